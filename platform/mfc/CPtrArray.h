@@ -1,0 +1,5 @@
+#pragma once
+// An array of untyped non-owning pointers; out-of-range reads give null.
+#include "platform/mfc/CArray.h"
+
+using CPtrArray = CArray<void*, void*>;
