@@ -1,0 +1,147 @@
+#include "core/GeometryHelpers.h"
+
+#include "platform/io/PathUtil.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+using Gdiplus::PointF;
+
+namespace {
+
+int32_t ListFolder(QStringList& list, const QString& folder, const QString& text, BYTE recurse, BYTE byName)
+{
+    const QDir dir(ToSlashes(folder));
+    if (!dir.exists())
+        return 0;
+    // NTFS hands names out sorted; readdir does not, so sort the way NTFS would.
+    const QFileInfoList entries = dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                                    QDir::Name | QDir::IgnoreCase);
+    const QString lowerText = text.toLower();
+    for (const QFileInfo& entry : entries) {
+        const QString name = entry.fileName();
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        const QString path = ToSlashes(folder) + QLatin1Char('/') + name;
+        if (entry.isDir()) {
+            // A link to a folder may loop back above itself: never follow one.
+            if (!recurse || entry.isSymLink())
+                continue;
+            const int32_t result = ListFolder(list, path, text, recurse, byName);
+            if (result != 0)
+                return result;
+            continue;
+        }
+        if (byName) {
+            if (name.toLower().contains(lowerText))
+                list.append(path);
+            continue;
+        }
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        // A name without a dot yields the whole name less its last character.
+        const QString extension = dot >= 0 ? name.mid(dot + 1) : name.left(name.size() - 1);
+        if (text.contains(extension, Qt::CaseSensitive))
+            list.append(path);
+    }
+    return 0;
+}
+
+// The slope of the line from (x0, y0) to (x, y), with the vertical lines pinned to +-100000.
+float LineSlope(float x, float y, float x0, float y0)
+{
+    if (x == x0) {
+        if (y > y0)
+            return 100000.0f;
+        if (y < y0)
+            return -100000.0f;
+        return 0.0f;
+    }
+    return (y - y0) / (x - x0);
+}
+
+bool SameWholePoint(const PointF& a, const PointF& b)
+{
+    return std::trunc(a.X) == std::trunc(b.X) && std::trunc(a.Y) == std::trunc(b.Y);
+}
+
+bool WithinEdge(const PointF& p, const PointF& e0, const PointF& e1)
+{
+    const float minX = e0.X < e1.X ? e0.X : e1.X, maxX = e0.X < e1.X ? e1.X : e0.X;
+    const float minY = e0.Y < e1.Y ? e0.Y : e1.Y, maxY = e0.Y < e1.Y ? e1.Y : e0.Y;
+    return p.X >= minX && p.X <= maxX && p.Y >= minY && p.Y <= maxY;
+}
+
+} // namespace
+
+int32_t ListFolderFiles(QStringList& list, const QString& folder, const QString& text, BYTE recurse, BYTE byName)
+{
+    return ListFolder(list, folder, text, recurse, byName);
+}
+
+float GetLineAngle(float x1, float y1, float x0, float y0, float x2, float y2)
+{
+    const float s1 = LineSlope(x1, y1, x0, y0);
+    const float s2 = LineSlope(x2, y2, x0, y0);
+    const float a = std::atan(std::fabs((s2 - s1) / (s2 * s1 + 1.0f)));
+    float angle = a;
+    if (x0 < x1 && y1 < y0)
+        angle = 6.28318f - a;
+    else if (x0 > x1 && y1 > y0)
+        angle = 3.14159f - a;
+    else if (x0 > x1 && y1 < y0)
+        angle = a + 3.14159f;
+    if (s2 == 0.0f) {
+        if (s1 == 100000.0f)
+            angle = 1.570795f;
+        else if (s1 == -100000.0f)
+            angle = 4.712385f;
+        else if (s1 == 0.0f) {
+            if (x0 > x1)
+                angle = 3.14159f;
+            else if (x0 < x1)
+                angle = 0.0f;
+        }
+    }
+    return angle;
+}
+
+PointF IntersectLines(PointF& out, PointF p1, PointF p2, PointF p3, PointF p4)
+{
+    if (SameWholePoint(p1, p3) || SameWholePoint(p1, p4)) {
+        out = p1;
+        return out;
+    }
+    if (SameWholePoint(p2, p3) || SameWholePoint(p2, p4)) {
+        out = p2;
+        return out;
+    }
+    const float x1 = p1.X, y1 = p1.Y, x2 = p2.X, y2 = p2.Y;
+    const float x3 = p3.X, y3 = p3.Y, x4 = p4.X, y4 = p4.Y;
+    const float c12 = x1 * y2 - x2 * y1;
+    const float c34 = x3 * y4 - x4 * y3;
+    out.X = ((x3 - x4) * c12 - (x1 - x2) * c34) / ((y2 - y1) * (x3 - x4) - (y4 - y3) * (x1 - x2));
+    out.Y = (c12 * (y4 - y3) - c34 * (y2 - y1)) / ((y4 - y3) * (x1 - x2) - (y2 - y1) * (x3 - x4));
+    return out;
+}
+
+int32_t IntersectPolygons(const PointF* a, int32_t nA, const PointF* b, int32_t nB, PointF* out)
+{
+    if (!a || !b || !out || nA < 1 || nB < 1)
+        return 0;
+    int32_t count = 0;
+    for (int32_t i = 0; i < nA; ++i) {
+        const PointF& a0 = a[i];
+        const PointF& a1 = a[(i + 1) % nA];
+        for (int32_t j = 0; j < nB; ++j) {
+            const PointF& b0 = b[j];
+            const PointF& b1 = b[(j + 1) % nB];
+            PointF p;
+            IntersectLines(p, a0, a1, b0, b1);
+            if (WithinEdge(p, a0, a1) && WithinEdge(p, b0, b1))
+                out[count++] = p;
+        }
+    }
+    return count;
+}

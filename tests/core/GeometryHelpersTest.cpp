@@ -1,0 +1,169 @@
+#include "core/GeometryHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using Gdiplus::PointF;
+
+namespace {
+
+void Touch(const QString& path)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+}
+
+QStringList NamesUnder(const QStringList& paths, const QString& root)
+{
+    QStringList names;
+    for (const QString& p : paths)
+        names << p.mid(root.size() + 1);
+    return names;
+}
+
+} // namespace
+
+TEST(GeometryHelpers, LineAngleGivesTheDirectionClockwiseFromTheRight)
+{
+    struct Case {
+        float x1, y1;
+        float expected;
+    };
+    // P0 = (0, 0), P2 = (10000, 0) as every caller passes; y grows downward.
+    const Case cases[] = {
+        {10, 0, 0.0f},
+        {0, 10, 1.570795f},
+        {-10, 0, 3.14159f},
+        {0, -10, 4.712385f},
+        {10, -10, 6.28318f - 0.785398163f},
+        {10, 10, 0.785398163f},            // below right: the plain angle
+        {-10, 10, 3.14159f - 0.785398163f}, // below left
+        {-10, -10, 3.14159f + 0.785398163f}, // above left
+        {0, 0, 0.0f},                        // P1 on P0
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(GetLineAngle(c.x1, c.y1, 0, 0, 10000, 0), c.expected, 1e-5f) << c.x1 << "," << c.y1;
+}
+
+TEST(GeometryHelpers, LineAngleUsesTheWrittenConstants)
+{
+    // The result is exactly the written constant, not a full-precision multiple of pi.
+    EXPECT_EQ(GetLineAngle(0, 10, 0, 0, 10000, 0), 1.570795f);
+    EXPECT_EQ(GetLineAngle(-5, 0, 0, 0, 10000, 0), 3.14159f);
+    EXPECT_EQ(GetLineAngle(0, -3, 0, 0, 10000, 0), 4.712385f);
+}
+
+TEST(GeometryHelpers, IntersectLinesOfCrossingDiagonals)
+{
+    PointF out;
+    const PointF r = IntersectLines(out, {0, 0}, {10, 10}, {0, 10}, {10, 0});
+    EXPECT_FLOAT_EQ(r.X, 5.0f);
+    EXPECT_FLOAT_EQ(r.Y, 5.0f);
+    EXPECT_EQ(out, r);
+}
+
+TEST(GeometryHelpers, IntersectLinesReturnsASharedEndInWholeUnits)
+{
+    PointF out;
+    // Both first points truncate to (0, 0): the first line's first point is the answer.
+    IntersectLines(out, {0.4f, 0.4f}, {10, 10}, {0.2f, 0.9f}, {5, 0});
+    EXPECT_EQ(out, PointF(0.4f, 0.4f));
+    // The second end of the first line meets the second line's end.
+    IntersectLines(out, {0, 0}, {7.5f, 3.2f}, {20, 20}, {7.1f, 3.9f});
+    EXPECT_EQ(out, PointF(7.5f, 3.2f));
+}
+
+TEST(GeometryHelpers, IntersectLinesOfParallelLinesIsNotFinite)
+{
+    PointF out;
+    IntersectLines(out, {0, 0}, {10, 0}, {0, 5}, {10, 5});
+    EXPECT_FALSE(std::isfinite(out.X) && std::isfinite(out.Y));
+}
+
+TEST(GeometryHelpers, IntersectPolygonsOfOverlappingSquares)
+{
+    const PointF a[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const PointF b[] = {{5, 5}, {15, 5}, {15, 15}, {5, 15}};
+    PointF out[16];
+    ASSERT_EQ(IntersectPolygons(a, 4, b, 4, out), 2);
+    // A's right edge meets B's top edge at (10, 5); A's bottom edge meets B's left edge at (5, 10).
+    EXPECT_EQ(out[0], PointF(10, 5));
+    EXPECT_EQ(out[1], PointF(5, 10));
+}
+
+TEST(GeometryHelpers, IntersectPolygonsRepeatsSharedVertices)
+{
+    const PointF a[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    PointF out[16];
+    const int32_t n = IntersectPolygons(a, 4, a, 4, out);
+    // Every vertex is met by several edge pairs and written each time.
+    int32_t atOrigin = 0;
+    for (int32_t i = 0; i < n; ++i)
+        atOrigin += out[i] == PointF(0, 0);
+    EXPECT_GE(atOrigin, 2);
+    EXPECT_GT(n, 4);
+    EXPECT_EQ(IntersectPolygons(a, 0, a, 4, out), 0);
+}
+
+TEST(GeometryHelpers, ListFolderFilesByExtensionIsCaseSensitiveAndSorted)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = tmp.path();
+    for (const char* name : {"b.jpg", "A.JPG", "c.Jpg", ".hidden.jpg", "notes.txt", "jpgx"})
+        Touch(root + "/" + name);
+    QDir(root).mkdir("sub");
+    Touch(root + "/sub/d.jpg");
+
+    QStringList list;
+    EXPECT_EQ(ListFolderFiles(list, root, "jpg;JPG", 0, 0), 0);
+    EXPECT_EQ(NamesUnder(list, root), (QStringList{"A.JPG", "b.jpg", "jpgx"}));
+
+    list.clear();
+    EXPECT_EQ(ListFolderFiles(list, root, "jpg;JPG", 1, 0), 0);
+    EXPECT_EQ(NamesUnder(list, root), (QStringList{"A.JPG", "b.jpg", "jpgx", "sub/d.jpg"}));
+}
+
+TEST(GeometryHelpers, ListFolderFilesByNameAndWithoutDot)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = tmp.path();
+    for (const char* name : {"Arrow.sbm", "arrows-2.sbm", "Box.sbm", "pngx"})
+        Touch(root + "/" + name);
+
+    QStringList list;
+    ListFolderFiles(list, root, "ARROW", 0, 1);
+    EXPECT_EQ(NamesUnder(list, root), (QStringList{"Arrow.sbm", "arrows-2.sbm"}));
+
+    // A name without a dot is matched by the whole name less its last character.
+    list.clear();
+    ListFolderFiles(list, root, "png;PNG", 0, 0);
+    EXPECT_EQ(NamesUnder(list, root), (QStringList{"pngx"}));
+}
+
+TEST(GeometryHelpers, ListFolderFilesOfAMissingFolderAddsNothing)
+{
+    QStringList list{"kept"};
+    EXPECT_EQ(ListFolderFiles(list, "/nonexistent/zelto/folder", "jpg", 1, 0), 0);
+    EXPECT_EQ(list, QStringList{"kept"});
+}
+
+TEST(GeometryHelpers, ListFolderFilesNeverFollowsFolderLinks)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString root = tmp.path();
+    QDir(root).mkdir("real");
+    Touch(root + "/real/x.png");
+    ASSERT_TRUE(QFile::link(root, root + "/real/loop"));
+
+    QStringList list;
+    EXPECT_EQ(ListFolderFiles(list, root, "png", 1, 0), 0);
+    EXPECT_EQ(NamesUnder(list, root), (QStringList{"real/x.png"}));
+}
