@@ -81,9 +81,12 @@ QImage NewImage(INT width, INT height, PixelFormat format)
 
 } // namespace
 
-Bitmap::Bitmap() = default;
-
 Bitmap::Bitmap(INT width, INT height, PixelFormat format)
+{
+    Create(width, height, format);
+}
+
+void Bitmap::Create(INT width, INT height, PixelFormat format)
 {
     if (width <= 0 || height <= 0 || QImageFormatOfPixelFormat(format) == QImage::Format_Invalid) {
         SetImageStatus(InvalidParameter);
@@ -101,11 +104,7 @@ Bitmap::Bitmap(INT width, INT height, INT stride, PixelFormat format, BYTE* scan
 {
     const QImage::Format qf = QImageFormatOfPixelFormat(format);
     if (!scan0) {
-        QImage image = NewImage(width, height, format);
-        if (image.isNull())
-            SetImageStatus(width > 0 && height > 0 && qf != QImage::Format_Invalid ? OutOfMemory : InvalidParameter);
-        else
-            SetNativeImage(std::move(image), ImageFormatMemoryBMP);
+        Create(width, height, format);
         return;
     }
     if (width <= 0 || height <= 0 || qf == QImage::Format_Invalid || stride < width * BytesPerPixel(qf)

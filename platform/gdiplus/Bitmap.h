@@ -75,7 +75,7 @@ public:
     Status SetResolution(REAL xdpi, REAL ydpi);
 
 private:
-    Bitmap();
+    void Create(INT width, INT height, PixelFormat format);
 
     struct Lock {
         bool active = false;

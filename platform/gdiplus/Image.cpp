@@ -259,38 +259,41 @@ Image* Image::GetThumbnailImage(UINT width, UINT height, void* /*callback*/, voi
     return thumbnail;
 }
 
-Status Image::Save(const QString& fileName, const CLSID* clsidEncoder, const EncoderParameters* params)
+Status Image::EncodeToBytes(const CLSID* clsidEncoder, const EncoderParameters* params, QByteArray* bytes) const
 {
-    if (!IsValid() || !clsidEncoder || fileName.isEmpty())
+    if (!IsValid() || !clsidEncoder)
         return SetStatus(InvalidParameter);
     const GUID format = GetEncoderFormat(*clsidEncoder);
     if (format == ImageFormatUndefined)
         return SetStatus(InvalidParameter);
-    // Encode in memory first: a failed encoding must not leave a truncated file behind.
-    QBuffer buffer;
+    QBuffer buffer(bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!Encode(m_image, format, params, &buffer))
-        return SetStatus(GenericError);
+    return Encode(m_image, format, params, &buffer) ? Ok : SetStatus(GenericError);
+}
+
+Status Image::Save(const QString& fileName, const CLSID* clsidEncoder, const EncoderParameters* params)
+{
+    if (fileName.isEmpty())
+        return SetStatus(InvalidParameter);
+    // Encode in memory first: a failed encoding must not leave a truncated file behind.
+    QByteArray bytes;
+    if (const Status s = EncodeToBytes(clsidEncoder, params, &bytes); s != Ok)
+        return s;
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return SetStatus(Win32Error);
-    if (file.write(buffer.data()) != buffer.data().size() || !file.flush())
+    if (file.write(bytes) != bytes.size() || !file.flush())
         return SetStatus(Win32Error);
     return Ok;
 }
 
 Status Image::Save(IStream* stream, const CLSID* clsidEncoder, const EncoderParameters* params)
 {
-    if (!IsValid() || !clsidEncoder || !stream)
+    if (!stream)
         return SetStatus(InvalidParameter);
-    const GUID format = GetEncoderFormat(*clsidEncoder);
-    if (format == ImageFormatUndefined)
-        return SetStatus(InvalidParameter);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    if (!Encode(m_image, format, params, &buffer))
-        return SetStatus(GenericError);
-    const QByteArray& bytes = buffer.data();
+    QByteArray bytes;
+    if (const Status s = EncodeToBytes(clsidEncoder, params, &bytes); s != Ok)
+        return s;
     uint32_t written = 0;
     if (bytes.size() > qsizetype(UINT32_MAX) || !stream->Write(bytes.constData(), uint32_t(bytes.size()), &written))
         return SetStatus(Win32Error);

@@ -89,6 +89,8 @@ protected:
     void SetNativeImage(QImage image, const GUID& rawFormat);
     void SetImageStatus(Status status);
     void LoadFromDevice(class QIODevice* device);
+    // The picture encoded by an encoder; the failure is also kept as the last status.
+    Status EncodeToBytes(const CLSID* clsidEncoder, const EncoderParameters* params, QByteArray* bytes) const;
     void SetDpi(REAL dpiX, REAL dpiY) { m_dpiX = dpiX; m_dpiY = dpiY; }
 
     ImageType m_type = ImageTypeBitmap;
