@@ -4,6 +4,7 @@
 #include "platform/mfc/Colorref.h"
 #include "platform/mfc/WinTypes.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace Gdiplus {
@@ -261,5 +262,15 @@ protected:
 private:
     mutable Status m_lastStatus = Ok;
 };
+
+// Float to the nearest whole unit as GDI+ rounds coordinates (halves up); NaN gives 0 and the
+// range is clamped, so no conversion is undefined.
+inline INT RoundToInt(REAL v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    const double r = std::floor(double(v) + 0.5);
+    return r >= 2147483647.0 ? INT(2147483647) : r <= -2147483648.0 ? INT(-2147483647 - 1) : INT(r);
+}
 
 } // namespace Gdiplus

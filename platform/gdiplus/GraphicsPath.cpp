@@ -1,0 +1,894 @@
+#include "platform/gdiplus/GraphicsPath.h"
+
+#include "platform/gdiplus/FontFamily.h"
+#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/PathFlattener.h"
+#include "platform/gdiplus/PathWidener.h"
+#include "platform/gdiplus/StringFormat.h"
+#include "platform/gdiplus/TextLayout.h"
+
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+// Emission rules. Every add either continues the open figure or starts a new one. A figure is
+// open when the path is not empty, its last point does not close a figure and no StartFigure
+// came since. A continuing add joins the last point to its own first point by a line, even a
+// zero-length one, so that point is then stored twice.
+
+namespace Gdiplus {
+
+namespace {
+
+constexpr BYTE kTypeMask = PathPointTypePathTypeMask;
+constexpr BYTE kClose = PathPointTypeCloseSubpath;
+constexpr BYTE kMarker = PathPointTypePathMarker;
+
+std::vector<PointF> ToFloat(const Point* points, INT count)
+{
+    std::vector<PointF> out;
+    if (points && count > 0) {
+        out.reserve(size_t(count));
+        for (INT i = 0; i < count; ++i)
+            out.emplace_back(points[i]);
+    }
+    return out;
+}
+
+bool ValidTypes(const BYTE* types, INT count)
+{
+    INT bezierRun = 0;
+    for (INT i = 0; i < count; ++i) {
+        const BYTE t = types[i] & kTypeMask;
+        if (t != PathPointTypeStart && t != PathPointTypeLine && t != PathPointTypeBezier)
+            return false;
+        if (i == 0 && t != PathPointTypeStart)
+            return false;
+        if (t == PathPointTypeBezier) {
+            ++bezierRun;
+        } else {
+            if (bezierRun % 3 != 0)
+                return false;
+            bezierRun = 0;
+        }
+    }
+    return bezierRun % 3 == 0;
+}
+
+// Geometric angle (degrees, clockwise on the y-down page) to the parametric angle (radians)
+// of the ellipse with half-axes a and b, kept in the same turn as the geometric angle.
+double ParametricAngle(double degrees, double a, double b)
+{
+    const double rad = degrees * 3.14159265358979323846 / 180.0;
+    const double s = std::sin(rad), c = std::cos(rad);
+    if (std::fabs(s) < 1e-5 || std::fabs(c) < 1e-5)
+        return rad;
+    double t = std::atan2(s / std::fabs(b), c / std::fabs(a));
+    const double twoPi = 2.0 * 3.14159265358979323846;
+    t += std::round((rad - t) / twoPi) * twoPi;
+    return t;
+}
+
+} // namespace
+
+GraphicsPath::GraphicsPath(FillMode fillMode) : m_fillMode(fillMode) {}
+
+GraphicsPath::GraphicsPath(const PointF* points, const BYTE* types, INT count, FillMode fillMode) : m_fillMode(fillMode)
+{
+    if (count < 0 || (count > 0 && (!points || !types)) || (count > 0 && !ValidTypes(types, count))) {
+        SetStatus(InvalidParameter);
+        return;
+    }
+    m_points.assign(points, points + count);
+    m_types.assign(types, types + count);
+    m_newFigure = m_points.empty();
+}
+
+GraphicsPath::GraphicsPath(const Point* points, const BYTE* types, INT count, FillMode fillMode) : m_fillMode(fillMode)
+{
+    if (count < 0 || (count > 0 && (!points || !types)) || (count > 0 && !ValidTypes(types, count))) {
+        SetStatus(InvalidParameter);
+        return;
+    }
+    m_points = ToFloat(points, count);
+    m_types.assign(types, types + count);
+    m_newFigure = m_points.empty();
+}
+
+GraphicsPath* GraphicsPath::Clone() const
+{
+    return new GraphicsPath(*this);
+}
+
+Status GraphicsPath::Reset()
+{
+    m_points.clear();
+    m_types.clear();
+    m_fillMode = FillModeAlternate;
+    m_newFigure = true;
+    return Ok;
+}
+
+Status GraphicsPath::SetFillMode(FillMode fillMode)
+{
+    if (fillMode != FillModeAlternate && fillMode != FillModeWinding)
+        return SetStatus(InvalidParameter);
+    m_fillMode = fillMode;
+    return Ok;
+}
+
+bool GraphicsPath::FigureOpen() const
+{
+    return !m_points.empty() && !m_newFigure && !(m_types.back() & kClose);
+}
+
+void GraphicsPath::Append(const PointF& p, BYTE type)
+{
+    m_points.push_back(p);
+    m_types.push_back(type);
+}
+
+void GraphicsPath::AppendFirst(const PointF& p)
+{
+    Append(p, FigureOpen() ? BYTE(PathPointTypeLine) : BYTE(PathPointTypeStart));
+    m_newFigure = false;
+}
+
+void GraphicsPath::CloseLast()
+{
+    if (!m_types.empty())
+        m_types.back() |= kClose;
+    m_newFigure = true;
+}
+
+Status GraphicsPath::StartFigure()
+{
+    m_newFigure = true;
+    return Ok;
+}
+
+Status GraphicsPath::CloseFigure()
+{
+    if (FigureOpen())
+        m_types.back() |= kClose;
+    m_newFigure = true;
+    return Ok;
+}
+
+Status GraphicsPath::CloseAllFigures()
+{
+    const size_t n = m_types.size();
+    for (size_t i = 0; i < n; ++i) {
+        const bool lastOfFigure = i + 1 == n || (m_types[i + 1] & kTypeMask) == PathPointTypeStart;
+        if (lastOfFigure)
+            m_types[i] |= kClose;
+    }
+    m_newFigure = true;
+    return Ok;
+}
+
+Status GraphicsPath::SetMarker()
+{
+    if (!m_types.empty())
+        m_types.back() |= kMarker;
+    return Ok;
+}
+
+Status GraphicsPath::ClearMarkers()
+{
+    for (BYTE& t : m_types)
+        t &= BYTE(~kMarker);
+    return Ok;
+}
+
+Status GraphicsPath::Reverse()
+{
+    const size_t n = m_points.size();
+    std::vector<PointF> points(n);
+    std::vector<BYTE> types(n);
+    // Walk the figures from the last; each figure's points come out backwards.
+    size_t out = 0;
+    size_t end = n;
+    while (end > 0) {
+        size_t start = end - 1;
+        while (start > 0 && (m_types[start] & kTypeMask) != PathPointTypeStart)
+            --start;
+        const bool closed = (m_types[end - 1] & kClose) != 0;
+        for (size_t j = end; j-- > start;) {
+            points[out] = m_points[j];
+            // The point old j now ends the segment that old j + 1 ended before.
+            BYTE t = j + 1 == end ? BYTE(PathPointTypeStart) : BYTE(m_types[j + 1] & kTypeMask);
+            t |= m_types[j] & kMarker;
+            if (j == start && closed)
+                t |= kClose;
+            types[out] = t;
+            ++out;
+        }
+        end = start;
+    }
+    m_points = std::move(points);
+    m_types = std::move(types);
+    return Ok;
+}
+
+Status GraphicsPath::GetLastPoint(PointF* lastPoint) const
+{
+    if (!lastPoint || m_points.empty())
+        return SetStatus(InvalidParameter);
+    *lastPoint = m_points.back();
+    return Ok;
+}
+
+// ---- lines and Beziers ----
+
+Status GraphicsPath::AddLine(const PointF& pt1, const PointF& pt2)
+{
+    AppendFirst(pt1);
+    if (!(pt2 == pt1))
+        Append(pt2, PathPointTypeLine);
+    return Ok;
+}
+
+Status GraphicsPath::AddLine(REAL x1, REAL y1, REAL x2, REAL y2)
+{
+    return AddLine(PointF(x1, y1), PointF(x2, y2));
+}
+
+Status GraphicsPath::AddLine(const Point& pt1, const Point& pt2)
+{
+    return AddLine(PointF(pt1), PointF(pt2));
+}
+
+Status GraphicsPath::AddLine(INT x1, INT y1, INT x2, INT y2)
+{
+    return AddLine(PointF(REAL(x1), REAL(y1)), PointF(REAL(x2), REAL(y2)));
+}
+
+Status GraphicsPath::AddLines(const PointF* points, INT count)
+{
+    if (!points || count < 1)
+        return SetStatus(InvalidParameter);
+    AppendFirst(points[0]);
+    for (INT i = 1; i < count; ++i)
+        Append(points[i], PathPointTypeLine);
+    return Ok;
+}
+
+Status GraphicsPath::AddLines(const Point* points, INT count)
+{
+    if (!points || count < 1)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> p = ToFloat(points, count);
+    return AddLines(p.data(), count);
+}
+
+Status GraphicsPath::AddBezier(const PointF& pt1, const PointF& pt2, const PointF& pt3, const PointF& pt4)
+{
+    AppendFirst(pt1);
+    Append(pt2, PathPointTypeBezier);
+    Append(pt3, PathPointTypeBezier);
+    Append(pt4, PathPointTypeBezier);
+    return Ok;
+}
+
+Status GraphicsPath::AddBezier(REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4)
+{
+    return AddBezier(PointF(x1, y1), PointF(x2, y2), PointF(x3, y3), PointF(x4, y4));
+}
+
+Status GraphicsPath::AddBezier(const Point& pt1, const Point& pt2, const Point& pt3, const Point& pt4)
+{
+    return AddBezier(PointF(pt1), PointF(pt2), PointF(pt3), PointF(pt4));
+}
+
+Status GraphicsPath::AddBezier(INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4)
+{
+    return AddBezier(PointF(REAL(x1), REAL(y1)), PointF(REAL(x2), REAL(y2)), PointF(REAL(x3), REAL(y3)),
+                     PointF(REAL(x4), REAL(y4)));
+}
+
+Status GraphicsPath::AddBeziers(const PointF* points, INT count)
+{
+    if (!points || count < 4 || (count - 1) % 3 != 0)
+        return SetStatus(InvalidParameter);
+    AppendFirst(points[0]);
+    for (INT i = 1; i < count; ++i)
+        Append(points[i], PathPointTypeBezier);
+    return Ok;
+}
+
+Status GraphicsPath::AddBeziers(const Point* points, INT count)
+{
+    if (!points || count < 4 || (count - 1) % 3 != 0)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> p = ToFloat(points, count);
+    return AddBeziers(p.data(), count);
+}
+
+// ---- arcs, ellipses, pies ----
+
+Status GraphicsPath::AddArcPoints(const RectF& rect, REAL startAngle, REAL sweepAngle)
+{
+    const double a = double(rect.Width) / 2.0, b = double(rect.Height) / 2.0;
+    const double cx = double(rect.X) + a, cy = double(rect.Y) + b;
+    const REAL sweep = std::clamp(sweepAngle, -360.0f, 360.0f);
+    auto at = [&](double t) { return PointF(REAL(cx + a * std::cos(t)), REAL(cy + b * std::sin(t))); };
+
+    const double t0 = ParametricAngle(double(startAngle), a, b);
+    const double t1 = ParametricAngle(double(startAngle) + double(sweep), a, b);
+    AppendFirst(at(t0));
+    if (sweep == 0 || t1 == t0) {
+        // A zero sweep still adds one degenerate Bezier, so callers find the points they count.
+        const PointF p = m_points.back();
+        for (int i = 0; i < 3; ++i)
+            Append(p, PathPointTypeBezier);
+        return Ok;
+    }
+    const double quarter = 3.14159265358979323846 / 2.0;
+    const double dir = sweep > 0 ? 1.0 : -1.0;
+    double from = t0;
+    while (dir * (t1 - from) > 1e-9) {
+        const double to = dir > 0 ? std::min(from + quarter, t1) : std::max(from - quarter, t1);
+        const double k = 4.0 / 3.0 * std::tan((to - from) / 4.0);
+        const double x0 = std::cos(from), y0 = std::sin(from), x1 = std::cos(to), y1 = std::sin(to);
+        Append(PointF(REAL(cx + a * (x0 - k * y0)), REAL(cy + b * (y0 + k * x0))), PathPointTypeBezier);
+        Append(PointF(REAL(cx + a * (x1 + k * y1)), REAL(cy + b * (y1 - k * x1))), PathPointTypeBezier);
+        Append(at(to), PathPointTypeBezier);
+        from = to;
+    }
+    return Ok;
+}
+
+Status GraphicsPath::AddArc(const RectF& rect, REAL startAngle, REAL sweepAngle)
+{
+    if (rect.Width == 0 || rect.Height == 0 || !std::isfinite(startAngle) || !std::isfinite(sweepAngle))
+        return SetStatus(InvalidParameter);
+    return AddArcPoints(rect, startAngle, sweepAngle);
+}
+
+Status GraphicsPath::AddArc(REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
+{
+    return AddArc(RectF(x, y, width, height), startAngle, sweepAngle);
+}
+
+Status GraphicsPath::AddArc(const Rect& rect, REAL startAngle, REAL sweepAngle)
+{
+    return AddArc(RectF(rect), startAngle, sweepAngle);
+}
+
+Status GraphicsPath::AddArc(INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
+{
+    return AddArc(RectF(REAL(x), REAL(y), REAL(width), REAL(height)), startAngle, sweepAngle);
+}
+
+Status GraphicsPath::AddEllipse(const RectF& rect)
+{
+    if (rect.Width == 0 || rect.Height == 0)
+        return SetStatus(InvalidParameter);
+    m_newFigure = true;
+    AddArcPoints(rect, 0, 360);
+    CloseLast();
+    return Ok;
+}
+
+Status GraphicsPath::AddEllipse(REAL x, REAL y, REAL width, REAL height)
+{
+    return AddEllipse(RectF(x, y, width, height));
+}
+
+Status GraphicsPath::AddEllipse(const Rect& rect)
+{
+    return AddEllipse(RectF(rect));
+}
+
+Status GraphicsPath::AddEllipse(INT x, INT y, INT width, INT height)
+{
+    return AddEllipse(RectF(REAL(x), REAL(y), REAL(width), REAL(height)));
+}
+
+Status GraphicsPath::AddPie(const RectF& rect, REAL startAngle, REAL sweepAngle)
+{
+    if (rect.Width == 0 || rect.Height == 0 || !std::isfinite(startAngle) || !std::isfinite(sweepAngle))
+        return SetStatus(InvalidParameter);
+    m_newFigure = true;
+    AppendFirst(PointF(rect.X + rect.Width / 2, rect.Y + rect.Height / 2));
+    AddArcPoints(rect, startAngle, sweepAngle);
+    CloseLast();
+    return Ok;
+}
+
+Status GraphicsPath::AddPie(REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
+{
+    return AddPie(RectF(x, y, width, height), startAngle, sweepAngle);
+}
+
+Status GraphicsPath::AddPie(const Rect& rect, REAL startAngle, REAL sweepAngle)
+{
+    return AddPie(RectF(rect), startAngle, sweepAngle);
+}
+
+Status GraphicsPath::AddPie(INT x, INT y, INT width, INT height, REAL startAngle, REAL sweepAngle)
+{
+    return AddPie(RectF(REAL(x), REAL(y), REAL(width), REAL(height)), startAngle, sweepAngle);
+}
+
+// ---- cardinal splines ----
+
+// The handle at P[i] is 0.3 x tension x (P[i+1] - P[i-1]): added after the point, subtracted
+// before it. Open curves repeat their end points as neighbours; closed ones wrap.
+Status GraphicsPath::AddCurve(const PointF* points, INT count, INT offset, INT numberOfSegments, REAL tension)
+{
+    if (!points || count < 2 || offset < 0 || numberOfSegments < 1 || offset + numberOfSegments > count - 1 ||
+        !std::isfinite(tension))
+        return SetStatus(InvalidParameter);
+    const REAL f = 0.3f * tension;
+    auto p = [&](INT i) { return points[std::clamp(i, 0, count - 1)]; };
+    AppendFirst(points[offset]);
+    for (INT i = offset; i < offset + numberOfSegments; ++i) {
+        const PointF a = p(i), b = p(i + 1);
+        const PointF d0 = p(i + 1) - p(i - 1), d1 = p(i + 2) - p(i);
+        Append(PointF(a.X + f * d0.X, a.Y + f * d0.Y), PathPointTypeBezier);
+        Append(PointF(b.X - f * d1.X, b.Y - f * d1.Y), PathPointTypeBezier);
+        Append(b, PathPointTypeBezier);
+    }
+    return Ok;
+}
+
+Status GraphicsPath::AddCurve(const PointF* points, INT count)
+{
+    return AddCurve(points, count, 0.5f);
+}
+
+Status GraphicsPath::AddCurve(const PointF* points, INT count, REAL tension)
+{
+    if (!points || count < 2)
+        return SetStatus(InvalidParameter);
+    return AddCurve(points, count, 0, count - 1, tension);
+}
+
+Status GraphicsPath::AddCurve(const Point* points, INT count)
+{
+    return AddCurve(points, count, 0.5f);
+}
+
+Status GraphicsPath::AddCurve(const Point* points, INT count, REAL tension)
+{
+    if (!points || count < 2)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> p = ToFloat(points, count);
+    return AddCurve(p.data(), count, 0, count - 1, tension);
+}
+
+Status GraphicsPath::AddCurve(const Point* points, INT count, INT offset, INT numberOfSegments, REAL tension)
+{
+    if (!points || count < 2)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> p = ToFloat(points, count);
+    return AddCurve(p.data(), count, offset, numberOfSegments, tension);
+}
+
+Status GraphicsPath::AddClosedCurve(const PointF* points, INT count, REAL tension)
+{
+    if (!points || count < 2 || !std::isfinite(tension))
+        return SetStatus(InvalidParameter);
+    const REAL f = 0.3f * tension;
+    auto p = [&](INT i) { return points[((i % count) + count) % count]; };
+    m_newFigure = true;
+    AppendFirst(points[0]);
+    for (INT i = 0; i < count; ++i) {
+        const PointF a = p(i), b = p(i + 1);
+        const PointF d0 = p(i + 1) - p(i - 1), d1 = p(i + 2) - p(i);
+        Append(PointF(a.X + f * d0.X, a.Y + f * d0.Y), PathPointTypeBezier);
+        Append(PointF(b.X - f * d1.X, b.Y - f * d1.Y), PathPointTypeBezier);
+        Append(b, PathPointTypeBezier);
+    }
+    CloseLast();
+    return Ok;
+}
+
+Status GraphicsPath::AddClosedCurve(const PointF* points, INT count)
+{
+    return AddClosedCurve(points, count, 0.5f);
+}
+
+Status GraphicsPath::AddClosedCurve(const Point* points, INT count)
+{
+    return AddClosedCurve(points, count, 0.5f);
+}
+
+Status GraphicsPath::AddClosedCurve(const Point* points, INT count, REAL tension)
+{
+    if (!points || count < 2)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> p = ToFloat(points, count);
+    return AddClosedCurve(p.data(), count, tension);
+}
+
+// ---- closed figures ----
+
+Status GraphicsPath::AddRectangle(const RectF& rect)
+{
+    m_newFigure = true;
+    AppendFirst(PointF(rect.X, rect.Y));
+    Append(PointF(rect.X + rect.Width, rect.Y), PathPointTypeLine);
+    Append(PointF(rect.X + rect.Width, rect.Y + rect.Height), PathPointTypeLine);
+    Append(PointF(rect.X, rect.Y + rect.Height), PathPointTypeLine);
+    CloseLast();
+    return Ok;
+}
+
+Status GraphicsPath::AddRectangle(const Rect& rect)
+{
+    return AddRectangle(RectF(rect));
+}
+
+Status GraphicsPath::AddRectangles(const RectF* rects, INT count)
+{
+    if (!rects || count < 1)
+        return SetStatus(InvalidParameter);
+    for (INT i = 0; i < count; ++i)
+        AddRectangle(rects[i]);
+    return Ok;
+}
+
+Status GraphicsPath::AddRectangles(const Rect* rects, INT count)
+{
+    if (!rects || count < 1)
+        return SetStatus(InvalidParameter);
+    for (INT i = 0; i < count; ++i)
+        AddRectangle(RectF(rects[i]));
+    return Ok;
+}
+
+Status GraphicsPath::AddPolygon(const PointF* points, INT count)
+{
+    if (!points || count < 3)
+        return SetStatus(InvalidParameter);
+    m_newFigure = true;
+    AppendFirst(points[0]);
+    for (INT i = 1; i < count; ++i)
+        Append(points[i], PathPointTypeLine);
+    CloseLast();
+    return Ok;
+}
+
+Status GraphicsPath::AddPolygon(const Point* points, INT count)
+{
+    if (!points || count < 3)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> p = ToFloat(points, count);
+    return AddPolygon(p.data(), count);
+}
+
+Status GraphicsPath::AddPath(const GraphicsPath* addingPath, BOOL connect)
+{
+    if (!addingPath)
+        return SetStatus(InvalidParameter);
+    if (addingPath->m_points.empty())
+        return Ok;
+    // Copy first: the path may be added to itself.
+    const std::vector<PointF> points = addingPath->m_points;
+    std::vector<BYTE> types = addingPath->m_types;
+    if (connect && FigureOpen())
+        types[0] = BYTE((types[0] & ~kTypeMask) | PathPointTypeLine);
+    m_points.insert(m_points.end(), points.begin(), points.end());
+    m_types.insert(m_types.end(), types.begin(), types.end());
+    m_newFigure = false;
+    return Ok;
+}
+
+// ---- text ----
+
+Status GraphicsPath::AddStringLaidOut(const QString& text, const FontFamily* family, INT style, REAL emSize,
+                                      const RectF& layoutRect, bool atPoint, const StringFormat* format)
+{
+    if (!family)
+        return SetStatus(InvalidParameter);
+    if (!family->IsAvailable())
+        return SetStatus(FontFamilyNotFound);
+    if (text.isEmpty())
+        return Ok;
+    TextLayout layout;
+    const Status s = atPoint ? layout.LayAtPoint(text, family, style, emSize, PointF(layoutRect.X, layoutRect.Y), format)
+                             : layout.Lay(text, family, style, emSize, layoutRect, format);
+    if (s != Ok)
+        return SetStatus(s);
+    const QPainterPath outlines = layout.GlyphOutlines();
+    // Each contour becomes its own closed figure of lines and cubic Beziers.
+    m_newFigure = true;
+    for (int i = 0; i < outlines.elementCount(); ++i) {
+        const QPainterPath::Element e = outlines.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            CloseFigure();
+            AppendFirst(PointF(REAL(e.x), REAL(e.y)));
+            break;
+        case QPainterPath::LineToElement:
+            Append(PointF(REAL(e.x), REAL(e.y)), PathPointTypeLine);
+            break;
+        case QPainterPath::CurveToElement:
+        case QPainterPath::CurveToDataElement:
+            Append(PointF(REAL(e.x), REAL(e.y)), PathPointTypeBezier);
+            break;
+        }
+    }
+    CloseFigure();
+    return Ok;
+}
+
+Status GraphicsPath::AddString(const char16_t* string, INT length, const FontFamily* family, INT style, REAL emSize,
+                               const PointF& origin, const StringFormat* format)
+{
+    if (!string)
+        return SetStatus(InvalidParameter);
+    const QString text = length < 0 ? QString::fromUtf16(string) : QString::fromUtf16(string, length);
+    return AddStringLaidOut(text, family, style, emSize, RectF(origin.X, origin.Y, 0, 0), true, format);
+}
+
+Status GraphicsPath::AddString(const char16_t* string, INT length, const FontFamily* family, INT style, REAL emSize,
+                               const RectF& layoutRect, const StringFormat* format)
+{
+    if (!string)
+        return SetStatus(InvalidParameter);
+    const QString text = length < 0 ? QString::fromUtf16(string) : QString::fromUtf16(string, length);
+    return AddStringLaidOut(text, family, style, emSize, layoutRect, false, format);
+}
+
+Status GraphicsPath::AddString(const char16_t* string, INT length, const FontFamily* family, INT style, REAL emSize,
+                               const Point& origin, const StringFormat* format)
+{
+    return AddString(string, length, family, style, emSize, PointF(origin), format);
+}
+
+Status GraphicsPath::AddString(const char16_t* string, INT length, const FontFamily* family, INT style, REAL emSize,
+                               const Rect& layoutRect, const StringFormat* format)
+{
+    return AddString(string, length, family, style, emSize, RectF(layoutRect), format);
+}
+
+Status GraphicsPath::AddString(const QString& string, const FontFamily* family, INT style, REAL emSize,
+                               const PointF& origin, const StringFormat* format)
+{
+    return AddStringLaidOut(string, family, style, emSize, RectF(origin.X, origin.Y, 0, 0), true, format);
+}
+
+Status GraphicsPath::AddString(const QString& string, const FontFamily* family, INT style, REAL emSize,
+                               const RectF& layoutRect, const StringFormat* format)
+{
+    return AddStringLaidOut(string, family, style, emSize, layoutRect, false, format);
+}
+
+// ---- whole-path operations ----
+
+Status GraphicsPath::Transform(const Matrix* matrix)
+{
+    if (!matrix)
+        return Ok;
+    for (PointF& p : m_points)
+        p = matrix->Map(p);
+    return Ok;
+}
+
+Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix) const
+{
+    if (!bounds)
+        return SetStatus(InvalidParameter);
+    if (m_points.empty()) {
+        *bounds = RectF();
+        return Ok;
+    }
+    REAL l = 0, t = 0, r = 0, b = 0;
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        const PointF p = matrix ? matrix->Map(m_points[i]) : m_points[i];
+        if (i == 0) {
+            l = r = p.X;
+            t = b = p.Y;
+        } else {
+            l = std::min(l, p.X);
+            r = std::max(r, p.X);
+            t = std::min(t, p.Y);
+            b = std::max(b, p.Y);
+        }
+    }
+    *bounds = RectF(l, t, r - l, b - t);
+    return Ok;
+}
+
+Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix, const WidenStyle& stroke) const
+{
+    const Status s = GetBounds(bounds, matrix);
+    if (s == Ok && !m_points.empty()) {
+        const REAL half = std::fabs(stroke.width) / 2;
+        bounds->Inflate(half, half);
+    }
+    return s;
+}
+
+Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix) const
+{
+    if (!bounds)
+        return SetStatus(InvalidParameter);
+    RectF f;
+    const Status s = GetBounds(&f, matrix);
+    *bounds = Rect(RoundToInt(f.X), RoundToInt(f.Y), RoundToInt(f.Width), RoundToInt(f.Height));
+    return s;
+}
+
+Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix, const WidenStyle& stroke) const
+{
+    if (!bounds)
+        return SetStatus(InvalidParameter);
+    RectF f;
+    const Status s = GetBounds(&f, matrix, stroke);
+    *bounds = Rect(RoundToInt(f.X), RoundToInt(f.Y), RoundToInt(f.Width), RoundToInt(f.Height));
+    return s;
+}
+
+Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness)
+{
+    if (!(flatness > 0) || !std::isfinite(flatness))
+        return SetStatus(InvalidParameter);
+    Transform(matrix);
+    PathFlattener::Flatten(m_points, m_types, flatness);
+    return Ok;
+}
+
+Status GraphicsPath::Widen(const WidenStyle& stroke, const Matrix* matrix, REAL flatness)
+{
+    if (!(flatness > 0) || !std::isfinite(flatness) || !std::isfinite(stroke.width))
+        return SetStatus(InvalidParameter);
+    Transform(matrix);
+    PathFlattener::Flatten(m_points, m_types, flatness);
+    m_newFigure = true;
+    return SetStatus(PathWidener::Widen(m_points, m_types, stroke));
+}
+
+Status GraphicsPath::Widen(REAL width, const Matrix* matrix, REAL flatness)
+{
+    WidenStyle stroke;
+    stroke.width = width;
+    return Widen(stroke, matrix, flatness);
+}
+
+Status GraphicsPath::Outline(const Matrix* matrix, REAL flatness)
+{
+    if (!(flatness > 0) || !std::isfinite(flatness))
+        return SetStatus(InvalidParameter);
+    Transform(matrix);
+    PathFlattener::Flatten(m_points, m_types, flatness);
+    m_newFigure = true;
+    return SetStatus(PathWidener::WindingOutline(m_points, m_types));
+}
+
+Status GraphicsPath::Warp(const PointF* destPoints, INT count, const RectF& srcRect, const Matrix* matrix,
+                          WarpMode warpMode, REAL flatness)
+{
+    if (!destPoints || (count != 3 && count != 4) || !(flatness > 0))
+        return SetStatus(InvalidParameter);
+    if (srcRect.Width == 0 || srcRect.Height == 0)
+        return SetStatus(InvalidParameter);
+    const PointF tl = destPoints[0], tr = destPoints[1], bl = destPoints[2];
+    // Three points: the fourth corner completes the parallelogram.
+    const PointF br = count == 4 ? destPoints[3] : PointF(tr.X + bl.X - tl.X, tr.Y + bl.Y - tl.Y);
+
+    QTransform perspective;
+    const bool bilinear = warpMode == WarpModeBilinear && count == 4;
+    if (!bilinear) {
+        const QPolygonF src({QPointF(srcRect.X, srcRect.Y), QPointF(srcRect.X + srcRect.Width, srcRect.Y),
+                             QPointF(srcRect.X + srcRect.Width, srcRect.Y + srcRect.Height),
+                             QPointF(srcRect.X, srcRect.Y + srcRect.Height)});
+        const QPolygonF dst({QPointF(tl.X, tl.Y), QPointF(tr.X, tr.Y), QPointF(br.X, br.Y), QPointF(bl.X, bl.Y)});
+        if (!QTransform::quadToQuad(src, dst, perspective))
+            return Ok; // a degenerate quad leaves the path as it is
+    }
+    Transform(matrix);
+    PathFlattener::Flatten(m_points, m_types, flatness);
+    for (PointF& p : m_points) {
+        if (bilinear) {
+            const REAL u = (p.X - srcRect.X) / srcRect.Width, v = (p.Y - srcRect.Y) / srcRect.Height;
+            const REAL x = (1 - v) * ((1 - u) * tl.X + u * tr.X) + v * ((1 - u) * bl.X + u * br.X);
+            const REAL y = (1 - v) * ((1 - u) * tl.Y + u * tr.Y) + v * ((1 - u) * bl.Y + u * br.Y);
+            p = PointF(x, y);
+        } else {
+            const QPointF q = perspective.map(QPointF(p.X, p.Y));
+            p = PointF(REAL(q.x()), REAL(q.y()));
+        }
+    }
+    return Ok;
+}
+
+// ---- queries ----
+
+Status GraphicsPath::GetPathTypes(BYTE* types, INT count) const
+{
+    if (!types || count < 0)
+        return SetStatus(InvalidParameter);
+    const size_t n = std::min(size_t(count), m_types.size());
+    std::copy(m_types.begin(), m_types.begin() + std::ptrdiff_t(n), types);
+    return n < m_types.size() ? SetStatus(InsufficientBuffer) : Ok;
+}
+
+Status GraphicsPath::GetPathPoints(PointF* points, INT count) const
+{
+    if (!points || count < 0)
+        return SetStatus(InvalidParameter);
+    const size_t n = std::min(size_t(count), m_points.size());
+    std::copy(m_points.begin(), m_points.begin() + std::ptrdiff_t(n), points);
+    return n < m_points.size() ? SetStatus(InsufficientBuffer) : Ok;
+}
+
+Status GraphicsPath::GetPathPoints(Point* points, INT count) const
+{
+    if (!points || count < 0)
+        return SetStatus(InvalidParameter);
+    const size_t n = std::min(size_t(count), m_points.size());
+    for (size_t i = 0; i < n; ++i)
+        points[i] = Point(RoundToInt(m_points[i].X), RoundToInt(m_points[i].Y));
+    return n < m_points.size() ? SetStatus(InsufficientBuffer) : Ok;
+}
+
+BOOL GraphicsPath::IsVisible(const PointF& point, const Graphics*) const
+{
+    if (m_points.empty())
+        return FALSE;
+    return ToQPainterPath().contains(QPointF(point.X, point.Y)) ? TRUE : FALSE;
+}
+
+BOOL GraphicsPath::IsVisible(REAL x, REAL y, const Graphics* g) const
+{
+    return IsVisible(PointF(x, y), g);
+}
+
+BOOL GraphicsPath::IsVisible(const Point& point, const Graphics* g) const
+{
+    return IsVisible(PointF(point), g);
+}
+
+BOOL GraphicsPath::IsVisible(INT x, INT y, const Graphics* g) const
+{
+    return IsVisible(PointF(REAL(x), REAL(y)), g);
+}
+
+BOOL GraphicsPath::IsOutlineVisible(const PointF& point, const WidenStyle& stroke, const Graphics*) const
+{
+    if (m_points.empty())
+        return FALSE;
+    GraphicsPath widened(*this);
+    if (widened.Widen(stroke) != Ok)
+        return FALSE;
+    // The stroke's pieces overlap; any of them covering the point is a hit.
+    widened.SetFillMode(FillModeWinding);
+    return widened.IsVisible(point);
+}
+
+BOOL GraphicsPath::IsOutlineVisible(REAL x, REAL y, const WidenStyle& stroke, const Graphics* g) const
+{
+    return IsOutlineVisible(PointF(x, y), stroke, g);
+}
+
+QPainterPath GraphicsPath::ToQPainterPath() const
+{
+    QPainterPath path;
+    path.setFillRule(m_fillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    const size_t n = m_points.size();
+    for (size_t i = 0; i < n; ++i) {
+        const PointF& p = m_points[i];
+        const BYTE t = m_types[i] & kTypeMask;
+        if (t == PathPointTypeStart) {
+            path.moveTo(p.X, p.Y);
+        } else if (t == PathPointTypeBezier && i + 2 < n) {
+            const PointF& c2 = m_points[i + 1];
+            const PointF& e = m_points[i + 2];
+            path.cubicTo(p.X, p.Y, c2.X, c2.Y, e.X, e.Y);
+            i += 2;
+        } else {
+            path.lineTo(p.X, p.Y);
+        }
+        if (m_types[i] & kClose)
+            path.closeSubpath();
+    }
+    return path;
+}
+
+} // namespace Gdiplus

@@ -1,0 +1,18 @@
+#pragma once
+// Turns the Bezier runs of GDI+ point and type arrays into line points, never farther than a
+// flatness from the curve. Figure starts, closing flags and markers stay where they were.
+#include "platform/gdiplus/GdiplusTypes.h"
+
+#include <vector>
+
+namespace Gdiplus {
+
+class PathFlattener {
+public:
+    static void Flatten(std::vector<PointF>& points, std::vector<BYTE>& types, REAL flatness);
+    // Appends the points after `p0` that approximate the cubic p0 c1 c2 p3, ending at p3.
+    static void FlattenCubic(const PointF& p0, const PointF& c1, const PointF& c2, const PointF& p3, REAL flatness,
+                             std::vector<PointF>& out);
+};
+
+} // namespace Gdiplus

@@ -1,0 +1,19 @@
+#pragma once
+// Stroke outlines and winding-rule outlines of flattened GDI+ point and type arrays (line
+// points only), producing closed line figures.
+#include "platform/gdiplus/GraphicsPath.h"
+
+#include <vector>
+
+namespace Gdiplus {
+
+class PathWidener {
+public:
+    // Replaces the line figures by their stroke outline: per open figure one closed polygon
+    // (left side, end cap, right side backwards, start cap), per closed figure two rings.
+    static Status Widen(std::vector<PointF>& points, std::vector<BYTE>& types, const WidenStyle& stroke);
+    // Replaces the line figures by the boundary of their union under the winding rule.
+    static Status WindingOutline(std::vector<PointF>& points, std::vector<BYTE>& types);
+};
+
+} // namespace Gdiplus

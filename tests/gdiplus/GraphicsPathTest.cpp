@@ -1,0 +1,303 @@
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Matrix.h"
+
+#include "gdiplus/PathTestUtil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+using namespace Gdiplus;
+using PathTestUtil::ExpectPath;
+using PathTestUtil::TypedPoint;
+
+namespace {
+
+// 4/3 tan(22.5 degrees): the handle length of a quarter-ellipse Bezier, per unit radius.
+constexpr float K = 0.5522847f;
+
+struct EmissionCase {
+    const char* name;
+    std::function<void(GraphicsPath&)> build;
+    std::vector<TypedPoint> expected;
+};
+
+void RunEmissionCases(const std::vector<EmissionCase>& cases)
+{
+    for (const EmissionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphicsPath path;
+        c.build(path);
+        ExpectPath(path, c.expected);
+    }
+}
+
+} // namespace
+
+TEST(GraphicsPathTest, LinesBeziersAndFigures)
+{
+    RunEmissionCases({
+        {"a second line continues the figure", [](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.AddLine(20, 0, 30, 0); },
+         {{0, 0, 0}, {10, 0, 1}, {20, 0, 1}, {30, 0, 1}}},
+        {"a line from the last point stores it twice",
+         [](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.AddLine(10, 0, 10, 10); },
+         {{0, 0, 0}, {10, 0, 1}, {10, 0, 1}, {10, 10, 1}}},
+        {"a line whose ends coincide adds one vertex", [](GraphicsPath& p) { p.AddLine(5, 5, 5, 5); }, {{5, 5, 0}}},
+        {"start figure", [](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.StartFigure(); p.AddLine(20, 0, 30, 0); },
+         {{0, 0, 0}, {10, 0, 1}, {20, 0, 0}, {30, 0, 1}}},
+        {"close figure, then a new figure",
+         [](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.AddLine(10, 0, 10, 10); p.CloseFigure(); p.AddLine(50, 50, 60, 60); },
+         {{0, 0, 0}, {10, 0, 1}, {10, 0, 1}, {10, 10, 0x81}, {50, 50, 0}, {60, 60, 1}}},
+        {"integer lines", [](GraphicsPath& p) { p.AddLine(INT(1), INT(2), INT(3), INT(4)); }, {{1, 2, 0}, {3, 4, 1}}},
+        {"polyline", [](GraphicsPath& p) {
+             const PointF pts[] = {{0, 0}, {5, 5}, {10, 0}};
+             p.AddLines(pts, 3);
+         }, {{0, 0, 0}, {5, 5, 1}, {10, 0, 1}}},
+        {"bezier after a line", [](GraphicsPath& p) { p.AddLine(0, 0, 1, 1); p.AddBezier(2, 2, 3, 3, 4, 4, 5, 5); },
+         {{0, 0, 0}, {1, 1, 1}, {2, 2, 1}, {3, 3, 3}, {4, 4, 3}, {5, 5, 3}}},
+        {"bezier chain", [](GraphicsPath& p) {
+             const PointF pts[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}};
+             p.AddBeziers(pts, 7);
+         }, {{0, 0, 0}, {1, 0, 3}, {2, 0, 3}, {3, 0, 3}, {4, 0, 3}, {5, 0, 3}, {6, 0, 3}}},
+        {"rectangle: closed, clockwise from the top-left", [](GraphicsPath& p) { p.AddRectangle(RectF(10, 20, 30, 40)); },
+         {{10, 20, 0}, {40, 20, 1}, {40, 60, 1}, {10, 60, 0x81}}},
+        {"rectangle after an open line starts its own figure",
+         [](GraphicsPath& p) { p.AddLine(0, 0, 5, 0); p.AddRectangle(Rect(1, 2, 3, 4)); p.AddLine(9, 9, 8, 8); },
+         {{0, 0, 0}, {5, 0, 1}, {1, 2, 0}, {4, 2, 1}, {4, 6, 1}, {1, 6, 0x81}, {9, 9, 0}, {8, 8, 1}}},
+        {"polygon", [](GraphicsPath& p) {
+             const Point pts[] = {{0, 0}, {10, 0}, {5, 8}};
+             p.AddPolygon(pts, 3);
+         }, {{0, 0, 0}, {10, 0, 1}, {5, 8, 0x81}}},
+        {"marker", [](GraphicsPath& p) { p.AddLine(0, 0, 1, 0); p.SetMarker(); p.AddLine(2, 0, 3, 0); },
+         {{0, 0, 0}, {1, 0, 0x21}, {2, 0, 1}, {3, 0, 1}}},
+        {"close all figures", [](GraphicsPath& p) {
+             p.AddLine(0, 0, 1, 0); p.StartFigure(); p.AddLine(2, 0, 3, 0); p.CloseAllFigures();
+         }, {{0, 0, 0}, {1, 0, 0x81}, {2, 0, 0}, {3, 0, 0x81}}},
+    });
+}
+
+TEST(GraphicsPathTest, ArcsEllipsesAndPies)
+{
+    RunEmissionCases({
+        {"ellipse: 13 points from the right-most, clockwise, closed",
+         [](GraphicsPath& p) { p.AddEllipse(0, 0, 200, 100); },
+         {{200, 50, 0}, {200, 50 + 50 * K, 3}, {100 + 100 * K, 100, 3}, {100, 100, 3},
+          {100 - 100 * K, 100, 3}, {0, 50 + 50 * K, 3}, {0, 50, 3},
+          {0, 50 - 50 * K, 3}, {100 - 100 * K, 0, 3}, {100, 0, 3},
+          {100 + 100 * K, 0, 3}, {200, 50 - 50 * K, 3}, {200, 50, 0x83}}},
+        {"arc from 0 sweeping 360 on 200 x 100: the same points, open",
+         [](GraphicsPath& p) { p.AddArc(0.f, 0.f, 200.f, 100.f, 0.f, 360.f); },
+         {{200, 50, 0}, {200, 50 + 50 * K, 3}, {100 + 100 * K, 100, 3}, {100, 100, 3},
+          {100 - 100 * K, 100, 3}, {0, 50 + 50 * K, 3}, {0, 50, 3},
+          {0, 50 - 50 * K, 3}, {100 - 100 * K, 0, 3}, {100, 0, 3},
+          {100 + 100 * K, 0, 3}, {200, 50 - 50 * K, 3}, {200, 50, 3}}},
+        {"sweeps beyond a full turn are clamped",
+         [](GraphicsPath& p) { p.AddArc(RectF(0, 0, 100, 100), 0, 720); p.StartFigure(); },
+         {{100, 50, 0}, {100, 50 + 50 * K, 3}, {50 + 50 * K, 100, 3}, {50, 100, 3},
+          {50 - 50 * K, 100, 3}, {0, 50 + 50 * K, 3}, {0, 50, 3},
+          {0, 50 - 50 * K, 3}, {50 - 50 * K, 0, 3}, {50, 0, 3},
+          {50 + 50 * K, 0, 3}, {100, 50 - 50 * K, 3}, {100, 50, 3}}},
+        {"integer quarter arc", [](GraphicsPath& p) { p.AddArc(Rect(0, 0, 100, 100), 0, 90); },
+         {{100, 50, 0}, {100, 50 + 50 * K, 3}, {50 + 50 * K, 100, 3}, {50, 100, 3}}},
+        {"negative sweep runs anticlockwise", [](GraphicsPath& p) { p.AddArc(INT(0), INT(0), INT(100), INT(100), 0, -90); },
+         {{100, 50, 0}, {100, 50 - 50 * K, 3}, {50 + 50 * K, 0, 3}, {50, 0, 3}}},
+        {"an arc continues an open figure", [](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.AddArc(0.f, 0.f, 100.f, 100.f, 90.f, 90.f); },
+         {{0, 0, 0}, {10, 0, 1}, {50, 100, 1}, {50 - 50 * K, 100, 3}, {0, 50 + 50 * K, 3}, {0, 50, 3}}},
+        {"zero sweep: one degenerate Bezier", [](GraphicsPath& p) { p.AddArc(RectF(0, 0, 100, 100), 90, 0); },
+         {{50, 100, 0}, {50, 100, 3}, {50, 100, 3}, {50, 100, 3}}},
+        {"pie: centre, arc start, arc, closed", [](GraphicsPath& p) { p.AddPie(0.f, 0.f, 100.f, 100.f, 0.f, 90.f); },
+         {{50, 50, 0}, {100, 50, 1}, {100, 50 + 50 * K, 3}, {50 + 50 * K, 100, 3}, {50, 100, 0x83}}},
+    });
+}
+
+TEST(GraphicsPathTest, ArcAnglesAreGeometricAndSplitFromTheStart)
+{
+    // From -40 sweeping 220 on 200 x 100. The ray at -40 degrees meets the ellipse at the
+    // parametric angle atan2(sin(-40) / 50, cos(-40) / 100) = -59.2103 degrees; the end ray
+    // at 180 degrees is the left-most point. Pieces of 90, 90 and 59.21 parametric degrees.
+    GraphicsPath path;
+    ASSERT_EQ(path.AddArc(RectF(0, 0, 200, 100), -40, 220), Ok);
+    const auto pts = PathTestUtil::Read(path);
+    ASSERT_EQ(pts.size(), 10u);
+    EXPECT_NEAR(pts[0].x, 151.18889f, 1e-3f);
+    EXPECT_NEAR(pts[0].y, 7.04742f, 1e-3f);
+    // The start lies on the -40 degree ray from the centre.
+    EXPECT_NEAR(std::atan2(pts[0].y - 50, pts[0].x - 100) * 180 / 3.14159265, -40, 1e-3);
+    EXPECT_NEAR(pts[3].x, 185.90516f, 1e-3f);
+    EXPECT_NEAR(pts[3].y, 75.59445f, 1e-3f);
+    EXPECT_NEAR(pts[6].x, 48.81111f, 1e-3f);
+    EXPECT_NEAR(pts[6].y, 92.95258f, 1e-3f);
+    EXPECT_NEAR(pts[9].x, 0, 1e-3f);
+    EXPECT_NEAR(pts[9].y, 50, 1e-3f);
+
+    // From -80 sweeping 340 ends at 260 degrees.
+    GraphicsPath ring;
+    ring.AddArc(RectF(0, 0, 200, 100), -80, 340);
+    PointF last;
+    ASSERT_EQ(ring.GetLastPoint(&last), Ok);
+    EXPECT_NEAR(std::atan2(last.Y - 50, last.X - 100) * 180 / 3.14159265, 260 - 360, 1e-3);
+    EXPECT_EQ(ring.GetPointCount(), 1 + 3 * 4);
+}
+
+TEST(GraphicsPathTest, ArcsOnEmptyBoxesFail)
+{
+    GraphicsPath path;
+    EXPECT_EQ(path.AddArc(RectF(0, 0, 0, 10), 0, 90), InvalidParameter);
+    EXPECT_EQ(path.AddEllipse(RectF(0, 0, 10, 0)), InvalidParameter);
+    EXPECT_EQ(path.AddPie(RectF(0, 0, 0, 0), 0, 90), InvalidParameter);
+    EXPECT_EQ(path.GetPointCount(), 0);
+    EXPECT_EQ(path.GetLastStatus(), InvalidParameter);
+}
+
+TEST(GraphicsPathTest, CardinalSplines)
+{
+    // Handles are 0.3 x tension x (P[i+1] - P[i-1]); open curves repeat their ends.
+    const PointF three[] = {{0, 0}, {10, 10}, {20, 0}};
+    const PointF triangle[] = {{0, 0}, {10, 0}, {10, 10}};
+    RunEmissionCases({
+        {"open, tension 0.5", [&](GraphicsPath& p) { p.AddCurve(three, 3); },
+         {{0, 0, 0}, {1.5f, 1.5f, 3}, {7, 10, 3}, {10, 10, 3}, {13, 10, 3}, {18.5f, 1.5f, 3}, {20, 0, 3}}},
+        {"open, tension 0: straight segments", [&](GraphicsPath& p) { p.AddCurve(three, 3, 0.0f); },
+         {{0, 0, 0}, {0, 0, 3}, {10, 10, 3}, {10, 10, 3}, {10, 10, 3}, {20, 0, 3}, {20, 0, 3}}},
+        {"two points", [&](GraphicsPath& p) { p.AddCurve(three, 2, 1.0f); },
+         {{0, 0, 0}, {3, 3, 3}, {7, 7, 3}, {10, 10, 3}}},
+        {"offset and segment count keep the neighbours' tangents",
+         [&](GraphicsPath& p) { p.AddCurve(three, 3, 1, 1, 0.5f); },
+         {{10, 10, 0}, {13, 10, 3}, {18.5f, 1.5f, 3}, {20, 0, 3}}},
+        {"closed, tension 0.5", [&](GraphicsPath& p) { p.AddClosedCurve(triangle, 3); },
+         {{0, 0, 0}, {0, -1.5f, 3}, {8.5f, -1.5f, 3}, {10, 0, 3}, {11.5f, 1.5f, 3}, {11.5f, 10, 3}, {10, 10, 3},
+          {8.5f, 10, 3}, {0, 1.5f, 3}, {0, 0, 0x83}}},
+        {"closed, tension 0", [&](GraphicsPath& p) { p.AddClosedCurve(triangle, 3, 0.0f); },
+         {{0, 0, 0}, {0, 0, 3}, {10, 0, 3}, {10, 0, 3}, {10, 0, 3}, {10, 10, 3}, {10, 10, 3},
+          {10, 10, 3}, {0, 0, 3}, {0, 0, 0x83}}},
+    });
+    GraphicsPath path;
+    EXPECT_EQ(path.AddCurve(three, 1), InvalidParameter);
+    EXPECT_EQ(path.AddCurve(three, 3, 1, 2, 0.5f), InvalidParameter);
+    EXPECT_EQ(path.GetPointCount(), 0);
+}
+
+TEST(GraphicsPathTest, AddPathConnectsOnlyOntoAnOpenFigure)
+{
+    GraphicsPath other;
+    other.AddLine(20, 0, 30, 0);
+    RunEmissionCases({
+        {"connected", [&](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.AddPath(&other, TRUE); },
+         {{0, 0, 0}, {10, 0, 1}, {20, 0, 1}, {30, 0, 1}}},
+        {"not connected", [&](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.AddPath(&other, FALSE); },
+         {{0, 0, 0}, {10, 0, 1}, {20, 0, 0}, {30, 0, 1}}},
+        {"a closed figure is never continued", [&](GraphicsPath& p) { p.AddRectangle(RectF(0, 0, 1, 1)); p.AddPath(&other, TRUE); },
+         {{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0x81}, {20, 0, 0}, {30, 0, 1}}},
+        {"onto an empty path", [&](GraphicsPath& p) { p.AddPath(&other, TRUE); }, {{20, 0, 0}, {30, 0, 1}}},
+        {"the next add continues the added figure", [&](GraphicsPath& p) { p.AddPath(&other, FALSE); p.AddLine(40, 0, 50, 0); },
+         {{20, 0, 0}, {30, 0, 1}, {40, 0, 1}, {50, 0, 1}}},
+    });
+}
+
+TEST(GraphicsPathTest, ReverseKeepsSegmentsAndClosing)
+{
+    GraphicsPath path;
+    path.AddLine(0, 0, 10, 0);
+    path.AddBezier(10, 0, 20, 0, 20, 10, 10, 10);
+    path.AddRectangle(RectF(100, 100, 10, 10));
+    ASSERT_EQ(path.Reverse(), Ok);
+    ExpectPath(path, {{100, 110, 0}, {110, 110, 1}, {110, 100, 1}, {100, 100, 0x81},
+                      {10, 10, 0}, {20, 10, 3}, {20, 0, 3}, {10, 0, 3}, {10, 0, 1}, {0, 0, 1}});
+    PointF last;
+    ASSERT_EQ(path.GetLastPoint(&last), Ok);
+    EXPECT_EQ(last, PointF(0, 0));
+}
+
+TEST(GraphicsPathTest, QueriesAndStatus)
+{
+    GraphicsPath empty;
+    PointF untouched(7, 8);
+    EXPECT_EQ(empty.GetLastPoint(&untouched), InvalidParameter);
+    EXPECT_EQ(untouched, PointF(7, 8));
+    EXPECT_EQ(empty.GetLastStatus(), InvalidParameter);
+    EXPECT_EQ(empty.GetLastStatus(), Ok);
+
+    // Bounds include the control points.
+    GraphicsPath curve;
+    curve.AddBezier(0, 0, 10, -20, 30, 40, 40, 0);
+    RectF b;
+    ASSERT_EQ(curve.GetBounds(&b), Ok);
+    EXPECT_EQ(b, RectF(0, -20, 40, 60));
+    Matrix shift(1, 0, 0, 1, 5, 5);
+    curve.GetBounds(&b, &shift);
+    EXPECT_EQ(b, RectF(5, -15, 40, 60));
+    WidenStyle pen;
+    pen.width = 4;
+    curve.GetBounds(&b, nullptr, pen);
+    EXPECT_EQ(b, RectF(-2, -22, 44, 64));
+    GraphicsPath fractional;
+    fractional.AddLine(0.4f, 0.6f, 10.2f, 20.7f);
+    Rect ib;
+    fractional.GetBounds(&ib);
+    EXPECT_EQ(ib, Rect(0, 1, 10, 20));
+
+    // A short buffer gets what fits and reports it.
+    PointF two[2];
+    BYTE types[2];
+    GraphicsPath rect;
+    rect.AddRectangle(RectF(0, 0, 4, 4));
+    EXPECT_EQ(rect.GetPathPoints(two, 2), InsufficientBuffer);
+    EXPECT_EQ(two[1], PointF(4, 0));
+    EXPECT_EQ(rect.GetPathTypes(types, 2), InsufficientBuffer);
+    EXPECT_EQ(types[0], 0);
+
+    rect.Transform(&shift);
+    PointF lastPoint;
+    rect.GetLastPoint(&lastPoint);
+    EXPECT_EQ(lastPoint, PointF(5, 9));
+    rect.Reset();
+    EXPECT_EQ(rect.GetPointCount(), 0);
+}
+
+TEST(GraphicsPathTest, ConstructionFromArrays)
+{
+    const PointF pts[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}};
+    const BYTE good[] = {0, 3, 3, 0x83, 0};
+    GraphicsPath path(pts, good, 5, FillModeWinding);
+    EXPECT_EQ(path.GetLastStatus(), Ok);
+    EXPECT_EQ(path.GetFillMode(), FillModeWinding);
+    ExpectPath(path, {{0, 0, 0}, {1, 1, 3}, {2, 2, 3}, {3, 3, 0x83}, {4, 4, 0}});
+
+    const BYTE bad[] = {0, 1, 255, 1, 1};
+    GraphicsPath rejected(pts, bad, 5);
+    EXPECT_EQ(rejected.GetPointCount(), 0);
+    EXPECT_EQ(rejected.GetLastStatus(), InvalidParameter);
+    const BYTE shortBezier[] = {0, 3, 3, 1, 1};
+    EXPECT_EQ(GraphicsPath(pts, shortBezier, 5).GetPointCount(), 0);
+    EXPECT_EQ(GraphicsPath(pts, good, -1).GetPointCount(), 0);
+}
+
+TEST(GraphicsPathTest, VisibilityFollowsTheFillMode)
+{
+    GraphicsPath nested;
+    nested.AddRectangle(RectF(0, 0, 100, 100));
+    nested.AddRectangle(RectF(25, 25, 50, 50));
+    EXPECT_TRUE(nested.IsVisible(10.f, 10.f));
+    EXPECT_FALSE(nested.IsVisible(50.f, 50.f));
+    EXPECT_FALSE(nested.IsVisible(150.f, 50.f));
+    nested.SetFillMode(FillModeWinding);
+    EXPECT_TRUE(nested.IsVisible(INT(50), INT(50)));
+    EXPECT_EQ(nested.ToQPainterPath().fillRule(), Qt::WindingFill);
+}
+
+TEST(GraphicsPathTest, PaintingPathMatchesTheArrays)
+{
+    GraphicsPath path;
+    path.AddLine(0, 0, 10, 0);
+    path.AddBezier(10, 0, 20, 0, 20, 10, 10, 10);
+    path.CloseFigure();
+    const QPainterPath qp = path.ToQPainterPath();
+    // moveTo, lineTo (Qt drops the zero-length join), cubicTo (three elements), closing lineTo.
+    ASSERT_EQ(qp.elementCount(), 6);
+    EXPECT_EQ(qp.elementAt(0).type, QPainterPath::MoveToElement);
+    EXPECT_EQ(qp.elementAt(2).type, QPainterPath::CurveToElement);
+    EXPECT_EQ(qp.elementAt(5).type, QPainterPath::LineToElement);
+    EXPECT_EQ(QPointF(qp.elementAt(5)), QPointF(0, 0));
+    EXPECT_EQ(qp.fillRule(), Qt::OddEvenFill);
+}
