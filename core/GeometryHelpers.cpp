@@ -1,11 +1,13 @@
 #include "core/GeometryHelpers.h"
 
+#include "platform/gdiplus/GraphicsPath.h"
 #include "platform/io/PathUtil.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
+#include <vector>
 
 using Gdiplus::PointF;
 
@@ -144,4 +146,67 @@ int32_t IntersectPolygons(const PointF* a, int32_t nA, const PointF* b, int32_t 
         }
     }
     return count;
+}
+
+int32_t HitTestPathPoint(Gdiplus::GraphicsPath* path, float x, float y)
+{
+    if (!path)
+        return 0;
+    const int32_t n = path->GetPointCount();
+    if (n <= 0)
+        return 0;
+    std::vector<PointF> pts(size_t(n) + 3);
+    path->GetPathPoints(pts.data(), n);
+
+    const float tx = std::trunc(x), ty = std::trunc(y);
+    for (int32_t k = 0; k < n; k += 3)
+        if (std::trunc(pts[k].X) == tx && std::trunc(pts[k].Y) == ty)
+            return 1;
+
+    for (int32_t k = 0; k + 3 < n; k += 3) {
+        Gdiplus::GraphicsPath segment;
+        segment.AddBezier(pts[k], pts[k + 1], pts[k + 2], pts[k + 3]);
+        segment.Widen(5.0f, nullptr, 0.25f);
+        if (!segment.IsVisible(x, y))
+            continue;
+        const PointF p0 = pts[k], c1 = pts[k + 1], c2 = pts[k + 2], p3 = pts[k + 3];
+        for (int32_t j = n - 1; j >= k + 2; --j)
+            pts[size_t(j) + 3] = pts[size_t(j)];
+        const PointF m(x, y);
+        const PointF c1n(0.25f * p0.X + 0.75f * c1.X, 0.25f * p0.Y + 0.75f * c1.Y);
+        const PointF c2n(0.25f * p3.X + 0.75f * c2.X, 0.25f * p3.Y + 0.75f * c2.Y);
+        pts[size_t(k) + 1] = c1n;
+        pts[size_t(k) + 2] = PointF(0.75f * m.X + 0.25f * c1n.X, 0.75f * m.Y + 0.25f * c1n.Y);
+        pts[size_t(k) + 3] = m;
+        pts[size_t(k) + 4] = PointF(0.75f * m.X + 0.25f * c2n.X, 0.75f * m.Y + 0.25f * c2n.Y);
+        pts[size_t(k) + 5] = c2n;
+        pts[size_t(k) + 6] = p3;
+        // The chain becomes one closed figure of Beziers.
+        const int32_t total = n + 3;
+        std::vector<BYTE> types(size_t(total), BYTE(Gdiplus::PathPointTypeBezier));
+        types[0] = Gdiplus::PathPointTypeStart;
+        types[size_t(total) - 1] |= Gdiplus::PathPointTypeCloseSubpath;
+        Gdiplus::GraphicsPath rebuilt(pts.data(), types.data(), total, path->GetFillMode());
+        // A chain that is not whole Beziers cannot take the node: keep it as it was.
+        if (rebuilt.GetPointCount() != total)
+            return 1;
+        const Gdiplus::FillMode fillMode = path->GetFillMode();
+        path->Reset();
+        path->SetFillMode(fillMode);
+        path->AddPath(&rebuilt, FALSE);
+        return 1;
+    }
+    return 0;
+}
+
+bool PolygonContainsPoints(const BYTE* types, const PointF* points, int32_t count, const PointF* test,
+                           int32_t testCount)
+{
+    if (!types || !points || !test || count <= 0 || testCount <= 0)
+        return false;
+    const Gdiplus::GraphicsPath outline(points, types, count, Gdiplus::FillModeAlternate);
+    int32_t inside = 0;
+    for (int32_t i = 0; i < testCount; ++i)
+        inside += outline.IsVisible(test[i]) ? 1 : 0;
+    return inside > 1;
 }

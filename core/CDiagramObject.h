@@ -1,0 +1,271 @@
+#pragma once
+// The abstract page object. Every object on a page (image, text, calendar, shape, curve,
+// chart, table, symbol, text art, mesh, connector) derives from it and is drawn, reshaped and
+// stored through its fields and virtual operations.
+//
+// The fields are declared in the order the native file counts them: its records address the
+// unnamed base fields by their place after a named one, so never reorder, insert or remove a
+// field here without mapping every record again.
+#include "core/GradientStops.h"
+#include "core/ObjectStyleTypes.h"
+#include "platform/gdi/GdiTypes.h"
+#include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/mfc/CObject.h"
+#include "platform/mfc/CPoint.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/Colorref.h"
+#include "platform/mfc/WinTypes.h"
+
+#include <cstdint>
+
+class CDC;
+struct Mesh3D;
+namespace Gdiplus {
+class Graphics;
+class Image;
+class PathGradientBrush;
+class Pen;
+}
+
+class CDiagramObject : public CObject {
+public:
+    // Sets the base defaults and takes page and layer from the current page view, which must
+    // exist. Assigns no identifier: every derived constructor gives the object a new one.
+    CDiagramObject();
+    // Frees the caches, the 3D model and the outline path the base owns.
+    ~CDiagramObject() override;
+
+    CDiagramObject& operator=(const CDiagramObject&) = delete;
+
+    // Painting.
+    // Paints the object on the view's DC.
+    virtual void Draw(CDC* pDC) = 0;
+    // Paints into a given surface (exports, images, metafiles); the base paints nothing.
+    virtual void DrawToGraphics(Gdiplus::Graphics* pGraphics);
+    // Inner paint that a class's Draw calls; the base paints nothing.
+    virtual void DrawContent(CDC* pDC);
+    // Two slots kept free in the table of operations; nothing calls them.
+    virtual void ReservedOperation1(void* pArg);
+    virtual int32_t ReservedOperation2(void* pArg);
+    // Configures the path-gradient brush of fill type 3 that the caller made on the outline:
+    // `rect` null means the bounds; with `count` above 0, `surround` gives the surround
+    // colour. The base leaves the brush as made.
+    virtual void SetupPathGradient(Gdiplus::PathGradientBrush* pBrush, Gdiplus::RectF* pRect,
+                                   Gdiplus::ARGB* pSurround, int32_t count);
+    // Clips by the group partner when `m_bClipByObject` is set; the base clips nothing.
+    virtual void ApplyClipByGroup(Gdiplus::Graphics* pGraphics);
+
+    // Outline.
+    // Adds a flat extrusion of the outline to the path; the base adds nothing.
+    virtual void BuildExtrudedPath(Gdiplus::GraphicsPath* pPath);
+    // Moves a class's anchor point; the base has none.
+    virtual void MoveAnchor(int32_t dx, int32_t dy);
+    // Text art builds its outline from its measured text; the base builds nothing.
+    virtual void BuildMeasuredTextPath(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
+    // Builds the class's bare geometry over `rect` into the path; the base builds nothing.
+    virtual void BuildPath(Gdiplus::GraphicsPath* pPath, Gdiplus::RectF rect, float fParam);
+    // Reshapes a built path with the object's outline effects; `pRect` may be null. The base
+    // leaves the path unchanged.
+    virtual void ApplyPathEffects(Gdiplus::GraphicsPath* pPath, Gdiplus::RectF* pRect);
+    // Appends the outline, moved by (dx, dy), to the shared symbol record; the base appends
+    // nothing.
+    virtual void AppendToSymbolBuffer(float dx, float dy);
+    // Replaces the stored outline; the base keeps its own.
+    virtual void SetPath(Gdiplus::GraphicsPath* pPath);
+
+    // Geometry and handles.
+    // The area the object covers: by kind, with rotation and transformed corners; a grouped
+    // object answers its group rectangle.
+    CRect GetBoundingRect() const;
+    // The bounds of the eight envelope handles, or `m_rcBounds` with the envelope off.
+    CRect GetEnvelopeBounds() const;
+    // Moves or resizes the perspective points and envelope handles (and the bounds) to the
+    // rectangle (a, b)-(c, d).
+    void SetRect(int32_t a, int32_t b, int32_t c, int32_t d);
+    // Moves the object, its envelope, corner and gradient points by whole units.
+    void OffsetPoints(int32_t dx, int32_t dy);
+    // Recomputes `m_rcGroup` of every member of this object's group on the current page.
+    void UpdateGroupBounds();
+    // Recomputes `m_ptCorners` from a finished outline (images: from their bounds); with a
+    // null path nothing changes for the other kinds.
+    void UpdateCornerPoints(const Gdiplus::GraphicsPath* pPath);
+    // Configures a pen from the line style: compound line, dashes, caps, join, miter limit.
+    void ApplyLineStyle(Gdiplus::Pen* pPen) const;
+    // Draws the object's resize handles when it is selected, at zoom 1, outside exports.
+    void DrawTracker(Gdiplus::Graphics* pGraphics) const;
+    // Drops the cached effect bitmap, unless the effect is the bitmap shadow.
+    void FreeCachedBitmap();
+    // True when any outline effect (perspective, rotation, copies, envelope, distortion, 3D)
+    // is on.
+    bool HasOutlineEffects() const;
+
+protected:
+    // Field-by-field copy for the derived copy constructors, which then give the copy its new
+    // identifier (left empty here). The outline path, the 3D model, the caches, the dragged
+    // handles, the miter limit and the texture offset are never copied: they keep their base
+    // defaults, so no cache is ever shared.
+    CDiagramObject(const CDiagramObject& src);
+
+public:
+    CRect m_rcBounds;
+    int32_t m_nKind = 0;
+    BOOL m_bSelected = FALSE;
+    CString m_strName;
+    BOOL m_bImageModified = FALSE;
+    BOOL m_bLocked = FALSE;
+    BOOL m_bNoOutline = FALSE;
+    int32_t m_nPage = 0;
+    int32_t m_nLayer = 0;
+    int32_t m_nPerspective = 0;
+    float m_fReflectionSlant = 0.0f;
+    int32_t m_nFillType = 0;
+    BOOL m_bFilled = FALSE;
+    COLORREF m_clrLine = 0;
+    COLORREF m_clrFill = 0;
+    COLORREF m_clrFill2 = 0;
+    COLORREF m_clrLine2 = 0;
+    int32_t m_nTextureX = 0;
+    int32_t m_nTextureY = 0;
+    int32_t m_nGradientMid1 = 0;
+    int32_t m_nGradientMid2 = 0;
+    int32_t m_nFillMode = 0;
+    int32_t m_nCopyPivot = 0;
+    int32_t m_nCopyPivotX = 0;
+    int32_t m_nCopyPivotY = 0;
+    int32_t m_nCopyAngleStep = 0;
+    int32_t m_nCopyGrowMode = 0;
+    int32_t m_nCopyShift = 0;
+    int32_t m_nCopyStartAngle = 0;
+    float m_fCopyScale = 0.0f;
+    BYTE m_byFillAlpha = 0;
+    int32_t m_nGradientDirection = 0;      // fill-style value kept with the fill type
+    int32_t m_nGradientStyle = 0;
+    CString m_strId;
+    int32_t m_bFlipY = 0;                  // the image object's picture mirrored top to bottom
+    BOOL m_bFlipH = FALSE;                 // mirror left to right (Flip Horizontally)
+    BOOL m_bFlipV = FALSE;                 // mirror top to bottom (Flip Vertically)
+    int32_t m_nShadowAlpha = 0;            // shadow alpha as the shadow command last set it
+    BOOL m_bOverlayLine = FALSE;
+    int32_t m_nOverlayLineStyle = 0;
+    int32_t m_nOverlayLineWidth = 1;
+    int32_t m_nDashStyle = 0;
+    float m_fLineWidth = 0.0f;
+    float m_fLine2Width = 0.0f;
+    int32_t m_nCompoundLine = 0;
+    BYTE m_byLineAlpha = 0;
+    int32_t m_nLineCap = 0;
+    int32_t m_nLineJoin = 0;
+    int32_t m_nMiterLimit = 5;
+    float m_fTextValue = 0.0f;             // used by the text and table code
+    int32_t m_bDragUndoOpen = 0;           // the view opened an undo recording for a drag
+    BYTE m_byFill2Alpha = 0;
+    BYTE m_byFill1Alpha = 0;
+    Gdiplus::PointF m_ptGradientStart{-1.0f, -1.0f};
+    Gdiplus::PointF m_ptGradientEnd{-1.0f, -1.0f};
+    Gdiplus::PointF m_ptGradientMid1{0.0f, 0.0f};
+    Gdiplus::PointF m_ptGradientMid2{0.0f, 0.0f};
+    float m_fGradientRadius = 0.0f;
+    Gdiplus::PointF m_ptGradientCenter{-1.0f, -1.0f};
+    int32_t m_nGradientHandle = 0;
+    BOOL m_bInteractiveFill = FALSE;
+    BOOL m_bGradientPointsPlaced = FALSE;
+    BOOL m_bClipByObject = FALSE;
+    BOOL m_bClipMask = FALSE;
+    int32_t m_nClipMode = 0;
+    CString m_strGroupId;
+    Gdiplus::GraphicsPath m_path;
+    int32_t m_nBrushMode = 0;
+    int32_t m_nBrushStep = 0;              // the curve's brush stamp spacing
+    int32_t m_nBrushValue = 0;             // further brush-stroke setting of the curve
+    int32_t m_nPatternTileW = 0;
+    int32_t m_nPatternTileH = 0;
+    int32_t m_nPatternSetting = 0;         // pattern setting kept with the tile size
+    int32_t m_nPatternLineWidth = 4;
+    int32_t m_nPattern = 0;
+    BOOL m_bGrouped = FALSE;
+    CRect m_rcGroup;
+    COLORREF m_clrShadow = 0;
+    BYTE m_byShadowAlpha = 0;
+    int32_t m_nEffect = 0;
+    int32_t m_nShadowDir = 0;
+    int32_t m_nEffectStyle = 0;
+    float m_fShadowDarkness = 1.0f;
+    int32_t m_nLightIntensity = 0;
+    int32_t m_nLightAngle = 45;
+    int32_t m_nLightGradient = 0;
+    int32_t m_nRotation = 0;
+    CString m_strTextureFile;
+    CString m_strPatternSymbolFile;
+    int32_t m_nPatternSymbol = 0;
+    Mesh3D* m_p3DModel = nullptr;          // owned
+    int32_t m_nShadowOffsetX = 0;
+    int32_t m_nShadowOffsetY = 0;
+    int32_t m_n3DPreset = 0;
+    int32_t m_n3DMode = 0;
+    BOOL m_b3DOutline = FALSE;
+    int32_t m_n3DFill = 0;
+    int32_t m_n3DAxisX = 0;
+    int32_t m_n3DAxisY = 0;
+    int32_t m_n3DAxisZ = 0;
+    CPoint m_ptRotateCenter;
+    int32_t m_n3DScale = 10;
+    float m_f3DDepth = 5.0f;
+    float m_fGradientOffsetX = 0.0f;
+    float m_fGradientOffsetY = 0.0f;
+    float m_fFocusScaleX = 0.0f;
+    float m_fFocusScaleY = 0.0f;
+    float m_fCastScaleX = 1.0f;
+    float m_fCastScaleY = 0.5f;
+    int32_t m_nGradientAngle = 90;
+    int32_t m_nGradientSteps = 256;
+    int32_t m_nStyleSetting1 = 0;          // three settings copied with the object's style
+    int32_t m_nStyleSetting2 = 0;
+    int32_t m_nStyleSetting3 = 0;
+    BOOL m_bLinkSource = FALSE;
+    BOOL m_bLinkTarget = FALSE;
+    CString m_strLinkId;
+    BOOL m_bEnvelopeDragging = FALSE;
+    BOOL m_bEditEnvelope = FALSE;
+    int32_t m_nEnvelopeMode = 0;
+    Gdiplus::PointF m_ptEnvelope[8];
+    int32_t m_nEnvelopeHandle = -1;
+    Gdiplus::PointF m_ptPerspective[4];
+    Gdiplus::PointF m_ptCorners[4];        // top-left, top-right, bottom-left, bottom-right
+    BOOL m_bEditPerspective = FALSE;
+    int32_t m_nEditHandle = -1;            // further handle-editing state, reset with the
+    int32_t m_nEditHandleState = 0;        // editing flags
+    BOOL m_bPatternTransform = FALSE;
+    int32_t m_nPatternRotation = 0;
+    BOOL m_bPatternMirror = FALSE;
+    int32_t m_nPatternOffset = 0;
+    int32_t m_nPatternOffsetMode = 0;
+    int32_t m_nPatternSkew = 0;
+    BOOL m_bPatternSymbolOriginalSize = TRUE;
+    BOOL m_bCopyConnect = TRUE;
+    BOOL m_bCopyInterior = TRUE;
+    int32_t m_nCopyCount = 0;
+    int32_t m_nCopyGap = 0;
+    int32_t m_nCopyPreset = -1;
+    int32_t m_nCopyMirror = 0;
+    int32_t m_nCopyTotalAngle = 0;
+    int32_t m_nDistortion = 0;
+    int32_t m_nDistortionParam1 = 0;
+    int32_t m_nDistortionParam2 = 0;
+    int32_t m_nDistortionParam3 = 0;
+    float m_fDistortionParam4 = 0.0f;
+    float m_fDistortionParam5 = 0.0f;
+    GradientStops m_gradient;
+    BOOL m_bRepeatFilled = FALSE;
+    BOOL m_bRepeatEvenSteps = FALSE;
+    float m_fRepeatStep = 0.0f;
+    int32_t m_nRepeatCount = 0;
+    int32_t m_nRepeatOffsetX = 0;
+    int32_t m_nRepeatOffsetY = 0;
+    HBITMAP m_hCacheBitmap = nullptr;               // owned
+    Gdiplus::Image* m_pCacheImage = nullptr;        // owned
+    Gdiplus::Brush* m_pTextureBrush = nullptr;        // owned: the cached texture brush
+    int32_t m_nKindValue = 0;              // used by the image, symbol, shape and curve objects
+};

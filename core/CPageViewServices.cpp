@@ -1,0 +1,3 @@
+#include "core/CPageViewServices.h"
+
+CPageViewServices* g_pActiveView = nullptr;

@@ -1,0 +1,41 @@
+#pragma once
+// What the page objects, their trackers and their dialogs use of the page view that holds
+// them. The page view implements it; tests use a double. `g_pActiveView` is the current page
+// view: page objects are made and drawn only while it is set.
+#include "platform/mfc/WinTypes.h"
+
+#include <cstdint>
+
+class CDiagramObject;
+class CObList;
+class CString;
+
+class CPageViewServices {
+public:
+    virtual ~CPageViewServices() = default;
+
+    // The page (tab) index of the view.
+    virtual int32_t GetPageIndex() const = 0;
+    // The current layer, 0..9.
+    virtual int32_t GetCurrentLayer() const = 0;
+    // The page's ordered object list, head drawn first; entries may be null.
+    virtual CObList& GetObjects() = 0;
+    // The current object of the page, null when none.
+    virtual CDiagramObject* GetCurrent() const = 0;
+    // The view's zoom factor.
+    virtual double GetZoom() const = 0;
+    // True while the view renders the page for output (images, symbols): no handles.
+    virtual BOOL IsOutputRender() const = 0;
+    // The unit shown to the user: 0 inches, 1 millimetres, 2 pixels.
+    virtual int32_t GetMeasureUnit() const = 0;
+    // Stores the position-and-size text shown while a rectangle is tracked.
+    virtual void SetTrackerText(const CString& text) = 0;
+
+    // Undo recording: open a step with an action code (3 modification, 4 new shape), then
+    // record an object before and after its change.
+    virtual void BeginUndoStep(int32_t nAction) = 0;
+    virtual void RecordUndoBefore(CDiagramObject* pObject) = 0;
+    virtual void RecordUndoAfter(CDiagramObject* pObject) = 0;
+};
+
+extern CPageViewServices* g_pActiveView;
