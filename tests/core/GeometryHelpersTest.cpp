@@ -1,4 +1,5 @@
 #include "core/GeometryHelpers.h"
+#include "platform/gdiplus/GraphicsPath.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <vector>
 
 using Gdiplus::PointF;
 
@@ -166,4 +168,51 @@ TEST(GeometryHelpers, ListFolderFilesNeverFollowsFolderLinks)
     QStringList list;
     EXPECT_EQ(ListFolderFiles(list, root, "png", 1, 0), 0);
     EXPECT_EQ(NamesUnder(list, root), (QStringList{"real/x.png"}));
+}
+
+namespace {
+
+Gdiplus::GraphicsPath StraightChain()
+{
+    Gdiplus::GraphicsPath path;
+    path.AddBezier(PointF(0, 0), PointF(10, 0), PointF(20, 0), PointF(30, 0));
+    return path;
+}
+
+std::vector<PointF> PointsOf(const Gdiplus::GraphicsPath& path)
+{
+    std::vector<PointF> pts(size_t(path.GetPointCount()));
+    path.GetPathPoints(pts.data(), path.GetPointCount());
+    return pts;
+}
+
+} // namespace
+
+TEST(GeometryHelpers, HitTestPathPointOnAnAnchorLeavesTheChain)
+{
+    Gdiplus::GraphicsPath path = StraightChain();
+    // (30.5, 0.2) truncates to the last anchor (30, 0).
+    EXPECT_EQ(HitTestPathPoint(&path, 30.5f, 0.2f), 1);
+    EXPECT_EQ(PointsOf(path), PointsOf(StraightChain()));
+}
+
+TEST(GeometryHelpers, HitTestPathPointOffTheChainMisses)
+{
+    Gdiplus::GraphicsPath path = StraightChain();
+    EXPECT_EQ(HitTestPathPoint(&path, 15.0f, 10.0f), 0);
+    EXPECT_EQ(path.GetPointCount(), 4);
+    Gdiplus::GraphicsPath empty;
+    EXPECT_EQ(HitTestPathPoint(&empty, 0.0f, 0.0f), 0);
+}
+
+TEST(GeometryHelpers, PolygonContainsPointsNeedsTwoInside)
+{
+    const PointF square[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const BYTE types[] = {0, 1, 1, 0x81};
+    const PointF twoIn[] = {{5, 5}, {6, 6}, {50, 50}};
+    const PointF oneIn[] = {{5, 5}, {20, 20}};
+    EXPECT_TRUE(PolygonContainsPoints(types, square, 4, twoIn, 3));
+    EXPECT_FALSE(PolygonContainsPoints(types, square, 4, oneIn, 2));
+    EXPECT_FALSE(PolygonContainsPoints(types, square, 4, twoIn, 0));
+    EXPECT_FALSE(PolygonContainsPoints(types, square, 4, twoIn, -3));
 }
