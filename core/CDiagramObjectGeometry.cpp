@@ -26,6 +26,29 @@ int32_t TruncToInt(float v)
     return int32_t(v);
 }
 
+// The smallest and largest x and y of some points, from a given start.
+struct PointBox {
+    float minX, minY, maxX, maxY;
+
+    void Add(const PointF& p)
+    {
+        minX = p.X < minX ? p.X : minX;
+        minY = p.Y < minY ? p.Y : minY;
+        maxX = p.X > maxX ? p.X : maxX;
+        maxY = p.Y > maxY ? p.Y : maxY;
+    }
+    // Each side truncated toward zero.
+    CRect Truncated() const { return CRect(TruncToInt(minX), TruncToInt(minY), TruncToInt(maxX), TruncToInt(maxY)); }
+};
+
+PointBox BoxOf(const PointF* pts, int n)
+{
+    PointBox box{pts[0].X, pts[0].Y, pts[0].X, pts[0].Y};
+    for (int i = 1; i < n; ++i)
+        box.Add(pts[i]);
+    return box;
+}
+
 // The integer bounds of `rc` rotated by `degrees` about (cx, cy).
 CRect RotatedBounds(const CRect& rc, float cx, float cy, int32_t degrees)
 {
@@ -34,14 +57,7 @@ CRect RotatedBounds(const CRect& rc, float cx, float cy, int32_t degrees)
     Gdiplus::Matrix m;
     m.RotateAt(float(degrees), PointF(cx, cy));
     m.TransformPoints(pts, 4);
-    float minX = pts[0].X, maxX = pts[0].X, minY = pts[0].Y, maxY = pts[0].Y;
-    for (const PointF& p : pts) {
-        minX = p.X < minX ? p.X : minX;
-        maxX = p.X > maxX ? p.X : maxX;
-        minY = p.Y < minY ? p.Y : minY;
-        maxY = p.Y > maxY ? p.Y : maxY;
-    }
-    return CRect(TruncToInt(minX), TruncToInt(minY), TruncToInt(maxX), TruncToInt(maxY));
+    return BoxOf(pts, 4).Truncated();
 }
 
 } // namespace
@@ -96,15 +112,7 @@ CRect CDiagramObject::GetEnvelopeBounds() const
 {
     if (m_nEnvelopeMode == 0)
         return m_rcBounds;
-    float minX = m_ptEnvelope[0].X, maxX = m_ptEnvelope[0].X;
-    float minY = m_ptEnvelope[0].Y, maxY = m_ptEnvelope[0].Y;
-    for (const PointF& p : m_ptEnvelope) {
-        minX = p.X < minX ? p.X : minX;
-        maxX = p.X > maxX ? p.X : maxX;
-        minY = p.Y < minY ? p.Y : minY;
-        maxY = p.Y > maxY ? p.Y : maxY;
-    }
-    CRect rc(TruncToInt(minX), TruncToInt(minY), TruncToInt(maxX), TruncToInt(maxY));
+    CRect rc = BoxOf(m_ptEnvelope, 8).Truncated();
     if (m_nKind == OBJ_CURVE)
         rc.OffsetRect(m_rcBounds.left, m_rcBounds.top);
     return rc;
@@ -219,15 +227,12 @@ void CDiagramObject::UpdateGroupBounds()
 
 void CDiagramObject::UpdateCornerPoints(const Gdiplus::GraphicsPath* pPath)
 {
-    float minX, minY, maxX, maxY;
+    PointBox box;
     if (m_nKind == OBJ_IMAGE) {
-        CRect box = m_rcBounds;
+        CRect rc = m_rcBounds;
         if (m_nRotation != 0)
-            box = RotatedBounds(m_rcBounds, float(m_ptRotateCenter.x), float(m_ptRotateCenter.y), m_nRotation);
-        minX = float(box.left);
-        minY = float(box.top);
-        maxX = float(box.right);
-        maxY = float(box.bottom);
+            rc = RotatedBounds(m_rcBounds, float(m_ptRotateCenter.x), float(m_ptRotateCenter.y), m_nRotation);
+        box = {float(rc.left), float(rc.top), float(rc.right), float(rc.bottom)};
     } else {
         if (!pPath)
             return;
@@ -235,27 +240,16 @@ void CDiagramObject::UpdateCornerPoints(const Gdiplus::GraphicsPath* pPath)
         if (m_n3DMode != 2)
             flat.Outline(nullptr, 0.25f);
         const Gdiplus::GraphicsPath& source = flat.GetPointCount() > 0 ? flat : *pPath;
-        const int32_t n = source.GetPointCount();
-        std::vector<PointF> pts(size_t(n > 0 ? n : 0));
-        if (n > 0)
-            source.GetPathPoints(pts.data(), n);
         // The box starts at (65535, 65535)-(0, 0) and only narrows, so its larger side never
         // goes below 0.
-        minX = 65535.0f;
-        minY = 65535.0f;
-        maxX = 0.0f;
-        maxY = 0.0f;
-        for (const PointF& p : pts) {
-            minX = p.X < minX ? p.X : minX;
-            minY = p.Y < minY ? p.Y : minY;
-            maxX = p.X > maxX ? p.X : maxX;
-            maxY = p.Y > maxY ? p.Y : maxY;
-        }
+        box = {65535.0f, 65535.0f, 0.0f, 0.0f};
+        for (const PointF& p : source.Points())
+            box.Add(p);
     }
-    m_ptCorners[0] = PointF(minX, minY);
-    m_ptCorners[1] = PointF(maxX, minY);
-    m_ptCorners[2] = PointF(minX, maxY);
-    m_ptCorners[3] = PointF(maxX, maxY);
+    m_ptCorners[0] = PointF(box.minX, box.minY);
+    m_ptCorners[1] = PointF(box.maxX, box.minY);
+    m_ptCorners[2] = PointF(box.minX, box.maxY);
+    m_ptCorners[3] = PointF(box.maxX, box.maxY);
 }
 
 void CDiagramObject::FreeCachedBitmap()
