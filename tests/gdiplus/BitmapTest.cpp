@@ -4,6 +4,8 @@
 #include "platform/gdiplus/GifEncoder.h"
 #include "platform/gdiplus/IODeviceStream.h"
 
+#include <QBuffer>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -422,4 +424,31 @@ TEST(GifEncoderPalette, NearestColourAndTransparentIndex)
     EXPECT_EQ(GifEncoder::NearestIndex(qRgb(250, 60, 4)), 5 * 36 + 1 * 6);
     for (int i = 0; i < GifEncoder::kTransparentIndex; ++i)
         EXPECT_NE(GifEncoder::NearestIndex(GifEncoder::PaletteColor(i)), GifEncoder::kTransparentIndex);
+}
+
+TEST(BitmapLoad, TiffAndPngReadByContent)
+{
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 200, 30));
+    picture.setPixel(2, 1, qRgb(250, 0, 0));
+    struct Case {
+        const char* format;
+        GUID raw;
+    };
+    static const Case cases[] = {{"tiff", ImageFormatTIFF}, {"png", ImageFormatPNG}};
+    for (const Case& c : cases) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImageWriter(&buffer, c.format).write(picture)) << c.format;
+        IODeviceStream stream(bytes);
+        std::unique_ptr<Image> image(Image::FromStream(&stream));
+        ASSERT_EQ(image->GetImageStatus(), Ok) << c.format;
+        GUID raw;
+        image->GetRawFormat(&raw);
+        EXPECT_TRUE(raw == c.raw) << c.format;
+        EXPECT_EQ(image->GetPixelFormat(), PixelFormat32bppARGB);
+        EXPECT_EQ(image->GetNativeImage()->pixel(2, 1), qRgb(250, 0, 0));
+        EXPECT_EQ(image->GetNativeImage()->pixel(0, 0), qRgb(10, 200, 30));
+    }
 }
