@@ -1,7 +1,5 @@
 #include "platform/gdi/CBitmap.h"
 
-#include "platform/gdi/CDC.h"
-
 namespace {
 
 // Larger bitmaps are refused rather than risking an allocation the machine cannot make.
@@ -14,70 +12,35 @@ bool SizeOk(int width, int height)
 
 } // namespace
 
-CBitmap::~CBitmap()
+BOOL CBitmap::CreateCompatibleBitmap(CDC* /*pDC*/, int width, int height)
 {
-    DeleteObject();
-}
-
-BOOL CBitmap::CreateCompatibleBitmap(CDC* pDC, int width, int height)
-{
-    if (m_hBitmap || !SizeOk(width, height))
+    if (m_hObject || !SizeOk(width, height))
         return FALSE;
-    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
-    if (pDC) {
-        const QImage* target = pDC->GetTargetImage();
-        if (target && !target->hasAlphaChannel())
-            format = QImage::Format_RGB32;
-    }
-    QImage image(width, height, format);
+    // Screens, printers and bitmaps alike: premultiplied ARGB, the raster engine's own format.
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return FALSE;
-    image.fill(format == QImage::Format_RGB32 ? 0xFF000000u : 0u);
-    m_hBitmap = new GdiBitmap(std::move(image));
-    return TRUE;
+    image.fill(0u);
+    return Adopt(new GdiBitmap(std::move(image)));
 }
 
 BOOL CBitmap::CreateDIBSection(int width, int height)
 {
-    if (m_hBitmap || !SizeOk(width, height))
+    if (m_hObject || !SizeOk(width, height))
         return FALSE;
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return FALSE;
     image.fill(0xFF000000u);
-    m_hBitmap = new GdiBitmap(std::move(image));
-    return TRUE;
-}
-
-BOOL CBitmap::Attach(HBITMAP bitmap)
-{
-    if (m_hBitmap || !bitmap)
-        return FALSE;
-    m_hBitmap = bitmap;
-    return TRUE;
-}
-
-HBITMAP CBitmap::Detach()
-{
-    HBITMAP h = m_hBitmap;
-    m_hBitmap = nullptr;
-    return h;
-}
-
-BOOL CBitmap::DeleteObject()
-{
-    if (!m_hBitmap)
-        return FALSE;
-    ::DeleteObject(m_hBitmap);
-    m_hBitmap = nullptr;
-    return TRUE;
+    return Adopt(new GdiBitmap(std::move(image)));
 }
 
 int CBitmap::GetBitmap(BITMAP* info) const
 {
-    if (!m_hBitmap || !info)
+    const QImage* pixels = GetImage();
+    if (!pixels || !info)
         return 0;
-    const QImage& image = m_hBitmap->Image();
+    const QImage& image = *pixels;
     info->bmType = 0;
     info->bmWidth = image.width();
     info->bmHeight = image.height();

@@ -8,6 +8,94 @@
 
 namespace {
 
+// Qt's composition for each binary raster operation, R2_BLACK (1) to R2_WHITE (16); the
+// colour operations (black, white, inverted pen) draw the colour RopColor gives. Pen and
+// brush colours are opaque, so source-over copies them and leaves a hatch's gaps alone.
+static constexpr QPainter::CompositionMode kRop2Modes[] = {
+    QPainter::CompositionMode_SourceOver,              // 1 R2_BLACK
+    QPainter::RasterOp_NotSourceAndNotDestination,     // 2 R2_NOTMERGEPEN
+    QPainter::RasterOp_NotSourceAndDestination,        // 3 R2_MASKNOTPEN
+    QPainter::CompositionMode_SourceOver,              // 4 R2_NOTCOPYPEN
+    QPainter::RasterOp_SourceAndNotDestination,        // 5 R2_MASKPENNOT
+    QPainter::RasterOp_NotDestination,                 // 6 R2_NOT
+    QPainter::RasterOp_SourceXorDestination,           // 7 R2_XORPEN
+    QPainter::RasterOp_NotSourceOrNotDestination,      // 8 R2_NOTMASKPEN
+    QPainter::RasterOp_SourceAndDestination,           // 9 R2_MASKPEN
+    QPainter::RasterOp_NotSourceXorDestination,        // 10 R2_NOTXORPEN
+    QPainter::CompositionMode_Destination,             // 11 R2_NOP
+    QPainter::RasterOp_NotSourceOrDestination,         // 12 R2_MERGENOTPEN
+    QPainter::CompositionMode_SourceOver,              // 13 R2_COPYPEN
+    QPainter::RasterOp_SourceOrNotDestination,         // 14 R2_MERGEPENNOT
+    QPainter::RasterOp_SourceOrDestination,            // 15 R2_MERGEPEN
+    QPainter::CompositionMode_SourceOver,              // 16 R2_WHITE
+};
+
+// Dash and gap lengths in pixels of the one-pixel styled pens, PS_DASH to PS_DASHDOTDOT.
+struct DashPattern {
+    int style;
+    int count;
+    int lengths[6];
+};
+static constexpr DashPattern kDashPatterns[] = {
+    {PS_DASH, 2, {18, 6}},
+    {PS_DOT, 2, {3, 3}},
+    {PS_DASHDOT, 4, {9, 6, 3, 6}},
+    {PS_DASHDOTDOT, 6, {9, 3, 3, 3, 3, 3}},
+};
+
+const DashPattern* FindDashPattern(int style)
+{
+    for (const DashPattern& p : kDashPatterns) {
+        if (p.style == style)
+            return &p;
+    }
+    return nullptr;
+}
+
+// The pixels of a GDI line from a to b, b itself left out (integer Bresenham).
+template <typename Visit>
+void WalkLine(QPoint a, QPoint b, Visit&& visit)
+{
+    const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
+    const int sx = b.x() >= a.x() ? 1 : -1, sy = b.y() >= a.y() ? 1 : -1;
+    int x = a.x(), y = a.y();
+    if (dx >= dy) {
+        int err = dx / 2;
+        for (int i = 0; i < dx; ++i) {
+            visit(x, y);
+            x += sx;
+            err -= dy;
+            if (err < 0) {
+                y += sy;
+                err += dx;
+            }
+        }
+    } else {
+        int err = dy / 2;
+        for (int i = 0; i < dy; ++i) {
+            visit(x, y);
+            y += sy;
+            err -= dx;
+            if (err < 0) {
+                x += sx;
+                err += dy;
+            }
+        }
+    }
+}
+
+QBrush ToQBrush(const GdiBrush* brush, const QColor& color)
+{
+    if (!brush || brush->GetStyle() == BS_NULL)
+        return Qt::NoBrush;
+    if (brush->GetStyle() != BS_HATCHED)
+        return QBrush(color);
+    static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+                                                  Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    const int h = brush->GetHatch();
+    return QBrush(color, h >= 0 && h < int(std::size(kHatches)) ? kHatches[h] : Qt::SolidPattern);
+}
+
 int RegionKind(const QRegion& region)
 {
     if (region.isEmpty())
@@ -24,7 +112,11 @@ QRect NormalizedRect(CPoint a, CPoint b)
 
 } // namespace
 
-CDC::CDC() = default;
+CDC::CDC()
+{
+    m_state.pen = static_cast<CPen*>(StockWrapper(BLACK_PEN));
+    m_state.brush = static_cast<CBrush*>(StockWrapper(WHITE_BRUSH));
+}
 
 CDC::~CDC()
 {
@@ -462,6 +554,328 @@ COLORREF CDC::GetPixel(int x, int y) const
     if (!image || m_pPrinter || !GetDeviceClip().contains(QPoint(d.x, d.y)))
         return CLR_INVALID;
     return QColorToColorref(image->pixelColor(d.x, d.y));
+}
+
+CGdiObject* CDC::StockWrapper(int index)
+{
+    if (index < 0 || index >= int(m_stock.size()) || !GetStockObject(index))
+        return nullptr;
+    std::unique_ptr<CGdiObject>& slot = m_stock[size_t(index)];
+    if (!slot) {
+        if (dynamic_cast<GdiPen*>(GetStockObject(index)))
+            slot = std::make_unique<CPen>();
+        else
+            slot = std::make_unique<CBrush>();
+        slot->CreateStockObject(index);
+    }
+    return slot.get();
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    if (!pen || !pen->GetPen())
+        return nullptr;
+    CPen* previous = m_state.pen;
+    m_state.pen = pen;
+    return previous;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    if (!brush || !brush->GetBrush())
+        return nullptr;
+    CBrush* previous = m_state.brush;
+    m_state.brush = brush;
+    return previous;
+}
+
+int CDC::SelectClipRgn(CRgn* region)
+{
+    const QRegion* pixels = region ? region->GetQRegion() : nullptr;
+    if (region && !pixels)
+        return ERROR;
+    return SelectClipRegion(pixels);
+}
+
+CGdiObject* CDC::SelectStockObject(int index)
+{
+    CGdiObject* wrapper = StockWrapper(index);
+    if (auto* pen = dynamic_cast<CPen*>(wrapper))
+        return SelectObject(pen);
+    if (auto* brush = dynamic_cast<CBrush*>(wrapper))
+        return SelectObject(brush);
+    return nullptr;
+}
+
+int CDC::SetPolyFillMode(int mode)
+{
+    if (mode != ALTERNATE && mode != WINDING)
+        return 0;
+    const int previous = m_state.polyFillMode;
+    m_state.polyFillMode = mode;
+    return previous;
+}
+
+QPainter* CDC::BeginDraw()
+{
+    if (m_state.rop2 == R2_NOP)
+        return nullptr;
+    QPainter* painter = GetPainter();
+    if (!painter)
+        return nullptr;
+    painter->save();
+    painter->resetTransform();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    // Raster operations exist only on pixels; printers draw the colour.
+    if (!m_pPrinter)
+        painter->setCompositionMode(kRop2Modes[m_state.rop2 - 1]);
+    painter->setBrushOrigin(m_state.brushOrg.x, m_state.brushOrg.y);
+    return painter;
+}
+
+void CDC::EndDraw(QPainter* painter)
+{
+    painter->restore();
+}
+
+QColor CDC::RopColor(COLORREF color) const
+{
+    switch (m_state.rop2) {
+    case R2_BLACK: return QColor(0, 0, 0);
+    case R2_WHITE: return QColor(255, 255, 255);
+    case R2_NOTCOPYPEN: return ColorrefToQColor(~color & 0x00FFFFFF);
+    default: return ColorrefToQColor(color);
+    }
+}
+
+int CDC::DevicePenWidth(const GdiPen* pen) const
+{
+    // Width 0 is one pixel whatever the mapping; other widths grow with its zoom.
+    if (!pen || pen->GetWidth() == 0)
+        return 1;
+    const CSize d = m_state.view.LPtoDP(CSize(pen->GetWidth(), 0));
+    return std::max(1, std::abs(d.cx));
+}
+
+void CDC::StrokeOnePixel(QPainter* painter, const std::vector<QPoint>& points, bool closed, int style)
+{
+    const DashPattern* dash = FindDashPattern(style);
+    const QColor on = RopColor(m_state.pen->GetPen()->GetColor());
+    const QColor gap = RopColor(m_state.bkColor);
+    const bool fillGaps = dash && m_state.bkMode == OPAQUE;
+    int phase = 0, position = 0;
+    const auto visit = [&](int x, int y) {
+        const bool drawn = !dash || phase % 2 == 0;
+        if (drawn || fillGaps)
+            painter->fillRect(QRect(x, y, 1, 1), drawn ? on : gap);
+        if (dash && ++position >= dash->lengths[phase]) {
+            position = 0;
+            phase = (phase + 1) % dash->count;
+        }
+    };
+    const size_t n = points.size();
+    for (size_t i = 0; i + 1 < n; ++i)
+        WalkLine(points[i], points[i + 1], visit);
+    if (closed && n > 1)
+        WalkLine(points[n - 1], points[0], visit);
+}
+
+void CDC::StrokeDevice(QPainter* painter, const std::vector<QPoint>& points, bool closed)
+{
+    const GdiPen* pen = m_state.pen ? m_state.pen->GetPen() : nullptr;
+    if (!pen || pen->GetStyle() == PS_NULL || points.empty())
+        return;
+    const int width = DevicePenWidth(pen);
+    if (width <= 1) {
+        StrokeOnePixel(painter, points, closed, pen->GetStyle());
+        return;
+    }
+    // Wide pens draw solid with round ends and joins, centred on the pixel centres.
+    QPainterPath path;
+    path.moveTo(points[0].x() + 0.5, points[0].y() + 0.5);
+    for (size_t i = 1; i < points.size(); ++i)
+        path.lineTo(points[i].x() + 0.5, points[i].y() + 0.5);
+    if (closed)
+        path.closeSubpath();
+    painter->strokePath(path, QPen(RopColor(pen->GetColor()), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
+
+void CDC::FillDevice(QPainter* painter, const QPainterPath& area, const GdiBrush* brush)
+{
+    if (!brush || brush->GetStyle() == BS_NULL)
+        return;
+    // Hatches in OPAQUE mode show the background colour between their lines.
+    if (brush->GetStyle() == BS_HATCHED && m_state.bkMode == OPAQUE)
+        painter->fillPath(area, RopColor(m_state.bkColor));
+    painter->fillPath(area, ToQBrush(brush, RopColor(brush->GetColor())));
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    const CPoint previous = m_state.currentPos;
+    m_state.currentPos = CPoint(x, y);
+    return previous;
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    const CPoint a = m_state.view.LPtoDP(m_state.currentPos), b = m_state.view.LPtoDP(CPoint(x, y));
+    m_state.currentPos = CPoint(x, y);
+    QPainter* painter = BeginDraw();
+    if (!painter)
+        return m_state.rop2 == R2_NOP && GetDevice();
+    StrokeDevice(painter, {QPoint(a.x, a.y), QPoint(b.x, b.y)}, false);
+    EndDraw(painter);
+    return TRUE;
+}
+
+BOOL CDC::Polyline(const CPoint* points, int count)
+{
+    if (!points || count < 2)
+        return FALSE;
+    std::vector<QPoint> device;
+    device.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const CPoint d = m_state.view.LPtoDP(points[i]);
+        device.emplace_back(d.x, d.y);
+    }
+    QPainter* painter = BeginDraw();
+    if (!painter)
+        return m_state.rop2 == R2_NOP && GetDevice();
+    StrokeDevice(painter, device, false);
+    EndDraw(painter);
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const CPoint* points, int count)
+{
+    if (!points || count < 2)
+        return FALSE;
+    std::vector<QPoint> device;
+    QPolygonF outline;
+    for (int i = 0; i < count; ++i) {
+        const CPoint d = m_state.view.LPtoDP(points[i]);
+        device.emplace_back(d.x, d.y);
+        outline.append(QPointF(d.x, d.y));
+    }
+    QPainter* painter = BeginDraw();
+    if (!painter)
+        return m_state.rop2 == R2_NOP && GetDevice();
+    QPainterPath area;
+    area.addPolygon(outline);
+    area.closeSubpath();
+    area.setFillRule(m_state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    FillDevice(painter, area, m_state.brush ? m_state.brush->GetBrush() : nullptr);
+    StrokeDevice(painter, device, true);
+    EndDraw(painter);
+    return TRUE;
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom)
+{
+    const QRect d = LogicalToDeviceRect(left, top, right, bottom);
+    QPainter* painter = BeginDraw();
+    if (!painter)
+        return m_state.rop2 == R2_NOP && GetDevice();
+    const GdiPen* pen = m_state.pen ? m_state.pen->GetPen() : nullptr;
+    const GdiBrush* brush = m_state.brush ? m_state.brush->GetBrush() : nullptr;
+    const bool noPen = !pen || pen->GetStyle() == PS_NULL;
+    if (noPen && d.width() > 1 && d.height() > 1) {
+        QPainterPath area;
+        area.addRect(QRectF(d.left(), d.top(), d.width() - 1, d.height() - 1));
+        FillDevice(painter, area, brush);
+    } else if (!noPen && d.width() > 0 && d.height() > 0) {
+        const int width = DevicePenWidth(pen);
+        // The outline lies on the outermost pixels; a wide pen is centred on them, or kept
+        // inside the rectangle for PS_INSIDEFRAME.
+        const int inset = pen->GetStyle() == PS_INSIDEFRAME && width > 1 ? (width - 1) / 2 : 0;
+        const QRect frame = d.adjusted(inset, inset, -inset, -inset);
+        QPainterPath interior;
+        interior.addRect(QRectF(frame.adjusted(1, 1, -1, -1)));
+        FillDevice(painter, interior, brush);
+        if (frame.width() == 1 || frame.height() == 1) {
+            // A one-pixel-thin frame: each pixel once, so that raster operations stay reversible.
+            painter->fillRect(frame, RopColor(pen->GetColor()));
+        } else if (frame.width() > 1 && frame.height() > 1) {
+            const int r = frame.left() + frame.width() - 1, b = frame.top() + frame.height() - 1;
+            StrokeDevice(painter, {frame.topLeft(), QPoint(r, frame.top()), QPoint(r, b), QPoint(frame.left(), b)}, true);
+        }
+    }
+    EndDraw(painter);
+    return TRUE;
+}
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    const QRect d = LogicalToDeviceRect(left, top, right, bottom);
+    QPainter* painter = BeginDraw();
+    if (!painter)
+        return m_state.rop2 == R2_NOP && GetDevice();
+    const GdiPen* pen = m_state.pen ? m_state.pen->GetPen() : nullptr;
+    QPainterPath area;
+    area.addEllipse(QRectF(d));
+    FillDevice(painter, area, m_state.brush ? m_state.brush->GetBrush() : nullptr);
+    if (pen && pen->GetStyle() != PS_NULL && d.width() > 1 && d.height() > 1) {
+        const int width = DevicePenWidth(pen);
+        const qreal half = width / 2.0;
+        QPainterPath outline;
+        outline.addEllipse(QRectF(d).adjusted(half, half, -half, -half));
+        painter->strokePath(outline, QPen(RopColor(pen->GetColor()), width));
+    }
+    EndDraw(painter);
+    return TRUE;
+}
+
+void CDC::FillRect(const CRect& rect, CBrush* brush)
+{
+    QPainter* painter = BeginDraw();
+    if (!painter)
+        return;
+    QPainterPath area;
+    area.addRect(QRectF(LogicalToDeviceRect(rect.left, rect.top, rect.right, rect.bottom)));
+    FillDevice(painter, area, brush ? brush->GetBrush() : nullptr);
+    EndDraw(painter);
+}
+
+void CDC::FrameRect(const CRect& rect, CBrush* brush)
+{
+    const QRect d = LogicalToDeviceRect(rect.left, rect.top, rect.right, rect.bottom);
+    QPainter* painter = BeginDraw();
+    if (!painter)
+        return;
+    QPainterPath frame;
+    frame.addRect(QRectF(d));
+    frame.addRect(QRectF(d.adjusted(1, 1, -1, -1)));
+    frame.setFillRule(Qt::OddEvenFill);
+    FillDevice(painter, frame, brush ? brush->GetBrush() : nullptr);
+    EndDraw(painter);
+}
+
+void CDC::InvertRect(const CRect& rect)
+{
+    QPainter* painter = GetPainter();
+    if (!painter || m_pPrinter)
+        return;
+    painter->save();
+    painter->resetTransform();
+    painter->setCompositionMode(QPainter::RasterOp_NotDestination);
+    painter->fillRect(LogicalToDeviceRect(rect.left, rect.top, rect.right, rect.bottom), Qt::black);
+    painter->restore();
+}
+
+BOOL CDC::FillRgn(CRgn* region, CBrush* brush)
+{
+    const QRegion* pixels = region ? region->GetQRegion() : nullptr;
+    if (!pixels || !brush || !brush->GetBrush())
+        return FALSE;
+    QPainter* painter = BeginDraw();
+    if (!painter)
+        return m_state.rop2 == R2_NOP && GetDevice();
+    QPainterPath area;
+    area.addRegion(m_state.view.ToQTransform().map(*pixels));
+    FillDevice(painter, area, brush->GetBrush());
+    EndDraw(painter);
+    return TRUE;
 }
 
 int CDC::StartDoc(const QString& docName)

@@ -5,15 +5,20 @@
 // identity painter transform, so painters that use GetPainter set the transform they need
 // (GetMappingTransform maps logical to device) and restore what they change.
 #include "platform/gdi/CBitmap.h"
+#include "platform/gdi/CBrush.h"
+#include "platform/gdi/CPen.h"
+#include "platform/gdi/CRgn.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/ViewTransform.h"
 #include "platform/mfc/CRect.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRegion>
 #include <QString>
 #include <QTransform>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -129,6 +134,20 @@ public:
     // is not a memory DC or the bitmap is empty; nothing changes then).
     CBitmap* SelectObject(CBitmap* bitmap);
     CBitmap* GetSelectedBitmap() const { return m_pSelectedBitmap; }
+    // Pens and brushes stay the caller's and must outlive their selection; each call returns
+    // the object it replaces (nullptr and no change for an empty object).
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    // A region selects a copy of itself as the clip (device units); returns the clip's kind.
+    int SelectObject(CRgn* region) { return SelectClipRgn(region); }
+    int SelectClipRgn(CRgn* region);
+    // A stock pen or brush (BLACK_PEN, NULL_BRUSH...); returns the object of that kind it
+    // replaces, nullptr for an unknown index.
+    CGdiObject* SelectStockObject(int index);
+    CPen* GetCurrentPen() const { return m_state.pen; }
+    CBrush* GetCurrentBrush() const { return m_state.brush; }
+    int SetPolyFillMode(int mode);
+    int GetPolyFillMode() const { return m_state.polyFillMode; }
 
     // Copies pixels from pSrc's target: logical rectangles of both DCs mapped to device,
     // the source's pixels replace the destination's (SRCCOPY); BLACKNESS, WHITENESS and
@@ -136,6 +155,33 @@ public:
     BOOL BitBlt(int x, int y, int width, int height, CDC* pSrc, int xSrc, int ySrc, DWORD rop);
     BOOL StretchBlt(int x, int y, int width, int height, CDC* pSrc, int xSrc, int ySrc, int srcWidth,
                     int srcHeight, DWORD rop);
+
+    // Lines with the selected pen and ROP2. One-pixel pens (width 0, or 1 unit at most one
+    // pixel) draw GDI's pixels and omit the end point; styled one-pixel pens fill their gaps
+    // with the background colour in OPAQUE mode; wider pens draw solid with round ends.
+    CPoint MoveTo(int x, int y);
+    CPoint MoveTo(CPoint p) { return MoveTo(p.x, p.y); }
+    BOOL LineTo(int x, int y);
+    BOOL LineTo(CPoint p) { return LineTo(p.x, p.y); }
+    CPoint GetCurrentPosition() const { return m_state.currentPos; }
+    BOOL Polyline(const CPoint* points, int count);
+    // Filled with the brush by the poly-fill mode and outlined with the pen.
+    BOOL Polygon(const CPoint* points, int count);
+    // [left, right) x [top, bottom): filled with the brush, outlined with the pen on the
+    // outermost pixels; with the null pen the fill stops one pixel short on the right and bottom.
+    BOOL Rectangle(int left, int top, int right, int bottom);
+    BOOL Rectangle(const CRect& rect) { return Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
+    // The ellipse inscribed in [left, right) x [top, bottom), brush and pen.
+    BOOL Ellipse(int left, int top, int right, int bottom);
+    BOOL Ellipse(const CRect& rect) { return Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
+    // Brush fills without the pen: [left, right) x [top, bottom).
+    void FillRect(const CRect& rect, CBrush* brush);
+    // A one-pixel border inside the rectangle in the brush.
+    void FrameRect(const CRect& rect, CBrush* brush);
+    void InvertRect(const CRect& rect);
+    // Regions here are in logical units.
+    BOOL FillRgn(CRgn* region, CBrush* brush);
+    BOOL PaintRgn(CRgn* region) { return FillRgn(region, m_state.brush); }
 
     // Fills a logical rectangle ([left, right) x [top, bottom)) with a solid colour.
     void FillSolidRect(const CRect& rect, COLORREF color);
@@ -164,8 +210,24 @@ private:
         int bkMode = OPAQUE;
         COLORREF bkColor = RGB(255, 255, 255);
         COLORREF textColor = RGB(0, 0, 0);
-        int rop2 = 13; // R2_COPYPEN
+        int rop2 = R2_COPYPEN;
+        int polyFillMode = ALTERNATE;
+        CPoint currentPos;
+        CPen* pen = nullptr;
+        CBrush* brush = nullptr;
     };
+
+    // The painter in device space with the raster operation set; nullptr when nothing is to
+    // be drawn (no target or R2_NOP). EndDraw restores the painter.
+    QPainter* BeginDraw();
+    void EndDraw(QPainter* painter);
+    QColor RopColor(COLORREF color) const;
+    int DevicePenWidth(const GdiPen* pen) const;
+    // Strokes device points with the selected pen; `closed` joins the last to the first.
+    void StrokeDevice(QPainter* painter, const std::vector<QPoint>& points, bool closed);
+    void StrokeOnePixel(QPainter* painter, const std::vector<QPoint>& points, bool closed, int style);
+    void FillDevice(QPainter* painter, const QPainterPath& area, const GdiBrush* brush);
+    CGdiObject* StockWrapper(int index);
 
     // The painter's clip follows this DC's clip so that every drawing stays inside it.
     void ApplyClip();
@@ -185,4 +247,6 @@ private:
     CBitmap* m_pSelectedBitmap = nullptr;
     std::unique_ptr<CBitmap> m_pStockBitmap;    // a memory DC's initial 1 x 1 bitmap
     std::unique_ptr<QPainter> m_pPainter;
+    // Wrappers of the stock pens and brushes, for selecting and for what SelectObject returns.
+    std::array<std::unique_ptr<CGdiObject>, NULL_PEN + 1> m_stock;
 };
