@@ -164,6 +164,30 @@ void CRectTracker::Draw(CTrackerCanvas& canvas) const
     }
 }
 
+void CRectTracker::StartTracking(int hit, CPoint point, bool allowInvert, bool rubberBand, CTrackerCanvas* canvas)
+{
+    m_nTrackHit = hit;
+    m_bAllowInvert = allowInvert;
+    m_bRubberBand = rubberBand;
+    m_pCanvas = canvas;
+    m_rectStart = m_rect;
+    m_ptStart = point;
+    m_ptOffset = {0, 0};
+    m_bDrawn = false;
+}
+
+void CRectTracker::StopTracking()
+{
+    if (m_bDrawn) {
+        m_bErase = m_bFinalErase = true;
+        DrawTrackerRect(m_rect, m_pCanvas);
+        m_bErase = m_bFinalErase = false;
+    }
+    m_nTrackHit = hitNothing;
+    m_bRubberBand = false;
+    m_pCanvas = nullptr;
+}
+
 bool CRectTracker::BeginTrack(CPoint point, bool allowInvert, CTrackerCanvas* canvas)
 {
     if (IsTracking())
@@ -171,14 +195,7 @@ bool CRectTracker::BeginTrack(CPoint point, bool allowInvert, CTrackerCanvas* ca
     const int hit = HitTest(point);
     if (hit == hitNothing)
         return false;
-    m_nTrackHit = hit;
-    m_bAllowInvert = allowInvert;
-    m_bRubberBand = false;
-    m_pCanvas = canvas;
-    m_rectStart = m_rect;
-    m_ptStart = point;
-    m_bDrawn = false;
-    m_ptOffset = {0, 0};
+    StartTracking(hit, point, allowInvert, false, canvas);
     if (hit != hitMiddle) {
         const HandleEdges& e = kEdges[hit];
         m_ptOffset.x = point.x - (e.left ? m_rect.left : e.right ? m_rect.right : point.x);
@@ -192,14 +209,7 @@ void CRectTracker::BeginTrackRubberBand(CPoint point, bool allowInvert, CTracker
     if (IsTracking())
         CancelTrack();
     m_rect = {point.x, point.y, point.x, point.y};
-    m_nTrackHit = hitBottomRight;
-    m_bAllowInvert = allowInvert;
-    m_bRubberBand = true;
-    m_pCanvas = canvas;
-    m_rectStart = m_rect;
-    m_ptStart = point;
-    m_ptOffset = {0, 0};
-    m_bDrawn = false;
+    StartTracking(hitBottomRight, point, allowInvert, true, canvas);
 }
 
 void CRectTracker::ApplyPoint(CPoint point)
@@ -244,18 +254,11 @@ bool CRectTracker::EndTrack(CPoint point)
     if (!IsTracking())
         return false;
     MoveTrack(point);
-    if (m_bDrawn) {
-        m_bErase = m_bFinalErase = true;
-        DrawTrackerRect(m_rect, m_pCanvas);
-        m_bErase = m_bFinalErase = false;
-    }
+    const bool rubberBand = m_bRubberBand;
+    StopTracking();
     const bool changed = m_rect != m_rectStart;
     if (changed && !m_bAllowInvert)
         m_rect.NormalizeRect();
-    const bool rubberBand = m_bRubberBand;
-    m_nTrackHit = hitNothing;
-    m_bRubberBand = false;
-    m_pCanvas = nullptr;
     if (rubberBand)
         return !Normalized(m_rect).IsRectEmpty();
     return changed;
@@ -265,15 +268,8 @@ void CRectTracker::CancelTrack()
 {
     if (!IsTracking())
         return;
-    if (m_bDrawn) {
-        m_bErase = m_bFinalErase = true;
-        DrawTrackerRect(m_rect, m_pCanvas);
-        m_bErase = m_bFinalErase = false;
-    }
+    StopTracking();
     m_rect = m_rectStart;
-    m_nTrackHit = hitNothing;
-    m_bRubberBand = false;
-    m_pCanvas = nullptr;
 }
 
 void CRectTracker::AdjustRect(int hit, CRect& rect)

@@ -85,6 +85,9 @@ protected:
 private:
     int VisualToStored(int visual) const;
     void ApplyPoint(CPoint point);
+    void StartTracking(int hit, CPoint point, bool allowInvert, bool rubberBand, CTrackerCanvas* canvas);
+    // Erases the feedback (the final erase) and leaves the tracking state.
+    void StopTracking();
 
     int m_nTrackHit = hitNothing;
     CRect m_rectStart;
