@@ -3,7 +3,155 @@
 #include "platform/gdiplus/FontFamily.h"
 #include "platform/gdiplus/StringFormat.h"
 
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
 namespace Gdiplus {
+
+namespace {
+
+// One character of the text as the layout sees it.
+struct TextUnit {
+    char32_t code = 0;
+    INT utf16Pos = 0;
+    INT utf16Len = 1;
+    quint32 glyph = 0;
+    REAL advance = 0;
+    bool space = false;   // a break opportunity, invisible at a line end
+    bool newline = false; // "\n" (a "\r" before it is folded in)
+    bool invisible = false;
+};
+
+std::vector<TextUnit> MakeUnits(const QString& text, const FontFamily& family, const QRawFont& raw, REAL scale,
+                                REAL emSize, REAL tabPitch)
+{
+    std::vector<TextUnit> units;
+    const QList<uint> ucs4 = text.toUcs4();
+    units.reserve(size_t(ucs4.size()));
+    INT pos = 0;
+    for (uint code : ucs4) {
+        TextUnit u;
+        u.code = family.IsSymbolFace() ? family.MapSymbolCode(code) : code;
+        u.utf16Pos = pos;
+        u.utf16Len = code > 0xFFFF ? 2 : 1;
+        pos += u.utf16Len;
+        if (code == '\n') {
+            u.newline = true;
+            // "\r\n" is one break: the "\r" becomes part of it.
+            if (!units.empty() && units.back().code == '\r') {
+                u.utf16Pos = units.back().utf16Pos;
+                u.utf16Len += 1;
+                units.pop_back();
+            }
+        }
+        u.space = code == ' ' || code == '\t' || code == 0x3000;
+        u.invisible = u.space || u.newline || code < 0x20 || u.code == 0;
+        units.push_back(u);
+    }
+    // Glyphs and linear advances for the visible characters.
+    QString visible;
+    std::vector<size_t> owner;
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (units[i].invisible && units[i].code != ' ')
+            continue;
+        visible.append(QString::fromUcs4(&units[i].code, 1));
+        owner.push_back(i);
+    }
+    QList<quint32> glyphs = raw.glyphIndexesForString(visible);
+    if (size_t(glyphs.size()) != owner.size()) {
+        glyphs.clear();
+        for (size_t i : owner) {
+            const QList<quint32> one = raw.glyphIndexesForString(QString::fromUcs4(&units[i].code, 1));
+            glyphs.append(one.isEmpty() ? 0 : one.front());
+        }
+    }
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+    for (size_t k = 0; k < owner.size() && k < size_t(glyphs.size()); ++k) {
+        TextUnit& u = units[owner[k]];
+        u.glyph = glyphs[qsizetype(k)];
+        u.advance = k < size_t(advances.size()) ? REAL(advances[qsizetype(k)].x()) * scale : 0;
+    }
+    const REAL tab = tabPitch > 0 ? tabPitch : 4 * emSize;
+    for (TextUnit& u : units)
+        if (u.code == '\t')
+            u.advance = tab;
+    return units;
+}
+
+struct LineSpan {
+    size_t first = 0, end = 0; // units [first, end) drawn; the break after them is not
+    size_t next = 0;           // first unit of the next line
+};
+
+REAL SpanAdvance(const std::vector<TextUnit>& units, size_t first, size_t end, bool trailingSpaces)
+{
+    size_t last = end;
+    if (!trailingSpaces)
+        while (last > first && units[last - 1].space)
+            --last;
+    REAL w = 0;
+    for (size_t i = first; i < last; ++i)
+        w += units[i].advance;
+    return w;
+}
+
+// Greedy breaking: at newlines always; at spaces when the next word would pass `width`; a
+// word longer than a line is cut between characters.
+std::vector<LineSpan> BreakLines(const std::vector<TextUnit>& units, bool wrap, REAL width)
+{
+    std::vector<LineSpan> lines;
+    size_t i = 0;
+    const size_t n = units.size();
+    while (true) {
+        LineSpan line;
+        line.first = i;
+        REAL w = 0;
+        size_t lastBreak = SIZE_MAX; // index just after the last space run
+        size_t j = i;
+        bool ended = false;
+        while (j < n) {
+            const TextUnit& u = units[j];
+            if (u.newline) {
+                line.end = j;
+                line.next = j + 1;
+                ended = true;
+                break;
+            }
+            if (wrap && !u.space && w + u.advance > width && j > i) {
+                if (lastBreak != SIZE_MAX) {
+                    line.end = lastBreak;
+                    line.next = lastBreak;
+                } else {
+                    line.end = j;
+                    line.next = j;
+                }
+                ended = true;
+                break;
+            }
+            w += u.advance;
+            if (u.space)
+                lastBreak = j + 1;
+            ++j;
+        }
+        if (!ended) {
+            line.end = n;
+            line.next = n;
+        }
+        lines.push_back(line);
+        if (line.next >= n) {
+            // A text ending in a newline has an empty last line.
+            if (ended && line.next == n && units[n - 1].newline)
+                lines.push_back({n, n, n});
+            break;
+        }
+        i = line.next;
+    }
+    return lines;
+}
+
+} // namespace
 
 void TextLayout::Clear()
 {
@@ -13,7 +161,8 @@ void TextLayout::Clear()
 Status TextLayout::Lay(const QString& text, const FontFamily* family, INT style, REAL emSize, const RectF& layoutRect,
                        const StringFormat* format)
 {
-    return LayOut(text, family, style, emSize, layoutRect, false, format);
+    const bool atPoint = layoutRect.Width == 0 && layoutRect.Height == 0;
+    return LayOut(text, family, style, emSize, layoutRect, atPoint, format);
 }
 
 Status TextLayout::LayAtPoint(const QString& text, const FontFamily* family, INT style, REAL emSize,
@@ -22,20 +171,153 @@ Status TextLayout::LayAtPoint(const QString& text, const FontFamily* family, INT
     return LayOut(text, family, style, emSize, RectF(origin.X, origin.Y, 0, 0), true, format);
 }
 
-Status TextLayout::LayOut(const QString&, const FontFamily*, INT, REAL, const RectF&, bool, const StringFormat*)
+Status TextLayout::LayOut(const QString& text, const FontFamily* family, INT style, REAL emSize, const RectF& box,
+                          bool atPoint, const StringFormat* format)
 {
     Clear();
-    return NotImplemented;
+    if (!family || !std::isfinite(emSize) || !(emSize > 0) || !std::isfinite(box.X) || !std::isfinite(box.Y) ||
+        !std::isfinite(box.Width) || !std::isfinite(box.Height))
+        return InvalidParameter;
+    if (!family->IsAvailable())
+        return FontFamilyNotFound;
+    const StringFormat& fmt = format ? *format : *StringFormat::GenericDefault();
+    // Metrics and advances come from the face at its design size, where they are whole
+    // units, scaled linearly: at the em size Qt would round them to 1/64 pixel.
+    m_design = family->RawFont(style, 16);
+    if (!m_design.isValid() || m_design.unitsPerEm() <= 0)
+        return FontFamilyNotFound;
+    m_design.setPixelSize(m_design.unitsPerEm());
+    m_scale = emSize / REAL(m_design.unitsPerEm());
+    m_raw = m_design;
+    m_raw.setPixelSize(qreal(emSize));
+    m_emSize = emSize;
+    m_style = style;
+    m_padding = fmt.IsTypographic() ? 0.0f : emSize / 6.0f;
+    m_lineHeight = REAL(m_design.ascent() + m_design.descent() + m_design.leading()) * m_scale;
+    const REAL ascent = REAL(m_design.ascent()) * m_scale;
+    const INT flags = fmt.GetFormatFlags();
+
+    // Horizontal and vertical placement work per axis: a zero extent anchors at the point.
+    const bool anchorX = atPoint || box.Width == 0;
+    const bool anchorY = atPoint || box.Height == 0;
+    const bool wrap = !anchorX && !(flags & StringFormatFlagsNoWrap);
+    const REAL inner = box.Width - 2 * m_padding;
+    const bool trailing = (flags & StringFormatFlagsMeasureTrailingSpaces) != 0;
+
+    const std::vector<TextUnit> units = MakeUnits(text, *family, m_design, m_scale, emSize, fmt.TabPitch());
+    std::vector<LineSpan> spans;
+    if (!units.empty())
+        spans = BreakLines(units, wrap, std::max(inner, 0.0f));
+
+    // With a line limit only whole lines that fit the height are kept.
+    if (!anchorY && (flags & StringFormatFlagsLineLimit)) {
+        const size_t fit = size_t(std::max(0.0f, std::floor(box.Height / m_lineHeight + 1e-4f)));
+        if (spans.size() > fit)
+            spans.resize(fit);
+    }
+
+    StringAlignment align = fmt.GetAlignment();
+    if ((flags & StringFormatFlagsDirectionRightToLeft) && align != StringAlignmentCenter)
+        align = align == StringAlignmentNear ? StringAlignmentFar : StringAlignmentNear;
+    const StringAlignment lineAlign = fmt.GetLineAlignment();
+
+    const REAL blockHeight = REAL(spans.size()) * m_lineHeight;
+    REAL top = box.Y;
+    if (anchorY) {
+        if (lineAlign == StringAlignmentCenter)
+            top = box.Y - blockHeight / 2;
+        else if (lineAlign == StringAlignmentFar)
+            top = box.Y - blockHeight;
+    } else {
+        if (lineAlign == StringAlignmentCenter)
+            top = box.Y + (box.Height - blockHeight) / 2;
+        else if (lineAlign == StringAlignmentFar)
+            top = box.Y + box.Height - blockHeight;
+    }
+
+    REAL widest = 0;
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const LineSpan& s = spans[k];
+        Line line;
+        line.firstChar = s.first < units.size() ? units[s.first].utf16Pos : INT(text.size());
+        const INT endPos = s.next < units.size() ? units[s.next].utf16Pos : INT(text.size());
+        line.charCount = endPos - line.firstChar;
+        line.advance = SpanAdvance(units, s.first, s.end, trailing);
+        widest = std::max(widest, line.advance);
+        line.top = top + REAL(k) * m_lineHeight;
+        line.baseline = line.top + ascent;
+        if (anchorX) {
+            line.left = align == StringAlignmentNear     ? box.X + m_padding
+                        : align == StringAlignmentCenter ? box.X - line.advance / 2
+                                                         : box.X - m_padding - line.advance;
+        } else {
+            line.left = align == StringAlignmentNear     ? box.X + m_padding
+                        : align == StringAlignmentCenter ? box.X + m_padding + (inner - line.advance) / 2
+                                                         : box.X + box.Width - m_padding - line.advance;
+        }
+        REAL x = line.left;
+        for (size_t i = s.first; i < s.end; ++i) {
+            const TextUnit& u = units[i];
+            if (!u.invisible)
+                m_glyphs.push_back({u.glyph, PointF(x, line.baseline)});
+            x += u.advance;
+        }
+        m_fitted = endPos;
+        m_lines.push_back(line);
+    }
+
+    REAL boxWidth = m_lines.empty() ? 0 : widest + 2 * m_padding;
+    if (wrap && box.Width > 0)
+        boxWidth = std::min(boxWidth, box.Width);
+    REAL boxHeight = blockHeight;
+    if (!anchorY && box.Height > 0)
+        boxHeight = std::min(boxHeight, box.Height);
+    REAL boxX = box.X;
+    if (anchorX) {
+        if (align == StringAlignmentCenter)
+            boxX = box.X - boxWidth / 2;
+        else if (align == StringAlignmentFar)
+            boxX = box.X - boxWidth;
+    } else {
+        if (align == StringAlignmentCenter)
+            boxX = box.X + (box.Width - boxWidth) / 2;
+        else if (align == StringAlignmentFar)
+            boxX = box.X + box.Width - boxWidth;
+    }
+    const REAL boxY = anchorY ? top : std::max(top, box.Y);
+    m_box = RectF(boxX, boxY, boxWidth, boxHeight);
+
+    m_clip = !anchorX && !anchorY && !(flags & StringFormatFlagsNoClip);
+    m_clipRect = m_clip ? box : RectF();
+    return Ok;
 }
 
 QPainterPath TextLayout::GlyphOutlines() const
 {
-    return QPainterPath();
+    QPainterPath out;
+    for (const Glyph& g : m_glyphs) {
+        const QPainterPath glyph = m_design.pathForGlyph(g.index);
+        if (!glyph.isEmpty())
+            out.addPath(QTransform(m_scale, 0, 0, m_scale, g.position.X, g.position.Y).map(glyph));
+    }
+    return out;
 }
 
 std::vector<RectF> TextLayout::Decorations() const
 {
-    return {};
+    std::vector<RectF> bars;
+    if (!m_raw.isValid() || !(m_style & (FontStyleUnderline | FontStyleStrikeout)))
+        return bars;
+    const REAL thickness = std::max(REAL(m_design.lineThickness()) * m_scale, m_emSize / 20.0f);
+    for (const Line& line : m_lines) {
+        if (line.advance <= 0)
+            continue;
+        if (m_style & FontStyleUnderline)
+            bars.emplace_back(line.left, line.baseline + REAL(m_design.underlinePosition()) * m_scale, line.advance, thickness);
+        if (m_style & FontStyleStrikeout)
+            bars.emplace_back(line.left, line.baseline - REAL(m_design.xHeight()) * m_scale / 2 - thickness / 2, line.advance, thickness);
+    }
+    return bars;
 }
 
 } // namespace Gdiplus

@@ -72,6 +72,8 @@ private:
     void Clear();
 
     QRawFont m_raw;
+    QRawFont m_design; // the face at its units-per-em size
+    REAL m_scale = 0;  // world units per design unit
     std::vector<Glyph> m_glyphs;
     std::vector<Line> m_lines;
     REAL m_emSize = 0;
