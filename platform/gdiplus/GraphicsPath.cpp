@@ -741,7 +741,7 @@ Status GraphicsPath::Widen(const WidenStyle& stroke, const Matrix* matrix, REAL 
     Transform(matrix);
     PathFlattener::Flatten(m_points, m_types, flatness);
     m_newFigure = true;
-    return SetStatus(PathWidener::Widen(m_points, m_types, stroke));
+    return SetStatus(PathWidener::Widen(m_points, m_types, stroke, flatness));
 }
 
 Status GraphicsPath::Widen(REAL width, const Matrix* matrix, REAL flatness)

@@ -1,15 +1,344 @@
 #include "platform/gdiplus/PathWidener.h"
 
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
 namespace Gdiplus {
 
-Status PathWidener::Widen(std::vector<PointF>&, std::vector<BYTE>&, const WidenStyle&)
+namespace {
+
+struct V {
+    double x = 0, y = 0;
+};
+V operator+(V a, V b) { return {a.x + b.x, a.y + b.y}; }
+V operator-(V a, V b) { return {a.x - b.x, a.y - b.y}; }
+V operator*(V a, double k) { return {a.x * k, a.y * k}; }
+double Dot(V a, V b) { return a.x * b.x + a.y * b.y; }
+double Cross(V a, V b) { return a.x * b.y - a.y * b.x; }
+double Length(V a) { return std::sqrt(Dot(a, a)); }
+V Unit(V a)
 {
-    return NotImplemented;
+    const double l = Length(a);
+    return l > 0 ? V{a.x / l, a.y / l} : V{0, 0};
+}
+// The left of a direction on the y-down page.
+V Left(V d) { return {d.y, -d.x}; }
+
+struct Figure {
+    std::vector<V> points;
+    bool closed = false;
+};
+
+std::vector<Figure> SplitFigures(const std::vector<PointF>& points, const std::vector<BYTE>& types)
+{
+    std::vector<Figure> figures;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if ((types[i] & PathPointTypePathTypeMask) == PathPointTypeStart || figures.empty())
+            figures.emplace_back();
+        Figure& f = figures.back();
+        const V p{points[i].X, points[i].Y};
+        // Repeated points carry no direction.
+        if (f.points.empty() || Length(p - f.points.back()) > 1e-9)
+            f.points.push_back(p);
+        if (types[i] & PathPointTypeCloseSubpath)
+            f.closed = true;
+    }
+    for (Figure& f : figures)
+        if (f.closed && f.points.size() > 1 && Length(f.points.back() - f.points.front()) <= 1e-9)
+            f.points.pop_back();
+    return figures;
 }
 
-Status PathWidener::WindingOutline(std::vector<PointF>&, std::vector<BYTE>&)
+class Outliner {
+public:
+    Outliner(const WidenStyle& stroke, double flatness)
+        : m_half(std::fabs(double(stroke.width)) / 2), m_stroke(stroke), m_flatness(std::max(flatness, 1e-3))
+    {
+    }
+
+    double Half() const { return m_half; }
+
+    // Points of an arc about `c` from direction `from` turning by `sweep` radians, both ends
+    // excluded.
+    void Arc(V c, V from, double sweep, std::vector<V>& out) const
+    {
+        const double step = m_half > m_flatness ? 2 * std::acos(1 - m_flatness / m_half) : 3.14159265358979 / 2;
+        const int n = std::max(1, int(std::ceil(std::fabs(sweep) / step)));
+        const double a0 = std::atan2(from.y, from.x);
+        for (int k = 1; k < n; ++k) {
+            const double a = a0 + sweep * k / n;
+            out.push_back(c + V{std::cos(a), std::sin(a)} * m_half);
+        }
+    }
+
+    // The offset points at vertex p, where direction d1 arrives and d2 leaves, on the side
+    // whose normal is `side` times the left normal.
+    void Join(V p, V d1, V d2, double side, double len1, double len2, std::vector<V>& out) const
+    {
+        const V n1 = Left(d1) * (side * m_half), n2 = Left(d2) * (side * m_half);
+        const double turn = Cross(d1, d2) * side; // > 0: this side is the outside of the turn
+        if (std::fabs(Cross(d1, d2)) < 1e-9 && Dot(d1, d2) > 0) {
+            out.push_back(p + n1);
+            return;
+        }
+        if (turn < 0) {
+            // Inside of the turn: where the two offset lines meet when that lies on both
+            // segments, else through the vertex.
+            const double denom = Cross(d1, d2);
+            if (std::fabs(denom) > 1e-12) {
+                const V a = p + n1, b = p + n2;
+                const double t = Cross(b - a, d2) / denom, s = Cross(b - a, d1) / denom;
+                if (t <= 0 && -t <= len1 && s >= 0 && s <= len2) {
+                    out.push_back(a + d1 * t);
+                    return;
+                }
+            }
+            out.push_back(p + n1);
+            out.push_back(p);
+            out.push_back(p + n2);
+            return;
+        }
+        switch (m_stroke.join) {
+        case LineJoinRound: {
+            out.push_back(p + n1);
+            // A full reversal turns half a circle round the front of the arriving segment.
+            const double sweep = std::fabs(Cross(n1, n2)) < 1e-12 ? 3.14159265358979 : std::atan2(Cross(n1, n2), Dot(n1, n2));
+            Arc(p, n1, sweep, out);
+            out.push_back(p + n2);
+            return;
+        }
+        case LineJoinBevel:
+            out.push_back(p + n1);
+            out.push_back(p + n2);
+            return;
+        case LineJoinMiter:
+        case LineJoinMiterClipped: {
+            const V bis = Unit(Unit(n1) + Unit(n2));
+            const double cosHalf = Dot(bis, Unit(n1));
+            const double limit = std::max(double(m_stroke.miterLimit), 1.0) * m_half;
+            if (cosHalf > 1e-9 && m_half / cosHalf <= limit) {
+                out.push_back(p + bis * (m_half / cosHalf));
+                return;
+            }
+            out.push_back(p + n1);
+            if (m_stroke.join == LineJoinMiter && cosHalf > -1) {
+                // Clipped at the limit: cut the miter square to the bisector at the limit distance.
+                const double along = cosHalf > 1e-9 ? (limit - cosHalf * m_half) / std::sqrt(1 - cosHalf * cosHalf) : limit;
+                out.push_back(p + n1 + d1 * along);
+                out.push_back(p + n2 - d2 * along);
+            }
+            out.push_back(p + n2);
+            return;
+        }
+        }
+    }
+
+    // The cap at end point p leaving in direction d (outwards), from the left offset `l` to
+    // the right offset `r`, both ends excluded.
+    void Cap(V p, V d, LineCap cap, std::vector<V>& out) const
+    {
+        const V l = Left(d) * m_half;
+        switch (cap) {
+        case LineCapSquare:
+        case LineCapSquareAnchor:
+            out.push_back(p + l + d * m_half);
+            out.push_back(p - l + d * m_half);
+            return;
+        case LineCapRound:
+        case LineCapRoundAnchor:
+            Arc(p, l, 3.14159265358979, out);
+            return;
+        case LineCapTriangle:
+        case LineCapDiamondAnchor:
+        case LineCapArrowAnchor:
+            out.push_back(p + d * m_half);
+            return;
+        default:
+            return;
+        }
+    }
+
+private:
+    double m_half;
+    WidenStyle m_stroke;
+    double m_flatness;
+};
+
+void Emit(const std::vector<V>& ring, std::vector<PointF>& points, std::vector<BYTE>& types)
 {
-    return NotImplemented;
+    if (ring.size() < 2)
+        return;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        points.emplace_back(REAL(ring[i].x), REAL(ring[i].y));
+        types.push_back(i == 0 ? BYTE(PathPointTypeStart)
+                               : i + 1 == ring.size() ? BYTE(PathPointTypeLine | PathPointTypeCloseSubpath)
+                                                      : BYTE(PathPointTypeLine));
+    }
+}
+
+void WidenOpen(const Outliner& o, const std::vector<V>& p, const WidenStyle& stroke, std::vector<V>& ring)
+{
+    const size_t n = p.size();
+    std::vector<V> dir(n - 1);
+    std::vector<double> len(n - 1);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        dir[i] = Unit(p[i + 1] - p[i]);
+        len[i] = Length(p[i + 1] - p[i]);
+    }
+    const double h = o.Half();
+    // Left side forwards.
+    ring.push_back(p[0] + Left(dir[0]) * h);
+    for (size_t i = 1; i + 1 < n; ++i)
+        o.Join(p[i], dir[i - 1], dir[i], 1, len[i - 1], len[i], ring);
+    ring.push_back(p[n - 1] + Left(dir[n - 2]) * h);
+    o.Cap(p[n - 1], dir[n - 2], stroke.endCap, ring);
+    // Right side backwards: walking back, the right side is the left of the reversed path.
+    ring.push_back(p[n - 1] - Left(dir[n - 2]) * h);
+    for (size_t i = n - 2; i >= 1; --i)
+        o.Join(p[i], dir[i] * -1, dir[i - 1] * -1, 1, len[i], len[i - 1], ring);
+    ring.push_back(p[0] - Left(dir[0]) * h);
+    o.Cap(p[0], dir[0] * -1, stroke.startCap, ring);
+}
+
+void WidenClosed(const Outliner& o, const std::vector<V>& p, std::vector<V>& outer, std::vector<V>& inner)
+{
+    const size_t n = p.size();
+    std::vector<V> dir(n);
+    std::vector<double> len(n);
+    for (size_t i = 0; i < n; ++i) {
+        dir[i] = Unit(p[(i + 1) % n] - p[i]);
+        len[i] = Length(p[(i + 1) % n] - p[i]);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        const size_t prev = (i + n - 1) % n;
+        o.Join(p[i], dir[prev], dir[i], 1, len[prev], len[i], outer);
+    }
+    // The right side, walked backwards from the first vertex.
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = (n - k) % n;
+        const size_t prev = (i + n - 1) % n;
+        o.Join(p[i], dir[i] * -1, dir[prev] * -1, 1, len[i], len[prev], inner);
+    }
+}
+
+double SignedArea(const std::vector<V>& p)
+{
+    double a = 0;
+    for (size_t i = 0; i < p.size(); ++i)
+        a += Cross(p[i], p[(i + 1) % p.size()]);
+    return a / 2;
+}
+
+} // namespace
+
+Status PathWidener::Widen(std::vector<PointF>& points, std::vector<BYTE>& types, const WidenStyle& stroke,
+                          REAL flatness)
+{
+    const std::vector<Figure> figures = SplitFigures(points, types);
+    points.clear();
+    types.clear();
+    const Outliner outliner(stroke, double(flatness));
+    if (!(outliner.Half() > 0))
+        return Ok;
+    for (const Figure& f : figures) {
+        if (f.points.size() < 2)
+            continue;
+        if (f.closed && f.points.size() > 2) {
+            std::vector<V> outer, inner;
+            WidenClosed(outliner, f.points, outer, inner);
+            Emit(outer, points, types);
+            Emit(inner, points, types);
+        } else {
+            std::vector<V> ring;
+            WidenOpen(outliner, f.points, stroke, ring);
+            Emit(ring, points, types);
+        }
+    }
+    return Ok;
+}
+
+Status PathWidener::WindingOutline(std::vector<PointF>& points, std::vector<BYTE>& types)
+{
+    const std::vector<Figure> figures = SplitFigures(points, types);
+    QPainterPath area;
+    area.setFillRule(Qt::WindingFill);
+    for (const Figure& f : figures) {
+        if (f.points.size() < 3)
+            continue;
+        QPolygonF poly;
+        for (const V& v : f.points)
+            poly << QPointF(v.x, v.y);
+        area.addPolygon(poly);
+        area.closeSubpath();
+    }
+    const QList<QPolygonF> boundaries = area.simplified().toSubpathPolygons();
+    points.clear();
+    types.clear();
+    std::vector<std::vector<V>> rings;
+    std::vector<bool> sourceTurn;
+    for (const QPolygonF& b : boundaries) {
+        std::vector<V> ring;
+        for (const QPointF& q : b)
+            if (ring.empty() || Length(V{q.x(), q.y()} - ring.back()) > 1e-9)
+                ring.push_back({q.x(), q.y()});
+        if (ring.size() > 1 && Length(ring.back() - ring.front()) <= 1e-9)
+            ring.pop_back();
+        if (ring.size() < 3)
+            continue;
+        // Find the source figure whose first point lies nearest a vertex of this boundary.
+        double best = -1;
+        size_t bestVertex = 0;
+        const Figure* source = nullptr;
+        for (const Figure& f : figures) {
+            if (f.points.size() < 3)
+                continue;
+            for (size_t i = 0; i < ring.size(); ++i) {
+                const double d = Length(ring[i] - f.points.front());
+                if (best < 0 || d < best) {
+                    best = d;
+                    bestVertex = i;
+                    source = &f;
+                }
+            }
+        }
+        std::rotate(ring.begin(), ring.begin() + std::ptrdiff_t(bestVertex), ring.end());
+        rings.push_back(std::move(ring));
+        sourceTurn.push_back(source ? SignedArea(source->points) > 0 : SignedArea(rings.back()) > 0);
+    }
+    // Outer boundaries turn as their figure does; a hole turns against the boundary around it.
+    const size_t count = rings.size();
+    std::vector<int> depth(count, 0);
+    std::vector<int> container(count, -1);
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t j = 0; j < count; ++j) {
+            if (i == j)
+                continue;
+            QPolygonF other;
+            for (const V& v : rings[j])
+                other << QPointF(v.x, v.y);
+            if (other.containsPoint(QPointF(rings[i][0].x, rings[i][0].y), Qt::OddEvenFill)) {
+                ++depth[i];
+                if (container[i] < 0 || depth[size_t(container[i])] < depth[j])
+                    container[i] = int(j);
+            }
+        }
+    }
+    std::vector<size_t> order(count);
+    for (size_t i = 0; i < count; ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return depth[a] < depth[b]; });
+    std::vector<bool> turn(count, true);
+    for (size_t i : order) {
+        turn[i] = depth[i] % 2 == 0 || container[i] < 0 ? sourceTurn[i] : !turn[size_t(container[i])];
+        if ((SignedArea(rings[i]) > 0) != turn[i])
+            std::reverse(rings[i].begin() + 1, rings[i].end());
+    }
+    for (const std::vector<V>& ring : rings)
+        Emit(ring, points, types);
+    return Ok;
 }
 
 } // namespace Gdiplus

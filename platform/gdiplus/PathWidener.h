@@ -10,9 +10,14 @@ namespace Gdiplus {
 class PathWidener {
 public:
     // Replaces the line figures by their stroke outline: per open figure one closed polygon
-    // (left side, end cap, right side backwards, start cap), per closed figure two rings.
-    static Status Widen(std::vector<PointF>& points, std::vector<BYTE>& types, const WidenStyle& stroke);
-    // Replaces the line figures by the boundary of their union under the winding rule.
+    // (left side, end cap, right side backwards, start cap), per closed figure two rings, the
+    // left one forwards and the right one backwards. Round joins and caps are flattened to
+    // `flatness`.
+    static Status Widen(std::vector<PointF>& points, std::vector<BYTE>& types, const WidenStyle& stroke,
+                        REAL flatness);
+    // Replaces the line figures by the boundary of their union under the winding rule (open
+    // figures count as closed). Each boundary starts at the vertex nearest the first point of
+    // the figure it came from and keeps that figure's orientation.
     static Status WindingOutline(std::vector<PointF>& points, std::vector<BYTE>& types);
 };
 
