@@ -27,36 +27,34 @@ void PutFloat(QByteArray& b, int offset, float v)
     qToLittleEndian<uint32_t>(bits, b.data() + offset);
 }
 
-// A symbol record with stored (already encoded) coordinates.
-QByteArray SymbolBytes(int32_t id, int32_t count, const std::vector<std::pair<float, float>>& stored,
-                       const std::vector<uint8_t>& types)
+// A record of `size` bytes with the outline at `points` and `types`; coordinates already encoded.
+QByteArray RecordBytes(int size, int points, int types, int32_t id, int32_t count,
+                       const std::vector<std::pair<float, float>>& stored, const std::vector<uint8_t>& typeBytes)
 {
-    QByteArray b(27008, '\0');
+    QByteArray b(size, '\0');
     PutInt32(b, 0, id);
     PutInt32(b, 4, count);
     for (size_t i = 0; i < stored.size(); ++i) {
-        PutFloat(b, 8 + 8 * int(i), stored[i].first);
-        PutFloat(b, 12 + 8 * int(i), stored[i].second);
+        PutFloat(b, points + 8 * int(i), stored[i].first);
+        PutFloat(b, points + 4 + 8 * int(i), stored[i].second);
     }
-    for (size_t i = 0; i < types.size(); ++i)
-        b[24008 + int(i)] = char(types[i]);
+    for (size_t i = 0; i < typeBytes.size(); ++i)
+        b[types + int(i)] = char(typeBytes[i]);
     return b;
+}
+
+QByteArray SymbolBytes(int32_t id, int32_t count, const std::vector<std::pair<float, float>>& stored,
+                       const std::vector<uint8_t>& types)
+{
+    return RecordBytes(27008, 8, 24008, id, count, stored, types);
 }
 
 QByteArray BrushBytes(int32_t id, int32_t count, float w, float h, const std::vector<std::pair<float, float>>& stored,
                       const std::vector<uint8_t>& types)
 {
-    QByteArray b(27016, '\0');
-    PutInt32(b, 0, id);
-    PutInt32(b, 4, count);
+    QByteArray b = RecordBytes(27016, 16, 24016, id, count, stored, types);
     PutFloat(b, 8, w);
     PutFloat(b, 12, h);
-    for (size_t i = 0; i < stored.size(); ++i) {
-        PutFloat(b, 16 + 8 * int(i), stored[i].first);
-        PutFloat(b, 20 + 8 * int(i), stored[i].second);
-    }
-    for (size_t i = 0; i < types.size(); ++i)
-        b[24016 + int(i)] = char(types[i]);
     return b;
 }
 
