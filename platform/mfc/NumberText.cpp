@@ -1,6 +1,7 @@
 #include "platform/mfc/NumberText.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -42,6 +43,33 @@ int32_t ParseInt(const std::string& s)
     if (v < std::numeric_limits<int32_t>::min())
         return std::numeric_limits<int32_t>::min();
     return int32_t(v);
+}
+
+// The power of ten of a decimal number's leading nonzero digit: 0 for "5", -1 for "0.5", 3 for
+// "1e3". Tells an overflow from an underflow.
+long DecimalMagnitude(const std::string& s)
+{
+    long leading = 0;
+    bool seenNonZero = false, afterPoint = false;
+    size_t i = 0;
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+        const char c = s[i];
+        if (c == '.') {
+            afterPoint = true;
+        } else if (IsDigit(char16_t(c))) {
+            if (!seenNonZero && c != '0') {
+                seenNonZero = true;
+                if (afterPoint)
+                    --leading;
+            } else if (seenNonZero && !afterPoint) {
+                ++leading;
+            } else if (!seenNonZero && afterPoint) {
+                --leading;
+            }
+        }
+    }
+    const long exponent = i < s.size() ? std::strtol(s.c_str() + i + 1, nullptr, 10) : 0;
+    return leading + exponent;
 }
 
 double ParseFloat(const std::string& s)
@@ -101,5 +129,46 @@ bool ParseWholeInt32(const QString& text, int32_t& value)
     if (!ok || v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
         return false;
     value = int32_t(v);
+    return true;
+}
+
+bool ParseWholeDouble(const QString& text, double& value)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    qsizetype digits = 0;
+    while (i < t.size() && IsDigit(t[i].unicode())) { ++i; ++digits; }
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < t.size() && IsDigit(t[i].unicode())) { ++i; ++digits; }
+    }
+    if (digits == 0)
+        return false;
+    if (i < t.size() && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
+        ++i;
+        if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+            ++i;
+        qsizetype expDigits = 0;
+        while (i < t.size() && IsDigit(t[i].unicode())) { ++i; ++expDigits; }
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != t.size())
+        return false;
+    const std::string s = Ascii(t);
+    const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+    double v = 0.0;
+    const auto r = std::from_chars(first, s.data() + s.size(), v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too small to represent is zero; too large is no number.
+        if (DecimalMagnitude(s) > 0)
+            return false;
+        v = 0.0;
+    } else if (r.ec != std::errc() || !std::isfinite(v)) {
+        return false;
+    }
+    value = v;
     return true;
 }

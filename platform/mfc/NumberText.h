@@ -12,3 +12,7 @@ double atof_c(const char* text);
 
 // True when the whole text (blanks around allowed) is one base-10 integer that fits int32.
 bool ParseWholeInt32(const QString& text, int32_t& value);
+// True when the whole text (blanks around allowed) is one finite decimal number in the C
+// locale: sign, digits with at most one point (a digit on either side), optional exponent.
+// No hex, inf or nan.
+bool ParseWholeDouble(const QString& text, double& value);
