@@ -1,0 +1,123 @@
+// Path-gradient fill of a 500 x 500 ellipse against Qt's radial gradient on the same ellipse, in
+// the same run; the report ends with the ratio of the two.
+#include "platform/gdiplus/PathGradientBrush.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr int Side = 520;
+const QRectF EllipseRect(10, 10, 500, 500);
+
+QPainterPath EllipsePath()
+{
+    QPainterPath path;
+    path.addEllipse(EllipseRect);
+    return path;
+}
+
+std::vector<PointF> EllipsePolygon()
+{
+    std::vector<PointF> points;
+    for (int i = 0; i < 256; ++i) {
+        const double a = i * 2 * 3.14159265358979 / 256;
+        points.emplace_back(REAL(260 + 250 * std::cos(a)), REAL(260 + 250 * std::sin(a)));
+    }
+    return points;
+}
+
+void FillWith(QImage& image, const QBrush& brush, const QPainterPath& path)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(brush);
+    p.drawPath(path);
+}
+
+void BM_QtRadialGradient(benchmark::State& state)
+{
+    QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    const QPainterPath path = EllipsePath();
+    for (auto _ : state) {
+        QRadialGradient gradient(EllipseRect.center(), 250);
+        gradient.setColorAt(0, QColor(255, 0, 0));
+        gradient.setColorAt(1, QColor(0, 0, 255));
+        FillWith(image, QBrush(gradient), path);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_QtRadialGradient)->Unit(benchmark::kMicrosecond);
+
+void BM_PathGradient(benchmark::State& state)
+{
+    QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
+    const QPainterPath path = EllipsePath();
+    const auto polygon = EllipsePolygon();
+    PathGradientBrush brush(polygon.data(), INT(polygon.size()));
+    brush.SetCenterColor(Color(255, 255, 0, 0));
+    Color blue(255, 0, 0, 255);
+    INT one = 1;
+    brush.SetSurroundColors(&blue, &one);
+    for (auto _ : state) {
+        FillWith(image, brush.ToDeviceBrush(QTransform(), path.boundingRect()), path);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_PathGradient)->Unit(benchmark::kMicrosecond);
+
+// The brush's own share: rendering the gradient image, without the fill.
+void BM_PathGradientImageOnly(benchmark::State& state)
+{
+    const QPainterPath path = EllipsePath();
+    const auto polygon = EllipsePolygon();
+    PathGradientBrush brush(polygon.data(), INT(polygon.size()));
+    brush.SetCenterColor(Color(255, 255, 0, 0));
+    for (auto _ : state) {
+        const QBrush device = brush.ToDeviceBrush(QTransform(), path.boundingRect());
+        benchmark::DoNotOptimize(device.textureImage().constBits());
+    }
+}
+BENCHMARK(BM_PathGradientImageOnly)->Unit(benchmark::kMicrosecond);
+
+// Remembers each benchmark's time per iteration so main can print the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double qt = reporter.times["BM_QtRadialGradient"], ours = reporter.times["BM_PathGradient"];
+    if (qt > 0 && ours > 0)
+        std::printf("path gradient / QRadialGradient on a 500 x 500 ellipse: %.2f\n", ours / qt);
+    benchmark::Shutdown();
+    return 0;
+}

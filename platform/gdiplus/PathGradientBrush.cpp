@@ -1,0 +1,522 @@
+#include "platform/gdiplus/PathGradientBrush.h"
+
+#include "platform/gdiplus/PathGradientRasterizer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Gdiplus {
+
+namespace {
+
+// Largest image the brush renders for one fill; beyond it the image is coarser than the device.
+constexpr double MaxImagePixels = 8.0 * 1024 * 1024;
+// Flatness of the boundary in the space it is flattened in (device pixels when painting).
+constexpr REAL BoundaryFlatness = 0.25f;
+
+bool IsFinite(REAL v)
+{
+    return std::isfinite(v);
+}
+
+ARGB LerpArgb(ARGB p, ARGB q, float f)
+{
+    if (p == q)
+        return p;
+    auto channel = [&](int shift) {
+        const float a = float((p >> shift) & 0xFF), b = float((q >> shift) & 0xFF);
+        return ARGB(std::clamp(int(a + (b - a) * f + 0.5f), 0, 255)) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+bool ValidPositions(const REAL* positions, INT count)
+{
+    if (!positions || count < 2 || positions[0] != 0.0f || positions[count - 1] != 1.0f)
+        return false;
+    return std::all_of(positions, positions + count, IsFinite);
+}
+
+QPointF Map(const QTransform& m, const PointF& p)
+{
+    return m.map(QPointF(p.X, p.Y));
+}
+
+} // namespace
+
+PathGradientBrush::PathGradientBrush(const PointF* points, INT count, WrapMode wrapMode)
+    : Brush(BrushTypePathGradient)
+{
+    InitPolygon(points, count, wrapMode);
+}
+
+PathGradientBrush::PathGradientBrush(const Point* points, INT count, WrapMode wrapMode)
+    : Brush(BrushTypePathGradient)
+{
+    std::vector<PointF> converted;
+    if (points && count > 0)
+        converted.assign(points, points + count);
+    InitPolygon(converted.data(), count, wrapMode);
+}
+
+void PathGradientBrush::InitPolygon(const PointF* points, INT count, WrapMode wrapMode)
+{
+    if (!points || count < 2 || wrapMode < WrapModeTile || wrapMode > WrapModeClamp) {
+        Fail(InvalidParameter);
+        return;
+    }
+    Figure figure;
+    figure.points.assign(points, points + count);
+    figure.types.assign(size_t(count), BYTE(PathPointTypeLine));
+    figure.types[0] = PathPointTypeStart;
+    m_figures.push_back(std::move(figure));
+    m_pointCount = count;
+    m_wrapMode = wrapMode;
+    InitDefaults();
+}
+
+// Validates the boundary, then sets the rectangle and the default centre (the area centroid of
+// the flattened boundary, or the mean of its vertices when it encloses no area).
+void PathGradientBrush::InitDefaults()
+{
+    for (const Figure& f : m_figures) {
+        for (const PointF& p : f.points) {
+            if (!IsFinite(p.X) || !IsFinite(p.Y)) {
+                m_figures.clear();
+                Fail(InvalidParameter);
+                return;
+            }
+        }
+    }
+    const auto flat = Flatten(QTransform());
+    double minX = 0, minY = 0, maxX = 0, maxY = 0, area2 = 0, cx = 0, cy = 0, sumX = 0, sumY = 0;
+    size_t n = 0;
+    for (const auto& figure : flat) {
+        for (size_t i = 0; i < figure.size(); ++i) {
+            const PointF& p = figure[i].point;
+            const PointF& q = figure[(i + 1) % figure.size()].point;
+            if (n == 0) {
+                minX = maxX = p.X;
+                minY = maxY = p.Y;
+            }
+            minX = std::min(minX, double(p.X));
+            maxX = std::max(maxX, double(p.X));
+            minY = std::min(minY, double(p.Y));
+            maxY = std::max(maxY, double(p.Y));
+            sumX += p.X;
+            sumY += p.Y;
+            ++n;
+            const double cross = double(p.X) * q.Y - double(q.X) * p.Y;
+            area2 += cross;
+            cx += (double(p.X) + q.X) * cross;
+            cy += (double(p.Y) + q.Y) * cross;
+        }
+    }
+    if (n == 0) {
+        Fail(InvalidParameter);
+        return;
+    }
+    m_rect = RectF(REAL(minX), REAL(minY), REAL(maxX - minX), REAL(maxY - minY));
+    const double extent = std::max(maxX - minX, maxY - minY);
+    if (std::abs(area2) > 1e-9 * std::max(extent * extent, 1e-30))
+        m_center = PointF(REAL(cx / (3.0 * area2)), REAL(cy / (3.0 * area2)));
+    else
+        m_center = PointF(REAL(sumX / double(n)), REAL(sumY / double(n)));
+    m_valid = true;
+}
+
+Brush* PathGradientBrush::Clone() const
+{
+    return new PathGradientBrush(*this);
+}
+
+Status PathGradientBrush::Fail(Status s) const
+{
+    return SetStatus(s);
+}
+
+Status PathGradientBrush::CheckValid() const
+{
+    return m_valid ? Ok : Fail(InvalidParameter);
+}
+
+ARGB PathGradientBrush::SurroundAt(INT index) const
+{
+    return m_surroundColors[size_t(std::clamp<INT>(index, 0, INT(m_surroundColors.size()) - 1))];
+}
+
+// The boundary flattened in the space `toPixels` maps it to, each vertex with its surround
+// colour; along a flattened curve the colour runs between the colours of its end points.
+std::vector<std::vector<PathGradientBrush::FlatVertex>> PathGradientBrush::Flatten(const QTransform& toPixels) const
+{
+    std::vector<std::vector<FlatVertex>> out;
+    for (const Figure& f : m_figures) {
+        std::vector<FlatVertex> flat;
+        const size_t n = f.points.size();
+        for (size_t i = 0; i < n; ++i) {
+            const INT index = f.firstIndex + INT(i);
+            const QPointF p = Map(toPixels, f.points[i]);
+            flat.push_back({PointF(REAL(p.x()), REAL(p.y())), SurroundAt(index)});
+        }
+        if (flat.size() >= 2)
+            out.push_back(std::move(flat));
+    }
+    return out;
+}
+
+// Paints the fan of the flattened boundary into an image of `size` pixels, where `brushToImage`
+// maps the boundary. Where the fan reaches beyond the boundary (a centre outside it, a
+// non-convex outline) the image is cut back to the boundary's own area.
+QImage PathGradientBrush::RenderImage(const QTransform& brushToImage, const QSize& size) const
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+
+    const auto flat = Flatten(brushToImage);
+    const QPointF center = Map(brushToImage, m_center);
+    const QTransform focus = QTransform::fromTranslate(-m_center.X, -m_center.Y)
+                             * QTransform::fromScale(m_focusX, m_focusY)
+                             * QTransform::fromTranslate(m_center.X, m_center.Y);
+    // Flattening happened in image space; the focus boundary is the same vertices scaled about
+    // the centre in brush space.
+    const QTransform imageToBrush = brushToImage.inverted();
+    const QTransform innerMap = imageToBrush * focus * brushToImage;
+
+    PathGradientColors colors;
+    colors.centerColor = m_centerColor.GetValue();
+    colors.blendFactors = m_blendFactors;
+    colors.blendPositions = m_blendPositions;
+    colors.presetColors = m_presetColors;
+    colors.presetPositions = m_presetPositions;
+    colors.gammaCorrection = m_gamma;
+    PathGradientRasterizer rasterizer(center, colors);
+
+    QPainterPath outline;
+    outline.setFillRule(m_fillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    for (const auto& figure : flat) {
+        std::vector<PathGradientVertex> vertices;
+        vertices.reserve(figure.size());
+        for (size_t i = 0; i < figure.size(); ++i) {
+            const QPointF p(figure[i].point.X, figure[i].point.Y);
+            vertices.push_back({p, innerMap.map(p), figure[i].color});
+            if (i == 0)
+                outline.moveTo(p);
+            else
+                outline.lineTo(p);
+        }
+        outline.closeSubpath();
+        rasterizer.AddFigure(std::move(vertices));
+    }
+    rasterizer.Render(image);
+
+    if (!rasterizer.FanMatchesBoundary()) {
+        QImage mask(size, QImage::Format_Alpha8);
+        mask.fill(0);
+        {
+            QPainter p(&mask);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(QColor(0, 0, 0, 255), 2.0 * PathGradientRasterizer::EdgeReach));
+            p.setBrush(QColor(0, 0, 0, 255));
+            p.drawPath(outline);
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            const uchar* keep = mask.constScanLine(y);
+            for (int x = 0; x < size.width(); ++x) {
+                if (!keep[x])
+                    line[x] = 0;
+            }
+        }
+    }
+    return image;
+}
+
+QBrush PathGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const QRectF& deviceBounds) const
+{
+    if (!m_valid)
+        return QBrush(Qt::NoBrush);
+    const QTransform brushToDevice = m_transform * worldToDevice;
+    const QRect area = deviceBounds.toAlignedRect();
+    if (!brushToDevice.isAffine() || !brushToDevice.isInvertible() || area.isEmpty())
+        return QBrush(Qt::transparent);
+
+    const bool tiled = m_wrapMode != WrapModeClamp && !m_rect.IsEmptyArea();
+    if (!tiled) {
+        // The image covers the whole area: a texture brush repeats beyond its image.
+        const double pixels = double(area.width()) * double(area.height());
+        const double k = pixels > MaxImagePixels ? std::sqrt(MaxImagePixels / pixels) : 1.0;
+        const QSize size(std::max(1, int(std::ceil(area.width() * k))), std::max(1, int(std::ceil(area.height() * k))));
+        const QTransform deviceToImage = QTransform::fromTranslate(-area.x(), -area.y()) * QTransform::fromScale(k, k);
+        QBrush brush(RenderImage(brushToDevice * deviceToImage, size));
+        brush.setTransform(deviceToImage.inverted());
+        return brush;
+    }
+
+    // One tile of the bounding rectangle at device resolution; flips make a mirrored 2 x 2 tile.
+    const double scale = std::max(std::hypot(brushToDevice.m11(), brushToDevice.m12()),
+                                  std::hypot(brushToDevice.m21(), brushToDevice.m22()));
+    double tileW = std::max(1.0, std::ceil(m_rect.Width * scale));
+    double tileH = std::max(1.0, std::ceil(m_rect.Height * scale));
+    if (tileW * tileH > MaxImagePixels / 4) {
+        const double k = std::sqrt(MaxImagePixels / 4 / (tileW * tileH));
+        tileW = std::max(1.0, std::floor(tileW * k));
+        tileH = std::max(1.0, std::floor(tileH * k));
+    }
+    const QTransform brushToTile = QTransform::fromTranslate(-m_rect.X, -m_rect.Y)
+                                   * QTransform::fromScale(tileW / m_rect.Width, tileH / m_rect.Height);
+    QImage tile = RenderImage(brushToTile, QSize(int(tileW), int(tileH)));
+    const bool flipX = m_wrapMode == WrapModeTileFlipX || m_wrapMode == WrapModeTileFlipXY;
+    const bool flipY = m_wrapMode == WrapModeTileFlipY || m_wrapMode == WrapModeTileFlipXY;
+    if (flipX || flipY) {
+        QImage mirrored(tile.width() * (flipX ? 2 : 1), tile.height() * (flipY ? 2 : 1), tile.format());
+        QPainter p(&mirrored);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(0, 0, tile);
+        if (flipX)
+            p.drawImage(tile.width(), 0, tile.mirrored(true, false));
+        if (flipY)
+            p.drawImage(0, tile.height(), tile.mirrored(false, true));
+        if (flipX && flipY)
+            p.drawImage(tile.width(), tile.height(), tile.mirrored(true, true));
+        p.end();
+        tile = mirrored;
+    }
+    QBrush brush(tile);
+    brush.setTransform(brushToTile.inverted() * brushToDevice);
+    return brush;
+}
+
+Status PathGradientBrush::GetCenterPoint(PointF* point) const
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!point)
+        return Fail(InvalidParameter);
+    *point = m_center;
+    return Ok;
+}
+
+Status PathGradientBrush::GetCenterPoint(Point* point) const
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!point)
+        return Fail(InvalidParameter);
+    *point = Point(INT(std::lround(m_center.X)), INT(std::lround(m_center.Y)));
+    return Ok;
+}
+
+Status PathGradientBrush::SetCenterPoint(const PointF& point)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!IsFinite(point.X) || !IsFinite(point.Y))
+        return Fail(InvalidParameter);
+    m_center = point;
+    return Ok;
+}
+
+Status PathGradientBrush::SetCenterPoint(const Point& point)
+{
+    return SetCenterPoint(PointF(point));
+}
+
+Status PathGradientBrush::GetCenterColor(Color* color) const
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!color)
+        return Fail(InvalidParameter);
+    *color = m_centerColor;
+    return Ok;
+}
+
+Status PathGradientBrush::SetCenterColor(const Color& color)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    m_centerColor = color;
+    return Ok;
+}
+
+INT PathGradientBrush::GetPointCount() const
+{
+    return m_valid ? m_pointCount : 0;
+}
+
+INT PathGradientBrush::GetSurroundColorCount() const
+{
+    return m_valid ? INT(m_surroundColors.size()) : 0;
+}
+
+Status PathGradientBrush::GetSurroundColors(Color* colors, INT* count) const
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!colors || !count || *count < INT(m_surroundColors.size()))
+        return Fail(InvalidParameter);
+    for (size_t i = 0; i < m_surroundColors.size(); ++i)
+        colors[i] = Color(m_surroundColors[i]);
+    *count = INT(m_surroundColors.size());
+    return Ok;
+}
+
+Status PathGradientBrush::SetSurroundColors(const Color* colors, INT* count)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!colors || !count || *count < 1 || *count > m_pointCount)
+        return Fail(InvalidParameter);
+    m_surroundColors.clear();
+    for (INT i = 0; i < *count; ++i)
+        m_surroundColors.push_back(colors[i].GetValue());
+    return Ok;
+}
+
+Status PathGradientBrush::GetFocusScales(REAL* x, REAL* y) const
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!x || !y)
+        return Fail(InvalidParameter);
+    *x = m_focusX;
+    *y = m_focusY;
+    return Ok;
+}
+
+Status PathGradientBrush::SetFocusScales(REAL x, REAL y)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!IsFinite(x) || !IsFinite(y))
+        return Fail(InvalidParameter);
+    m_focusX = x;
+    m_focusY = y;
+    return Ok;
+}
+
+INT PathGradientBrush::GetBlendCount() const
+{
+    if (!m_valid)
+        return 0;
+    return m_blendFactors.empty() ? 1 : INT(m_blendFactors.size());
+}
+
+Status PathGradientBrush::GetBlend(REAL* factors, REAL* positions, INT count) const
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!factors || !positions || count < GetBlendCount())
+        return Fail(InvalidParameter);
+    if (m_blendFactors.empty()) {
+        // No blend set: the plain ramp, reported as GDI+ does, one factor 1 at position 1.
+        factors[0] = 1.0f;
+        positions[0] = 1.0f;
+        return Ok;
+    }
+    std::copy(m_blendFactors.begin(), m_blendFactors.end(), factors);
+    std::copy(m_blendPositions.begin(), m_blendPositions.end(), positions);
+    return Ok;
+}
+
+Status PathGradientBrush::SetBlend(const REAL* factors, const REAL* positions, INT count)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!factors || !ValidPositions(positions, count) || !std::all_of(factors, factors + count, IsFinite))
+        return Fail(InvalidParameter);
+    m_blendFactors.assign(factors, factors + count);
+    m_blendPositions.assign(positions, positions + count);
+    m_presetColors.clear();
+    m_presetPositions.clear();
+    return Ok;
+}
+
+INT PathGradientBrush::GetInterpolationColorCount() const
+{
+    return m_valid ? INT(m_presetColors.size()) : 0;
+}
+
+Status PathGradientBrush::GetInterpolationColors(Color* colors, REAL* positions, INT count) const
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!colors || !positions || m_presetColors.empty() || count < INT(m_presetColors.size()))
+        return Fail(InvalidParameter);
+    for (size_t i = 0; i < m_presetColors.size(); ++i) {
+        colors[i] = Color(m_presetColors[i]);
+        positions[i] = m_presetPositions[i];
+    }
+    return Ok;
+}
+
+Status PathGradientBrush::SetInterpolationColors(const Color* colors, const REAL* positions, INT count)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!colors || !ValidPositions(positions, count))
+        return Fail(InvalidParameter);
+    m_presetColors.clear();
+    for (INT i = 0; i < count; ++i)
+        m_presetColors.push_back(colors[i].GetValue());
+    m_presetPositions.assign(positions, positions + count);
+    m_blendFactors.clear();
+    m_blendPositions.clear();
+    return Ok;
+}
+
+BOOL PathGradientBrush::GetGammaCorrection() const
+{
+    return m_gamma ? TRUE : FALSE;
+}
+
+Status PathGradientBrush::SetGammaCorrection(BOOL useGammaCorrection)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    m_gamma = useGammaCorrection != FALSE;
+    return Ok;
+}
+
+WrapMode PathGradientBrush::GetWrapMode() const
+{
+    return m_wrapMode;
+}
+
+Status PathGradientBrush::SetWrapMode(WrapMode wrapMode)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (wrapMode < WrapModeTile || wrapMode > WrapModeClamp)
+        return Fail(InvalidParameter);
+    m_wrapMode = wrapMode;
+    return Ok;
+}
+
+Status PathGradientBrush::GetRectangle(RectF* rect) const
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!rect)
+        return Fail(InvalidParameter);
+    *rect = m_rect;
+    return Ok;
+}
+
+Status PathGradientBrush::GetRectangle(Rect* rect) const
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!rect)
+        return Fail(InvalidParameter);
+    const INT left = INT(std::floor(m_rect.X)), top = INT(std::floor(m_rect.Y));
+    *rect = Rect(left, top, INT(std::ceil(m_rect.GetRight())) - left, INT(std::ceil(m_rect.GetBottom())) - top);
+    return Ok;
+}
+
+} // namespace Gdiplus

@@ -1,0 +1,543 @@
+#include "platform/gdiplus/PathGradientBrush.h"
+#include "platform/gdiplus/PathGradientRasterizer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace Gdiplus;
+
+namespace {
+
+// Expected colour of a probe, straight (not premultiplied) channels, with a tolerance.
+struct Rgba {
+    int r, g, b, a;
+};
+
+// Fills `area` (device space) with the brush as Graphics does: the device brush under an identity
+// painter, anti-aliased.
+QImage Paint(const Brush& brush, const QPainterPath& area, const QSize& size = QSize(320, 240),
+             const QTransform& worldToDevice = QTransform())
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(brush.ToDeviceBrush(worldToDevice, area.boundingRect()));
+    p.drawPath(area);
+    return image;
+}
+
+QPainterPath PolygonPath(const std::vector<PointF>& points)
+{
+    QPainterPath path;
+    path.moveTo(points[0].X, points[0].Y);
+    for (size_t i = 1; i < points.size(); ++i)
+        path.lineTo(points[i].X, points[i].Y);
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath RectPath(qreal x, qreal y, qreal w, qreal h)
+{
+    QPainterPath path;
+    path.addRect(x, y, w, h);
+    return path;
+}
+
+// An ellipse as a fine polygon (one vertex per degree), so the expected values below, worked out
+// for the true ellipse, hold to well under a colour step.
+std::vector<PointF> Ellipse(REAL cx, REAL cy, REAL rx, REAL ry)
+{
+    std::vector<PointF> points;
+    for (int i = 0; i < 360; ++i) {
+        const double a = i * 3.14159265358979 / 180.0;
+        points.emplace_back(REAL(cx + rx * std::cos(a)), REAL(cy + ry * std::sin(a)));
+    }
+    return points;
+}
+
+::testing::AssertionResult PixelIs(const QImage& image, int x, int y, const Rgba& want, int tolerance = 2)
+{
+    const QColor c = QColor::fromRgba(qUnpremultiply(image.pixel(x, y)));
+    const int got[4] = {c.red(), c.green(), c.blue(), c.alpha()};
+    const int expected[4] = {want.r, want.g, want.b, want.a};
+    for (int i = 0; i < 4; ++i) {
+        // Colour channels of a nearly clear pixel carry no information.
+        if (i < 3 && want.a == 0)
+            continue;
+        if (std::abs(got[i] - expected[i]) > tolerance)
+            return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") is (" << got[0] << ", " << got[1]
+                                                 << ", " << got[2] << ", " << got[3] << "), expected (" << want.r << ", "
+                                                 << want.g << ", " << want.b << ", " << want.a << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+struct Probe {
+    int x, y;
+    Rgba want;
+};
+
+void ExpectProbes(const QImage& image, const std::vector<Probe>& probes, int tolerance = 2)
+{
+    for (const Probe& p : probes)
+        EXPECT_TRUE(PixelIs(image, p.x, p.y, p.want, tolerance));
+}
+
+constexpr Rgba Clear{0, 0, 0, 0};
+
+} // namespace
+
+// Defaults: white centre and surround, the centre at the area centroid. On this L shape the
+// centroid is (22, 22) (1200 units of area around (30, 10), 800 around (10, 40)); the mean of its
+// six vertices would be (26.7, 23.3).
+TEST(PathGradientBrush, DefaultsAndCentroid)
+{
+    const PointF l[] = {{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 60}, {0, 60}};
+    PathGradientBrush brush(l, 6);
+    EXPECT_EQ(brush.GetLastStatus(), Ok);
+    EXPECT_EQ(brush.GetType(), BrushTypePathGradient);
+    PointF center;
+    ASSERT_EQ(brush.GetCenterPoint(&center), Ok);
+    EXPECT_NEAR(center.X, 22.0f, 1e-4f);
+    EXPECT_NEAR(center.Y, 22.0f, 1e-4f);
+    Color color;
+    ASSERT_EQ(brush.GetCenterColor(&color), Ok);
+    EXPECT_EQ(color.GetValue(), Color::White);
+    EXPECT_EQ(brush.GetPointCount(), 6);
+    ASSERT_EQ(brush.GetSurroundColorCount(), 1);
+    Color surround[1];
+    INT count = 1;
+    ASSERT_EQ(brush.GetSurroundColors(surround, &count), Ok);
+    EXPECT_EQ(surround[0].GetValue(), Color::White);
+    RectF rect;
+    ASSERT_EQ(brush.GetRectangle(&rect), Ok);
+    EXPECT_EQ(rect, RectF(0, 0, 60, 60));
+    REAL fx = -1, fy = -1;
+    ASSERT_EQ(brush.GetFocusScales(&fx, &fy), Ok);
+    EXPECT_EQ(fx, 0.0f);
+    EXPECT_EQ(fy, 0.0f);
+    EXPECT_EQ(brush.GetWrapMode(), WrapModeClamp);
+    EXPECT_EQ(brush.GetBlendCount(), 1);
+    EXPECT_EQ(brush.GetInterpolationColorCount(), 0);
+    EXPECT_FALSE(brush.GetGammaCorrection());
+
+    // Two white colours: the whole L is opaque white, nothing outside it.
+    const QImage image = Paint(brush, RectPath(0, 0, 80, 80));
+    ExpectProbes(image, {{5, 5, {255, 255, 255, 255}}, {55, 15, {255, 255, 255, 255}}, {15, 55, {255, 255, 255, 255}},
+                         {40, 40, Clear}, {70, 10, Clear}});
+}
+
+// Ellipse centred at (150, 100), radii 100 x 50, red centre, blue rim. A pixel's centre is at
+// (x + 0.5, y + 0.5); t = sqrt((dx / 100)^2 + (dy / 50)^2), u = 1 - t, colour = blue + u (red - blue).
+TEST(PathGradientBrush, EllipseCentreAndRim)
+{
+    const auto ellipse = Ellipse(150, 100, 100, 50);
+    PathGradientBrush brush(ellipse.data(), INT(ellipse.size()));
+    ASSERT_EQ(brush.SetCenterColor(Color(255, 255, 0, 0)), Ok);
+    Color blue(255, 0, 0, 255);
+    INT one = 1;
+    ASSERT_EQ(brush.SetSurroundColors(&blue, &one), Ok);
+    EXPECT_EQ(one, 1);
+    const QImage image = Paint(brush, PolygonPath(ellipse));
+    ExpectProbes(image, {
+                            {149, 99, {252, 0, 3, 255}},    // (-0.5, -0.5): t = 0.0112
+                            {199, 99, {129, 0, 126, 255}},  // (49.5, -0.5): t = 0.4951
+                            {246, 99, {9, 0, 246, 255}},    // (96.5, -0.5): t = 0.9651
+                            {149, 147, {13, 0, 242, 255}},  // (-0.5, 47.5): t = 0.9500
+                            {149, 125, {125, 0, 130, 255}}, // (-0.5, 25.5): t = 0.5100
+                            {253, 100, Clear},              // 3.5 beyond the rim
+                        });
+}
+
+// Rectangle (0, 0, 200, 100) with the centre moved to (50, 50): black centre, white rim. The ray
+// through (150.5, 50.5) meets the right side at t = 100.5 / 150; the one through (25.5, 50.5)
+// meets the left side at t = 24.5 / 50; grey = 255 t.
+TEST(PathGradientBrush, RectangleWithOffCentreCentre)
+{
+    const PointF rect[] = {{0, 0}, {200, 0}, {200, 100}, {0, 100}};
+    PathGradientBrush brush(rect, 4);
+    PointF center;
+    brush.GetCenterPoint(&center);
+    EXPECT_EQ(center, PointF(100, 50));
+    ASSERT_EQ(brush.SetCenterPoint(PointF(50, 50)), Ok);
+    ASSERT_EQ(brush.SetCenterColor(Color(255, 0, 0, 0)), Ok);
+    const QImage image = Paint(brush, RectPath(0, 0, 200, 100));
+    ExpectProbes(image, {
+                            {150, 50, {171, 171, 171, 255}},
+                            {25, 50, {125, 125, 125, 255}},
+                            {50, 50, {3, 3, 3, 255}},      // t = 0.01 towards the bottom side
+                            {50, 75, {130, 130, 130, 255}}, // (50.5, 75.5): bottom side, t = 25.5 / 50
+                            {198, 2, {252, 252, 252, 255}}, // (198.5, 2.5): right side, t = 0.99
+                        });
+}
+
+// Focus scales (0.5, 0.5): the half-size ellipse is pure centre colour, the ramp runs from it to the
+// rim: u = (1 - t) / (1 - 0.5).
+TEST(PathGradientBrush, FocusScaleGivesFlatCore)
+{
+    const auto ellipse = Ellipse(150, 100, 100, 50);
+    PathGradientBrush brush(ellipse.data(), INT(ellipse.size()));
+    brush.SetCenterColor(Color(255, 255, 0, 0));
+    Color blue(255, 0, 0, 255);
+    INT one = 1;
+    brush.SetSurroundColors(&blue, &one);
+    ASSERT_EQ(brush.SetFocusScales(0.5f, 0.5f), Ok);
+    REAL fx = 0, fy = 0;
+    brush.GetFocusScales(&fx, &fy);
+    EXPECT_EQ(fx, 0.5f);
+    EXPECT_EQ(fy, 0.5f);
+    const QImage image = Paint(brush, PolygonPath(ellipse));
+    ExpectProbes(image, {
+                            {149, 99, {255, 0, 0, 255}},
+                            {189, 99, {255, 0, 0, 255}},   // t = 0.405
+                            {149, 119, {255, 0, 0, 255}},  // t = 0.41
+                            {110, 80, {227, 0, 28, 255}},  // (-39.5, -19.5): t = 0.5551, u = 0.8898
+                            {224, 99, {130, 0, 125, 255}}, // t = 0.7451, u = 0.5099
+                            {246, 99, {18, 0, 237, 255}},  // t = 0.9651, u = 0.0699
+                        },
+                 3);
+}
+
+// A focus of (0.5, 0.25): the core is the ellipse of radii 50 x 12.5, and the ramp runs across the
+// band between the two ellipses (along the axes: from the core's rim to the outer rim).
+TEST(PathGradientBrush, NonUniformFocusScales)
+{
+    const auto ellipse = Ellipse(150, 100, 100, 50);
+    PathGradientBrush brush(ellipse.data(), INT(ellipse.size()));
+    brush.SetCenterColor(Color(255, 255, 0, 0));
+    Color blue(255, 0, 0, 255);
+    INT one = 1;
+    brush.SetSurroundColors(&blue, &one);
+    ASSERT_EQ(brush.SetFocusScales(0.5f, 0.25f), Ok);
+    const QImage image = Paint(brush, PolygonPath(ellipse));
+    ExpectProbes(image, {
+                            {189, 99, {255, 0, 0, 255}},    // (39.5, -0.5): inside the core
+                            {109, 100, {255, 0, 0, 255}},   // (-40.5, 0.5): inside the core
+                            {149, 110, {255, 0, 0, 255}},   // (-0.5, 10.5): inside the core
+                            {149, 124, {173, 0, 82, 255}},  // y 124.5 in the band 112.5..150: u = 0.68
+                            {224, 99, {130, 0, 125, 255}},  // x 224.5 in the band 200..250: u = 0.51
+                        },
+                 4);
+}
+
+// Preset colours (position 0 at the boundary, 1 at the centre) on a circle of radius 100:
+// red at the rim, green half-way, blue at the centre.
+TEST(PathGradientBrush, ThreeStopPresetBlend)
+{
+    const auto circle = Ellipse(110, 110, 100, 100);
+    PathGradientBrush brush(circle.data(), INT(circle.size()));
+    const Color stops[] = {Color(255, 255, 0, 0), Color(255, 0, 255, 0), Color(255, 0, 0, 255)};
+    const REAL positions[] = {0.0f, 0.5f, 1.0f};
+    ASSERT_EQ(brush.SetInterpolationColors(stops, positions, 3), Ok);
+    ASSERT_EQ(brush.GetInterpolationColorCount(), 3);
+    Color got[3];
+    REAL gotPositions[3];
+    ASSERT_EQ(brush.GetInterpolationColors(got, gotPositions, 3), Ok);
+    EXPECT_EQ(got[1].GetValue(), 0xFF00FF00u);
+    EXPECT_EQ(gotPositions[1], 0.5f);
+
+    const QImage image = Paint(brush, PolygonPath(circle));
+    // Distances from (110, 110) to the pixel centres: 0.71, 50.5, 75.5, 97.5.
+    ExpectProbes(image, {
+                            {109, 109, {0, 4, 251, 255}},   // u = 0.9929: between green and blue
+                            {160, 109, {3, 252, 0, 255}},   // u = 0.495: nearly green
+                            {185, 109, {130, 125, 0, 255}}, // u = 0.245: between red and green
+                            {207, 109, {242, 13, 0, 255}},  // u = 0.025
+                        });
+
+    // Rejected arrays leave the stops as they were.
+    const REAL notFromZero[] = {0.1f, 0.5f, 1.0f};
+    const REAL notToOne[] = {0.0f, 0.5f, 0.9f};
+    EXPECT_EQ(brush.SetInterpolationColors(stops, notFromZero, 3), InvalidParameter);
+    EXPECT_EQ(brush.SetInterpolationColors(stops, notToOne, 3), InvalidParameter);
+    EXPECT_EQ(brush.SetInterpolationColors(stops, positions, 1), InvalidParameter);
+    EXPECT_EQ(brush.SetInterpolationColors(nullptr, positions, 3), InvalidParameter);
+    EXPECT_EQ(brush.GetLastStatus(), InvalidParameter);
+    EXPECT_EQ(brush.GetLastStatus(), Ok);
+    EXPECT_EQ(brush.GetInterpolationColorCount(), 3);
+    const QImage again = Paint(brush, PolygonPath(circle));
+    EXPECT_EQ(again, image);
+}
+
+// Unsorted positions are read interval by interval, the first containing the position winning:
+// 0, 0.25, 0.5, 0.312, 1 makes 0.4 fall in [0.25, 0.5].
+TEST(PathGradientBrush, UnsortedPresetPositions)
+{
+    const auto circle = Ellipse(110, 110, 100, 100);
+    PathGradientBrush brush(circle.data(), INT(circle.size()));
+    const Color green(255, 0, 128, 0), yellow(255, 255, 255, 0);
+    const Color stops[] = {green, yellow, green, yellow, yellow};
+    const REAL positions[] = {0.0f, 0.25f, 0.5f, 0.312f, 1.0f};
+    ASSERT_EQ(brush.SetInterpolationColors(stops, positions, 5), Ok);
+    const QImage image = Paint(brush, PolygonPath(circle));
+    // (170.5, 110.5): distance 60.5, u = 0.395: 58 % of the way from yellow (0.25) to green (0.5).
+    // (135.5, 110.5): distance 25.5, u = 0.745: yellow.
+    ExpectProbes(image, {{170, 110, {107, 181, 0, 255}}, {135, 110, {255, 255, 0, 255}}});
+}
+
+// Blend factors: factor 0 at the boundary, 1 from half-way in: the inner half is the centre colour.
+TEST(PathGradientBrush, BlendFactors)
+{
+    const auto circle = Ellipse(110, 110, 100, 100);
+    PathGradientBrush brush(circle.data(), INT(circle.size()));
+    brush.SetCenterColor(Color(255, 0, 0, 0));
+    const REAL factors[] = {0.0f, 1.0f, 1.0f};
+    const REAL positions[] = {0.0f, 0.5f, 1.0f};
+    ASSERT_EQ(brush.SetBlend(factors, positions, 3), Ok);
+    ASSERT_EQ(brush.GetBlendCount(), 3);
+    REAL gotFactors[3], gotPositions[3];
+    ASSERT_EQ(brush.GetBlend(gotFactors, gotPositions, 3), Ok);
+    EXPECT_EQ(gotFactors[1], 1.0f);
+    EXPECT_EQ(gotPositions[2], 1.0f);
+    EXPECT_EQ(brush.GetBlend(gotFactors, gotPositions, 2), InvalidParameter);
+    const QImage image = Paint(brush, PolygonPath(circle));
+    // Distance 25.5 (u = 0.745): black; 75.5 (u = 0.245, factor 0.49): grey 130.
+    ExpectProbes(image, {{135, 110, {0, 0, 0, 255}}, {185, 110, {130, 130, 130, 255}}});
+
+    // A preset replaces the blend and a blend replaces the preset.
+    const Color stops[] = {Color(255, 255, 0, 0), Color(255, 0, 0, 255)};
+    const REAL ends[] = {0.0f, 1.0f};
+    ASSERT_EQ(brush.SetInterpolationColors(stops, ends, 2), Ok);
+    EXPECT_EQ(brush.GetBlendCount(), 1);
+    ASSERT_EQ(brush.SetBlend(factors, positions, 3), Ok);
+    EXPECT_EQ(brush.GetInterpolationColorCount(), 0);
+    const REAL bad[] = {0.0f, 0.5f, 0.7f};
+    EXPECT_EQ(brush.SetBlend(factors, bad, 3), InvalidParameter);
+    EXPECT_EQ(brush.GetBlendCount(), 3);
+}
+
+// One surround colour per vertex of the triangle (0, 0), (300, 0), (0, 300): red, green, blue;
+// black centre at the centroid (100, 100). Along an edge the surround colour runs between its
+// vertices' colours; towards the centre it fades to black.
+TEST(PathGradientBrush, PerPointSurroundColoursOnTriangle)
+{
+    const PointF triangle[] = {{0, 0}, {300, 0}, {0, 300}};
+    PathGradientBrush brush(triangle, 3);
+    brush.SetCenterColor(Color(255, 0, 0, 0));
+    const Color colors[] = {Color(255, 255, 0, 0), Color(255, 0, 255, 0), Color(255, 0, 0, 255)};
+    INT count = 3;
+    ASSERT_EQ(brush.SetSurroundColors(colors, &count), Ok);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(brush.GetSurroundColorCount(), 3);
+
+    const QImage image = Paint(brush, PolygonPath({{0, 0}, {300, 0}, {0, 300}}), QSize(320, 320));
+    ExpectProbes(image, {
+                            // (149.5, 1.5): meets the top edge at x = 150.25 (s = 0.5008), t = 0.985.
+                            {149, 1, {125, 126, 0, 255}},
+                            // (149.5, 149.5): the hypotenuse's middle, t = 0.99.
+                            {149, 149, {0, 126, 126, 255}},
+                            // (1.5, 149.5): the left edge's middle (s = 0.5 from blue to red), t = 0.985.
+                            {1, 149, {125, 0, 126, 255}},
+                            // (100.5, 100.5): next to the centre.
+                            {100, 100, {1, 1, 1, 255}},
+                        },
+                 3);
+
+    // More colours than points fail and keep the old ones; a shorter list repeats its last colour.
+    const Color four[] = {colors[0], colors[1], colors[2], colors[0]};
+    INT tooMany = 4;
+    EXPECT_EQ(brush.SetSurroundColors(four, &tooMany), InvalidParameter);
+    EXPECT_EQ(tooMany, 4);
+    EXPECT_EQ(brush.GetSurroundColorCount(), 3);
+    INT two = 2;
+    ASSERT_EQ(brush.SetSurroundColors(colors, &two), Ok);
+    const QImage shorter = Paint(brush, PolygonPath({{0, 0}, {300, 0}, {0, 300}}), QSize(320, 320));
+    // The hypotenuse now runs from green to green.
+    EXPECT_TRUE(PixelIs(shorter, 149, 149, {0, 252, 0, 255}, 3));
+    Color small[1];
+    INT smallCount = 1;
+    EXPECT_EQ(brush.GetSurroundColors(small, &smallCount), InvalidParameter);
+}
+
+// Centre (-100, 50) left of the square (0, 0, 100, 100): a pixel takes its colour along the ray from
+// the centre, measured to where the ray leaves the square (the far side): t = (x + 0.5 + 100) / 200.
+// Nothing is painted outside the square although the fan covers it.
+TEST(PathGradientBrush, CentreOutsideThePath)
+{
+    const PointF square[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    PathGradientBrush brush(square, 4);
+    ASSERT_EQ(brush.SetCenterPoint(PointF(-100, 50)), Ok);
+    brush.SetCenterColor(Color(255, 0, 0, 0));
+    const QTransform shift = QTransform::fromTranslate(150, 20);
+    const QImage image = Paint(brush, RectPath(0, 0, 300, 140), QSize(300, 140), shift);
+    ExpectProbes(image, {
+                            {150, 69, {128, 128, 128, 255}}, // x = 0.5: t = 0.5025
+                            {200, 69, {192, 192, 192, 255}}, // x = 50.5: t = 0.7525
+                            {248, 69, {253, 253, 253, 255}}, // x = 98.5
+                            {100, 69, Clear},                // between the centre and the square
+                            {50, 69, Clear},                 // at the centre
+                            {150, 10, Clear},                // above the square
+                        });
+}
+
+// The brush transform maps the boundary; the world transform maps the whole fill.
+TEST(PathGradientBrush, WorldTransformScalesTheGradient)
+{
+    const PointF rect[] = {{0, 0}, {100, 0}, {100, 50}, {0, 50}};
+    PathGradientBrush brush(rect, 4);
+    brush.SetCenterColor(Color(255, 0, 0, 0));
+    const QTransform world = QTransform::fromScale(2, 2);
+    const QImage image = Paint(brush, RectPath(0, 0, 200, 100), QSize(220, 120), world);
+    // Device (150.5, 50.5) is world (75.25, 25.25): the ray from (50, 25) meets x = 100 at t = 0.505.
+    ExpectProbes(image, {{150, 50, {129, 129, 129, 255}}, {205, 50, Clear}});
+}
+
+TEST(PathGradientBrush, WrapModeTilesTheRectangle)
+{
+    const PointF square[] = {{0, 0}, {40, 0}, {40, 40}, {0, 40}};
+    PathGradientBrush brush(square, 4, WrapModeTile);
+    brush.SetCenterColor(Color(255, 0, 0, 0));
+    EXPECT_EQ(brush.GetWrapMode(), WrapModeTile);
+    QImage tiled = Paint(brush, RectPath(0, 0, 160, 80), QSize(160, 80));
+    // Every tile repeats the first.
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{5, 7}, {20, 20}, {33, 12}}) {
+        EXPECT_EQ(tiled.pixel(x, y), tiled.pixel(x + 40, y));
+        EXPECT_EQ(tiled.pixel(x, y), tiled.pixel(x + 120, y + 40));
+    }
+    EXPECT_TRUE(PixelIs(tiled, 60, 20, {0, 0, 0, 255}, 8));
+
+    // Flip X mirrors every second tile: pixel 5 of tile 0 matches pixel 34 of tile 1.
+    ASSERT_EQ(brush.SetWrapMode(WrapModeTileFlipX), Ok);
+    ASSERT_EQ(brush.SetCenterPoint(PointF(10, 20)), Ok);
+    const QImage flipped = Paint(brush, RectPath(0, 0, 160, 80), QSize(160, 80));
+    EXPECT_EQ(flipped.pixel(5, 20), flipped.pixel(74, 20));
+    EXPECT_NE(flipped.pixel(5, 20), flipped.pixel(45, 20));
+    EXPECT_EQ(brush.SetWrapMode(WrapMode(7)), InvalidParameter);
+    EXPECT_EQ(brush.GetWrapMode(), WrapModeTileFlipX);
+
+    // Clamp paints the square once.
+    ASSERT_EQ(brush.SetWrapMode(WrapModeClamp), Ok);
+    const QImage once = Paint(brush, RectPath(0, 0, 160, 80), QSize(160, 80));
+    EXPECT_TRUE(PixelIs(once, 60, 20, Clear));
+}
+
+// Gamma correction interpolates in linear light: half-way from black to white is 0.5 in linear
+// light, 255 * 0.5^(1/2.2) = 186 on screen, instead of 128.
+TEST(PathGradientBrush, GammaCorrection)
+{
+    const PointF rect[] = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
+    PathGradientBrush brush(rect, 4);
+    brush.SetCenterColor(Color(255, 0, 0, 0));
+    const QImage plain = Paint(brush, RectPath(0, 0, 200, 200), QSize(200, 200));
+    ASSERT_EQ(brush.SetGammaCorrection(TRUE), Ok);
+    EXPECT_TRUE(brush.GetGammaCorrection());
+    const QImage gamma = Paint(brush, RectPath(0, 0, 200, 200), QSize(200, 200));
+    // (149.5, 99.5): t = 49.5 / 100 ... from (100, 100) the right side at t = 0.495.
+    EXPECT_TRUE(PixelIs(plain, 149, 99, {126, 126, 126, 255}));
+    EXPECT_TRUE(PixelIs(gamma, 149, 99, {185, 185, 185, 255}, 3));
+}
+
+TEST(PathGradientBrush, TranslucentColoursStayTranslucent)
+{
+    const auto circle = Ellipse(110, 110, 100, 100);
+    PathGradientBrush brush(circle.data(), INT(circle.size()));
+    Color clear(0, 255, 255, 255);
+    INT one = 1;
+    brush.SetSurroundColors(&clear, &one);
+    const QImage image = Paint(brush, PolygonPath(circle));
+    // White centre fading to clear white: distance 50.5 gives alpha 255 * 0.495.
+    EXPECT_TRUE(PixelIs(image, 160, 109, {255, 255, 255, 126}, 3));
+}
+
+TEST(PathGradientBrush, InvalidBrushes)
+{
+    const PointF one[] = {{1, 1}};
+    const PointF bad[] = {{0, 0}, {std::nanf(""), 0}, {10, 10}};
+    PathGradientBrush nullPoints(static_cast<const PointF*>(nullptr), 3);
+    PathGradientBrush tooFew(one, 1);
+    PathGradientBrush notFinite(bad, 3);
+    for (PathGradientBrush* brush : {&nullPoints, &tooFew, &notFinite}) {
+        EXPECT_EQ(brush->GetLastStatus(), InvalidParameter);
+        EXPECT_EQ(brush->SetCenterColor(Color(255, 0, 0, 0)), InvalidParameter);
+        PointF p;
+        EXPECT_EQ(brush->GetCenterPoint(&p), InvalidParameter);
+        EXPECT_EQ(brush->ToDeviceBrush(QTransform(), QRectF(0, 0, 10, 10)).style(), Qt::NoBrush);
+    }
+    // Valid brush, invalid arguments.
+    const PointF tri[] = {{0, 0}, {10, 0}, {0, 10}};
+    PathGradientBrush brush(tri, 3);
+    EXPECT_EQ(brush.SetCenterPoint(PointF(INFINITY, 0)), InvalidParameter);
+    EXPECT_EQ(brush.SetFocusScales(std::nanf(""), 0), InvalidParameter);
+    EXPECT_EQ(brush.GetCenterPoint(static_cast<PointF*>(nullptr)), InvalidParameter);
+    INT zero = 0;
+    Color c;
+    EXPECT_EQ(brush.SetSurroundColors(&c, &zero), InvalidParameter);
+    EXPECT_EQ(brush.SetSurroundColors(&c, nullptr), InvalidParameter);
+}
+
+TEST(PathGradientBrush, IntegerPointsAndCloneAreIndependent)
+{
+    const Point pts[] = {{0, 0}, {100, 0}, {100, 60}, {0, 60}};
+    PathGradientBrush brush(pts, 4);
+    Point center;
+    ASSERT_EQ(brush.GetCenterPoint(&center), Ok);
+    EXPECT_EQ(center, Point(50, 30));
+    Rect bounds;
+    ASSERT_EQ(brush.GetRectangle(&bounds), Ok);
+    EXPECT_EQ(bounds, Rect(0, 0, 100, 60));
+    brush.SetCenterColor(Color(255, 10, 20, 30));
+
+    Brush* copy = brush.Clone();
+    auto* clone = dynamic_cast<PathGradientBrush*>(copy);
+    ASSERT_NE(clone, nullptr);
+    brush.SetCenterColor(Color(255, 200, 0, 0));
+    Color cc;
+    clone->GetCenterColor(&cc);
+    EXPECT_EQ(cc.GetValue(), Color(255, 10, 20, 30).GetValue());
+    delete copy;
+}
+
+// The rasteriser on its own: a fan of many thin triangles leaves no gap between neighbours, and
+// reaches EdgeReach beyond the boundary but no further.
+TEST(PathGradientRasterizer, FanCoversThePolygonWithoutGaps)
+{
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    PathGradientColors colors;
+    colors.centerColor = 0xFF000000;
+    PathGradientRasterizer rasterizer(QPointF(50, 50), colors);
+    std::vector<PathGradientVertex> figure;
+    for (int i = 0; i < 97; ++i) {
+        const double a = i * 2 * 3.14159265358979 / 97;
+        const QPointF p(50 + 40 * std::cos(a), 50 + 40 * std::sin(a));
+        figure.push_back({p, QPointF(50, 50), 0xFFFFFFFF});
+    }
+    rasterizer.AddFigure(figure);
+    rasterizer.Render(image);
+    int holes = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const double d = std::hypot(x + 0.5 - 50, y + 0.5 - 50);
+            // Inside the inscribed circle of the 97-gon every pixel is painted.
+            if (d < 39.9 && qAlpha(image.pixel(x, y)) != 255)
+                ++holes;
+            // Well outside nothing is.
+            if (d > 41.5) {
+                EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << x << "," << y;
+            }
+        }
+    }
+    EXPECT_EQ(holes, 0);
+
+    // A square's right edge at x = 60: pixel centres 0.5 beyond are reached, 1.5 beyond are not.
+    QImage square(100, 100, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::transparent);
+    PathGradientRasterizer r2(QPointF(50, 50), colors);
+    r2.AddFigure({{QPointF(40, 40), QPointF(50, 50), 0xFFFFFFFF},
+                  {QPointF(60, 40), QPointF(50, 50), 0xFFFFFFFF},
+                  {QPointF(60, 60), QPointF(50, 50), 0xFFFFFFFF},
+                  {QPointF(40, 60), QPointF(50, 50), 0xFFFFFFFF}});
+    r2.Render(square);
+    EXPECT_EQ(square.pixel(60, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(qAlpha(square.pixel(61, 50)), 0);
+    // (59.5, 50.5): t = 0.95 from the black centre.
+    EXPECT_EQ(square.pixel(59, 50), qRgb(242, 242, 242));
+}
