@@ -1,5 +1,6 @@
 // Path-gradient fill of a 500 x 500 ellipse against Qt's radial gradient on the same ellipse, in
 // the same run; the report ends with the ratio of the two.
+#include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -28,16 +28,6 @@ QPainterPath EllipsePath()
     QPainterPath path;
     path.addEllipse(EllipseRect);
     return path;
-}
-
-std::vector<PointF> EllipsePolygon()
-{
-    std::vector<PointF> points;
-    for (int i = 0; i < 256; ++i) {
-        const double a = i * 2 * 3.14159265358979 / 256;
-        points.emplace_back(REAL(260 + 250 * std::cos(a)), REAL(260 + 250 * std::sin(a)));
-    }
-    return points;
 }
 
 void FillWith(QImage& image, const QBrush& brush, const QPainterPath& path)
@@ -67,8 +57,9 @@ void BM_PathGradient(benchmark::State& state)
 {
     QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
     const QPainterPath path = EllipsePath();
-    const auto polygon = EllipsePolygon();
-    PathGradientBrush brush(polygon.data(), INT(polygon.size()));
+    GraphicsPath ellipse;
+    ellipse.AddEllipse(10.0f, 10.0f, 500.0f, 500.0f);
+    PathGradientBrush brush(&ellipse);
     brush.SetCenterColor(Color(255, 255, 0, 0));
     Color blue(255, 0, 0, 255);
     INT one = 1;
@@ -84,8 +75,9 @@ BENCHMARK(BM_PathGradient)->Unit(benchmark::kMicrosecond);
 void BM_PathGradientImageOnly(benchmark::State& state)
 {
     const QPainterPath path = EllipsePath();
-    const auto polygon = EllipsePolygon();
-    PathGradientBrush brush(polygon.data(), INT(polygon.size()));
+    GraphicsPath ellipse;
+    ellipse.AddEllipse(10.0f, 10.0f, 500.0f, 500.0f);
+    PathGradientBrush brush(&ellipse);
     brush.SetCenterColor(Color(255, 255, 0, 0));
     for (auto _ : state) {
         const QBrush device = brush.ToDeviceBrush(QTransform(), path.boundingRect());

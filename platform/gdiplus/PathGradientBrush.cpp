@@ -1,5 +1,7 @@
 #include "platform/gdiplus/PathGradientBrush.h"
 
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/PathFlattener.h"
 #include "platform/gdiplus/PathGradientRasterizer.h"
 
 #include <QPainter>
@@ -46,6 +48,28 @@ QPointF Map(const QTransform& m, const PointF& p)
 }
 
 } // namespace
+
+PathGradientBrush::PathGradientBrush(const GraphicsPath* path)
+    : Brush(BrushTypePathGradient)
+{
+    if (!path || path->GetPointCount() == 0) {
+        Fail(InvalidParameter);
+        return;
+    }
+    const auto& points = path->Points();
+    const auto& types = path->Types();
+    for (size_t i = 0; i < points.size(); ++i) {
+        if ((types[i] & PathPointTypePathTypeMask) == PathPointTypeStart || m_figures.empty()) {
+            m_figures.emplace_back();
+            m_figures.back().firstIndex = INT(i);
+        }
+        m_figures.back().points.push_back(points[i]);
+        m_figures.back().types.push_back(BYTE(types[i] & PathPointTypePathTypeMask));
+    }
+    m_pointCount = path->GetPointCount();
+    m_fillMode = path->GetFillMode();
+    InitDefaults();
+}
 
 PathGradientBrush::PathGradientBrush(const PointF* points, INT count, WrapMode wrapMode)
     : Brush(BrushTypePathGradient)
@@ -153,14 +177,43 @@ ARGB PathGradientBrush::SurroundAt(INT index) const
 std::vector<std::vector<PathGradientBrush::FlatVertex>> PathGradientBrush::Flatten(const QTransform& toPixels) const
 {
     std::vector<std::vector<FlatVertex>> out;
+    std::vector<PointF> piece;
     for (const Figure& f : m_figures) {
         std::vector<FlatVertex> flat;
         const size_t n = f.points.size();
-        for (size_t i = 0; i < n; ++i) {
-            const INT index = f.firstIndex + INT(i);
+        auto mapped = [&](size_t i) {
             const QPointF p = Map(toPixels, f.points[i]);
-            flat.push_back({PointF(REAL(p.x()), REAL(p.y())), SurroundAt(index)});
+            return PointF(REAL(p.x()), REAL(p.y()));
+        };
+        for (size_t i = 0; i < n;) {
+            const bool bezier = i > 0 && f.types[i] == PathPointTypeBezier && i + 2 < n;
+            if (!bezier) {
+                flat.push_back({mapped(i), SurroundAt(f.firstIndex + INT(i))});
+                ++i;
+                continue;
+            }
+            // An affine map keeps a Bezier a Bezier: flatten it where the pixels are.
+            piece.clear();
+            const PointF start = flat.back().point;
+            PathFlattener::FlattenCubic(start, mapped(i), mapped(i + 1), mapped(i + 2), BoundaryFlatness, piece);
+            const ARGB from = SurroundAt(f.firstIndex + INT(i) - 1), to = SurroundAt(f.firstIndex + INT(i) + 2);
+            double total = 0;
+            std::vector<double> lengths;
+            PointF prev = start;
+            for (const PointF& p : piece) {
+                total += std::hypot(double(p.X) - prev.X, double(p.Y) - prev.Y);
+                lengths.push_back(total);
+                prev = p;
+            }
+            for (size_t k = 0; k < piece.size(); ++k) {
+                const float along = total > 0 ? float(lengths[k] / total) : 1.0f;
+                flat.push_back({piece[k], LerpArgb(from, to, along)});
+            }
+            i += 3;
         }
+        // A closing point on top of the start adds nothing to the fan.
+        if (flat.size() >= 2 && flat.back().point == flat.front().point)
+            flat.pop_back();
         if (flat.size() >= 2)
             out.push_back(std::move(flat));
     }
@@ -240,7 +293,7 @@ QBrush PathGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const Q
 {
     if (!m_valid)
         return QBrush(Qt::NoBrush);
-    const QTransform brushToDevice = m_transform * worldToDevice;
+    const QTransform brushToDevice = m_transform.ToQTransform() * worldToDevice;
     const QRect area = deviceBounds.toAlignedRect();
     if (!brushToDevice.isAffine() || !brushToDevice.isInvertible() || area.isEmpty())
         return QBrush(Qt::transparent);
@@ -496,6 +549,67 @@ Status PathGradientBrush::SetWrapMode(WrapMode wrapMode)
         return Fail(InvalidParameter);
     m_wrapMode = wrapMode;
     return Ok;
+}
+
+Status PathGradientBrush::GetTransform(Matrix* matrix) const
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!matrix)
+        return Fail(InvalidParameter);
+    REAL m[6];
+    m_transform.GetElements(m);
+    matrix->SetElements(m[0], m[1], m[2], m[3], m[4], m[5]);
+    return Ok;
+}
+
+Status PathGradientBrush::SetTransform(const Matrix* matrix)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!matrix)
+        return Fail(InvalidParameter);
+    REAL m[6];
+    matrix->GetElements(m);
+    m_transform.SetElements(m[0], m[1], m[2], m[3], m[4], m[5]);
+    return Ok;
+}
+
+Status PathGradientBrush::ResetTransform()
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    return Fail(m_transform.Reset());
+}
+
+Status PathGradientBrush::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    if (!matrix)
+        return Fail(InvalidParameter);
+    return Fail(m_transform.Multiply(matrix, order));
+}
+
+Status PathGradientBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder order)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    return Fail(m_transform.Translate(dx, dy, order));
+}
+
+Status PathGradientBrush::ScaleTransform(REAL sx, REAL sy, MatrixOrder order)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    return Fail(m_transform.Scale(sx, sy, order));
+}
+
+Status PathGradientBrush::RotateTransform(REAL angle, MatrixOrder order)
+{
+    if (Status s = CheckValid(); s != Ok)
+        return s;
+    return Fail(m_transform.Rotate(angle, order));
 }
 
 Status PathGradientBrush::GetRectangle(RectF* rect) const

@@ -3,7 +3,9 @@
 // such gradient, so the brush rasterises itself (PathGradientRasterizer) into an image laid
 // out in device space.
 #include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/Matrix.h"
 
+#include <QImage>
 #include <QTransform>
 
 #include <vector>
@@ -11,7 +13,6 @@
 namespace Gdiplus {
 
 class GraphicsPath;
-class Matrix;
 
 class PathGradientBrush : public Brush {
 public:
@@ -97,7 +98,6 @@ private:
     ARGB SurroundAt(INT index) const;
     std::vector<std::vector<FlatVertex>> Flatten(const QTransform& toPixels) const;
     QImage RenderImage(const QTransform& brushToImage, const QSize& size) const;
-    Status ApplyTransform(const QTransform& op, MatrixOrder order);
 
     bool m_valid = false;
     std::vector<Figure> m_figures;
@@ -113,7 +113,7 @@ private:
     std::vector<REAL> m_presetPositions;
     bool m_gamma = false;
     WrapMode m_wrapMode = WrapModeClamp;
-    QTransform m_transform;
+    Matrix m_transform;
 };
 
 } // namespace Gdiplus

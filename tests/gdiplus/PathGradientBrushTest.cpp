@@ -1,3 +1,4 @@
+#include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 #include "platform/gdiplus/PathGradientRasterizer.h"
 
@@ -135,26 +136,80 @@ TEST(PathGradientBrush, DefaultsAndCentroid)
                          {40, 40, Clear}, {70, 10, Clear}});
 }
 
-// Ellipse centred at (150, 100), radii 100 x 50, red centre, blue rim. A pixel's centre is at
-// (x + 0.5, y + 0.5); t = sqrt((dx / 100)^2 + (dy / 50)^2), u = 1 - t, colour = blue + u (red - blue).
+// Ellipse centred at (150, 100), radii 100 x 50, red centre, blue rim, built from a path (four
+// Beziers, flattened by the brush where the pixels are) and from a fine polygon. A pixel's centre
+// is at (x + 0.5, y + 0.5); t = sqrt((dx / 100)^2 + (dy / 50)^2), colour = blue + (1 - t) (red - blue).
 TEST(PathGradientBrush, EllipseCentreAndRim)
 {
+    GraphicsPath path;
+    path.AddEllipse(50.0f, 50.0f, 200.0f, 100.0f);
+    PathGradientBrush fromPath(&path);
+    ASSERT_EQ(fromPath.GetLastStatus(), Ok);
+    EXPECT_EQ(fromPath.GetPointCount(), 13);
+    PointF center;
+    ASSERT_EQ(fromPath.GetCenterPoint(&center), Ok);
+    EXPECT_NEAR(center.X, 150.0f, 1e-3f);
+    EXPECT_NEAR(center.Y, 100.0f, 1e-3f);
+    RectF rect;
+    ASSERT_EQ(fromPath.GetRectangle(&rect), Ok);
+    EXPECT_NEAR(rect.X, 50.0f, 1e-3f);
+    EXPECT_NEAR(rect.Width, 200.0f, 1e-3f);
+    EXPECT_NEAR(rect.Height, 100.0f, 1e-3f);
+
     const auto ellipse = Ellipse(150, 100, 100, 50);
-    PathGradientBrush brush(ellipse.data(), INT(ellipse.size()));
-    ASSERT_EQ(brush.SetCenterColor(Color(255, 255, 0, 0)), Ok);
-    Color blue(255, 0, 0, 255);
-    INT one = 1;
-    ASSERT_EQ(brush.SetSurroundColors(&blue, &one), Ok);
-    EXPECT_EQ(one, 1);
-    const QImage image = Paint(brush, PolygonPath(ellipse));
+    PathGradientBrush fromPoints(ellipse.data(), INT(ellipse.size()));
+    for (PathGradientBrush* brush : {&fromPath, &fromPoints}) {
+        ASSERT_EQ(brush->SetCenterColor(Color(255, 255, 0, 0)), Ok);
+        Color blue(255, 0, 0, 255);
+        INT one = 1;
+        ASSERT_EQ(brush->SetSurroundColors(&blue, &one), Ok);
+        EXPECT_EQ(one, 1);
+        const QImage image = Paint(*brush, path.ToQPainterPath());
+        ExpectProbes(image, {
+                                {149, 99, {252, 0, 3, 255}},    // (-0.5, -0.5): t = 0.0112
+                                {199, 99, {129, 0, 126, 255}},  // (49.5, -0.5): t = 0.4951
+                                {246, 99, {9, 0, 246, 255}},    // (96.5, -0.5): t = 0.9651
+                                {149, 147, {13, 0, 242, 255}},  // (-0.5, 47.5): t = 0.9500
+                                {149, 125, {125, 0, 130, 255}}, // (-0.5, 25.5): t = 0.5100
+                                {253, 100, Clear},              // 3.5 beyond the rim
+                            });
+    }
+}
+
+// Per-point surround colours on a curved boundary: along each Bezier the colour runs from the
+// colour of its start point to that of its end point. A circle of radius 100 around (110, 110):
+// points 0..2 red, 3..5 green and the shorter list's last colour for the rest; half-way along the
+// first quarter (at 45 degrees) the rim is half red, half green; the white centre adds u = 0.0313
+// at distance 96.9. The closing point lies on point 0, whose colour holds there.
+TEST(PathGradientBrush, SurroundColoursAlongCurves)
+{
+    GraphicsPath path;
+    path.AddEllipse(10.0f, 10.0f, 200.0f, 200.0f);
+    PathGradientBrush brush(&path);
+    const Color red(255, 255, 0, 0), green(255, 0, 255, 0);
+    const Color colors[] = {red, red, red, green, green, green};
+    INT count = 6;
+    ASSERT_EQ(brush.SetSurroundColors(colors, &count), Ok);
+    const QImage image = Paint(brush, path.ToQPainterPath());
     ExpectProbes(image, {
-                            {149, 99, {252, 0, 3, 255}},    // (-0.5, -0.5): t = 0.0112
-                            {199, 99, {129, 0, 126, 255}},  // (49.5, -0.5): t = 0.4951
-                            {246, 99, {9, 0, 246, 255}},    // (96.5, -0.5): t = 0.9651
-                            {149, 147, {13, 0, 242, 255}},  // (-0.5, 47.5): t = 0.9500
-                            {149, 125, {125, 0, 130, 255}}, // (-0.5, 25.5): t = 0.5100
-                            {253, 100, Clear},              // 3.5 beyond the rim
-                        });
+                            {178, 178, {131, 131, 8, 255}},
+                            {206, 111, {252, 11, 9, 255}}, // just past point 0: 1 % of the way to green
+                            {109, 206, {9, 255, 9, 255}},  // just past point 3: green to green
+                        },
+                 3);
+}
+
+// Two figures (a ring): each paints its own fan around the common centre, and the alternate fill
+// rule leaves the hole clear.
+TEST(PathGradientBrush, RingLeavesItsHoleClear)
+{
+    GraphicsPath path;
+    path.AddEllipse(10.0f, 10.0f, 200.0f, 200.0f);
+    path.AddEllipse(60.0f, 60.0f, 100.0f, 100.0f);
+    PathGradientBrush brush(&path);
+    brush.SetCenterColor(Color(255, 0, 0, 0));
+    const QImage image = Paint(brush, RectPath(0, 0, 220, 220), QSize(220, 220));
+    ExpectProbes(image, {{110, 110, Clear}, {140, 110, Clear}, {110, 30, {206, 206, 206, 255}}, {0, 0, Clear}}, 3);
 }
 
 // Rectangle (0, 0, 200, 100) with the centre moved to (50, 50): black centre, white rim. The ray
@@ -376,6 +431,48 @@ TEST(PathGradientBrush, CentreOutsideThePath)
                             {50, 69, Clear},                 // at the centre
                             {150, 10, Clear},                // above the square
                         });
+}
+
+// The brush transform maps the boundary and the centre into world space, prepending by default:
+// translate (20, 10) then scale 2 prepended maps p to 2 p + (20, 10).
+TEST(PathGradientBrush, BrushTransform)
+{
+    const PointF rect[] = {{0, 0}, {60, 0}, {60, 30}, {0, 30}};
+    PathGradientBrush moved(rect, 4);
+    moved.SetCenterColor(Color(255, 0, 0, 0));
+    moved.SetCenterPoint(PointF(15, 15));
+    ASSERT_EQ(moved.TranslateTransform(20, 10), Ok);
+    ASSERT_EQ(moved.ScaleTransform(2, 2), Ok);
+    Matrix m;
+    ASSERT_EQ(moved.GetTransform(&m), Ok);
+    REAL e[6];
+    m.GetElements(e);
+    EXPECT_EQ(std::vector<REAL>(e, e + 6), (std::vector<REAL>{2, 0, 0, 2, 20, 10}));
+
+    const PointF placed[] = {{20, 10}, {140, 10}, {140, 70}, {20, 70}};
+    PathGradientBrush direct(placed, 4);
+    direct.SetCenterColor(Color(255, 0, 0, 0));
+    direct.SetCenterPoint(PointF(50, 40));
+    const QImage a = Paint(moved, RectPath(0, 0, 160, 80), QSize(160, 80));
+    const QImage b = Paint(direct, RectPath(0, 0, 160, 80), QSize(160, 80));
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{25, 15}, {50, 40}, {100, 40}, {138, 68}, {10, 5}, {150, 75}})
+        EXPECT_TRUE(PixelIs(a, x, y, [&] {
+            const QColor c = QColor::fromRgba(qUnpremultiply(b.pixel(x, y)));
+            return Rgba{c.red(), c.green(), c.blue(), c.alpha()};
+        }(), 1));
+
+    // Rotating a quarter turn clockwise about the origin takes (x, y) to (-y, x).
+    ASSERT_EQ(moved.ResetTransform(), Ok);
+    ASSERT_EQ(moved.RotateTransform(90), Ok);
+    ASSERT_EQ(moved.TranslateTransform(100, 0, MatrixOrderAppend), Ok);
+    const QImage turned = Paint(moved, RectPath(0, 0, 160, 80), QSize(160, 80));
+    // The centre (15, 15) lands at (85, 15); device (84.5, 14.5) is brush (14.5, 15.5), a thirtieth
+    // of the way to the corner (0, 30). Brush (59, 1), near a corner, lands at (99, 59).
+    EXPECT_TRUE(PixelIs(turned, 84, 14, {8, 8, 8, 255}, 2));
+    EXPECT_TRUE(PixelIs(turned, 110, 40, Clear));
+    EXPECT_GT(qAlpha(turned.pixel(98, 58)), 200);
+    EXPECT_EQ(moved.SetTransform(nullptr), InvalidParameter);
+    EXPECT_EQ(moved.MultiplyTransform(nullptr), InvalidParameter);
 }
 
 // The brush transform maps the boundary; the world transform maps the whole fill.
