@@ -234,53 +234,50 @@ TEST(PathGradientBrush, RectangleWithOffCentreCentre)
                         });
 }
 
-// Focus scales (0.5, 0.5): the half-size ellipse is pure centre colour, the ramp runs from it to the
-// rim: u = (1 - t) / (1 - 0.5).
-TEST(PathGradientBrush, FocusScaleGivesFlatCore)
+// Focus scales: the boundary scaled about the centre holds the pure centre colour and the ramp runs
+// across the band from it to the rim. On the red-centre, blue-rim ellipse of radii 100 x 50:
+// (0.5, 0.5) gives u = (1 - t) / (1 - 0.5); (0.5, 0.25) a core of radii 50 x 12.5, so along the
+// axes u runs from the core's rim (x 200, y 112.5) to the outer rim (x 250, y 150).
+TEST(PathGradientBrush, FocusScalesGiveAFlatCore)
 {
+    struct Case {
+        REAL x, y;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        {0.5f, 0.5f,
+         {
+             {149, 99, {255, 0, 0, 255}},
+             {189, 99, {255, 0, 0, 255}},   // t = 0.395
+             {149, 119, {255, 0, 0, 255}},  // t = 0.39
+             {110, 80, {227, 0, 28, 255}},  // (-39.5, -19.5): t = 0.5551, u = 0.8898
+             {224, 99, {130, 0, 125, 255}}, // t = 0.7451, u = 0.5099
+             {246, 99, {18, 0, 237, 255}},  // t = 0.9651, u = 0.0699
+         }},
+        {0.5f, 0.25f,
+         {
+             {189, 99, {255, 0, 0, 255}},   // (39.5, -0.5): inside the core
+             {109, 100, {255, 0, 0, 255}},  // (-40.5, 0.5): inside the core
+             {149, 110, {255, 0, 0, 255}},  // (-0.5, 10.5): inside the core
+             {149, 124, {173, 0, 82, 255}}, // y 124.5 in the band 112.5..150: u = 0.68
+             {224, 99, {130, 0, 125, 255}}, // x 224.5 in the band 200..250: u = 0.51
+         }},
+    };
     const auto ellipse = Ellipse(150, 100, 100, 50);
-    PathGradientBrush brush(ellipse.data(), INT(ellipse.size()));
-    brush.SetCenterColor(Color(255, 255, 0, 0));
-    Color blue(255, 0, 0, 255);
-    INT one = 1;
-    brush.SetSurroundColors(&blue, &one);
-    ASSERT_EQ(brush.SetFocusScales(0.5f, 0.5f), Ok);
-    REAL fx = 0, fy = 0;
-    brush.GetFocusScales(&fx, &fy);
-    EXPECT_EQ(fx, 0.5f);
-    EXPECT_EQ(fy, 0.5f);
-    const QImage image = Paint(brush, PolygonPath(ellipse));
-    ExpectProbes(image, {
-                            {149, 99, {255, 0, 0, 255}},
-                            {189, 99, {255, 0, 0, 255}},   // t = 0.405
-                            {149, 119, {255, 0, 0, 255}},  // t = 0.41
-                            {110, 80, {227, 0, 28, 255}},  // (-39.5, -19.5): t = 0.5551, u = 0.8898
-                            {224, 99, {130, 0, 125, 255}}, // t = 0.7451, u = 0.5099
-                            {246, 99, {18, 0, 237, 255}},  // t = 0.9651, u = 0.0699
-                        },
-                 3);
-}
-
-// A focus of (0.5, 0.25): the core is the ellipse of radii 50 x 12.5, and the ramp runs across the
-// band between the two ellipses (along the axes: from the core's rim to the outer rim).
-TEST(PathGradientBrush, NonUniformFocusScales)
-{
-    const auto ellipse = Ellipse(150, 100, 100, 50);
-    PathGradientBrush brush(ellipse.data(), INT(ellipse.size()));
-    brush.SetCenterColor(Color(255, 255, 0, 0));
-    Color blue(255, 0, 0, 255);
-    INT one = 1;
-    brush.SetSurroundColors(&blue, &one);
-    ASSERT_EQ(brush.SetFocusScales(0.5f, 0.25f), Ok);
-    const QImage image = Paint(brush, PolygonPath(ellipse));
-    ExpectProbes(image, {
-                            {189, 99, {255, 0, 0, 255}},    // (39.5, -0.5): inside the core
-                            {109, 100, {255, 0, 0, 255}},   // (-40.5, 0.5): inside the core
-                            {149, 110, {255, 0, 0, 255}},   // (-0.5, 10.5): inside the core
-                            {149, 124, {173, 0, 82, 255}},  // y 124.5 in the band 112.5..150: u = 0.68
-                            {224, 99, {130, 0, 125, 255}},  // x 224.5 in the band 200..250: u = 0.51
-                        },
-                 4);
+    for (const Case& c : cases) {
+        PathGradientBrush brush(ellipse.data(), INT(ellipse.size()));
+        brush.SetCenterColor(Color(255, 255, 0, 0));
+        Color blue(255, 0, 0, 255);
+        INT one = 1;
+        brush.SetSurroundColors(&blue, &one);
+        ASSERT_EQ(brush.SetFocusScales(c.x, c.y), Ok);
+        REAL fx = 0, fy = 0;
+        brush.GetFocusScales(&fx, &fy);
+        EXPECT_EQ(fx, c.x);
+        EXPECT_EQ(fy, c.y);
+        SCOPED_TRACE(testing::Message() << "focus " << c.x << ", " << c.y);
+        ExpectProbes(Paint(brush, PolygonPath(ellipse)), c.probes, 4);
+    }
 }
 
 // Preset colours (position 0 at the boundary, 1 at the centre) on a circle of radius 100:
