@@ -1,5 +1,7 @@
 #include "platform/gdi/CDC.h"
 
+#include "platform/gdi/PaperSize.h"
+
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -936,4 +938,18 @@ int CDC::AbortDoc()
     if (m_pPainter->isActive())
         m_pPainter->end();
     return 1;
+}
+
+BOOL CDC::ResetDC(const DEVMODE* devMode)
+{
+    if (!m_pPrinter || !devMode)
+        return FALSE;
+    QPageSize size;
+    if ((devMode->dmFields & DM_PAPERSIZE) && PageSizeForPaperCode(devMode->dmPaperSize, &size))
+        m_pPrinter->setPageSize(size);
+    if (devMode->dmFields & DM_ORIENTATION) {
+        m_pPrinter->setPageOrientation(devMode->dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
+                                                                                    : QPageLayout::Portrait);
+    }
+    return TRUE;
 }

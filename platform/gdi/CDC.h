@@ -198,6 +198,9 @@ public:
     int EndPage();
     int EndDoc();
     int AbortDoc();
+    // Applies a paper code and orientation to a printer or PDF writer, from the next page
+    // on. An unknown paper code keeps the current size. FALSE without a printer.
+    BOOL ResetDC(const DEVMODE* devMode);
 
     static constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 

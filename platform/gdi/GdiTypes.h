@@ -130,6 +130,18 @@ struct DOCINFO {
     DWORD fwType = 0;
 };
 
+// The printer settings ResetDC applies: paper code and orientation, each when its field bit is set.
+constexpr DWORD DM_ORIENTATION = 0x00000001;
+constexpr DWORD DM_PAPERSIZE = 0x00000002;
+constexpr short DMORIENT_PORTRAIT = 1;
+constexpr short DMORIENT_LANDSCAPE = 2;
+
+struct DEVMODE {
+    DWORD dmFields = 0;
+    short dmOrientation = DMORIENT_PORTRAIT;
+    short dmPaperSize = 0;
+};
+
 struct BITMAP {
     LONG bmType = 0;
     LONG bmWidth = 0;

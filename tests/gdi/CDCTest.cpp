@@ -1,6 +1,7 @@
 // Device context: the page view's anisotropic mapping, GDI rounding, clip, memory DC blits,
 // saved states, device capabilities and print jobs.
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/PaperSize.h"
 
 #include <QFile>
 #include <QPdfWriter>
@@ -287,4 +288,56 @@ TEST(CDCPrinting, JobOfTwoPagesOnAPdfWriter)
     // Page objects, not the page tree ("/Type /Pages").
     const QRegularExpression pageObject("/Type\\s*/Page(?!s)");
     EXPECT_EQ(QString::fromLatin1(pdf).count(pageObject), 2);
+}
+
+TEST(CDCPrinting, ResetDCAppliesPaperCodeAndOrientation)
+{
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.filePath("reset.pdf"));
+    writer.setResolution(100);
+    CDC dc;
+    dc.AttachPrinter(&writer);
+    DEVMODE mode;
+    mode.dmFields = DM_PAPERSIZE | DM_ORIENTATION;
+    mode.dmPaperSize = 11; // A5, 148 x 210 mm
+    mode.dmOrientation = DMORIENT_LANDSCAPE;
+    ASSERT_TRUE(dc.ResetDC(&mode));
+    // 210 mm and 148 mm at 100 dpi: 826.8 and 582.7 pixels.
+    EXPECT_NEAR(dc.GetDeviceCaps(PHYSICALWIDTH), 827, 1);
+    EXPECT_NEAR(dc.GetDeviceCaps(PHYSICALHEIGHT), 583, 1);
+
+    // An unknown code keeps the size; the orientation still applies.
+    mode.dmPaperSize = 999;
+    mode.dmOrientation = DMORIENT_PORTRAIT;
+    ASSERT_TRUE(dc.ResetDC(&mode));
+    EXPECT_NEAR(dc.GetDeviceCaps(PHYSICALWIDTH), 583, 1);
+    CDC screen;
+    EXPECT_FALSE(screen.ResetDC(&mode));
+}
+
+TEST(PaperSizeTable, CodesAndSizes)
+{
+    struct Case {
+        int code;
+        QPageSize::PageSizeId id;
+        int codeBack;
+    };
+    static constexpr Case cases[] = {
+        {1, QPageSize::Letter, 1},  {2, QPageSize::Letter, 1},   {9, QPageSize::A4, 9},
+        {10, QPageSize::A4, 9},     {11, QPageSize::A5, 11},     {17, QPageSize::Tabloid, 3},
+        {27, QPageSize::EnvelopeDL, 27}, {66, QPageSize::A2, 66}, {70, QPageSize::A6, 70},
+    };
+    for (const Case& c : cases) {
+        QPageSize size;
+        ASSERT_TRUE(PageSizeForPaperCode(c.code, &size)) << c.code;
+        EXPECT_EQ(size.id(), c.id) << c.code;
+        EXPECT_EQ(PaperCodeForPageSize(size), c.codeBack) << c.code;
+    }
+    QPageSize folio;
+    ASSERT_TRUE(PageSizeForPaperCode(14, &folio));
+    EXPECT_NEAR(folio.size(QPageSize::Inch).width(), 8.5, 0.01);
+    EXPECT_NEAR(folio.size(QPageSize::Inch).height(), 13.0, 0.01);
+    EXPECT_FALSE(PageSizeForPaperCode(24, nullptr));
+    EXPECT_FALSE(PageSizeForPaperCode(0, nullptr));
+    EXPECT_EQ(PaperCodeForPageSize(QPageSize(QPageSize::B0)), 0);
 }
