@@ -2,6 +2,7 @@
 
 #include "platform/gdi/PaperSize.h"
 
+#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -118,6 +119,7 @@ CDC::CDC()
 {
     m_state.pen = static_cast<CPen*>(StockWrapper(BLACK_PEN));
     m_state.brush = static_cast<CBrush*>(StockWrapper(WHITE_BRUSH));
+    m_state.font = static_cast<CFont*>(StockWrapper(SYSTEM_FONT));
 }
 
 CDC::~CDC()
@@ -564,8 +566,11 @@ CGdiObject* CDC::StockWrapper(int index)
         return nullptr;
     std::unique_ptr<CGdiObject>& slot = m_stock[size_t(index)];
     if (!slot) {
-        if (dynamic_cast<GdiPen*>(GetStockObject(index)))
+        HGDIOBJ stock = GetStockObject(index);
+        if (dynamic_cast<GdiPen*>(stock))
             slot = std::make_unique<CPen>();
+        else if (dynamic_cast<GdiFont*>(stock))
+            slot = std::make_unique<CFont>();
         else
             slot = std::make_unique<CBrush>();
         slot->CreateStockObject(index);
@@ -606,7 +611,64 @@ CGdiObject* CDC::SelectStockObject(int index)
         return SelectObject(pen);
     if (auto* brush = dynamic_cast<CBrush*>(wrapper))
         return SelectObject(brush);
+    if (auto* font = dynamic_cast<CFont*>(wrapper))
+        return SelectObject(font);
     return nullptr;
+}
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    if (!font || !font->GetFont())
+        return nullptr;
+    CFont* previous = m_state.font;
+    m_state.font = font;
+    return previous;
+}
+
+UINT CDC::SetTextAlign(UINT flags)
+{
+    const UINT previous = m_state.textAlign;
+    m_state.textAlign = flags;
+    return previous;
+}
+
+BOOL CDC::TextOut(int x, int y, const QString& text)
+{
+    const GdiFont* font = m_state.font ? m_state.font->GetFont() : nullptr;
+    QPainter* painter = GetPainter();
+    if (!painter || !font)
+        return FALSE;
+    const QFont qfont = font->ToQFont();
+    const QFontMetricsF metrics(qfont);
+    const qreal width = metrics.horizontalAdvance(text), ascent = metrics.ascent();
+    const qreal cell = ascent + metrics.descent();
+    const UINT align = m_state.textAlign;
+    const qreal left = (align & TA_CENTER) == TA_CENTER ? -width / 2 : (align & TA_RIGHT) ? -width : 0;
+    const qreal top = (align & TA_BASELINE) == TA_BASELINE ? -ascent : (align & TA_BOTTOM) ? -cell : 0;
+
+    painter->save();
+    // Text ignores the raster operation, as GDI's does.
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->setTransform(GetMappingTransform());
+    painter->translate(x, y);
+    if (const LONG escapement = font->GetLogFont().lfEscapement)
+        painter->rotate(-escapement / 10.0);
+    if (m_state.bkMode == OPAQUE)
+        painter->fillRect(QRectF(left, top, width, cell), ColorrefToQColor(m_state.bkColor));
+    painter->setFont(qfont);
+    painter->setPen(ColorrefToQColor(m_state.textColor));
+    painter->drawText(QPointF(left, top + ascent), text);
+    painter->restore();
+    return TRUE;
+}
+
+CSize CDC::GetTextExtent(const QString& text) const
+{
+    const GdiFont* font = m_state.font ? m_state.font->GetFont() : nullptr;
+    if (!font)
+        return CSize();
+    const QFontMetricsF metrics(font->ToQFont());
+    return CSize(int(std::lround(metrics.horizontalAdvance(text))), int(std::lround(metrics.ascent() + metrics.descent())));
 }
 
 int CDC::SetPolyFillMode(int mode)
@@ -692,11 +754,13 @@ void CDC::StrokeDevice(QPainter* painter, const std::vector<QPoint>& points, boo
         StrokeOnePixel(painter, points, closed, pen->GetStyle());
         return;
     }
-    // Wide pens draw solid with round ends and joins, centred on the pixel centres.
+    // Wide pens draw solid with round ends and joins. The band's edges fall on pixel
+    // boundaries: across a line at x it covers x - (w - 1) / 2 .. x + w / 2.
+    const qreal bias = width % 2 ? 0.5 : 1.0;
     QPainterPath path;
-    path.moveTo(points[0].x() + 0.5, points[0].y() + 0.5);
+    path.moveTo(points[0].x() + bias, points[0].y() + bias);
     for (size_t i = 1; i < points.size(); ++i)
-        path.lineTo(points[i].x() + 0.5, points[i].y() + 0.5);
+        path.lineTo(points[i].x() + bias, points[i].y() + bias);
     if (closed)
         path.closeSubpath();
     painter->strokePath(path, QPen(RopColor(pen->GetColor()), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

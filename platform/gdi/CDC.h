@@ -6,6 +6,7 @@
 // (GetMappingTransform maps logical to device) and restore what they change.
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CBrush.h"
+#include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/CRgn.h"
 #include "platform/gdi/GdiTypes.h"
@@ -144,6 +145,8 @@ public:
     // A stock pen or brush (BLACK_PEN, NULL_BRUSH...); returns the object of that kind it
     // replaces, nullptr for an unknown index.
     CGdiObject* SelectStockObject(int index);
+    CFont* SelectObject(CFont* font);
+    CFont* GetCurrentFont() const { return m_state.font; }
     CPen* GetCurrentPen() const { return m_state.pen; }
     CBrush* GetCurrentBrush() const { return m_state.brush; }
     int SetPolyFillMode(int mode);
@@ -174,6 +177,15 @@ public:
     // The ellipse inscribed in [left, right) x [top, bottom), brush and pen.
     BOOL Ellipse(int left, int top, int right, int bottom);
     BOOL Ellipse(const CRect& rect) { return Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
+    // Text in the selected font and the text colour, the point placed by the text alignment
+    // (default: the cell's top-left); OPAQUE mode fills the cell with the background colour.
+    // The font's sizes are logical units, so text scales with the mapping.
+    BOOL TextOut(int x, int y, const QString& text);
+    // Width of the text and height of the font's cell, in logical units.
+    CSize GetTextExtent(const QString& text) const;
+    UINT SetTextAlign(UINT flags);
+    UINT GetTextAlign() const { return m_state.textAlign; }
+
     // Brush fills without the pen: [left, right) x [top, bottom).
     void FillRect(const CRect& rect, CBrush* brush);
     // A one-pixel border inside the rectangle in the brush.
@@ -218,6 +230,8 @@ private:
         CPoint currentPos;
         CPen* pen = nullptr;
         CBrush* brush = nullptr;
+        CFont* font = nullptr;
+        UINT textAlign = TA_LEFT | TA_TOP;
     };
 
     // The painter in device space with the raster operation set; nullptr when nothing is to
@@ -251,5 +265,5 @@ private:
     std::unique_ptr<CBitmap> m_pStockBitmap;    // a memory DC's initial 1 x 1 bitmap
     std::unique_ptr<QPainter> m_pPainter;
     // Wrappers of the stock pens and brushes, for selecting and for what SelectObject returns.
-    std::array<std::unique_ptr<CGdiObject>, NULL_PEN + 1> m_stock;
+    std::array<std::unique_ptr<CGdiObject>, DEFAULT_GUI_FONT + 1> m_stock;
 };

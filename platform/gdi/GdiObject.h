@@ -20,5 +20,5 @@ private:
 
 // Frees the object behind a handle; FALSE for a null handle. Stock objects stay.
 BOOL DeleteObject(HGDIOBJ object);
-// The stock pen or brush (WHITE_BRUSH..NULL_PEN); nullptr for another index.
+// The stock pen, brush or font (WHITE_BRUSH..NULL_PEN, the fonts); nullptr for another index.
 HGDIOBJ GetStockObject(int index);

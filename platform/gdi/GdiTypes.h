@@ -10,6 +10,7 @@ class GdiBitmap;
 class GdiPen;
 class GdiBrush;
 class GdiRegion;
+class GdiFont;
 
 using HDC = CDC*;
 using HGDIOBJ = GdiObject*;
@@ -17,6 +18,7 @@ using HBITMAP = GdiBitmap*;
 using HPEN = GdiPen*;
 using HBRUSH = GdiBrush*;
 using HRGN = GdiRegion*;
+using HFONT = GdiFont*;
 using HPALETTE = void*;
 
 // Pen styles of CreatePen. Styles other than solid and null draw solid when wider than 1.
@@ -51,6 +53,9 @@ constexpr int HOLLOW_BRUSH = NULL_BRUSH;
 constexpr int WHITE_PEN = 6;
 constexpr int BLACK_PEN = 7;
 constexpr int NULL_PEN = 8;
+constexpr int ANSI_VAR_FONT = 12;
+constexpr int SYSTEM_FONT = 13;
+constexpr int DEFAULT_GUI_FONT = 17;
 
 // Binary raster operations of SetROP2.
 constexpr int R2_BLACK = 1;
@@ -69,6 +74,48 @@ constexpr int R2_COPYPEN = 13;
 constexpr int R2_MERGEPENNOT = 14;
 constexpr int R2_MERGEPEN = 15;
 constexpr int R2_WHITE = 16;
+
+// Text alignment of TextOut (SetTextAlign): horizontal and vertical reference of the point.
+constexpr UINT TA_LEFT = 0;
+constexpr UINT TA_RIGHT = 2;
+constexpr UINT TA_CENTER = 6;
+constexpr UINT TA_TOP = 0;
+constexpr UINT TA_BOTTOM = 8;
+constexpr UINT TA_BASELINE = 24;
+
+// Font weights and pitch-and-family bits of LOGFONT.
+constexpr int FW_DONTCARE = 0;
+constexpr int FW_NORMAL = 400;
+constexpr int FW_BOLD = 700;
+constexpr BYTE DEFAULT_PITCH = 0;
+constexpr BYTE FIXED_PITCH = 1;
+constexpr BYTE VARIABLE_PITCH = 2;
+constexpr BYTE FF_DONTCARE = 0x00;
+constexpr BYTE FF_ROMAN = 0x10;
+constexpr BYTE FF_SWISS = 0x20;
+constexpr BYTE FF_MODERN = 0x30;
+constexpr BYTE FF_SCRIPT = 0x40;
+constexpr BYTE FF_DECORATIVE = 0x50;
+
+// A logical font. Positive lfHeight is the cell height, negative the em height, 0 the default;
+// lfWidth, when not 0, the average character width; lfEscapement in tenths of a degree
+// anticlockwise.
+struct LOGFONT {
+    LONG lfHeight = 0;
+    LONG lfWidth = 0;
+    LONG lfEscapement = 0;
+    LONG lfOrientation = 0;
+    LONG lfWeight = FW_DONTCARE;
+    BYTE lfItalic = 0;
+    BYTE lfUnderline = 0;
+    BYTE lfStrikeOut = 0;
+    BYTE lfCharSet = 0;
+    BYTE lfOutPrecision = 0;
+    BYTE lfClipPrecision = 0;
+    BYTE lfQuality = 0;
+    BYTE lfPitchAndFamily = 0;
+    char16_t lfFaceName[32] = {};
+};
 
 // Polygon fill modes.
 constexpr int ALTERNATE = 1;

@@ -1,23 +1,14 @@
 #include "platform/gdi/ViewTransform.h"
 
+#include "platform/mfc/MulDiv.h"
+
 #include <cstdlib>
 
 namespace {
 
-// num / den rounded to the nearest integer, halves away from zero; den is never 0 here.
-int32_t RoundDiv(int64_t num, int64_t den)
-{
-    if (den < 0) {
-        num = -num;
-        den = -den;
-    }
-    const int64_t q = (num >= 0 ? num + den / 2 : num - den / 2) / den;
-    return int32_t(q);
-}
-
 int32_t MapAxis(int32_t v, int32_t fromOrg, int32_t fromExt, int32_t toExt, int32_t toOrg)
 {
-    return RoundDiv((int64_t(v) - fromOrg) * toExt, fromExt) + toOrg;
+    return int32_t(RoundedDivide((int64_t(v) - fromOrg) * toExt, fromExt)) + toOrg;
 }
 
 } // namespace

@@ -290,3 +290,30 @@ TEST(CRgnTest, ClipAndFillByRegion)
     EXPECT_EQ(canvas.Row(10, 9, 13), ".rr.");
     EXPECT_EQ(canvas.Row(12, 9, 13), "....");
 }
+
+// A barcode module: a two-pixel pen line covers the columns x and x + 1; the null pen nothing.
+TEST(CDCLines, WidePenColumnsAreFixed)
+{
+    struct Case {
+        int width;
+        int firstColumn, lastColumn; // of a vertical line at x = 10
+    };
+    static constexpr Case cases[] = {{2, 10, 11}, {3, 9, 11}, {4, 9, 12}};
+    for (const Case& c : cases) {
+        Canvas canvas(30, 40);
+        CPen pen(PS_SOLID, c.width, RGB(0, 0, 0));
+        canvas.dc.SelectObject(&pen);
+        canvas.dc.MoveTo(10, 5);
+        canvas.dc.LineTo(10, 30);
+        std::string expected(30, '.');
+        for (int x = c.firstColumn; x <= c.lastColumn; ++x)
+            expected[size_t(x)] = '#';
+        EXPECT_EQ(canvas.Row(15, 0, 30), expected) << c.width;
+    }
+    Canvas canvas(30, 40);
+    CPen none(PS_NULL, 2, RGB(255, 255, 255));
+    canvas.dc.SelectObject(&none);
+    canvas.dc.MoveTo(10, 5);
+    canvas.dc.LineTo(10, 30);
+    EXPECT_EQ(canvas.Row(15, 0, 30), std::string(30, '.'));
+}
