@@ -1,5 +1,7 @@
 #include "platform/gdiplus/FontFamily.h"
 
+#include "platform/gdiplus/SymbolFaceMap.h"
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -206,7 +208,7 @@ uint16_t FontFamily::GetLineSpacing(INT style) const
 
 char32_t FontFamily::MapSymbolCode(char32_t code) const
 {
-    return code;
+    return m_symbol ? SymbolFaceMap::Map(SymbolFaceMap::FaceOf(m_name), code) : code;
 }
 
 QString FontFamily::ResolveFamilyName(const QString& name)

@@ -15,13 +15,17 @@ class Graphics;
 class Matrix;
 class StringFormat;
 
-// How Widen strokes a path: the pen's geometry without its colour.
+// How Widen strokes a path: the pen's geometry without its colour. Dash lengths and the
+// offset are in pen widths, as a pen keeps them; an empty pattern is a solid line.
 struct WidenStyle {
     REAL width = 1.0f;
     LineJoin join = LineJoinMiter;
     LineCap startCap = LineCapFlat;
     LineCap endCap = LineCapFlat;
     REAL miterLimit = 10.0f;
+    std::vector<REAL> dashPattern;
+    REAL dashOffset = 0;
+    DashCap dashCap = DashCapFlat;
 };
 
 class GraphicsPath : public StatusHolder {

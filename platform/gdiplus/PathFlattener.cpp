@@ -1,56 +1,30 @@
 #include "platform/gdiplus/PathFlattener.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Gdiplus {
 
-namespace {
-
-// Distance from p to the segment a-b, in double to keep deep subdivisions stable.
-double SegmentDistance(double px, double py, double ax, double ay, double bx, double by)
-{
-    const double dx = bx - ax, dy = by - ay;
-    const double len2 = dx * dx + dy * dy;
-    double t = len2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0;
-    t = t < 0 ? 0 : (t > 1 ? 1 : t);
-    const double ex = ax + t * dx - px, ey = ay + t * dy - py;
-    return std::sqrt(ex * ex + ey * ey);
-}
-
-struct Cubic {
-    double x0, y0, x1, y1, x2, y2, x3, y3;
-};
-
-// The curve lies in the hull of its control points, so when both inner points are within the
-// flatness of the chord the chord is within the flatness of the curve.
-void Subdivide(const Cubic& c, double flatness, int depth, std::vector<PointF>& out)
-{
-    const double d1 = SegmentDistance(c.x1, c.y1, c.x0, c.y0, c.x3, c.y3);
-    const double d2 = SegmentDistance(c.x2, c.y2, c.x0, c.y0, c.x3, c.y3);
-    if (depth >= 16 || (d1 <= flatness && d2 <= flatness) || !std::isfinite(d1 + d2)) {
-        out.emplace_back(float(c.x3), float(c.y3));
-        return;
-    }
-    const double ax = (c.x0 + c.x1) / 2, ay = (c.y0 + c.y1) / 2;
-    const double bx = (c.x1 + c.x2) / 2, by = (c.y1 + c.y2) / 2;
-    const double cx = (c.x2 + c.x3) / 2, cy = (c.y2 + c.y3) / 2;
-    const double abx = (ax + bx) / 2, aby = (ay + by) / 2;
-    const double bcx = (bx + cx) / 2, bcy = (by + cy) / 2;
-    const double mx = (abx + bcx) / 2, my = (aby + bcy) / 2;
-    Subdivide({c.x0, c.y0, ax, ay, abx, aby, mx, my}, flatness, depth + 1, out);
-    Subdivide({mx, my, bcx, bcy, cx, cy, c.x3, c.y3}, flatness, depth + 1, out);
-}
-
-} // namespace
-
+// Uniform steps in t: a chord over a parameter step h strays at most h^2 / 8 x max|B''| from
+// the curve, and |B''| <= 6 x max(|P0 - 2 P1 + P2|, |P1 - 2 P2 + P3|), so that many steps keep
+// every chord within the flatness.
 void PathFlattener::FlattenCubic(const PointF& p0, const PointF& c1, const PointF& c2, const PointF& p3, REAL flatness,
                                  std::vector<PointF>& out)
 {
-    const size_t first = out.size();
-    Subdivide({p0.X, p0.Y, c1.X, c1.Y, c2.X, c2.Y, p3.X, p3.Y}, double(flatness), 0, out);
-    // The end point is stored exactly, whatever the rounding of the subdivision.
-    if (out.size() > first)
-        out.back() = p3;
+    const double ax = double(p0.X) - 2.0 * c1.X + c2.X, ay = double(p0.Y) - 2.0 * c1.Y + c2.Y;
+    const double bx = double(c1.X) - 2.0 * c2.X + p3.X, by = double(c1.Y) - 2.0 * c2.Y + p3.Y;
+    const double m = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
+    double steps = std::ceil(std::sqrt(0.75 * m / double(flatness)));
+    if (!std::isfinite(steps) || steps < 1)
+        steps = 1;
+    const int n = int(std::min(steps, 4096.0));
+    for (int i = 1; i < n; ++i) {
+        const double t = double(i) / n, u = 1 - t;
+        const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+        out.emplace_back(float(w0 * p0.X + w1 * c1.X + w2 * c2.X + w3 * p3.X),
+                         float(w0 * p0.Y + w1 * c1.Y + w2 * c2.Y + w3 * p3.Y));
+    }
+    out.push_back(p3);
 }
 
 void PathFlattener::Flatten(std::vector<PointF>& points, std::vector<BYTE>& types, REAL flatness)

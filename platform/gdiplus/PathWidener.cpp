@@ -30,6 +30,8 @@ V Left(V d) { return {d.y, -d.x}; }
 struct Figure {
     std::vector<V> points;
     bool closed = false;
+    LineCap startCap = LineCapFlat;
+    LineCap endCap = LineCapFlat;
 };
 
 std::vector<Figure> SplitFigures(const std::vector<PointF>& points, const std::vector<BYTE>& types)
@@ -179,8 +181,9 @@ void Emit(const std::vector<V>& ring, std::vector<PointF>& points, std::vector<B
     }
 }
 
-void WidenOpen(const Outliner& o, const std::vector<V>& p, const WidenStyle& stroke, std::vector<V>& ring)
+void WidenOpen(const Outliner& o, const Figure& f, std::vector<V>& ring)
 {
+    const std::vector<V>& p = f.points;
     const size_t n = p.size();
     std::vector<V> dir(n - 1);
     std::vector<double> len(n - 1);
@@ -194,13 +197,13 @@ void WidenOpen(const Outliner& o, const std::vector<V>& p, const WidenStyle& str
     for (size_t i = 1; i + 1 < n; ++i)
         o.Join(p[i], dir[i - 1], dir[i], 1, len[i - 1], len[i], ring);
     ring.push_back(p[n - 1] + Left(dir[n - 2]) * h);
-    o.Cap(p[n - 1], dir[n - 2], stroke.endCap, ring);
+    o.Cap(p[n - 1], dir[n - 2], f.endCap, ring);
     // Right side backwards: walking back, the right side is the left of the reversed path.
     ring.push_back(p[n - 1] - Left(dir[n - 2]) * h);
     for (size_t i = n - 2; i >= 1; --i)
         o.Join(p[i], dir[i] * -1, dir[i - 1] * -1, 1, len[i], len[i - 1], ring);
     ring.push_back(p[0] - Left(dir[0]) * h);
-    o.Cap(p[0], dir[0] * -1, stroke.startCap, ring);
+    o.Cap(p[0], dir[0] * -1, f.startCap, ring);
 }
 
 void WidenClosed(const Outliner& o, const std::vector<V>& p, std::vector<V>& outer, std::vector<V>& inner)
@@ -224,6 +227,77 @@ void WidenClosed(const Outliner& o, const std::vector<V>& p, std::vector<V>& out
     }
 }
 
+// Cuts a figure into its dashes: `pattern` holds absolute on/off lengths, `offset` how far
+// into the pattern the figure starts. The figure's own ends keep the start and end caps;
+// every other dash end takes the dash cap.
+void Dash(const Figure& f, const std::vector<double>& pattern, double offset, LineCap dashCap,
+          std::vector<Figure>& out)
+{
+    double total = 0;
+    for (double d : pattern)
+        total += d;
+    size_t index = 0;
+    double left = pattern[0];
+    offset = std::fmod(offset, total);
+    if (offset < 0)
+        offset += total;
+    while (offset > 0) {
+        const double step = std::min(offset, left);
+        offset -= step;
+        left -= step;
+        if (left <= 0) {
+            index = (index + 1) % pattern.size();
+            left = pattern[index];
+        }
+    }
+    const size_t n = f.points.size();
+    const size_t segments = f.closed ? n : n - 1;
+    bool on = index % 2 == 0;
+    Figure dash;
+    auto startDash = [&](V at, bool atFigureStart) {
+        dash = Figure();
+        dash.points.push_back(at);
+        dash.startCap = atFigureStart && !f.closed ? f.startCap : dashCap;
+        dash.endCap = dashCap;
+    };
+    auto endDash = [&](bool atFigureEnd) {
+        if (atFigureEnd && !f.closed)
+            dash.endCap = f.endCap;
+        if (dash.points.size() > 1)
+            out.push_back(dash);
+        dash = Figure();
+    };
+    if (on)
+        startDash(f.points[0], true);
+    for (size_t s = 0; s < segments; ++s) {
+        const V a = f.points[s], b = f.points[(s + 1) % n];
+        const double len = Length(b - a);
+        const V d = Unit(b - a);
+        double t = 0;
+        while (len - t > 1e-9) {
+            const double step = std::min(left, len - t);
+            t += step;
+            left -= step;
+            const V at = a + d * t;
+            if (left <= 1e-9) {
+                if (on) {
+                    dash.points.push_back(at);
+                    endDash(false);
+                } else {
+                    startDash(at, false);
+                }
+                on = !on;
+                index = (index + 1) % pattern.size();
+                left = pattern[index];
+            } else if (on) {
+                dash.points.push_back(at);
+            }
+        }
+    }
+    if (on)
+        endDash(true);
+}
+
 double SignedArea(const std::vector<V>& p)
 {
     double a = 0;
@@ -237,12 +311,32 @@ double SignedArea(const std::vector<V>& p)
 Status PathWidener::Widen(std::vector<PointF>& points, std::vector<BYTE>& types, const WidenStyle& stroke,
                           REAL flatness)
 {
-    const std::vector<Figure> figures = SplitFigures(points, types);
+    std::vector<Figure> figures = SplitFigures(points, types);
     points.clear();
     types.clear();
     const Outliner outliner(stroke, double(flatness));
     if (!(outliner.Half() > 0))
         return Ok;
+    for (Figure& f : figures) {
+        f.startCap = stroke.startCap;
+        f.endCap = stroke.endCap;
+    }
+    // Dash lengths are multiples of the width; a pattern without length is drawn solid.
+    std::vector<double> pattern;
+    double total = 0;
+    for (REAL d : stroke.dashPattern) {
+        pattern.push_back(std::max(0.0, double(d)) * outliner.Half() * 2);
+        total += pattern.back();
+    }
+    if (!pattern.empty() && total > 1e-9 && std::isfinite(total)) {
+        if (pattern.size() % 2)
+            pattern.push_back(pattern.back());
+        std::vector<Figure> dashes;
+        for (const Figure& f : figures)
+            if (f.points.size() >= 2)
+                Dash(f, pattern, double(stroke.dashOffset) * outliner.Half() * 2, LineCap(stroke.dashCap), dashes);
+        figures = std::move(dashes);
+    }
     for (const Figure& f : figures) {
         if (f.points.size() < 2)
             continue;
@@ -253,7 +347,7 @@ Status PathWidener::Widen(std::vector<PointF>& points, std::vector<BYTE>& types,
             Emit(inner, points, types);
         } else {
             std::vector<V> ring;
-            WidenOpen(outliner, f.points, stroke, ring);
+            WidenOpen(outliner, f, ring);
             Emit(ring, points, types);
         }
     }

@@ -262,3 +262,48 @@ TEST(PathGeometryTest, WarpOntoATrapezoidAndABand)
     EXPECT_EQ(path.Warp(trapezoid, 4, RectF(0, 0, 0, 10)), InvalidParameter);
     EXPECT_EQ(path.GetPointCount(), 2);
 }
+
+TEST(PathGeometryTest, DashedWidenCutsThePatternInPenWidths)
+{
+    struct Probe {
+        REAL x;
+        bool hit;
+    };
+    struct Case {
+        const char* name;
+        REAL offset;
+        int figures;
+        std::vector<Probe> probes;
+    };
+    // Width 2, pattern 3 on 1 off: dashes of 6 units every 8 along a 100-unit line, the last
+    // one cut to 4 at the end.
+    const Case cases[] = {
+        {"no offset", 0, 13, {{3, true}, {7, false}, {9, true}, {98, true}, {95, false}}},
+        // An offset of one width starts 2 units into the first dash.
+        {"offset", 1, 13, {{3, true}, {5, false}, {7, true}, {99, true}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphicsPath path;
+        path.AddLine(0, 0, 100, 0);
+        WidenStyle stroke = Stroke(2);
+        stroke.dashPattern = {3, 1};
+        stroke.dashOffset = c.offset;
+        ASSERT_EQ(path.Widen(stroke), Ok);
+        int figures = 0;
+        for (BYTE t : path.Types())
+            figures += t == 0;
+        EXPECT_EQ(figures, c.figures);
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(bool(path.IsVisible(p.x, 0.f)), p.hit) << p.x;
+    }
+    // Round dash caps round the inner dash ends only; the line's own ends keep flat caps.
+    GraphicsPath rounded;
+    rounded.AddLine(0, 0, 100, 0);
+    WidenStyle stroke = Stroke(2);
+    stroke.dashPattern = {3, 1};
+    stroke.dashCap = DashCapRound;
+    rounded.Widen(stroke);
+    EXPECT_TRUE(rounded.IsVisible(6.5f, 0.f));
+    EXPECT_FALSE(rounded.IsVisible(-0.5f, 0.f));
+}

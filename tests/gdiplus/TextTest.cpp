@@ -246,3 +246,35 @@ TEST(TextTest, AddStringFailures)
     path.GetBounds(&bounds);
     EXPECT_LT(bounds.GetRight(), kH);
 }
+
+TEST(TextTest, SymbolFacesDrawThroughTheirCodeTables)
+{
+    struct Case {
+        const char* face;
+        char32_t code;
+        char32_t unicode;
+    };
+    static constexpr Case cases[] = {
+        {"Symbol", 'a', U'\u03B1'},      {"Symbol", 'W', U'\u03A9'},   {"Symbol", '1', '1'},
+        {"Symbol", 0xB7, U'\u2022'},     {"Symbol", 0xF061, U'\u03B1'}, {"Wingdings", 0xFC, U'\u2714'},
+        {"Wingdings", 0x6C, U'\u25CF'},  {"Wingdings", 0x8C, U'\u2776'}, {"Wingdings", 0x21, 0},
+        {"Webdings", 115, '?'},          {"Arial", 'a', 'a'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.face << " " << uint32_t(c.code));
+        EXPECT_EQ(uint32_t(FontFamily(QString::fromLatin1(c.face)).MapSymbolCode(c.code)), uint32_t(c.unicode));
+    }
+    // A mapped bullet gives an outline; an unmapped code adds nothing.
+    const FontFamily wingdings(QStringLiteral("Wingdings"));
+    GraphicsPath bullet;
+    const char16_t disc[] = {0x6C, 0};
+    ASSERT_EQ(bullet.AddString(disc, -1, &wingdings, 0, 100, PointF(0, 0), StringFormat::GenericTypographic()), Ok);
+    RectF box;
+    bullet.GetBounds(&box);
+    EXPECT_GT(box.Width, 20);
+    EXPECT_NEAR(box.Width, box.Height, 1.0f);
+    GraphicsPath nothing;
+    const char16_t pencil[] = {0x21, 0};
+    EXPECT_EQ(nothing.AddString(pencil, -1, &wingdings, 0, 100, PointF(0, 0), nullptr), Ok);
+    EXPECT_EQ(nothing.GetPointCount(), 0);
+}
