@@ -65,7 +65,7 @@ TEST(CDiagramObject, PageAndLayerComeFromTheCurrentView)
 TEST(CDiagramObject, CopyTakesTheFieldsButNeitherIdentifierNorCaches)
 {
     FakePageView view;
-    TestObject src(OBJ_CURVE, "{source}");
+    TestObject src(OBJ_CURVE);
     src.m_rcBounds = CRect(10, 20, 110, 70);
     src.m_nPage = 2;
     src.m_strName = "Leaf";
@@ -90,6 +90,7 @@ TEST(CDiagramObject, CopyTakesTheFieldsButNeitherIdentifierNorCaches)
 
     view.m_nPageIndex = 5;
     const TestObject copy(src);
+    EXPECT_FALSE(copy.m_strId.IsEmpty());
     EXPECT_NE(copy.m_strId, src.m_strId);
     EXPECT_EQ(copy.m_nKind, OBJ_CURVE);
     EXPECT_EQ(copy.m_rcBounds, src.m_rcBounds);
