@@ -2,13 +2,16 @@
 
 #include "platform/mfc/MulDiv.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
+// Results beyond the 32-bit range are pinned to it rather than wrapping.
 int32_t MapAxis(int32_t v, int32_t fromOrg, int32_t fromExt, int32_t toExt, int32_t toOrg)
 {
-    return int32_t(RoundedDivide((int64_t(v) - fromOrg) * toExt, fromExt)) + toOrg;
+    const int64_t d = RoundedDivide((int64_t(v) - fromOrg) * toExt, fromExt) + toOrg;
+    return int32_t(std::clamp<int64_t>(d, INT32_MIN, INT32_MAX));
 }
 
 } // namespace

@@ -2,8 +2,11 @@
 // saved states, device capabilities and print jobs.
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/PaperSize.h"
+#include "platform/gdi/SysColor.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -340,4 +343,26 @@ TEST(PaperSizeTable, CodesAndSizes)
     EXPECT_FALSE(PageSizeForPaperCode(24, nullptr));
     EXPECT_FALSE(PageSizeForPaperCode(0, nullptr));
     EXPECT_EQ(PaperCodeForPageSize(QPageSize(QPageSize::B0)), 0);
+}
+
+TEST(CDCMapping, HugeCoordinatesPinInsteadOfWrapping)
+{
+    CDC dc;
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(1000, 1000);
+    dc.SetViewportExt(10000, 10000);
+    CPoint p(INT32_MAX - 5, INT32_MIN + 5);
+    dc.LPtoDP(&p);
+    EXPECT_EQ(p, CPoint(INT32_MAX, INT32_MIN));
+}
+
+TEST(SysColorTest, PaletteRolesAndClassicValues)
+{
+    const QPalette palette = QGuiApplication::palette();
+    EXPECT_EQ(GetSysColor(COLOR_BTNFACE), QColorToColorref(palette.color(QPalette::Button)));
+    EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHT), QColorToColorref(palette.color(QPalette::Highlight)));
+    EXPECT_EQ(GetSysColor(COLOR_ACTIVECAPTION), RGB(153, 180, 209));
+    EXPECT_EQ(GetSysColor(COLOR_BACKGROUND), RGB(0, 0, 0));
+    EXPECT_EQ(GetSysColor(25), 0u);
+    EXPECT_EQ(GetSysColor(-1), 0u);
 }
