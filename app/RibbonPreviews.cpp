@@ -1,0 +1,100 @@
+#include "app/RibbonPreviews.h"
+
+#include "core/AppFolder.h"
+#include "resources/CommandIds.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+namespace {
+// Dash arrays in pen widths of the custom dash styles 5..21.
+struct DashRow {
+    int style;
+    int count;
+    qreal dashes[6];
+};
+constexpr DashRow kDashes[] = {
+    {5, 4, {2, 2, 2, 2}},      {6, 4, {3, 3, 3, 3}},       {7, 4, {4, 4, 4, 4}},      {8, 4, {5, 5, 5, 5}},
+    {9, 4, {10, 10, 10, 10}},  {10, 4, {8, 16, 8, 16}},    {11, 4, {10, 3, 10, 3}},   {12, 4, {10, 4, 10, 4}},
+    {13, 4, {12, 3, 12, 3}},   {14, 4, {10, 1, 1, 1}},     {15, 4, {15, 1, 1, 1}},    {16, 4, {20, 1, 1, 1}},
+    {17, 6, {15, 1, 1, 1, 1, 1}}, {18, 6, {20, 1, 1, 1, 1, 1}}, {19, 4, {1, 3, 1, 3}}, {20, 4, {1, 5, 1, 5}},
+    {21, 4, {1, 8, 1, 8}},
+};
+
+void PaintLineWidth(QPainter& p, const QRect& r, int index)
+{
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::black);
+    p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::number(index + 1));
+    const int width = index + 1;
+    p.fillRect(QRect(r.left() + 24, r.center().y() - width / 2, r.width() - 28, width), Qt::black);
+}
+
+void PaintDashStyle(QPainter& p, const QRect& r, int index)
+{
+    QPen pen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap);
+    static constexpr Qt::PenStyle kStandard[] = {Qt::SolidLine, Qt::DashLine, Qt::DashDotLine, Qt::DashDotDotLine,
+                                                 Qt::DotLine};
+    if (index < 5) {
+        pen.setStyle(kStandard[index]);
+    } else {
+        for (const DashRow& row : kDashes)
+            if (row.style == index)
+                pen.setDashPattern(QList<qreal>(row.dashes, row.dashes + row.count));
+    }
+    p.setPen(pen);
+    const int y = r.center().y();
+    p.drawLine(r.left() + 4, y, r.right() - 4, y);
+}
+
+void PaintTexture(const std::shared_ptr<QHash<int, QImage>>& cache, QPainter& p, const QRect& r, int index)
+{
+    auto it = cache->find(index);
+    if (it == cache->end())
+        it = cache->insert(index, QImage(AppPathForRead(TextureGalleryFile(index))));
+    if (it->isNull()) {
+        p.setPen(Qt::gray);
+        p.drawText(r, Qt::AlignCenter, QString::number(index + 1));
+        return;
+    }
+    p.drawImage(r, *it);
+}
+}
+
+QString TextureGalleryFile(int index)
+{
+    if (index < 0)
+        return {};
+    if (index <= 12)
+        return QStringLiteral("\\Textures\\Granite\\%1.bmp").arg(index + 1);
+    if (index <= 17)
+        return QStringLiteral("\\Textures\\Stone\\%1.jpg").arg(index);
+    return QStringLiteral("\\Textures\\Marble\\%1.bmp").arg(index);
+}
+
+int TextureGalleryItemCount(int fixedItems)
+{
+    int count = fixedItems;
+    while (count < 1000 && QFileInfo::exists(AppPathForRead(TextureGalleryFile(count))))
+        ++count;
+    return count;
+}
+
+RibbonPreviewPainter GalleryPreviewPainter(UINT galleryId)
+{
+    switch (galleryId) {
+    case IDC_OBJECTBORDERWIDTH:
+        return PaintLineWidth;
+    case IDC_OBJECTBORDERTYPE:
+        return PaintDashStyle;
+    case IDC_TEXTUREFILL0: {
+        auto cache = std::make_shared<QHash<int, QImage>>();
+        return [cache](QPainter& p, const QRect& r, int index) { PaintTexture(cache, p, r, index); };
+    }
+    default:
+        return {};
+    }
+}
