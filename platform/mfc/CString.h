@@ -4,6 +4,7 @@
 // end give 0 instead of asserting. Format uses our own C-locale formatter (FormatText).
 #include "platform/mfc/FormatText.h"
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 
@@ -115,3 +116,6 @@ public:
 private:
     QString m_s;
 };
+
+// Lets CString be a key of QHash and QSet.
+inline size_t qHash(const CString& s, size_t seed = 0) noexcept { return qHash(s.ToQString(), seed); }

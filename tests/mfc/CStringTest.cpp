@@ -1,6 +1,7 @@
 #include "platform/mfc/CString.h"
 #include "mfc/QtPrinters.h"
 
+#include <QSet>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -158,4 +159,11 @@ TEST(CString, QStringInterplay)
     EXPECT_EQ(d.GetString()[3], 0);
     EXPECT_TRUE(CString(u"a") < CString(u"b"));
     EXPECT_TRUE(CString(u"a") != CString(u"b"));
+}
+
+TEST(CString, WorksAsSetKey)
+{
+    QSet<CString> set{CString(u"a"), CString(u"b"), CString(u"a")};
+    EXPECT_EQ(set.size(), 2);
+    EXPECT_TRUE(set.contains(CString(u"b")));
 }
