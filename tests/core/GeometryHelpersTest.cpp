@@ -196,6 +196,20 @@ TEST(GeometryHelpers, HitTestPathPointOnAnAnchorLeavesTheChain)
     EXPECT_EQ(PointsOf(path), PointsOf(StraightChain()));
 }
 
+TEST(GeometryHelpers, HitTestPathPointOnASegmentAddsANode)
+{
+    Gdiplus::GraphicsPath path = StraightChain();
+    ASSERT_EQ(HitTestPathPoint(&path, 15.0f, 1.0f), 1);
+    // C1' = 0.25 P0 + 0.75 C1 = (7.5, 0); C2' = 0.25 P3 + 0.75 C2 = (22.5, 0); the handles
+    // beside M = (15, 1) are 0.75 M + 0.25 C1' and 0.75 M + 0.25 C2'.
+    const std::vector<PointF> expected = {{0, 0},       {7.5f, 0},     {13.125f, 0.75f}, {15, 1},
+                                          {16.875f, 0.75f}, {22.5f, 0}, {30, 0}};
+    EXPECT_EQ(PointsOf(path), expected);
+    std::vector<BYTE> types(7);
+    path.GetPathTypes(types.data(), 7);
+    EXPECT_EQ(types, (std::vector<BYTE>{0, 3, 3, 3, 3, 3, 0x83}));
+}
+
 TEST(GeometryHelpers, HitTestPathPointOffTheChainMisses)
 {
     Gdiplus::GraphicsPath path = StraightChain();
