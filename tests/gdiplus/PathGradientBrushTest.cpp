@@ -635,3 +635,28 @@ TEST(PathGradientRasterizer, FanCoversThePolygonWithoutGaps)
     // (59.5, 50.5): t = 0.95 from the black centre.
     EXPECT_EQ(square.pixel(59, 50), qRgb(242, 242, 242));
 }
+
+// The device brush is an image laid over the fill area: it covers the whole area (a texture
+// repeats beyond its image) and, for an area too large to render pixel for pixel, is coarser
+// with a transform that stretches it back.
+TEST(PathGradientBrush, DeviceImageCoversTheArea)
+{
+    const PointF rect[] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    PathGradientBrush brush(rect, 4);
+    const QBrush small = brush.ToDeviceBrush(QTransform(), QRectF(-20.5, 10.25, 300, 200));
+    EXPECT_EQ(small.style(), Qt::TexturePattern);
+    EXPECT_EQ(small.textureImage().size(), QSize(301, 201));
+    EXPECT_EQ(small.transform(), QTransform::fromTranslate(-21, 10));
+
+    const QBrush huge = brush.ToDeviceBrush(QTransform::fromScale(100, 100), QRectF(0, 0, 10000, 10000));
+    const QSize size = huge.textureImage().size();
+    EXPECT_LE(double(size.width()) * size.height(), 8.0 * 1024 * 1024 + 2 * 10000);
+    // Whole image pixels, each a little over three device pixels: at least the area, at most one more.
+    const double covered = huge.transform().m11() * size.width();
+    EXPECT_GE(covered, 10000.0);
+    EXPECT_LE(covered, 10000.0 + huge.transform().m11());
+    // Still white inside, clear outside the square (device 0..10000 is brush 0..100).
+    EXPECT_EQ(huge.textureImage().pixel(size.width() / 2, size.height() / 2), 0xFFFFFFFFu);
+
+    EXPECT_EQ(brush.ToDeviceBrush(QTransform(), QRectF()).color().alpha(), 0);
+}
