@@ -648,15 +648,16 @@ TEST(PathGradientBrush, DeviceImageCoversTheArea)
     EXPECT_EQ(small.textureImage().size(), QSize(301, 201));
     EXPECT_EQ(small.transform(), QTransform::fromTranslate(-21, 10));
 
-    const QBrush huge = brush.ToDeviceBrush(QTransform::fromScale(100, 100), QRectF(0, 0, 10000, 10000));
+    const QBrush huge = brush.ToDeviceBrush(QTransform::fromScale(10, 10), QRectF(0, 0, 10000, 10000));
     const QSize size = huge.textureImage().size();
     EXPECT_LE(double(size.width()) * size.height(), 8.0 * 1024 * 1024 + 2 * 10000);
     // Whole image pixels, each a little over three device pixels: at least the area, at most one more.
     const double covered = huge.transform().m11() * size.width();
     EXPECT_GE(covered, 10000.0);
     EXPECT_LE(covered, 10000.0 + huge.transform().m11());
-    // Still white inside, clear outside the square (device 0..10000 is brush 0..100).
-    EXPECT_EQ(huge.textureImage().pixel(size.width() / 2, size.height() / 2), 0xFFFFFFFFu);
+    // White inside the square (device 0..1000), clear beyond it.
+    EXPECT_EQ(huge.textureImage().pixel(size.width() / 20, size.height() / 20), 0xFFFFFFFFu);
+    EXPECT_EQ(huge.textureImage().pixel(size.width() / 2, size.height() / 2), 0u);
 
     EXPECT_EQ(brush.ToDeviceBrush(QTransform(), QRectF()).color().alpha(), 0);
 }
