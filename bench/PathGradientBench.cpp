@@ -1,5 +1,6 @@
 // Path-gradient fill of a 500 x 500 ellipse against Qt's radial gradient on the same ellipse, in
-// the same run; the report ends with the ratio of the two.
+// the same run; the report ends with the ratio of the two. Qt's raster engine spreads large fills
+// over a thread pool, so the times compared are wall-clock times.
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 
@@ -51,7 +52,7 @@ void BM_QtRadialGradient(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_QtRadialGradient)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QtRadialGradient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PathGradient(benchmark::State& state)
 {
@@ -69,7 +70,7 @@ void BM_PathGradient(benchmark::State& state)
         benchmark::DoNotOptimize(image.constBits());
     }
 }
-BENCHMARK(BM_PathGradient)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathGradient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The brush's own share: rendering the gradient image, without the fill.
 void BM_PathGradientImageOnly(benchmark::State& state)
@@ -84,7 +85,7 @@ void BM_PathGradientImageOnly(benchmark::State& state)
         benchmark::DoNotOptimize(device.textureImage().constBits());
     }
 }
-BENCHMARK(BM_PathGradientImageOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PathGradientImageOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // Remembers each benchmark's time per iteration so main can print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
