@@ -294,7 +294,9 @@ QBrush PathGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const Q
     if (!m_valid)
         return QBrush(Qt::NoBrush);
     const QTransform brushToDevice = m_transform.ToQTransform() * worldToDevice;
-    const QRect area = deviceBounds.toAlignedRect();
+    const bool finite = std::isfinite(deviceBounds.left()) && std::isfinite(deviceBounds.right())
+                        && std::isfinite(deviceBounds.top()) && std::isfinite(deviceBounds.bottom());
+    const QRect area = finite ? deviceBounds.toAlignedRect() : QRect();
     if (!brushToDevice.isAffine() || !brushToDevice.isInvertible() || area.isEmpty())
         return QBrush(Qt::transparent);
 
