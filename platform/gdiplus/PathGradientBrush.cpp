@@ -296,7 +296,9 @@ QBrush PathGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const Q
     const QTransform brushToDevice = m_transform.ToQTransform() * worldToDevice;
     const bool finite = std::isfinite(deviceBounds.left()) && std::isfinite(deviceBounds.right())
                         && std::isfinite(deviceBounds.top()) && std::isfinite(deviceBounds.bottom());
-    const QRect area = finite ? deviceBounds.toAlignedRect() : QRect();
+    // Far beyond any surface the area is cut to a range whole pixels can still count.
+    const QRectF reachable(-1e9, -1e9, 2e9, 2e9);
+    const QRect area = finite ? deviceBounds.intersected(reachable).toAlignedRect() : QRect();
     if (!brushToDevice.isAffine() || !brushToDevice.isInvertible() || area.isEmpty())
         return QBrush(Qt::transparent);
 
