@@ -614,6 +614,9 @@ Status GraphicsPath::AddStringLaidOut(const QString& text, const FontFamily* fam
         }
     }
     CloseFigure();
+    // Underline and strike-out bars are part of the outline, as when the text is drawn.
+    for (const RectF& bar : layout.Decorations())
+        AddRectangle(bar);
     return Ok;
 }
 

@@ -71,6 +71,9 @@ std::vector<TextUnit> MakeUnits(const QString& text, const FontFamily& family, c
     for (size_t k = 0; k < owner.size() && k < size_t(glyphs.size()); ++k) {
         TextUnit& u = units[owner[k]];
         u.glyph = glyphs[qsizetype(k)];
+        // A character the face lacks keeps its advance but draws no box.
+        if (u.glyph == 0 && u.code != ' ')
+            u.invisible = true;
         u.advance = k < size_t(advances.size()) ? REAL(advances[qsizetype(k)].x()) * scale : 0;
     }
     const REAL tab = tabPitch > 0 ? tabPitch : 4 * emSize;
@@ -181,6 +184,8 @@ Status TextLayout::LayOut(const QString& text, const FontFamily* family, INT sty
     if (!family->IsAvailable())
         return FontFamilyNotFound;
     const StringFormat& fmt = format ? *format : *StringFormat::GenericDefault();
+    if (fmt.GetFormatFlags() & StringFormatFlagsDirectionVertical)
+        return LayOutVertical(text, family, style, emSize, box, atPoint, fmt);
     // Metrics and advances come from the face at its design size, where they are whole
     // units, scaled linearly: at the em size Qt would round them to 1/64 pixel.
     m_design = family->RawFont(style, 16);
@@ -292,13 +297,48 @@ Status TextLayout::LayOut(const QString& text, const FontFamily* family, INT sty
     return Ok;
 }
 
+// Lays the text out horizontally in the box turned a quarter, then turns the result back:
+// the line direction u runs down the page, the stacking direction v across it.
+Status TextLayout::LayOutVertical(const QString& text, const FontFamily* family, INT style, REAL emSize,
+                                  const RectF& box, bool atPoint, const StringFormat& format)
+{
+    StringFormat turned(&format);
+    const INT flags = format.GetFormatFlags();
+    turned.SetFormatFlags(flags & ~(StringFormatFlagsDirectionVertical | StringFormatFlagsDirectionRightToLeft));
+    const bool fromRight = (flags & StringFormatFlagsDirectionRightToLeft) != 0;
+    const Status s = LayOut(text, family, style, emSize, RectF(0, 0, box.Height, box.Width), atPoint, &turned);
+    if (s != Ok)
+        return s;
+    // v -> x: from the right edge (or the point) leftwards, or from the left edge rightwards.
+    const REAL right = atPoint || box.Width == 0 ? box.X : box.X + box.Width;
+    const REAL ascent = REAL(m_design.ascent()) * m_scale;
+    auto columnLeft = [&](REAL lineTop) {
+        return fromRight ? right - lineTop - m_lineHeight : box.X + lineTop;
+    };
+    std::vector<Glyph> glyphs;
+    size_t g = 0;
+    for (const Line& line : m_lines) {
+        // The glyph's ascent points right, so its baseline sits the ascent left of the column's right side.
+        const REAL baselineX = columnLeft(line.top) + m_lineHeight - ascent;
+        for (; g < m_glyphs.size() && std::fabs(m_glyphs[g].position.Y - line.baseline) < 1e-4f; ++g)
+            glyphs.push_back({m_glyphs[g].index, PointF(baselineX, box.Y + m_glyphs[g].position.X), true});
+    }
+    m_glyphs = std::move(glyphs);
+    const RectF b = m_box;
+    const REAL boxLeft = fromRight ? right - b.Y - b.Height : box.X + b.Y;
+    m_box = RectF(boxLeft, box.Y + b.X, b.Height, b.Width);
+    m_clipRect = m_clip ? box : RectF();
+    return Ok;
+}
+
 QPainterPath TextLayout::GlyphOutlines() const
 {
     QPainterPath out;
     for (const Glyph& g : m_glyphs) {
         const QPainterPath glyph = m_design.pathForGlyph(g.index);
         if (!glyph.isEmpty())
-            out.addPath(QTransform(m_scale, 0, 0, m_scale, g.position.X, g.position.Y).map(glyph));
+            out.addPath(g.turned ? QTransform(0, m_scale, -m_scale, 0, g.position.X, g.position.Y).map(glyph)
+                                 : QTransform(m_scale, 0, 0, m_scale, g.position.X, g.position.Y).map(glyph));
     }
     return out;
 }
@@ -306,7 +346,8 @@ QPainterPath TextLayout::GlyphOutlines() const
 std::vector<RectF> TextLayout::Decorations() const
 {
     std::vector<RectF> bars;
-    if (!m_raw.isValid() || !(m_style & (FontStyleUnderline | FontStyleStrikeout)))
+    const bool vertical = !m_glyphs.empty() && m_glyphs.front().turned;
+    if (!m_raw.isValid() || vertical || !(m_style & (FontStyleUnderline | FontStyleStrikeout)))
         return bars;
     const REAL thickness = std::max(REAL(m_design.lineThickness()) * m_scale, m_emSize / 20.0f);
     for (const Line& line : m_lines) {

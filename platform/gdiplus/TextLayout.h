@@ -19,11 +19,14 @@ class StringFormat;
 class TextLayout {
 public:
     // One glyph: its index in RawFont() and its baseline origin in world units.
+    // In vertical text the glyph is turned 90 degrees clockwise about its origin.
     struct Glyph {
         quint32 index = 0;
         PointF position;
+        bool turned = false;
     };
-    // One laid line: its characters in the text, its ink advance and where it sits.
+    // One laid line: its characters in the text, its ink advance and where it sits (for
+    // vertical text, in the turned frame: x down the column, y across the columns).
     struct Line {
         INT firstChar = 0;
         INT charCount = 0;
@@ -33,7 +36,9 @@ public:
         REAL advance = 0;   // width of the line without padding
     };
 
-    // Lays `text` out in `layoutRect` with the font `family`/`style` `emSize` world units high.
+    // Lays `text` out in `layoutRect`. With the vertical flag lines run top to bottom, Latin
+    // glyphs turned clockwise, columns from the right with the right-to-left flag, else from
+    // the left. with the font `family`/`style` `emSize` world units high.
     // A rectangle of zero width and height behaves as the point overload. Fails with
     // InvalidParameter for a size that is not positive and finite or a null family,
     // FontFamilyNotFound for an invalid family; the layout is then empty.
@@ -69,6 +74,8 @@ public:
 private:
     Status LayOut(const QString& text, const FontFamily* family, INT style, REAL emSize, const RectF& box,
                   bool atPoint, const StringFormat* format);
+    Status LayOutVertical(const QString& text, const FontFamily* family, INT style, REAL emSize, const RectF& box,
+                          bool atPoint, const StringFormat& format);
     void Clear();
 
     QRawFont m_raw;

@@ -278,3 +278,49 @@ TEST(TextTest, SymbolFacesDrawThroughTheirCodeTables)
     EXPECT_EQ(nothing.AddString(pencil, -1, &wingdings, 0, 100, PointF(0, 0), nullptr), Ok);
     EXPECT_EQ(nothing.GetPointCount(), 0);
 }
+
+TEST(TextTest, UnderlinedStringsCarryTheirBar)
+{
+    GraphicsPath plain, underlined;
+    plain.AddString(u"Hq", -1, &Arial(), FontStyleRegular, kEm, PointF(0, 0), StringFormat::GenericTypographic());
+    underlined.AddString(u"Hq", -1, &Arial(), FontStyleUnderline, kEm, PointF(0, 0), StringFormat::GenericTypographic());
+    // One more closed four-point figure, spanning both advances below the baseline.
+    ASSERT_EQ(underlined.GetPointCount(), plain.GetPointCount() + 4);
+    const auto& pts = underlined.Points();
+    const PointF topLeft = pts[pts.size() - 4], topRight = pts[pts.size() - 3];
+    EXPECT_NEAR(topLeft.X, 0, 1e-3f);
+    EXPECT_NEAR(topRight.X, kH + kQ, 1e-3f);
+    EXPECT_GT(topLeft.Y, kAscent);
+    EXPECT_LT(topLeft.Y, kLine);
+}
+
+TEST(TextTest, VerticalTextRunsDownColumnsFromTheRight)
+{
+    // Flags 7: right-to-left, vertical, no-fit-black-box. Glyphs turn clockwise, so a glyph's
+    // ascent points right and the first column's baseline lies the ascent left of the right edge.
+    StringFormat format(StringFormatFlagsDirectionRightToLeft | StringFormatFlagsDirectionVertical |
+                        StringFormatFlagsNoFitBlackBox);
+    TextLayout layout;
+    ASSERT_EQ(layout.Lay(QStringLiteral("Hq\nH"), &Arial(), 0, kEm, RectF(0, 0, 100, 200), &format), Ok);
+    ASSERT_EQ(layout.Glyphs().size(), 3u);
+    EXPECT_TRUE(layout.Glyphs()[0].turned);
+    EXPECT_NEAR(layout.Glyphs()[0].position.X, 100 - kAscent, 1e-3f);
+    EXPECT_NEAR(layout.Glyphs()[0].position.Y, kPad, 1e-3f);
+    EXPECT_NEAR(layout.Glyphs()[1].position.Y, kPad + kH, 1e-3f);
+    // The second column lies one line spacing further left.
+    EXPECT_NEAR(layout.Glyphs()[2].position.X, 100 - kLine - kAscent, 1e-3f);
+    const RectF box = layout.MeasuredBox();
+    EXPECT_NEAR(box.Width, 2 * kLine, 1e-3f);
+    EXPECT_NEAR(box.Height, kH + kQ + 2 * kPad, 1e-3f);
+    EXPECT_NEAR(box.GetRight(), 100, 1e-3f);
+
+    GraphicsPath path;
+    ASSERT_EQ(path.AddString(u"H", -1, &Arial(), 0, kEm, RectF(0, 0, 100, 200), &format), Ok);
+    RectF ink;
+    path.GetBounds(&ink);
+    // The cap height (1409 units) now extends to the right of the baseline.
+    EXPECT_NEAR(ink.GetRight(), 100 - kAscent + 14.09f, 0.05f);
+    EXPECT_NEAR(ink.X, 100 - kAscent, 0.05f);
+    EXPECT_GE(ink.Y, kPad);
+    EXPECT_LE(ink.GetBottom(), kPad + kH);
+}
