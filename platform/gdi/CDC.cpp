@@ -470,7 +470,7 @@ BOOL CDC::BlitFrom(const QRect& dest, CDC* pSrc, const QRect& source, DWORD rop)
         return FALSE;
     painter->save();
     painter->resetTransform();
-    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->setCompositionMode(CopyMode());
     BOOL ok = TRUE;
     switch (rop) {
     case BLACKNESS:
@@ -545,7 +545,7 @@ BOOL CDC::SetPixelV(int x, int y, COLORREF color)
         return FALSE;
     painter->save();
     painter->resetTransform();
-    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->setCompositionMode(CopyMode());
     painter->fillRect(QRect(d.x, d.y, 1, 1), ColorrefToQColor(color));
     painter->restore();
     return TRUE;
@@ -678,6 +678,12 @@ int CDC::SetPolyFillMode(int mode)
     const int previous = m_state.polyFillMode;
     m_state.polyFillMode = mode;
     return previous;
+}
+
+QPainter::CompositionMode CDC::CopyMode() const
+{
+    // Pixels are replaced on raster targets; paged devices know only source-over.
+    return m_pPrinter ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Source;
 }
 
 QPainter* CDC::BeginDraw()

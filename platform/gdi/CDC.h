@@ -237,6 +237,7 @@ private:
     // The painter in device space with the raster operation set; nullptr when nothing is to
     // be drawn (no target or R2_NOP). EndDraw restores the painter.
     QPainter* BeginDraw();
+    QPainter::CompositionMode CopyMode() const;
     void EndDraw(QPainter* painter);
     QColor RopColor(COLORREF color) const;
     int DevicePenWidth(const GdiPen* pen) const;

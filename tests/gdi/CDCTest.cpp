@@ -279,6 +279,15 @@ TEST(CDCPrinting, JobOfTwoPagesOnAPdfWriter)
         for (int page = 0; page < 2; ++page) {
             ASSERT_GT(dc.StartPage(), 0);
             dc.FillSolidRect(CRect(0, 0, 300, 300), RGB(0, 0, 0));
+            // A memory bitmap laid onto the page, as painters that buffer do.
+            CDC memDC;
+            memDC.CreateCompatibleDC(&dc);
+            CBitmap bitmap;
+            bitmap.CreateCompatibleBitmap(&dc, 50, 50);
+            CBitmap* old = memDC.SelectObject(&bitmap);
+            memDC.FillSolidRect(CRect(0, 0, 50, 50), RGB(255, 0, 0));
+            EXPECT_TRUE(dc.BitBlt(400, 400, 50, 50, &memDC, 0, 0, SRCCOPY));
+            memDC.SelectObject(old);
             ASSERT_GT(dc.EndPage(), 0);
         }
         ASSERT_GT(dc.EndDoc(), 0);
