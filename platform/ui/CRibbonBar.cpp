@@ -46,6 +46,7 @@ constexpr int kLargeIcon = 32;
 constexpr int kSmallIcon = 16;
 constexpr const char* kIdProperty = "ribbonCommandId";
 constexpr const char* kLargeProperty = "ribbonLarge";
+constexpr const char* kTipProperty = "ribbonTip";  // the tooltip's plain text
 
 // Large buttons break a long label over two lines at the blank nearest its middle.
 QString LargeButtonText(const QString& label)
@@ -181,7 +182,13 @@ QAction* CRibbonBar::MakeAction(const RibbonControlDesc& desc, QObject* parent)
         action->setIcon(QIcon::fromTheme(desc.icon));
     QString tip = desc.tooltip.isEmpty() ? desc.label : desc.tooltip;
     tip.remove(QLatin1Char('&'));
-    action->setToolTip(tip);
+    action->setProperty(kTipProperty, tip);
+    if (desc.description.isEmpty()) {
+        action->setToolTip(tip);
+    } else {
+        action->setToolTip(QStringLiteral("<b>%1</b><br>%2").arg(tip.toHtmlEscaped(), desc.description.toHtmlEscaped()));
+        action->setStatusTip(desc.description);
+    }
     action->setProperty(kLargeProperty, desc.large);
     if (desc.large)
         action->setIconText(LargeButtonText(desc.label));
@@ -413,6 +420,9 @@ void CRibbonBar::FillMenu(QMenu* menu, const std::vector<RibbonControlDesc>& ite
         }
         if (item.items.empty()) {
             QAction* action = MakeAction(item, menu);
+            // A menu row has no room for an image-only look: it shows the tooltip instead.
+            if (item.label.isEmpty())
+                action->setText(action->property(kTipProperty).toString());
             if (!item.shortcut.isEmpty())
                 action->setShortcut(QKeySequence(item.shortcut));
             // The shortcut is only shown here; the shell's accelerators own the key.
@@ -543,6 +553,8 @@ void CRibbonBar::SetCommandEnabled(UINT id, bool enabled)
     auto it = m_state.find(id);
     if (it == m_state.end())
         return;
+    if (it->enabled == enabled)
+        return;  // the update pass sets every command on every idle: change only what changed
     it->enabled = enabled;
     for (QAction* action : m_actions.value(id))
         action->setEnabled(enabled);
@@ -555,6 +567,8 @@ void CRibbonBar::SetCommandCheck(UINT id, int check)
 {
     auto it = m_state.find(id);
     if (it == m_state.end())
+        return;
+    if (it->check == check)
         return;
     it->check = check;
     for (QAction* action : m_actions.value(id)) {
@@ -790,7 +804,7 @@ std::vector<RibbonKeyTip> CRibbonBar::CategoryKeyTips(int category)
         controls.push_back(control.get());
         QString label = control->label;
         if (label.isEmpty() && control->action)
-            label = control->action->toolTip();
+            label = control->action->property(kTipProperty).toString();
         labels.append(label);
         fixed.append(control->keyTip);
     }

@@ -29,8 +29,6 @@ CRibbonPanel::CRibbonPanel(const QString& label, QWidget* parent) : QFrame(paren
 
 void CRibbonPanel::EndColumn()
 {
-    if (m_column)
-        m_column->addStretch(1);
     m_column = nullptr;
     m_rowsUsed = 0;
 }
@@ -48,9 +46,10 @@ void CRibbonPanel::AddSmall(QWidget* control)
         m_column = new QVBoxLayout;
         m_column->setSpacing(1);
         m_column->setContentsMargins(0, 0, 0, 0);
+        m_column->addStretch(1);  // rows stay at the top of a column that is not full
         m_columns->addLayout(m_column);
     }
-    m_column->addWidget(control, 0, Qt::AlignLeft);
+    m_column->insertWidget(m_rowsUsed, control, 0, Qt::AlignLeft);
     ++m_rowsUsed;
 }
 

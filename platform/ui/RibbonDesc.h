@@ -37,6 +37,7 @@ struct RibbonControlDesc {
     QString icon;      // freedesktop icon-theme name; empty for none
     bool large = false;
     QString tooltip;   // empty: the label
+    QString description;  // longer text below the tooltip, also the status-bar text
     QString shortcut;  // text shown at the right of a menu entry ("CTRL+B")
     QString keyTip;    // empty: assigned from the label
     int width = 0;     // boxes: width of the field in pixels, 0 for the default

@@ -60,6 +60,9 @@ RibbonDesc SampleDesc()
                                       {Control(K::FontBox, "", 60), Control(K::ComboBox, "", 61),
                                        Control(K::Button, "", 62), Control(K::CheckButton, "", 63)});
     RibbonControlDesc edit = Control(K::EditBox, "Width", 70);
+    split.items[2].description = QStringLiteral("Turns the path round");
+    menu.items[0].items.push_back(Control(K::Button, "", 53));
+    menu.items[0].items.back().tooltip = QStringLiteral("Bullet 1");
 
     RibbonCategoryDesc home{QStringLiteral("Home"), {}, {}};
     home.panels.push_back({QStringLiteral("Clipboard"), 0,
@@ -117,8 +120,8 @@ TEST_F(RibbonBarTest, CommandIdsAreListedOnceInBuildOrder)
 {
     // Quick access, application menu, tab row, then the categories; a drop-down's own command
     // comes before its entries and a panel's launcher after its controls.
-    EXPECT_EQ(bar->CommandIds(), (std::vector<UINT>{1, 4, 2, 3, 5, 6, 10, 11, 12, 20, 21, 30, 31, 40, 41, 42, 50, 51, 52,
-                                                    99, 60, 61, 62, 63, 70, 13}));
+    EXPECT_EQ(bar->CommandIds(), (std::vector<UINT>{1, 4, 2, 3, 5, 6, 10, 11, 12, 20, 21, 30, 31, 40, 41, 42, 50, 51, 53,
+                                                    52, 99, 60, 61, 62, 63, 70, 13}));
     EXPECT_FALSE(bar->HasCommand(0));
     EXPECT_FALSE(bar->HasCommand(7));
 }
@@ -277,6 +280,12 @@ TEST_F(RibbonBarTest, CheckAndTextFollowTheUpdatePassOnly)
     EXPECT_TRUE(Button(11)->isChecked());
     bar->SetCommandCheck(11, 0);
     EXPECT_FALSE(Button(11)->isChecked());
+
+    // Tooltips: the label, the description below it, and an image-only menu row shows its tooltip.
+    EXPECT_EQ(Button(12)->toolTip(), QStringLiteral("Cut"));
+    EXPECT_EQ(bar->Actions(42).front()->toolTip(), QStringLiteral("<b>Reverse</b><br>Turns the path round"));
+    EXPECT_EQ(bar->Actions(42).front()->statusTip(), QStringLiteral("Turns the path round"));
+    EXPECT_EQ(bar->Actions(53).front()->text(), QStringLiteral("Bullet 1"));
 
     bar->SetCommandText(12, QStringLiteral("Cut Out"));
     EXPECT_EQ(Button(12)->text(), QStringLiteral("Cut Out"));

@@ -50,6 +50,18 @@ TEST_F(ZeltoRibbonTest, ScreenshotOfEveryCategory)
         ASSERT_TRUE(image.save(path)) << path.toStdString();
         EXPECT_GT(ColourCount(image), 8) << path.toStdString();
     }
+    // Two drop-downs: a gallery with its entries, and a menu with nested lists.
+    bar->SetActiveCategory(2);
+    QApplication::processEvents();
+    for (const auto& [id, name] : {std::pair<UINT, const char*>{IDC_DRAWHARDSHADOW, "shadow-gallery"},
+                                   std::pair<UINT, const char*>{IDC_SOLIDFILL, "fill-colours"}}) {
+        auto* button = qobject_cast<QToolButton*>(bar->ControlWidget(id));
+        ASSERT_NE(button, nullptr);
+        button->menu()->popup(button->mapToGlobal(QPoint(0, button->height())));
+        QApplication::processEvents();
+        EXPECT_TRUE(button->menu()->grab().toImage().save(QStringLiteral("/tmp/zelto-ribbon-0-%1.png").arg(name)));
+        button->menu()->close();
+    }
     bar->SetRecentDocuments({QStringLiteral("/home/user/Plan.qzp"), QStringLiteral("/home/user/Flow chart.qzp")});
     bar->AppButton()->click();
     QApplication::processEvents();
