@@ -1,0 +1,62 @@
+#include "platform/mfc/CDialog.h"
+
+#include "platform/mfc/AfxMessageBox.h"
+
+#include <QApplication>
+
+namespace {
+DialogRunner& Runner()
+{
+    static DialogRunner runner;
+    return runner;
+}
+}
+
+DialogRunner SetDialogRunner(DialogRunner runner)
+{
+    DialogRunner old = std::move(Runner());
+    Runner() = std::move(runner);
+    return old;
+}
+
+CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
+
+int CDialog::DoModal()
+{
+    m_bEnded = false;
+    m_nResult = IDCANCEL;
+    OnInitDialog();
+    if (Runner())
+        Runner()(*this);
+    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        exec();
+    return m_bEnded ? m_nResult : IDCANCEL;
+}
+
+bool CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.m_bFailed;
+}
+
+void CDialog::EndDialog(int result)
+{
+    m_nResult = result;
+    m_bEnded = true;
+    QDialog::done(result);
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
