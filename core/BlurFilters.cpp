@@ -117,7 +117,7 @@ void BlurLine(int bytesPerPixel, const float* lookup, const float* kernel, int l
             dest[p * bpp + c] = RoundToByte(sum);
         }
     }
-    for (int p = std::max(m, count - m); p < count; ++p)
+    for (int p = count - m; p < count; ++p)
         BlurPixelScaled(bpp, kernel, 0, count - p + m - 1, m, source, p, dest);
 }
 
