@@ -595,13 +595,24 @@ Status GraphicsPath::AddStringLaidOut(const QString& text, const FontFamily* fam
     if (s != Ok)
         return SetStatus(s);
     const QPainterPath outlines = layout.GlyphOutlines();
-    // Each contour becomes its own closed figure of lines and cubic Beziers.
+    // Each contour becomes its own closed figure of lines and cubic Beziers; a closing line
+    // back onto the start is dropped, the close flag stands for it.
     m_newFigure = true;
+    size_t figureStart = m_points.size();
+    auto closeContour = [&] {
+        if (m_points.size() > figureStart + 2 && m_points.back() == m_points[figureStart] &&
+            (m_types.back() & kTypeMask) == PathPointTypeLine) {
+            m_points.pop_back();
+            m_types.pop_back();
+        }
+        CloseFigure();
+    };
     for (int i = 0; i < outlines.elementCount(); ++i) {
         const QPainterPath::Element e = outlines.elementAt(i);
         switch (e.type) {
         case QPainterPath::MoveToElement:
-            CloseFigure();
+            closeContour();
+            figureStart = m_points.size();
             AppendFirst(PointF(REAL(e.x), REAL(e.y)));
             break;
         case QPainterPath::LineToElement:
@@ -613,7 +624,7 @@ Status GraphicsPath::AddStringLaidOut(const QString& text, const FontFamily* fam
             break;
         }
     }
-    CloseFigure();
+    closeContour();
     // Underline and strike-out bars are part of the outline, as when the text is drawn.
     for (const RectF& bar : layout.Decorations())
         AddRectangle(bar);

@@ -301,3 +301,18 @@ TEST(GraphicsPathTest, PaintingPathMatchesTheArrays)
     EXPECT_EQ(QPointF(qp.elementAt(5)), QPointF(0, 0));
     EXPECT_EQ(qp.fillRule(), Qt::OddEvenFill);
 }
+
+TEST(GraphicsPathTest, CurveBoundsIncludeTheControlPoints)
+{
+    // Tension 1: handles 0.3 x (P[i+1] - P[i-1]); the middle segment's controls (16, 13) and
+    // (14, 13) rise above every point the curve passes through.
+    const PointF pts[] = {{0, 0}, {10, 10}, {20, 10}, {30, 0}};
+    GraphicsPath path;
+    path.AddCurve(pts, 4, 1.0f);
+    RectF bounds;
+    ASSERT_EQ(path.GetBounds(&bounds), Ok);
+    EXPECT_NEAR(bounds.X, 0, 1e-4f);
+    EXPECT_NEAR(bounds.Y, 0, 1e-4f);
+    EXPECT_NEAR(bounds.Width, 30, 1e-4f);
+    EXPECT_NEAR(bounds.Height, 13, 1e-4f);
+}

@@ -324,3 +324,16 @@ TEST(TextTest, VerticalTextRunsDownColumnsFromTheRight)
     EXPECT_GE(ink.Y, kPad);
     EXPECT_LE(ink.GetBottom(), kPad + kH);
 }
+
+TEST(TextTest, GlyphContoursEndWithTheCloseFlagNotARepeatedPoint)
+{
+    // "H" is one straight-sided contour of twelve corners.
+    GraphicsPath path;
+    ASSERT_EQ(path.AddString(u"H", -1, &Arial(), 0, kEm, PointF(0, 0), StringFormat::GenericTypographic()), Ok);
+    ASSERT_EQ(path.GetPointCount(), 12);
+    EXPECT_EQ(path.Types().front(), 0);
+    for (int i = 1; i < 11; ++i)
+        EXPECT_EQ(path.Types()[size_t(i)], 1);
+    EXPECT_EQ(path.Types().back(), 0x81);
+    EXPECT_FALSE(path.Points().back() == path.Points().front());
+}
