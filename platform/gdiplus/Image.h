@@ -65,13 +65,13 @@ public:
 
     // Rotates clockwise and mirrors in place (RotateFlipType 0..7).
     virtual Status RotateFlip(RotateFlipType type);
-    // A new bitmap stretched to exactly w x h (smooth scaling); 0 in either keeps the
-    // natural size on that axis. The caller owns it.
+    // A new 32bppARGB bitmap stretched to exactly w x h (smooth scaling); never null, in the
+    // error state (InvalidParameter) for a 0 size or an error image. The caller owns it.
     virtual Image* GetThumbnailImage(UINT width, UINT height, void* callback = nullptr, void* callbackData = nullptr);
 
-    // Encodes with the encoder the CLSID names (GetEncoderClsid). JPEG drops the alpha and
-    // keeps the colour; BMP and PNG keep alpha; GIF gets a fixed palette by nearest colour
-    // and a transparent index for pixels with alpha below 128.
+    // Encodes with the encoder the CLSID names (GetEncoderClsid). BMP (24-bit) and JPEG drop
+    // the alpha and keep the colour; PNG keeps both, even under alpha 0; GIF gets a fixed
+    // palette by nearest colour and a transparent index for pixels with alpha below 128.
     // InvalidParameter for a null or unknown encoder, Win32Error when the file cannot be written.
     virtual Status Save(const QString& fileName, const CLSID* clsidEncoder, const EncoderParameters* params = nullptr);
     virtual Status Save(IStream* stream, const CLSID* clsidEncoder, const EncoderParameters* params = nullptr);

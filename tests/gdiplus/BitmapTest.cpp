@@ -452,3 +452,77 @@ TEST(BitmapLoad, TiffAndPngReadByContent)
         EXPECT_EQ(image->GetNativeImage()->pixel(0, 0), qRgb(10, 200, 30));
     }
 }
+
+// Headers that promise more than the bytes hold: refused or cut, never a crash.
+TEST(BitmapLoad, DamagedFilesGiveAnErrorOrWhatTheBytesHold)
+{
+    QByteArray huge("BM", 2);
+    const auto put32 = [&huge](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            huge.append(char((v >> (8 * i)) & 0xFF));
+    };
+    const auto put16 = [&huge](uint16_t v) {
+        huge.append(char(v & 0xFF));
+        huge.append(char(v >> 8));
+    };
+    put32(54); put32(0); put32(54);                     // file header
+    put32(40); put32(100000); put32(100000);            // info header: 100000 x 100000
+    put16(1); put16(24); put32(0); put32(0); put32(2835); put32(2835); put32(0); put32(0);
+    IODeviceStream hugeStream(huge);
+    Bitmap fromHuge(&hugeStream);
+    EXPECT_EQ(fromHuge.GetImageStatus(), UnknownImageFormat);
+    EXPECT_EQ(fromHuge.GetWidth(), 0u);
+
+    // The first half of a real picture in each format.
+    Bitmap source(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            source.SetPixel(x, y, Color(0xFF000000u | uint32_t(x * 4 << 16) | uint32_t(y * 4)));
+    for (const char* mime : {"image/png", "image/gif", "image/jpeg", "image/bmp"}) {
+        CLSID clsid;
+        GetEncoderClsid(mime, &clsid);
+        IODeviceStream whole;
+        ASSERT_EQ(source.Save(&whole, &clsid), Ok);
+        IODeviceStream half(whole.GetBytes().left(whole.GetBytes().size() / 2));
+        Bitmap cut(&half);
+        if (cut.GetImageStatus() == Ok) {
+            EXPECT_EQ(cut.GetWidth(), 64u) << mime;
+            EXPECT_EQ(cut.GetPixelFormat(), PixelFormat32bppARGB) << mime;
+        } else {
+            EXPECT_EQ(cut.GetWidth(), 0u) << mime;
+            EXPECT_EQ(cut.GetNativeImage(), nullptr) << mime;
+        }
+    }
+}
+
+TEST(ImageCodecs, WhatEachFormatKeepsOfATransparentPixel)
+{
+    struct Case {
+        const char* mime;
+        ARGB expected; // of a pixel stored as 0x00FF0000
+        int tolerance;
+    };
+    static constexpr Case cases[] = {
+        {"image/bmp", 0xFFFF0000, 0},
+        {"image/jpeg", 0xFFFF0000, 12},
+        {"image/png", 0x00FF0000, 0},
+        {"image/gif", 0x00000000, 0}, // the transparent entry
+    };
+    for (const Case& c : cases) {
+        Bitmap bmp(16, 16);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                bmp.SetPixel(x, y, Color(0x00FF0000));
+        CLSID clsid;
+        GetEncoderClsid(c.mime, &clsid);
+        IODeviceStream stream;
+        ASSERT_EQ(bmp.Save(&stream, &clsid), Ok);
+        IODeviceStream reread(stream.GetBytes());
+        Bitmap loaded(&reread);
+        const Color got(PixelAt(loaded, 8, 8)), want(c.expected);
+        EXPECT_EQ(got.GetA(), want.GetA()) << c.mime;
+        EXPECT_NEAR(got.GetR(), want.GetR(), c.tolerance) << c.mime;
+        EXPECT_NEAR(got.GetG(), want.GetG(), c.tolerance) << c.mime;
+        EXPECT_NEAR(got.GetB(), want.GetB(), c.tolerance) << c.mime;
+    }
+}
