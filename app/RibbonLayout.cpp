@@ -720,8 +720,26 @@ void UseRibbonIconTheme()
         QIcon::setFallbackThemeName(QString::fromLatin1(kRibbonIconTheme));
 }
 
+int RibbonFontSizeFromIndex(int index)
+{
+    return index < 8 ? index + 8 : 3 * index - 6;
+}
+
+void InitRibbonBoxes(CRibbonBar& ribbon)
+{
+    ribbon.SetEditText(IDC_TEXTFONTNAME, QStringLiteral("Arial"));
+    for (int size = 8; size <= 14; ++size)
+        ribbon.AddComboItem(ID_FONTSIZE, QString::asprintf("%d", size));
+    for (int size = 15; size <= 297; size += 3)
+        ribbon.AddComboItem(ID_FONTSIZE, QString::asprintf("%d", size));
+    ribbon.SelectComboItem(ID_FONTSIZE, 3);
+    ribbon.SetEditText(IDC_BRUSHWIDTH, QStringLiteral("4"));
+}
+
 CRibbonBar* BuildRibbon(QWidget* parent)
 {
     UseRibbonIconTheme();
-    return new CRibbonBar(BuildRibbonDesc(), parent);
+    auto* ribbon = new CRibbonBar(BuildRibbonDesc(), parent);
+    InitRibbonBoxes(*ribbon);
+    return ribbon;
 }

@@ -46,5 +46,10 @@ inline constexpr const char* kRibbonIconTheme = "breeze";
 // Makes the theme's images findable: adds the system icon folders and, where the platform
 // names no theme or its theme lacks an image, the ribbon's own theme.
 void UseRibbonIconTheme();
-// The ribbon of the main frame.
+// The ribbon of the main frame, its boxes filled by InitRibbonBoxes.
 CRibbonBar* BuildRibbon(QWidget* parent);
+// The start values of the boxes: font name "Arial"; font sizes 8 to 14 in steps of 1, then 15
+// to 297 in steps of 3, with "11" selected; brush width "4". A missing box is skipped.
+void InitRibbonBoxes(CRibbonBar& ribbon);
+// The font size of item `index` of the size box (index + 8 below 8, else 3 x index - 6).
+int RibbonFontSizeFromIndex(int index);

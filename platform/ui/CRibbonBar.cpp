@@ -412,6 +412,7 @@ QWidget* CRibbonBar::CreateGroup(const RibbonControlDesc& desc, QWidget* parent,
 
 void CRibbonBar::FillMenu(QMenu* menu, const std::vector<RibbonControlDesc>& items)
 {
+    connect(menu, &QMenu::aboutToShow, this, &CRibbonBar::UpdateRequested);
     bool clickableSubmenu = false;
     for (const RibbonControlDesc& item : items) {
         if (item.kind == RibbonControlKind::Separator) {
@@ -505,7 +506,10 @@ void CRibbonBar::BuildAppMenu(const RibbonAppMenuDesc& desc)
         control->button = button;
         control->action = action;
     }
-    connect(m_appButton, &QToolButton::clicked, this, [this] { m_appMenu->Popup(m_appButton); });
+    connect(m_appButton, &QToolButton::clicked, this, [this] {
+        emit UpdateRequested();
+        m_appMenu->Popup(m_appButton);
+    });
     connect(m_appMenu, &CRibbonAppMenu::RecentDocumentChosen, this, &CRibbonBar::RecentDocumentChosen);
 }
 

@@ -91,6 +91,9 @@ public:
 signals:
     void CommandTriggered(UINT id);
     void RecentDocumentChosen(int index, const QString& path);
+    // A drop-down or the application menu is about to open: the owner's update pass should
+    // set the states of the commands it shows.
+    void UpdateRequested();
 
 private:
     struct Control;

@@ -301,8 +301,11 @@ TEST_F(RibbonBarTest, SubmenuWithItsOwnCommandRunsItWhenClicked)
         if (b->text() == QStringLiteral("Diagram"))
             menu = b->menu();
     ASSERT_NE(menu, nullptr);
+    int updates = 0;
+    QObject::connect(bar.get(), &CRibbonBar::UpdateRequested, [&] { ++updates; });
     menu->popup(QPoint(0, 0));
     QApplication::processEvents();
+    EXPECT_EQ(updates, 1);  // states are brought up to date before the entries show
     QAction* flow = bar->Actions(50).front();
     ASSERT_NE(flow->menu(), nullptr);
     QMouseEvent release(QEvent::MouseButtonRelease, menu->actionGeometry(flow).center(), QPointF(), Qt::LeftButton,

@@ -215,3 +215,24 @@ TEST(RibbonLayout, TheBuiltRibbonCarriesEveryListedCommandUnderItsLabel)
         EXPECT_TRUE(texts.contains(item.label)) << item.label.toStdString();
     }
 }
+
+TEST(RibbonLayout, BoxesStartWithTheFontTheSizeListAndTheBrushWidth)
+{
+    auto bar = std::unique_ptr<CRibbonBar>(BuildRibbon(nullptr));
+    EXPECT_EQ(bar->EditText(IDC_TEXTFONTNAME), QStringLiteral("Arial"));
+    EXPECT_EQ(bar->EditText(IDC_BRUSHWIDTH), QStringLiteral("4"));
+    EXPECT_EQ(bar->ComboSelection(ID_FONTSIZE), 3);
+    EXPECT_EQ(bar->EditText(ID_FONTSIZE), QStringLiteral("11"));
+    // 8..14 is seven items, 15..297 by threes is 95: 102 in all. Selecting each shows its number.
+    struct Case {
+        int index;
+        int size;
+    };
+    const Case cases[] = {{0, 8}, {3, 11}, {6, 14}, {7, 15}, {8, 18}, {9, 21}, {100, 294}, {101, 297}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(bar->SelectComboItem(ID_FONTSIZE, c.index)) << c.index;
+        EXPECT_EQ(bar->EditText(ID_FONTSIZE), QString::number(c.size));
+        EXPECT_EQ(RibbonFontSizeFromIndex(c.index), c.size);
+    }
+    EXPECT_FALSE(bar->SelectComboItem(ID_FONTSIZE, 102));
+}
