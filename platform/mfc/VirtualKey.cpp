@@ -1,5 +1,6 @@
 #include "platform/mfc/VirtualKey.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -83,4 +84,26 @@ QKeySequence KeySequenceFromAccel(BYTE flags, UINT vk)
     if (flags & FALT)
         modifiers |= Qt::ALT;
     return QKeySequence(key | modifiers);
+}
+
+SHORT KeyStateFrom(UINT vk, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    bool down = false;
+    switch (vk) {
+    case VK_SHIFT: down = modifiers.testFlag(Qt::ShiftModifier); break;
+    case VK_CONTROL: down = modifiers.testFlag(Qt::ControlModifier); break;
+    case VK_MENU: down = modifiers.testFlag(Qt::AltModifier); break;
+    case VK_LBUTTON: down = buttons.testFlag(Qt::LeftButton); break;
+    case VK_RBUTTON: down = buttons.testFlag(Qt::RightButton); break;
+    case VK_MBUTTON: down = buttons.testFlag(Qt::MiddleButton); break;
+    default: break;
+    }
+    return down ? SHORT(-32768) : SHORT(0);
+}
+
+SHORT GetKeyState(int vk)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return 0;
+    return KeyStateFrom(UINT(vk), QGuiApplication::queryKeyboardModifiers(), QGuiApplication::mouseButtons());
 }

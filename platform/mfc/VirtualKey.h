@@ -8,6 +8,7 @@
 
 class QKeyEvent;
 
+constexpr UINT VK_LBUTTON = 0x01, VK_RBUTTON = 0x02, VK_MBUTTON = 0x04;
 constexpr UINT VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11,
                VK_MENU = 0x12, VK_PAUSE = 0x13, VK_CAPITAL = 0x14, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
                VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24, VK_LEFT = 0x25, VK_UP = 0x26,
@@ -25,3 +26,9 @@ UINT VirtualKeyFromEvent(const QKeyEvent& event);
 int QtKeyFromVirtualKey(UINT vk);
 // An accelerator (flags, virtual key) as a key sequence; empty when the key has no Qt key.
 QKeySequence KeySequenceFromAccel(BYTE flags, UINT vk);
+
+// The state of a key or mouse button as GetKeyState gives it: negative (high bit) while down.
+// Only the modifier keys and the mouse buttons are known; other codes give 0.
+SHORT KeyStateFrom(UINT vk, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+// The same for the current modifiers and buttons.
+SHORT GetKeyState(int vk);

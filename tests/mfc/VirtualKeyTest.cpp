@@ -43,3 +43,16 @@ TEST(VirtualKey, AcceleratorsAsKeySequences)
         EXPECT_EQ(KeySequenceFromAccel(c.flags, c.vk), QKeySequence(QString::fromLatin1(c.sequence))) << c.sequence;
     EXPECT_TRUE(KeySequenceFromAccel(FVIRTKEY, 0xE5).isEmpty());
 }
+
+TEST(VirtualKey, KeyStatesOfModifiersAndButtons)
+{
+    const Qt::KeyboardModifiers mods = Qt::ShiftModifier | Qt::ControlModifier;
+    const Qt::MouseButtons buttons = Qt::LeftButton;
+    EXPECT_LT(KeyStateFrom(VK_SHIFT, mods, buttons), 0);
+    EXPECT_LT(KeyStateFrom(VK_CONTROL, mods, buttons), 0);
+    EXPECT_EQ(KeyStateFrom(VK_MENU, mods, buttons), 0);
+    EXPECT_LT(KeyStateFrom(VK_LBUTTON, mods, buttons), 0);
+    EXPECT_EQ(KeyStateFrom(VK_RBUTTON, mods, buttons), 0);
+    EXPECT_EQ(KeyStateFrom('A', mods, buttons), 0);
+    EXPECT_LT(KeyStateFrom(VK_MENU, Qt::AltModifier, {}), 0);
+}
