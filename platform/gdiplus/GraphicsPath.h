@@ -13,6 +13,7 @@ namespace Gdiplus {
 class FontFamily;
 class Graphics;
 class Matrix;
+class Pen;
 class StringFormat;
 
 // How Widen strokes a path: the pen's geometry without its colour. Dash lengths and the
@@ -144,6 +145,9 @@ public:
     // Integer bounds: the float bounds with X, Y, width and height each rounded to the nearest unit.
     Status GetBounds(Rect* bounds, const Matrix* matrix = nullptr) const;
     Status GetBounds(Rect* bounds, const Matrix* matrix, const WidenStyle& stroke) const;
+    // The same with the pen's geometry; a null pen gives the bounds without a stroke.
+    Status GetBounds(RectF* bounds, const Matrix* matrix, const Pen* pen) const;
+    Status GetBounds(Rect* bounds, const Matrix* matrix, const Pen* pen) const;
 
     // Replaces every Bezier by line points no farther than `flatness` from the curve (after
     // mapping through `matrix`). Figure starts, closings and markers stay.
@@ -152,6 +156,8 @@ public:
     // open figure, two rings per closed one.
     Status Widen(const WidenStyle& stroke, const Matrix* matrix = nullptr, REAL flatness = 0.25f);
     Status Widen(REAL width, const Matrix* matrix = nullptr, REAL flatness = 0.25f);
+    // With the pen's geometry; a null pen fails with InvalidParameter.
+    Status Widen(const Pen* pen, const Matrix* matrix = nullptr, REAL flatness = 0.25f);
     // Replaces the path by the boundary of the area it fills under the winding rule (open
     // figures count as closed), as closed line figures.
     Status Outline(const Matrix* matrix = nullptr, REAL flatness = 0.25f);
@@ -176,6 +182,8 @@ public:
     // On the stroke of the path drawn with `stroke`.
     BOOL IsOutlineVisible(const PointF& point, const WidenStyle& stroke, const Graphics* g = nullptr) const;
     BOOL IsOutlineVisible(REAL x, REAL y, const WidenStyle& stroke, const Graphics* g = nullptr) const;
+    BOOL IsOutlineVisible(const PointF& point, const Pen* pen, const Graphics* g = nullptr) const;
+    BOOL IsOutlineVisible(REAL x, REAL y, const Pen* pen, const Graphics* g = nullptr) const;
 
     // For painting: 0 moveTo, 1 lineTo, three 3s cubicTo, 0x80 closeSubpath; the fill rule
     // follows the fill mode.
