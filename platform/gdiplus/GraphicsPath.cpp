@@ -318,18 +318,14 @@ Status GraphicsPath::AddArcPoints(const RectF& rect, REAL startAngle, REAL sweep
     const double t0 = ParametricAngle(double(startAngle), a, b);
     const double t1 = ParametricAngle(double(startAngle) + double(sweep), a, b);
     AppendFirst(at(t0));
-    if (sweep == 0 || t1 == t0) {
-        // A zero sweep still adds one degenerate Bezier, so callers find the points they count.
-        const PointF p = m_points.back();
-        for (int i = 0; i < 3; ++i)
-            Append(p, PathPointTypeBezier);
-        return Ok;
-    }
+    // Quarter turns from the start, the last piece the remainder; a zero sweep still gives one
+    // (degenerate) piece, so callers find the points they count.
     const double quarter = 3.14159265358979323846 / 2.0;
-    const double dir = sweep > 0 ? 1.0 : -1.0;
+    const double dir = sweep >= 0 ? 1.0 : -1.0;
+    const int pieces = std::max(1, int(std::ceil(std::fabs(t1 - t0) / quarter - 1e-9)));
     double from = t0;
-    while (dir * (t1 - from) > 1e-9) {
-        const double to = dir > 0 ? std::min(from + quarter, t1) : std::max(from - quarter, t1);
+    for (int i = 0; i < pieces; ++i) {
+        const double to = i + 1 == pieces ? t1 : from + dir * quarter;
         const double k = 4.0 / 3.0 * std::tan((to - from) / 4.0);
         const double x0 = std::cos(from), y0 = std::sin(from), x1 = std::cos(to), y1 = std::sin(to);
         Append(PointF(REAL(cx + a * (x0 - k * y0)), REAL(cy + b * (y0 + k * x0))), PathPointTypeBezier);
@@ -813,6 +809,21 @@ Status GraphicsPath::Warp(const PointF* destPoints, INT count, const RectF& srcR
 }
 
 // ---- queries ----
+
+Status GraphicsPath::GetPathData(PathData* pathData) const
+{
+    if (!pathData)
+        return SetStatus(InvalidParameter);
+    delete[] pathData->Points;
+    delete[] pathData->Types;
+    const size_t n = m_points.size();
+    pathData->Count = INT(n);
+    pathData->Points = n ? new PointF[n] : nullptr;
+    pathData->Types = n ? new BYTE[n] : nullptr;
+    std::copy(m_points.begin(), m_points.end(), pathData->Points);
+    std::copy(m_types.begin(), m_types.end(), pathData->Types);
+    return Ok;
+}
 
 Status GraphicsPath::GetPathTypes(BYTE* types, INT count) const
 {

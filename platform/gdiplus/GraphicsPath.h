@@ -29,6 +29,23 @@ struct WidenStyle {
     DashCap dashCap = DashCapFlat;
 };
 
+// A copy of a path's points and types, as GetPathData hands it out; owns its arrays.
+class PathData {
+public:
+    PathData() = default;
+    ~PathData()
+    {
+        delete[] Points;
+        delete[] Types;
+    }
+    PathData(const PathData&) = delete;
+    PathData& operator=(const PathData&) = delete;
+
+    INT Count = 0;
+    PointF* Points = nullptr;
+    BYTE* Types = nullptr;
+};
+
 class GraphicsPath : public StatusHolder {
 public:
     explicit GraphicsPath(FillMode fillMode = FillModeAlternate);
@@ -167,6 +184,8 @@ public:
                 WarpMode warpMode = WarpModePerspective, REAL flatness = 0.25f);
 
     INT GetPointCount() const { return INT(m_points.size()); }
+    // Fills `pathData` with copies of every point and type, replacing what it held.
+    Status GetPathData(PathData* pathData) const;
     // Copy the first min(count, GetPointCount()) entries; a smaller buffer than the path
     // still gets them but the call reports InsufficientBuffer.
     Status GetPathTypes(BYTE* types, INT count) const;

@@ -247,6 +247,12 @@ TEST(GraphicsPathTest, QueriesAndStatus)
     EXPECT_EQ(rect.GetPathTypes(types, 2), InsufficientBuffer);
     EXPECT_EQ(types[0], 0);
 
+    PathData data;
+    ASSERT_EQ(rect.GetPathData(&data), Ok);
+    ASSERT_EQ(data.Count, 4);
+    EXPECT_EQ(data.Points[2], PointF(4, 4));
+    EXPECT_EQ(data.Types[3], 0x81);
+
     rect.Transform(&shift);
     PointF lastPoint;
     rect.GetLastPoint(&lastPoint);
@@ -315,4 +321,23 @@ TEST(GraphicsPathTest, CurveBoundsIncludeTheControlPoints)
     EXPECT_NEAR(bounds.Y, 0, 1e-4f);
     EXPECT_NEAR(bounds.Width, 30, 1e-4f);
     EXPECT_NEAR(bounds.Height, 13, 1e-4f);
+}
+
+TEST(GraphicsPathTest, ArcPieceCounts)
+{
+    struct Case {
+        REAL start, sweep;
+        int points;
+    };
+    // One anchor plus three points per piece of at most 90 degrees, counted from the start.
+    static constexpr Case cases[] = {
+        {0, 1e-4f, 4}, {0, 90, 4}, {0, 90.5f, 7}, {30, 180, 7}, {10, -270, 10}, {-80, 340, 13}, {45, 360, 13},
+        {0, -360, 13}, {0, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.sweep);
+        GraphicsPath path;
+        path.AddArc(RectF(0, 0, 100, 100), c.start, c.sweep);
+        EXPECT_EQ(path.GetPointCount(), c.points);
+    }
 }
