@@ -1,9 +1,11 @@
 #include "platform/gdi/CDC.h"
 
+#include "platform/gdi/LineDDA.h"
 #include "platform/gdi/PaperSize.h"
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -55,38 +57,6 @@ const DashPattern* FindDashPattern(int style)
     return nullptr;
 }
 
-// The pixels of a GDI line from a to b, b itself left out (integer Bresenham).
-template <typename Visit>
-void WalkLine(QPoint a, QPoint b, Visit&& visit)
-{
-    const int dx = std::abs(b.x() - a.x()), dy = std::abs(b.y() - a.y());
-    const int sx = b.x() >= a.x() ? 1 : -1, sy = b.y() >= a.y() ? 1 : -1;
-    int x = a.x(), y = a.y();
-    if (dx >= dy) {
-        int err = dx / 2;
-        for (int i = 0; i < dx; ++i) {
-            visit(x, y);
-            x += sx;
-            err -= dy;
-            if (err < 0) {
-                y += sy;
-                err += dx;
-            }
-        }
-    } else {
-        int err = dy / 2;
-        for (int i = 0; i < dy; ++i) {
-            visit(x, y);
-            y += sy;
-            err -= dx;
-            if (err < 0) {
-                x += sx;
-                err += dy;
-            }
-        }
-    }
-}
-
 QBrush ToQBrush(const GdiBrush* brush, const QColor& color)
 {
     if (!brush || brush->GetStyle() == BS_NULL)
@@ -135,6 +105,14 @@ BOOL CDC::AttachImage(QImage* image)
     return TRUE;
 }
 
+BOOL CDC::AttachPaintDevice(QPaintDevice* device)
+{
+    if (!device || GetDevice())
+        return FALSE;
+    m_pOtherDevice = device;
+    return TRUE;
+}
+
 BOOL CDC::AttachPrinter(QPagedPaintDevice* printer)
 {
     if (!printer || GetDevice())
@@ -168,6 +146,7 @@ BOOL CDC::DeleteDC()
     m_bDocStarted = false;
     m_pImage = nullptr;
     m_pPrinter = nullptr;
+    m_pOtherDevice = nullptr;
     m_bPrinting = false;
     m_bMemory = false;
     m_pSelectedBitmap = nullptr;
@@ -193,6 +172,8 @@ QPaintDevice* CDC::GetDevice() const
 {
     if (m_pPrinter)
         return m_pPrinter;
+    if (m_pOtherDevice)
+        return m_pOtherDevice;
     return const_cast<QImage*>(GetTargetImage());
 }
 
@@ -200,8 +181,8 @@ QRect CDC::GetDeviceBounds() const
 {
     if (const QImage* image = GetTargetImage())
         return QRect(0, 0, image->width(), image->height());
-    if (m_pPrinter)
-        return QRect(0, 0, m_pPrinter->width(), m_pPrinter->height());
+    if (const QPaintDevice* device = GetDevice())
+        return QRect(0, 0, device->width(), device->height());
     return QRect();
 }
 
@@ -431,19 +412,19 @@ int CDC::GetDeviceCaps(int index) const
         default: return 0;
         }
     }
-    const QImage* image = GetTargetImage();
-    if (!image)
+    const QPaintDevice* device = GetDevice();
+    if (!device)
         return 0;
     // Screens and bitmaps count 96 units per inch: one unit is one pixel at zoom 1.
     constexpr int kDpi = 96;
     switch (index) {
     case LOGPIXELSX:
     case LOGPIXELSY: return kDpi;
-    case HORZRES: return image->width();
-    case VERTRES: return image->height();
-    case HORZSIZE: return int(std::lround(image->width() * 25.4 / kDpi));
-    case VERTSIZE: return int(std::lround(image->height() * 25.4 / kDpi));
-    case BITSPIXEL: return image->depth();
+    case HORZRES: return device->width();
+    case VERTRES: return device->height();
+    case HORZSIZE: return int(std::lround(device->width() * 25.4 / kDpi));
+    case VERTSIZE: return int(std::lround(device->height() * 25.4 / kDpi));
+    case BITSPIXEL: return device->depth();
     case PLANES: return 1;
     default: return 0;
     }
@@ -549,6 +530,11 @@ BOOL CDC::SetPixelV(int x, int y, COLORREF color)
     painter->fillRect(QRect(d.x, d.y, 1, 1), ColorrefToQColor(color));
     painter->restore();
     return TRUE;
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF color)
+{
+    return SetPixelV(x, y, color) ? (color & 0x00FFFFFF) : CLR_INVALID;
 }
 
 COLORREF CDC::GetPixel(int x, int y) const
@@ -682,8 +668,16 @@ int CDC::SetPolyFillMode(int mode)
 
 QPainter::CompositionMode CDC::CopyMode() const
 {
-    // Pixels are replaced on raster targets; paged devices know only source-over.
-    return m_pPrinter ? QPainter::CompositionMode_SourceOver : QPainter::CompositionMode_Source;
+    // Pixels are replaced where the engine can; printers and recorders know only source-over.
+    const QPaintEngine* engine = m_pPainter && m_pPainter->isActive() ? m_pPainter->paintEngine() : nullptr;
+    return engine && engine->hasFeature(QPaintEngine::PorterDuff) ? QPainter::CompositionMode_Source
+                                                                   : QPainter::CompositionMode_SourceOver;
+}
+
+bool CDC::HasRasterOps() const
+{
+    const QPaintEngine* engine = m_pPainter && m_pPainter->isActive() ? m_pPainter->paintEngine() : nullptr;
+    return engine && engine->hasFeature(QPaintEngine::RasterOpModes);
 }
 
 QPainter* CDC::BeginDraw()
@@ -697,7 +691,7 @@ QPainter* CDC::BeginDraw()
     painter->resetTransform();
     painter->setRenderHint(QPainter::Antialiasing, false);
     // Raster operations exist only on pixels; printers draw the colour.
-    if (!m_pPrinter)
+    if (HasRasterOps())
         painter->setCompositionMode(kRop2Modes[m_state.rop2 - 1]);
     painter->setBrushOrigin(m_state.brushOrg.x, m_state.brushOrg.y);
     return painter;
@@ -745,9 +739,9 @@ void CDC::StrokeOnePixel(QPainter* painter, const std::vector<QPoint>& points, b
     };
     const size_t n = points.size();
     for (size_t i = 0; i + 1 < n; ++i)
-        WalkLine(points[i], points[i + 1], visit);
+        WalkLine(points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y(), visit);
     if (closed && n > 1)
-        WalkLine(points[n - 1], points[0], visit);
+        WalkLine(points[n - 1].x(), points[n - 1].y(), points[0].x(), points[0].y(), visit);
 }
 
 void CDC::StrokeDevice(QPainter* painter, const std::vector<QPoint>& points, bool closed)
@@ -926,7 +920,7 @@ void CDC::FrameRect(const CRect& rect, CBrush* brush)
 void CDC::InvertRect(const CRect& rect)
 {
     QPainter* painter = GetPainter();
-    if (!painter || m_pPrinter)
+    if (!painter || !HasRasterOps())
         return;
     painter->save();
     painter->resetTransform();

@@ -36,6 +36,9 @@ public:
     // Targets. The DC does not own the device; it must outlive the DC or DeleteDC.
     // Paints onto an image (a window's back buffer or any bitmap).
     BOOL AttachImage(QImage* image);
+    // Paints onto another device (a widget inside its paint event, a pixmap); pixels cannot
+    // be read back.
+    BOOL AttachPaintDevice(QPaintDevice* device);
     // Paints onto a printer or PDF writer; IsPrinting is TRUE. The job begins at StartDoc
     // (or at the first GetPainter) and each StartPage after the first starts a new sheet.
     BOOL AttachPrinter(QPagedPaintDevice* printer);
@@ -198,8 +201,10 @@ public:
     // Fills a logical rectangle ([left, right) x [top, bottom)) with a solid colour.
     void FillSolidRect(const CRect& rect, COLORREF color);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
-    // One device pixel at the logical point; FALSE outside the target.
+    // One device pixel at the logical point; FALSE outside the target or the clip.
     BOOL SetPixelV(int x, int y, COLORREF color);
+    // The same, returning the colour set, or CLR_INVALID (-1) when nothing was set.
+    COLORREF SetPixel(int x, int y, COLORREF color);
     // The colour at a logical point; CLR_INVALID outside the target or on a printer.
     COLORREF GetPixel(int x, int y) const;
 
@@ -238,6 +243,7 @@ private:
     // be drawn (no target or R2_NOP). EndDraw restores the painter.
     QPainter* BeginDraw();
     QPainter::CompositionMode CopyMode() const;
+    bool HasRasterOps() const;
     void EndDraw(QPainter* painter);
     QColor RopColor(COLORREF color) const;
     int DevicePenWidth(const GdiPen* pen) const;
@@ -258,6 +264,7 @@ private:
 
     QImage* m_pImage = nullptr;                 // attached image
     QPagedPaintDevice* m_pPrinter = nullptr;    // attached printer or PDF writer
+    QPaintDevice* m_pOtherDevice = nullptr;     // attached widget or pixmap
     bool m_bPrinting = false;
     bool m_bMemory = false;
     bool m_bDocStarted = false;

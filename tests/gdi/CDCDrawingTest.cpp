@@ -1,7 +1,9 @@
 // GDI drawing on a device context: pixel rules of lines and rectangles, pens and brushes,
 // raster operations, stock objects and regions.
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/LineDDA.h"
 
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -316,4 +318,49 @@ TEST(CDCLines, WidePenColumnsAreFixed)
     canvas.dc.MoveTo(10, 5);
     canvas.dc.LineTo(10, 30);
     EXPECT_EQ(canvas.Row(15, 0, 30), std::string(30, '.'));
+}
+
+TEST(LineDDATest, PointsUpToTheEnd)
+{
+    std::vector<CPoint> points;
+    const auto collect = [](int x, int y, LPARAM data) { reinterpret_cast<std::vector<CPoint>*>(data)->emplace_back(x, y); };
+    ASSERT_TRUE(LineDDA(0, 0, 3, -3, collect, reinterpret_cast<LPARAM>(&points)));
+    EXPECT_EQ(points, (std::vector<CPoint>{{0, 0}, {1, -1}, {2, -2}}));
+    points.clear();
+    LineDDA(5, 5, 5, 5, collect, reinterpret_cast<LPARAM>(&points));
+    EXPECT_TRUE(points.empty());
+    EXPECT_FALSE(LineDDA(0, 0, 1, 1, nullptr, 0));
+}
+
+TEST(CDCPixels, SetAndGetThroughTheMapping)
+{
+    Canvas canvas;
+    canvas.dc.SetViewportOrg(3, 4);
+    EXPECT_EQ(canvas.dc.SetPixel(1, 1, RGB(255, 0, 0)), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.dc.GetPixel(1, 1), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.At(4, 5), kRed);
+    EXPECT_EQ(canvas.dc.SetPixel(100, 1, RGB(255, 0, 0)), CDC::CLR_INVALID);
+    EXPECT_EQ(canvas.dc.GetPixel(-10, 1), CDC::CLR_INVALID);
+}
+
+TEST(CDCDevices, PaintsOnAnyPaintDevice)
+{
+    QPixmap pixmap(10, 10);
+    pixmap.fill(Qt::white);
+    CDC dc;
+    ASSERT_TRUE(dc.AttachPaintDevice(&pixmap));
+    EXPECT_FALSE(dc.AttachImage(nullptr));
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 10);
+    EXPECT_EQ(dc.GetDeviceClip(), QRegion(0, 0, 10, 10));
+    dc.FillSolidRect(CRect(0, 0, 5, 10), RGB(255, 0, 0));
+    dc.SetROP2(R2_NOT);
+    dc.MoveTo(0, 7);
+    dc.LineTo(10, 7);
+    EXPECT_EQ(dc.GetPixel(1, 1), CDC::CLR_INVALID); // no pixels to read back
+    dc.DeleteDC();
+    const QImage pixels = pixmap.toImage();
+    EXPECT_EQ(pixels.pixel(2, 2), kRed);
+    EXPECT_EQ(pixels.pixel(7, 2), kWhite);
+    EXPECT_EQ(pixels.pixel(2, 7) | 0xFF000000u, 0xFF00FFFFu);
+    EXPECT_EQ(pixels.pixel(7, 7) | 0xFF000000u, kBlack);
 }
