@@ -768,8 +768,10 @@ QRect CRibbonBar::RectIn(QWidget* widget) const
 std::vector<RibbonKeyTip> CRibbonBar::TopKeyTips()
 {
     std::vector<RibbonKeyTip> tips;
-    tips.push_back({m_appKeyTip.isEmpty() ? QStringLiteral("F") : m_appKeyTip.toUpper(), RectIn(m_appButton),
-                    [this] { m_appButton->click(); }});
+    tips.push_back({m_appKeyTip.isEmpty() ? QStringLiteral("F") : m_appKeyTip.toUpper(), RectIn(m_appButton), [this] {
+                        m_appButton->click();
+                        m_keyTips->Show(AppMenuKeyTips(), false, m_appMenu);
+                    }});
     for (size_t i = 0; i < m_quickAccess.size() && i < 9; ++i) {
         QToolButton* button = m_quickAccess[i];
         tips.push_back({QString::number(i + 1), RectIn(button), [button] { button->click(); }});
@@ -798,6 +800,32 @@ std::vector<RibbonKeyTip> CRibbonBar::TopKeyTips()
     return tips;
 }
 
+std::vector<RibbonKeyTip> CRibbonBar::AppMenuKeyTips()
+{
+    // Recent documents answer to their digits, the entries and buttons to their letters.
+    QStringList labels, fixed;
+    std::vector<QToolButton*> buttons;
+    for (int i = 0; i < 9 && m_appMenu->RecentButton(i); ++i) {
+        buttons.push_back(m_appMenu->RecentButton(i));
+        labels.append(QString());
+        fixed.append(QString::number(i + 1));
+    }
+    for (const std::unique_ptr<Control>& control : m_controls)
+        if (control->category == -1 && control->button && control->button->window() == m_appMenu) {
+            buttons.push_back(control->button);
+            labels.append(control->label);
+            fixed.append(control->keyTip);
+        }
+    const QStringList assigned = CRibbonKeyTips::Assign(labels, fixed);
+    std::vector<RibbonKeyTip> tips;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        QToolButton* button = buttons[i];
+        tips.push_back({assigned[int(i)], QRect(button->mapTo(m_appMenu, QPoint(0, 0)), button->size()),
+                        [button] { button->click(); }});
+    }
+    return tips;
+}
+
 std::vector<RibbonKeyTip> CRibbonBar::CategoryKeyTips(int category)
 {
     std::vector<Control*> controls;
@@ -809,6 +837,8 @@ std::vector<RibbonKeyTip> CRibbonBar::CategoryKeyTips(int category)
         QString label = control->label;
         if (label.isEmpty() && control->action)
             label = control->action->property(kTipProperty).toString();
+        else if (label.isEmpty() && control->combo)
+            label = control->combo->toolTip();
         labels.append(label);
         fixed.append(control->keyTip);
     }

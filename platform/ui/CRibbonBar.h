@@ -117,6 +117,7 @@ private:
     void UpdateColorIcon(Control* control);
     std::vector<RibbonKeyTip> TopKeyTips();
     std::vector<RibbonKeyTip> CategoryKeyTips(int category);
+    std::vector<RibbonKeyTip> AppMenuKeyTips();
     Control* Find(UINT id, RibbonControlKind kind) const;
     Control* FindBox(UINT id) const;
     QRect RectIn(QWidget* widget) const;

@@ -85,19 +85,20 @@ QStringList CRibbonKeyTips::Assign(const QStringList& labels, const QStringList&
     return tips;
 }
 
-void CRibbonKeyTips::Show(std::vector<RibbonKeyTip> tips, bool topLevel)
+void CRibbonKeyTips::Show(std::vector<RibbonKeyTip> tips, bool topLevel, QWidget* host)
 {
     Hide();
     m_atTop = topLevel;
+    m_host = host ? host : m_owner;
     m_tips = std::move(tips);
     for (const RibbonKeyTip& t : m_tips) {
-        auto* label = new QLabel(t.tip, m_owner);
+        auto* label = new QLabel(t.tip, m_host);
         label->setObjectName(QStringLiteral("ribbonKeyTip"));
         label->setAlignment(Qt::AlignCenter);
         label->adjustSize();
         QPoint at(t.rect.center().x() - label->width() / 2, t.rect.bottom() - label->height() / 2);
-        at.setX(std::clamp(at.x(), 0, std::max(0, m_owner->width() - label->width())));
-        at.setY(std::clamp(at.y(), 0, std::max(0, m_owner->height() - label->height())));
+        at.setX(std::clamp(at.x(), 0, std::max(0, m_host->width() - label->width())));
+        at.setY(std::clamp(at.y(), 0, std::max(0, m_host->height() - label->height())));
         label->move(at);
         label->show();
         label->raise();
@@ -144,7 +145,9 @@ bool CRibbonKeyTips::Type(QChar c)
 bool CRibbonKeyTips::ForOwner(QObject* watched) const
 {
     auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && m_owner->isVisible() && widget->window() == m_owner->window();
+    if (!widget || !m_owner->isVisible())
+        return false;
+    return widget->window() == m_owner->window() || (IsShown() && m_host && widget->window() == m_host->window());
 }
 
 bool CRibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
@@ -162,10 +165,13 @@ bool CRibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
         if (!IsShown())
             break;
         if (key->key() == Qt::Key_Escape) {
-            if (m_atTop)
+            if (m_atTop) {
                 Hide();
-            else
+            } else {
+                if (m_host && m_host != m_owner)
+                    m_host->hide();
                 Show(m_topLevel(), true);
+            }
             return true;
         }
         const QString text = key->text();
@@ -187,6 +193,11 @@ bool CRibbonKeyTips::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     }
+    case QEvent::Hide:
+        // A popup that closes takes its tips with it.
+        if (IsShown() && watched == m_host.data() && m_host != m_owner)
+            Hide();
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::ApplicationDeactivate:
         m_altAlone = false;

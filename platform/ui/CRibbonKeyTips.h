@@ -14,7 +14,7 @@ class QWidget;
 
 struct RibbonKeyTip {
     QString tip;                 // upper-case letters or digits
-    QRect rect;                  // the element, in the owner's coordinates
+    QRect rect;                  // the element, in the coordinates of the widget showing the tips
     std::function<void()> run;   // may call Show again for the next level
 };
 
@@ -29,7 +29,9 @@ public:
     // another, so typing is never ambiguous.
     static QStringList Assign(const QStringList& labels, const QStringList& fixed);
 
-    void Show(std::vector<RibbonKeyTip> tips, bool topLevel);
+    // Shows `tips` over `host` (the owner when null; a popup such as a menu otherwise, which
+    // Escape then closes on the way back to the first level).
+    void Show(std::vector<RibbonKeyTip> tips, bool topLevel, QWidget* host = nullptr);
     void Hide();
     bool IsShown() const { return !m_tips.empty(); }
     // The tips now shown, for tests and for the owner's own key handling.
@@ -44,6 +46,7 @@ private:
     bool ForOwner(QObject* watched) const;
 
     QWidget* m_owner;
+    QPointer<QWidget> m_host;
     std::function<std::vector<RibbonKeyTip>()> m_topLevel;
     std::vector<RibbonKeyTip> m_tips;
     std::vector<QPointer<QLabel>> m_labels;

@@ -403,6 +403,27 @@ TEST_F(RibbonBarTest, AltShowsKeyTipsAndTypingThemRunsControls)
     EXPECT_EQ(fired, std::vector<UINT>{10});
     EXPECT_FALSE(bar->KeyTips()->IsShown());
 
+    // The application button's tip opens its menu with tips of its own.
+    bar->SetRecentDocuments({QStringLiteral("/tmp/a.qzp")});
+    fired.clear();
+    bar->ShowKeyTips();
+    Key(target, QEvent::KeyPress, Qt::Key_F, QStringLiteral("f"));
+    ASSERT_TRUE(bar->AppMenu()->isVisible());
+    EXPECT_EQ(bar->KeyTips()->ShownTips(), (QStringList{"1", "N", "S", "E"}));
+    Key(bar->AppMenu(), QEvent::KeyPress, Qt::Key_S, QStringLiteral("s"));
+    EXPECT_EQ(fired, std::vector<UINT>{2});
+    EXPECT_FALSE(bar->AppMenu()->isVisible());
+    EXPECT_FALSE(bar->KeyTips()->IsShown());
+    // Escape in the menu closes it and goes back to the first level.
+    bar->ShowKeyTips();
+    Key(target, QEvent::KeyPress, Qt::Key_F, QStringLiteral("f"));
+    ASSERT_TRUE(bar->AppMenu()->isVisible());
+    Key(bar->AppMenu(), QEvent::KeyPress, Qt::Key_Escape);
+    EXPECT_FALSE(bar->AppMenu()->isVisible());
+    EXPECT_EQ(bar->KeyTips()->ShownTips().front(), QStringLiteral("F"));
+    bar->HideKeyTips();
+    fired.clear();
+
     // Alt used as a modifier shows nothing.
     Key(target, QEvent::KeyPress, Qt::Key_Alt, {}, Qt::AltModifier);
     Key(target, QEvent::KeyPress, Qt::Key_X, QStringLiteral("x"), Qt::AltModifier);

@@ -62,6 +62,19 @@ TEST_F(ZeltoRibbonTest, ScreenshotOfEveryCategory)
         EXPECT_TRUE(button->menu()->grab().toImage().save(QStringLiteral("/tmp/zelto-ribbon-0-%1.png").arg(name)));
         button->menu()->close();
     }
+    // Key tips over the first category, then the minimised ribbon.
+    bar->SetActiveCategory(0);
+    bar->ShowKeyTips();
+    bar->KeyTips()->Type(QLatin1Char('H'));
+    QApplication::processEvents();
+    EXPECT_TRUE(bar->grab().toImage().save(QStringLiteral("/tmp/zelto-ribbon-0-keytips.png")));
+    bar->HideKeyTips();
+    bar->SetMinimized(true);
+    bar->resize(bar->width(), bar->sizeHint().height());
+    QApplication::processEvents();
+    EXPECT_TRUE(bar->grab().toImage().save(QStringLiteral("/tmp/zelto-ribbon-0-minimised.png")));
+    bar->SetMinimized(false);
+
     bar->SetRecentDocuments({QStringLiteral("/home/user/Plan.qzp"), QStringLiteral("/home/user/Flow chart.qzp")});
     bar->AppButton()->click();
     QApplication::processEvents();
