@@ -1,0 +1,299 @@
+#pragma once
+// A GDI+-shaped drawing surface over QPainter: on a Bitmap, a device context (window back
+// buffer, memory DC, printer), any paint device, or only a call recorder for tests. Every
+// drawing call builds a GraphicsPath first, so DrawArc and AddArc agree. A Graphics made on a
+// DC starts from a clean state and restores the DC's painter when it is destroyed.
+#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/Matrix.h"
+
+#include <QPainterPath>
+#include <QString>
+#include <QTransform>
+
+#include <memory>
+#include <vector>
+
+class CDC;
+class QPaintDevice;
+class QPainter;
+
+namespace Gdiplus {
+
+class Brush;
+class Font;
+class GraphicsPath;
+class GraphicsRecorder;
+class Image;
+class Pen;
+class Region;
+class StringFormat;
+
+using GraphicsState = UINT;
+using GraphicsContainer = UINT;
+
+enum PixelOffsetMode : int32_t {
+    PixelOffsetModeInvalid = -1, PixelOffsetModeDefault = 0, PixelOffsetModeHighSpeed = 1,
+    PixelOffsetModeHighQuality = 2, PixelOffsetModeNone = 3, PixelOffsetModeHalf = 4
+};
+enum CompositingQuality : int32_t {
+    CompositingQualityInvalid = -1, CompositingQualityDefault = 0, CompositingQualityHighSpeed = 1,
+    CompositingQualityHighQuality = 2, CompositingQualityGammaCorrected = 3, CompositingQualityAssumeLinear = 4
+};
+enum CoordinateSpace : int32_t { CoordinateSpaceWorld = 0, CoordinateSpacePage = 1, CoordinateSpaceDevice = 2 };
+
+class Graphics : public StatusHolder {
+public:
+    // Paints on the image's pixels (an invalid image gives a Graphics that draws nothing).
+    explicit Graphics(Image* image);
+    // Paints through the DC's painter under its mapping and clip.
+    explicit Graphics(CDC* dc);
+    // Paints on any paint device (widget, printer, PDF writer); `rasterGrid` puts pixel centres
+    // on integer coordinates as GDI+ does on screens and bitmaps.
+    Graphics(QPaintDevice* device, bool rasterGrid);
+    // Records calls only: nothing is painted. Device size for clip queries.
+    Graphics(GraphicsRecorder* recorder, int deviceWidth, int deviceHeight);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    static Graphics* FromImage(Image* image) { return new Graphics(image); }
+    static Graphics* FromHDC(CDC* dc) { return new Graphics(dc); }
+
+    // Also log every call into `recorder` (not owned; null stops).
+    void SetRecorder(GraphicsRecorder* recorder) { m_recorder = recorder; }
+
+    // World transform (prepend by default, as GDI+).
+    Status SetTransform(const Matrix* matrix);
+    Status GetTransform(Matrix* matrix) const;
+    Status ResetTransform();
+    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend);
+    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
+    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend);
+    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend);
+    Status TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, PointF* points, INT count) const;
+
+    Status SetPageUnit(Unit unit);
+    Unit GetPageUnit() const { return m_pageUnit; }
+    Status SetPageScale(REAL scale);
+    REAL GetPageScale() const { return m_pageScale; }
+    REAL GetDpiX() const { return m_dpiX; }
+    REAL GetDpiY() const { return m_dpiY; }
+
+    Status SetSmoothingMode(SmoothingMode mode);
+    SmoothingMode GetSmoothingMode() const { return m_smoothing; }
+    Status SetTextRenderingHint(TextRenderingHint hint);
+    TextRenderingHint GetTextRenderingHint() const { return m_textHint; }
+    Status SetInterpolationMode(InterpolationMode mode);
+    InterpolationMode GetInterpolationMode() const { return m_interpolation; }
+    Status SetCompositingMode(CompositingMode mode);
+    CompositingMode GetCompositingMode() const { return m_compositing; }
+    Status SetCompositingQuality(CompositingQuality) { return Ok; }
+    Status SetPixelOffsetMode(PixelOffsetMode mode) { m_pixelOffset = mode; return Ok; }
+    PixelOffsetMode GetPixelOffsetMode() const { return m_pixelOffset; }
+    Status SetTextContrast(UINT) { return Ok; }
+    // The phase of hatch patterns, in device pixels.
+    Status SetRenderingOrigin(INT x, INT y);
+    Status GetRenderingOrigin(INT* x, INT* y) const;
+
+    GraphicsState Save();
+    Status Restore(GraphicsState state);
+    GraphicsContainer BeginContainer() { return Save(); }
+    Status EndContainer(GraphicsContainer state) { return Restore(state); }
+
+    // Clip, kept in device space: a later transform does not move it.
+    Status SetClip(const Graphics* g, CombineMode mode = CombineModeReplace);
+    Status SetClip(const RectF& rect, CombineMode mode = CombineModeReplace);
+    Status SetClip(const Rect& rect, CombineMode mode = CombineModeReplace);
+    Status SetClip(const GraphicsPath* path, CombineMode mode = CombineModeReplace);
+    Status SetClip(const Region* region, CombineMode mode = CombineModeReplace);
+    Status IntersectClip(const RectF& rect) { return SetClip(rect, CombineModeIntersect); }
+    Status IntersectClip(const Rect& rect) { return SetClip(rect, CombineModeIntersect); }
+    Status IntersectClip(const Region* region) { return SetClip(region, CombineModeIntersect); }
+    Status ExcludeClip(const RectF& rect) { return SetClip(rect, CombineModeExclude); }
+    Status ExcludeClip(const Rect& rect) { return SetClip(rect, CombineModeExclude); }
+    Status ExcludeClip(const Region* region) { return SetClip(region, CombineModeExclude); }
+    // Drops the clips set on this Graphics; the DC's own clip stays.
+    Status ResetClip();
+    Status TranslateClip(REAL dx, REAL dy);
+    Status GetClip(Region* region) const;
+    Status GetClipBounds(RectF* rect) const;
+    Status GetClipBounds(Rect* rect) const;
+    Status GetVisibleClipBounds(RectF* rect) const;
+    BOOL IsClipEmpty() const;
+    BOOL IsVisible(const PointF& point) const;
+    BOOL IsVisible(REAL x, REAL y) const { return IsVisible(PointF(x, y)); }
+    BOOL IsVisible(const RectF& rect) const;
+
+    Status DrawPath(const Pen* pen, const GraphicsPath* path);
+    Status FillPath(const Brush* brush, const GraphicsPath* path);
+    Status FillRegion(const Brush* brush, const Region* region);
+    Status Clear(const Color& color);
+
+    Status DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2);
+    Status DrawLine(const Pen* pen, const PointF& p1, const PointF& p2);
+    Status DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2);
+    Status DrawLine(const Pen* pen, const Point& p1, const Point& p2);
+    Status DrawLines(const Pen* pen, const PointF* points, INT count);
+    Status DrawLines(const Pen* pen, const Point* points, INT count);
+    Status DrawRectangle(const Pen* pen, const RectF& rect);
+    Status DrawRectangle(const Pen* pen, REAL x, REAL y, REAL w, REAL h);
+    Status DrawRectangle(const Pen* pen, const Rect& rect);
+    Status DrawRectangle(const Pen* pen, INT x, INT y, INT w, INT h);
+    Status DrawRectangles(const Pen* pen, const RectF* rects, INT count);
+    Status DrawEllipse(const Pen* pen, const RectF& rect);
+    Status DrawEllipse(const Pen* pen, REAL x, REAL y, REAL w, REAL h);
+    Status DrawEllipse(const Pen* pen, const Rect& rect);
+    Status DrawEllipse(const Pen* pen, INT x, INT y, INT w, INT h);
+    Status DrawArc(const Pen* pen, const RectF& rect, REAL startAngle, REAL sweepAngle);
+    Status DrawArc(const Pen* pen, REAL x, REAL y, REAL w, REAL h, REAL startAngle, REAL sweepAngle);
+    Status DrawArc(const Pen* pen, const Rect& rect, REAL startAngle, REAL sweepAngle);
+    Status DrawArc(const Pen* pen, INT x, INT y, INT w, INT h, REAL startAngle, REAL sweepAngle);
+    Status DrawPie(const Pen* pen, const RectF& rect, REAL startAngle, REAL sweepAngle);
+    Status DrawPie(const Pen* pen, REAL x, REAL y, REAL w, REAL h, REAL startAngle, REAL sweepAngle);
+    Status DrawPie(const Pen* pen, const Rect& rect, REAL startAngle, REAL sweepAngle);
+    Status DrawPolygon(const Pen* pen, const PointF* points, INT count);
+    Status DrawPolygon(const Pen* pen, const Point* points, INT count);
+    Status DrawBezier(const Pen* pen, const PointF& p1, const PointF& p2, const PointF& p3, const PointF& p4);
+    Status DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4);
+    Status DrawBezier(const Pen* pen, const Point& p1, const Point& p2, const Point& p3, const Point& p4);
+    Status DrawBeziers(const Pen* pen, const PointF* points, INT count);
+    Status DrawBeziers(const Pen* pen, const Point* points, INT count);
+    Status DrawCurve(const Pen* pen, const PointF* points, INT count);
+    Status DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension);
+    Status DrawCurve(const Pen* pen, const Point* points, INT count);
+    Status DrawCurve(const Pen* pen, const Point* points, INT count, REAL tension);
+    Status DrawClosedCurve(const Pen* pen, const PointF* points, INT count);
+    Status DrawClosedCurve(const Pen* pen, const PointF* points, INT count, REAL tension);
+    Status DrawClosedCurve(const Pen* pen, const Point* points, INT count);
+
+    Status FillRectangle(const Brush* brush, const RectF& rect);
+    Status FillRectangle(const Brush* brush, REAL x, REAL y, REAL w, REAL h);
+    Status FillRectangle(const Brush* brush, const Rect& rect);
+    Status FillRectangle(const Brush* brush, INT x, INT y, INT w, INT h);
+    Status FillRectangles(const Brush* brush, const RectF* rects, INT count);
+    Status FillRectangles(const Brush* brush, const Rect* rects, INT count);
+    Status FillEllipse(const Brush* brush, const RectF& rect);
+    Status FillEllipse(const Brush* brush, REAL x, REAL y, REAL w, REAL h);
+    Status FillEllipse(const Brush* brush, const Rect& rect);
+    Status FillEllipse(const Brush* brush, INT x, INT y, INT w, INT h);
+    Status FillPie(const Brush* brush, const RectF& rect, REAL startAngle, REAL sweepAngle);
+    Status FillPie(const Brush* brush, REAL x, REAL y, REAL w, REAL h, REAL startAngle, REAL sweepAngle);
+    Status FillPie(const Brush* brush, const Rect& rect, REAL startAngle, REAL sweepAngle);
+    Status FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fillMode = FillModeAlternate);
+    Status FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fillMode = FillModeAlternate);
+    Status FillClosedCurve(const Brush* brush, const PointF* points, INT count);
+    Status FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fillMode, REAL tension = 0.5f);
+    Status FillClosedCurve(const Brush* brush, const Point* points, INT count);
+
+    // Text laid out as GraphicsPath::AddString lays it, filled with `brush`.
+    Status DrawString(const char16_t* string, INT length, const Font* font, const RectF& layoutRect,
+                      const StringFormat* format, const Brush* brush);
+    Status DrawString(const char16_t* string, INT length, const Font* font, const PointF& origin,
+                      const StringFormat* format, const Brush* brush);
+    Status DrawString(const char16_t* string, INT length, const Font* font, const PointF& origin, const Brush* brush);
+    Status DrawString(const QString& string, const Font* font, const RectF& layoutRect, const StringFormat* format,
+                      const Brush* brush);
+    Status DrawString(const QString& string, const Font* font, const PointF& origin, const StringFormat* format,
+                      const Brush* brush);
+    Status MeasureString(const char16_t* string, INT length, const Font* font, const RectF& layoutRect,
+                         const StringFormat* format, RectF* boundingBox, INT* codepointsFitted = nullptr,
+                         INT* linesFilled = nullptr) const;
+    Status MeasureString(const char16_t* string, INT length, const Font* font, const PointF& origin,
+                         const StringFormat* format, RectF* boundingBox) const;
+    Status MeasureString(const char16_t* string, INT length, const Font* font, const RectF& layoutRect,
+                         RectF* boundingBox) const;
+    Status MeasureString(const char16_t* string, INT length, const Font* font, const PointF& origin,
+                         RectF* boundingBox) const;
+    Status MeasureString(const QString& string, const Font* font, const RectF& layoutRect, const StringFormat* format,
+                         RectF* boundingBox) const;
+
+    // One image pixel per unit at (x, y).
+    Status DrawImage(Image* image, REAL x, REAL y);
+    Status DrawImage(Image* image, const PointF& point) { return DrawImage(image, point.X, point.Y); }
+    Status DrawImage(Image* image, INT x, INT y) { return DrawImage(image, REAL(x), REAL(y)); }
+    // Stretched into the rectangle.
+    Status DrawImage(Image* image, const RectF& destRect);
+    Status DrawImage(Image* image, REAL x, REAL y, REAL w, REAL h);
+    Status DrawImage(Image* image, const Rect& destRect);
+    Status DrawImage(Image* image, INT x, INT y, INT w, INT h);
+    // Onto the parallelogram of 3 points (top-left, top-right, bottom-left).
+    Status DrawImage(Image* image, const PointF* destPoints, INT count);
+    // The source rectangle (in pixels) stretched into the destination.
+    Status DrawImage(Image* image, const RectF& destRect, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight,
+                     Unit srcUnit = UnitPixel);
+    Status DrawImage(Image* image, const Rect& destRect, INT srcx, INT srcy, INT srcwidth, INT srcheight,
+                     Unit srcUnit = UnitPixel);
+    Status DrawImage(Image* image, REAL x, REAL y, REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight, Unit srcUnit);
+
+    Status Flush() { return Ok; }
+
+    // World (including page units) to device pixels, as the painter draws.
+    QTransform WorldToDevice() const;
+    // The device clip as a path; empty and `infinite` when unclipped.
+    QPainterPath DeviceClip(bool* infinite) const;
+    // The painter underneath (null when recording only); state is set per call.
+    QPainter* Painter() const { return m_painter; }
+
+private:
+    struct State {
+        Matrix world;
+        Unit pageUnit;
+        REAL pageScale;
+        bool clipInfinite;
+        QPainterPath clip;
+        SmoothingMode smoothing;
+        TextRenderingHint textHint;
+        InterpolationMode interpolation;
+        CompositingMode compositing;
+        PixelOffsetMode pixelOffset;
+        INT originX, originY;
+        GraphicsState id;
+    };
+
+    void InitPainter(QPainter* painter, bool ownsPainter, bool rasterGrid, const QTransform& deviceMapping);
+    void InitDpi(QPaintDevice* device, bool printer);
+    QTransform PageTransform() const;
+    // Sets transform, clip and hints on the painter for one call; false when nothing may be drawn.
+    bool Prepare(bool antialias) const;
+    QBrush DeviceBrush(const Brush* brush, const QPainterPath& worldArea) const;
+    void Record(const QString& name, const GraphicsPath* path, const Pen* pen, const Brush* brush,
+                const QString& text = QString()) const;
+    Status StrokePath(const QString& name, const Pen* pen, const GraphicsPath& path);
+    Status FillGraphicsPath(const QString& name, const Brush* brush, const GraphicsPath& path);
+    Status StrokeCompound(const Pen* pen, const GraphicsPath& path, const QBrush& brush);
+    void StrokeCaps(const Pen* pen, const GraphicsPath& path, const QBrush& brush, const QPen& solidPen);
+    Status CombineClip(bool otherInfinite, const QPainterPath& deviceArea, CombineMode mode);
+    Status DrawImageMapped(Image* image, const QRectF& source, const QTransform& sourceToWorld, const QString& name);
+    Status DrawLaidString(const QString& text, const Font* font, const RectF& layoutRect, bool atPoint,
+                          const StringFormat* format, const Brush* brush);
+    Status MeasureLaidString(const QString& text, const Font* font, const RectF& layoutRect, bool atPoint,
+                             const StringFormat* format, RectF* box, INT* fitted, INT* lines) const;
+    REAL FontEmInWorld(const Font* font) const;
+
+    QPainter* m_painter = nullptr;
+    bool m_ownsPainter = false;
+    bool m_restorePainter = false;
+    bool m_printer = false;
+    QTransform m_deviceMapping;       // page units -> device pixels (DC mapping, pixel grid)
+    bool m_baseClipInfinite = true;   // the DC's clip, kept through ResetClip
+    QPainterPath m_baseClip;
+    QRectF m_deviceBounds;
+    REAL m_dpiX = 96, m_dpiY = 96;
+    GraphicsRecorder* m_recorder = nullptr;
+
+    Matrix m_world;
+    Unit m_pageUnit = UnitDisplay;
+    REAL m_pageScale = 1.0f;
+    bool m_clipInfinite = true;
+    QPainterPath m_clip;              // device space
+    SmoothingMode m_smoothing = SmoothingModeNone;
+    TextRenderingHint m_textHint = TextRenderingHintSystemDefault;
+    InterpolationMode m_interpolation = InterpolationModeBilinear;
+    CompositingMode m_compositing = CompositingModeSourceOver;
+    PixelOffsetMode m_pixelOffset = PixelOffsetModeDefault;
+    INT m_originX = 0, m_originY = 0;
+    std::vector<State> m_saved;
+    GraphicsState m_nextState = 1;
+};
+
+} // namespace Gdiplus

@@ -1,0 +1,42 @@
+#pragma once
+// A log of Graphics calls for painter tests: each drawing call with its path in world units,
+// the world-to-device transform, the pen and brush as resolved, the clip bounds and any text.
+#include "platform/gdiplus/GdiplusTypes.h"
+
+#include <QRectF>
+#include <QString>
+#include <QTransform>
+
+#include <vector>
+
+namespace Gdiplus {
+
+struct GraphicsCall {
+    QString name;                 // "FillPath", "DrawLine", "DrawString", "SetClip", ...
+    std::vector<PointF> points;   // the call's path in world units (GDI+ point arrays)
+    std::vector<BYTE> types;
+    QTransform worldToDevice;
+    bool hasPen = false;
+    ARGB penColor = 0;
+    REAL penWidth = 0;
+    INT dashStyle = 0;
+    bool hasBrush = false;
+    INT brushType = -1;
+    ARGB brushColor = 0;          // solid brushes, or a gradient's first colour
+    QRectF clipBounds;            // device clip bounds; null when unclipped
+    QString text;
+};
+
+class GraphicsRecorder {
+public:
+    void Add(GraphicsCall call) { m_calls.push_back(std::move(call)); }
+    const std::vector<GraphicsCall>& Calls() const { return m_calls; }
+    // The calls with this name, in order.
+    std::vector<GraphicsCall> Named(const QString& name) const;
+    void Clear() { m_calls.clear(); }
+
+private:
+    std::vector<GraphicsCall> m_calls;
+};
+
+} // namespace Gdiplus

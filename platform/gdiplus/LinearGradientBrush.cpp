@@ -1,0 +1,354 @@
+#include "platform/gdiplus/LinearGradientBrush.h"
+
+#include <QColor>
+#include <QLinearGradient>
+#include <algorithm>
+#include <cmath>
+
+namespace Gdiplus {
+
+namespace {
+constexpr int kRampSamples = 256;
+
+bool ValidPositions(const REAL* positions, INT count)
+{
+    if (!positions || count < 2)
+        return false;
+    if (positions[0] != 0.0f || positions[count - 1] != 1.0f)
+        return false;
+    for (INT i = 0; i < count; ++i)
+        if (!std::isfinite(positions[i]))
+            return false;
+    return true;
+}
+
+// The interval of `positions` holding t (the first that contains it) and the fraction in it.
+bool Locate(const std::vector<REAL>& positions, REAL t, size_t& index, REAL& frac)
+{
+    for (size_t i = 0; i + 1 < positions.size(); ++i) {
+        const REAL a = positions[i], b = positions[i + 1];
+        if (t >= std::min(a, b) && t <= std::max(a, b)) {
+            index = i;
+            frac = b == a ? 1.0f : (t - a) / (b - a);
+            return true;
+        }
+    }
+    return false;
+}
+
+REAL ToLinear(BYTE c) { return std::pow(c / 255.0f, 2.2f); }
+BYTE FromLinear(REAL v) { return BYTE(std::lround(std::pow(std::clamp(v, 0.0f, 1.0f), 1.0f / 2.2f) * 255.0f)); }
+BYTE Lerp(BYTE a, BYTE b, REAL f) { return BYTE(std::lround(std::clamp(a + (b - a) * f, 0.0f, 255.0f))); }
+}
+
+LinearGradientBrush::LinearGradientBrush(const PointF& p1, const PointF& p2, const Color& c1, const Color& c2)
+    : Brush(BrushTypeLinearGradient), m_colors{c1, c2}
+{
+    InitLine(p1, p2);
+}
+
+LinearGradientBrush::LinearGradientBrush(const Point& p1, const Point& p2, const Color& c1, const Color& c2)
+    : LinearGradientBrush(PointF(p1), PointF(p2), c1, c2)
+{
+}
+
+LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& c1, const Color& c2, LinearGradientMode mode)
+    : Brush(BrushTypeLinearGradient), m_colors{c1, c2}
+{
+    InitMode(rect, mode);
+}
+
+LinearGradientBrush::LinearGradientBrush(const Rect& rect, const Color& c1, const Color& c2, LinearGradientMode mode)
+    : LinearGradientBrush(RectF(rect), c1, c2, mode)
+{
+}
+
+LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& c1, const Color& c2, REAL angle,
+                                         BOOL isAngleScalable)
+    : Brush(BrushTypeLinearGradient), m_colors{c1, c2}
+{
+    InitAngle(rect, angle, isAngleScalable != FALSE);
+}
+
+LinearGradientBrush::LinearGradientBrush(const Rect& rect, const Color& c1, const Color& c2, REAL angle,
+                                         BOOL isAngleScalable)
+    : LinearGradientBrush(RectF(rect), c1, c2, angle, isAngleScalable)
+{
+}
+
+void LinearGradientBrush::InitLine(const PointF& p1, const PointF& p2)
+{
+    const REAL dx = p2.X - p1.X, dy = p2.Y - p1.Y;
+    if ((dx == 0 && dy == 0) || !std::isfinite(dx) || !std::isfinite(dy)) {
+        m_valid = false;
+        SetStatus(InvalidParameter);
+        return;
+    }
+    m_rect = RectF(std::min(p1.X, p2.X), std::min(p1.Y, p2.Y), std::fabs(dx), std::fabs(dy));
+    // u runs along p1p2; v along the perpendicular, the same length.
+    m_rampToWorld = QTransform(dx, dy, -dy, dx, p1.X, p1.Y);
+}
+
+void LinearGradientBrush::InitMode(const RectF& rect, LinearGradientMode mode)
+{
+    m_rect = rect;
+    if (rect.Width == 0 || rect.Height == 0 || mode < LinearGradientModeHorizontal ||
+        mode > LinearGradientModeBackwardDiagonal) {
+        m_valid = false;
+        SetStatus(InvalidParameter);
+        return;
+    }
+    const qreal X = rect.X, Y = rect.Y, W = rect.Width, H = rect.Height;
+    switch (mode) {
+    case LinearGradientModeHorizontal:
+        m_rampToWorld = QTransform(W, 0, 0, H, X, Y);
+        break;
+    case LinearGradientModeVertical:
+        m_rampToWorld = QTransform(0, H, W, 0, X, Y);
+        break;
+    case LinearGradientModeForwardDiagonal:
+        // u = (s + t) / 2 in the unit square: the centre isoline joins the other two corners.
+        m_rampToWorld = QTransform(W, H, -W, H, X, Y);
+        break;
+    case LinearGradientModeBackwardDiagonal:
+        // From the top-right corner to the bottom-left one: s = 1 - u + v, t = u + v.
+        m_rampToWorld = QTransform(-W, H, W, H, X + W, Y);
+        break;
+    }
+}
+
+void LinearGradientBrush::InitAngle(const RectF& rect, REAL angle, bool scalable)
+{
+    m_rect = rect;
+    if (rect.Width == 0 || rect.Height == 0 || !std::isfinite(angle)) {
+        m_valid = false;
+        SetStatus(InvalidParameter);
+        return;
+    }
+    const double a = std::fmod(double(angle), 360.0) * 3.14159265358979 / 180.0;
+    const double dx = std::cos(a), dy = std::sin(a);
+    // Work in the rectangle itself, or in the unit square stretched onto it afterwards.
+    const double w = scalable ? 1.0 : rect.Width, h = scalable ? 1.0 : rect.Height;
+    const double corners[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+    double lo = 1e300, hi = -1e300;
+    int loIndex = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double p = corners[i][0] * dx + corners[i][1] * dy;
+        if (p < lo) {
+            lo = p;
+            loIndex = i;
+        }
+        hi = std::max(hi, p);
+    }
+    const double len = hi - lo;
+    const double ox = corners[loIndex][0], oy = corners[loIndex][1];
+    QTransform ramp(len * dx, len * dy, -len * dy, len * dx, ox, oy);
+    if (scalable)
+        ramp = ramp * QTransform(rect.Width, 0, 0, rect.Height, 0, 0);
+    m_rampToWorld = ramp * QTransform::fromTranslate(rect.X, rect.Y);
+}
+
+Status LinearGradientBrush::SetLinearColors(const Color& c1, const Color& c2)
+{
+    m_colors[0] = c1;
+    m_colors[1] = c2;
+    return Ok;
+}
+
+Status LinearGradientBrush::GetLinearColors(Color* colors) const
+{
+    if (!colors)
+        return SetStatus(InvalidParameter);
+    colors[0] = m_colors[0];
+    colors[1] = m_colors[1];
+    return Ok;
+}
+
+Status LinearGradientBrush::GetRectangle(RectF* rect) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    *rect = m_rect;
+    return Ok;
+}
+
+Status LinearGradientBrush::GetRectangle(Rect* rect) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    *rect = Rect(INT(m_rect.X), INT(m_rect.Y), INT(m_rect.Width), INT(m_rect.Height));
+    return Ok;
+}
+
+Status LinearGradientBrush::SetBlend(const REAL* factors, const REAL* positions, INT count)
+{
+    if (!factors || !ValidPositions(positions, count))
+        return SetStatus(InvalidParameter);
+    m_blendFactors.assign(factors, factors + count);
+    m_blendPositions.assign(positions, positions + count);
+    m_presetColors.clear();
+    m_presetPositions.clear();
+    return Ok;
+}
+
+INT LinearGradientBrush::GetBlendCount() const { return m_blendFactors.empty() ? 1 : INT(m_blendFactors.size()); }
+
+Status LinearGradientBrush::GetBlend(REAL* factors, REAL* positions, INT count) const
+{
+    if (!factors || !positions || count < GetBlendCount())
+        return SetStatus(InvalidParameter);
+    if (m_blendFactors.empty()) {
+        factors[0] = 1.0f;
+        positions[0] = 0.0f;
+        return Ok;
+    }
+    std::copy(m_blendFactors.begin(), m_blendFactors.end(), factors);
+    std::copy(m_blendPositions.begin(), m_blendPositions.end(), positions);
+    return Ok;
+}
+
+Status LinearGradientBrush::SetInterpolationColors(const Color* colors, const REAL* positions, INT count)
+{
+    if (!colors || !ValidPositions(positions, count))
+        return SetStatus(InvalidParameter);
+    m_presetColors.assign(colors, colors + count);
+    m_presetPositions.assign(positions, positions + count);
+    m_blendFactors.clear();
+    m_blendPositions.clear();
+    return Ok;
+}
+
+INT LinearGradientBrush::GetInterpolationColorCount() const { return INT(m_presetColors.size()); }
+
+Status LinearGradientBrush::GetInterpolationColors(Color* colors, REAL* positions, INT count) const
+{
+    if (!colors || !positions || m_presetColors.empty() || count < INT(m_presetColors.size()))
+        return SetStatus(InvalidParameter);
+    std::copy(m_presetColors.begin(), m_presetColors.end(), colors);
+    std::copy(m_presetPositions.begin(), m_presetPositions.end(), positions);
+    return Ok;
+}
+
+Status LinearGradientBrush::SetBlendBellShape(REAL focus, REAL scale)
+{
+    if (focus < 0 || focus > 1 || scale < 0 || scale > 1)
+        return SetStatus(InvalidParameter);
+    // A normal-curve rise to `scale` at `focus` and back, sampled densely.
+    constexpr int n = 33;
+    REAL f[n], p[n];
+    for (int i = 0; i < n; ++i) {
+        const REAL t = REAL(i) / (n - 1);
+        p[i] = t;
+        REAL d;
+        if (t <= focus)
+            d = focus > 0 ? (focus - t) / focus : 0;
+        else
+            d = focus < 1 ? (t - focus) / (1 - focus) : 0;
+        f[i] = scale * std::exp(-4.0f * d * d * 2.0f);
+    }
+    p[0] = 0;
+    p[n - 1] = 1;
+    return SetBlend(f, p, n);
+}
+
+Status LinearGradientBrush::SetBlendTriangularShape(REAL focus, REAL scale)
+{
+    if (focus < 0 || focus > 1 || scale < 0 || scale > 1)
+        return SetStatus(InvalidParameter);
+    if (focus == 0) {
+        const REAL f[] = {scale, 0}, p[] = {0, 1};
+        return SetBlend(f, p, 2);
+    }
+    if (focus == 1) {
+        const REAL f[] = {0, scale}, p[] = {0, 1};
+        return SetBlend(f, p, 2);
+    }
+    const REAL f[] = {0, scale, 0}, p[] = {0, focus, 1};
+    return SetBlend(f, p, 3);
+}
+
+Status LinearGradientBrush::SetWrapMode(WrapMode wrapMode)
+{
+    if (wrapMode < WrapModeTile || wrapMode >= WrapModeClamp)
+        return SetStatus(InvalidParameter);
+    m_wrap = wrapMode;
+    return Ok;
+}
+
+Status LinearGradientBrush::SetTransform(const Matrix* matrix)
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    m_transform = *matrix;
+    return Ok;
+}
+
+Status LinearGradientBrush::GetTransform(Matrix* matrix) const
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    *matrix = m_transform;
+    return Ok;
+}
+
+Status LinearGradientBrush::ResetTransform() { return m_transform.Reset(); }
+Status LinearGradientBrush::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
+{
+    return matrix ? m_transform.Multiply(matrix, order) : SetStatus(InvalidParameter);
+}
+Status LinearGradientBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) { return m_transform.Translate(dx, dy, order); }
+Status LinearGradientBrush::ScaleTransform(REAL sx, REAL sy, MatrixOrder order) { return m_transform.Scale(sx, sy, order); }
+Status LinearGradientBrush::RotateTransform(REAL angle, MatrixOrder order) { return m_transform.Rotate(angle, order); }
+
+Color LinearGradientBrush::Mix(const Color& a, const Color& b, REAL f) const
+{
+    if (!m_gamma)
+        return Color(Lerp(a.GetA(), b.GetA(), f), Lerp(a.GetR(), b.GetR(), f), Lerp(a.GetG(), b.GetG(), f),
+                     Lerp(a.GetB(), b.GetB(), f));
+    auto mix = [f](BYTE x, BYTE y) { return FromLinear(ToLinear(x) + (ToLinear(y) - ToLinear(x)) * f); };
+    return Color(Lerp(a.GetA(), b.GetA(), f), mix(a.GetR(), b.GetR()), mix(a.GetG(), b.GetG()), mix(a.GetB(), b.GetB()));
+}
+
+Color LinearGradientBrush::ColorAt(REAL t) const
+{
+    t = std::clamp(t, 0.0f, 1.0f);
+    size_t i = 0;
+    REAL frac = 0;
+    if (!m_presetColors.empty()) {
+        if (!Locate(m_presetPositions, t, i, frac))
+            return m_presetColors.back();
+        return Mix(m_presetColors[i], m_presetColors[i + 1], frac);
+    }
+    REAL factor = t;
+    if (!m_blendFactors.empty()) {
+        factor = Locate(m_blendPositions, t, i, frac)
+                     ? m_blendFactors[i] + (m_blendFactors[i + 1] - m_blendFactors[i]) * frac
+                     : m_blendFactors.back();
+    }
+    return Mix(m_colors[0], m_colors[1], factor);
+}
+
+QBrush LinearGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const QRectF&) const
+{
+    if (!m_valid)
+        return QBrush(Qt::NoBrush);
+    QLinearGradient gradient(0, 0, 1, 0);
+    gradient.setSpread(m_wrap == WrapModeTile ? QGradient::RepeatSpread : QGradient::ReflectSpread);
+    QGradientStops stops;
+    const bool plain = m_presetColors.empty() && m_blendFactors.empty() && !m_gamma;
+    if (plain) {
+        stops << QGradientStop(0, QColor::fromRgba(m_colors[0].GetValue()))
+              << QGradientStop(1, QColor::fromRgba(m_colors[1].GetValue()));
+    } else {
+        for (int i = 0; i <= kRampSamples; ++i) {
+            const REAL t = REAL(i) / kRampSamples;
+            stops << QGradientStop(t, QColor::fromRgba(ColorAt(t).GetValue()));
+        }
+    }
+    gradient.setStops(stops);
+    QBrush brush(gradient);
+    brush.setTransform(m_rampToWorld * m_transform.ToQTransform() * worldToDevice);
+    return brush;
+}
+
+} // namespace Gdiplus

@@ -1,0 +1,68 @@
+#pragma once
+// An area as a winding path plus an infinite flag, combined with path booleans. Graphics keeps
+// its clip the same way, in device space.
+#include "platform/gdiplus/GdiplusTypes.h"
+
+#include <QPainterPath>
+
+namespace Gdiplus {
+
+class GraphicsPath;
+class Graphics;
+class Matrix;
+
+class Region : public StatusHolder {
+public:
+    Region(); // infinite
+    explicit Region(const RectF& rect);
+    explicit Region(const Rect& rect);
+    explicit Region(const GraphicsPath* path);
+    Region* Clone() const { return new Region(*this); }
+
+    Status MakeInfinite();
+    Status MakeEmpty();
+    Status Intersect(const RectF& rect);
+    Status Intersect(const GraphicsPath* path);
+    Status Intersect(const Region* region);
+    Status Union(const RectF& rect);
+    Status Union(const GraphicsPath* path);
+    Status Union(const Region* region);
+    Status Xor(const RectF& rect);
+    Status Xor(const GraphicsPath* path);
+    Status Xor(const Region* region);
+    // This minus the other.
+    Status Exclude(const RectF& rect);
+    Status Exclude(const GraphicsPath* path);
+    Status Exclude(const Region* region);
+    // The other minus this.
+    Status Complement(const RectF& rect);
+    Status Complement(const GraphicsPath* path);
+    Status Complement(const Region* region);
+    Status Translate(REAL dx, REAL dy);
+    Status Transform(const Matrix* matrix);
+
+    BOOL IsVisible(const PointF& point, const Graphics* g = nullptr) const;
+    BOOL IsVisible(REAL x, REAL y, const Graphics* g = nullptr) const { return IsVisible(PointF(x, y), g); }
+    BOOL IsVisible(const RectF& rect, const Graphics* g = nullptr) const;
+    Status GetBounds(RectF* rect, const Graphics* g = nullptr) const;
+    Status GetBounds(Rect* rect, const Graphics* g = nullptr) const;
+    BOOL IsEmpty(const Graphics* g = nullptr) const;
+    BOOL IsInfinite(const Graphics* g = nullptr) const;
+    BOOL Equals(const Region* region, const Graphics* g = nullptr) const;
+
+    // The area for painting; meaningless while infinite.
+    const QPainterPath& Path() const { return m_path; }
+    bool Infinite() const { return m_infinite; }
+    // Combines two areas by a clip combine mode (replace, intersect, union, xor, exclude, complement).
+    static void Combine(bool& infinite, QPainterPath& area, bool otherInfinite, const QPainterPath& other,
+                        CombineMode mode);
+    // The rectangle that stands for "everything" when an infinite area must become a path.
+    static QRectF InfiniteRect();
+
+private:
+    Status CombineWith(bool otherInfinite, const QPainterPath& other, CombineMode mode);
+    bool m_infinite = true;
+    QPainterPath m_path;
+};
+
+} // namespace Gdiplus

@@ -1,0 +1,127 @@
+#include "platform/gdiplus/TextureBrush.h"
+
+#include "platform/gdiplus/Image.h"
+
+#include <QPainter>
+#include <cmath>
+
+namespace Gdiplus {
+
+TextureBrush::TextureBrush(const Image* image, WrapMode wrapMode) : Brush(BrushTypeTextureFill)
+{
+    Init(image, wrapMode, nullptr);
+}
+
+TextureBrush::TextureBrush(const Image* image, WrapMode wrapMode, const RectF& srcRect) : Brush(BrushTypeTextureFill)
+{
+    Init(image, wrapMode, &srcRect);
+}
+
+TextureBrush::TextureBrush(const Image* image, WrapMode wrapMode, REAL x, REAL y, REAL w, REAL h)
+    : Brush(BrushTypeTextureFill)
+{
+    const RectF r(x, y, w, h);
+    Init(image, wrapMode, &r);
+}
+
+TextureBrush::TextureBrush(const Image* image, const RectF& srcRect) : Brush(BrushTypeTextureFill)
+{
+    Init(image, WrapModeTile, &srcRect);
+}
+
+void TextureBrush::Init(const Image* image, WrapMode wrapMode, const RectF* srcRect)
+{
+    m_wrap = wrapMode;
+    const QImage* source = image ? image->GetNativeImage() : nullptr;
+    if (!source || source->isNull()) {
+        SetStatus(InvalidParameter);
+        return;
+    }
+    QImage tile = source->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (srcRect) {
+        const QRect r(int(std::floor(srcRect->X)), int(std::floor(srcRect->Y)), int(std::lround(srcRect->Width)),
+                      int(std::lround(srcRect->Height)));
+        if (r.isEmpty() || !tile.rect().contains(r)) {
+            SetStatus(InvalidParameter);
+            return;
+        }
+        tile = tile.copy(r);
+    }
+    m_tile = tile;
+}
+
+Status TextureBrush::SetWrapMode(WrapMode wrapMode)
+{
+    if (wrapMode < WrapModeTile || wrapMode > WrapModeClamp)
+        return SetStatus(InvalidParameter);
+    m_wrap = wrapMode;
+    return Ok;
+}
+
+Status TextureBrush::SetTransform(const Matrix* matrix)
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    m_transform = *matrix;
+    return Ok;
+}
+
+Status TextureBrush::GetTransform(Matrix* matrix) const
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    *matrix = m_transform;
+    return Ok;
+}
+
+Status TextureBrush::ResetTransform() { return m_transform.Reset(); }
+Status TextureBrush::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
+{
+    return matrix ? m_transform.Multiply(matrix, order) : SetStatus(InvalidParameter);
+}
+Status TextureBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) { return m_transform.Translate(dx, dy, order); }
+Status TextureBrush::ScaleTransform(REAL sx, REAL sy, MatrixOrder order) { return m_transform.Scale(sx, sy, order); }
+Status TextureBrush::RotateTransform(REAL angle, MatrixOrder order) { return m_transform.Rotate(angle, order); }
+
+QBrush TextureBrush::ToDeviceBrush(const QTransform& worldToDevice, const QRectF& deviceBounds) const
+{
+    if (m_tile.isNull())
+        return QBrush(Qt::NoBrush);
+    const QTransform toDevice = m_transform.ToQTransform() * worldToDevice;
+    const int w = m_tile.width(), h = m_tile.height();
+    if (m_wrap == WrapModeClamp) {
+        // Qt only tiles: paint the single image into a transparent picture of the area.
+        const QRect area = deviceBounds.toAlignedRect();
+        if (area.isEmpty())
+            return QBrush(Qt::NoBrush);
+        QImage once(area.size(), QImage::Format_ARGB32_Premultiplied);
+        once.fill(Qt::transparent);
+        QPainter p(&once);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.setTransform(toDevice * QTransform::fromTranslate(-area.x(), -area.y()));
+        p.drawImage(0, 0, m_tile);
+        p.end();
+        QBrush brush(once);
+        brush.setTransform(QTransform::fromTranslate(area.x(), area.y()));
+        return brush;
+    }
+    QImage tile = m_tile;
+    if (m_wrap != WrapModeTile) {
+        const bool flipX = m_wrap == WrapModeTileFlipX || m_wrap == WrapModeTileFlipXY;
+        const bool flipY = m_wrap == WrapModeTileFlipY || m_wrap == WrapModeTileFlipXY;
+        tile = QImage(flipX ? 2 * w : w, flipY ? 2 * h : h, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&tile);
+        p.drawImage(0, 0, m_tile);
+        if (flipX)
+            p.drawImage(w, 0, m_tile.mirrored(true, false));
+        if (flipY)
+            p.drawImage(0, h, m_tile.mirrored(false, true));
+        if (flipX && flipY)
+            p.drawImage(w, h, m_tile.mirrored(true, true));
+    }
+    QBrush brush(tile);
+    brush.setTransform(toDevice);
+    return brush;
+}
+
+} // namespace Gdiplus
