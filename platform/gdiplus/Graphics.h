@@ -16,6 +16,8 @@
 class CDC;
 class QPaintDevice;
 class QPainter;
+class QPen;
+class QBrush;
 
 namespace Gdiplus {
 
@@ -253,6 +255,7 @@ private:
     void InitPainter(QPainter* painter, bool ownsPainter, bool rasterGrid, const QTransform& deviceMapping);
     void InitDpi(QPaintDevice* device, bool printer);
     QTransform PageTransform() const;
+    QTransform GridShift(bool antialias) const;
     // Sets transform, clip and hints on the painter for one call; false when nothing may be drawn.
     bool Prepare(bool antialias) const;
     QBrush DeviceBrush(const Brush* brush, const QPainterPath& worldArea) const;
@@ -260,8 +263,8 @@ private:
                 const QString& text = QString()) const;
     Status StrokePath(const QString& name, const Pen* pen, const GraphicsPath& path);
     Status FillGraphicsPath(const QString& name, const Brush* brush, const GraphicsPath& path);
-    Status StrokeCompound(const Pen* pen, const GraphicsPath& path, const QBrush& brush);
-    void StrokeCaps(const Pen* pen, const GraphicsPath& path, const QBrush& brush, const QPen& solidPen);
+    // The Qt pen for a GDI+ pen that Qt strokes as GDI+ does.
+    static QPen NativePen(const Pen& pen, const QBrush& brush, qreal width);
     Status CombineClip(bool otherInfinite, const QPainterPath& deviceArea, CombineMode mode);
     Status DrawImageMapped(Image* image, const QRectF& source, const QTransform& sourceToWorld, const QString& name);
     Status DrawLaidString(const QString& text, const Font* font, const RectF& layoutRect, bool atPoint,
@@ -274,7 +277,8 @@ private:
     bool m_ownsPainter = false;
     bool m_restorePainter = false;
     bool m_printer = false;
-    QTransform m_deviceMapping;       // page units -> device pixels (DC mapping, pixel grid)
+    bool m_rasterGrid = false;
+    QTransform m_deviceMapping;       // page units -> device pixels (the DC's mapping)
     bool m_baseClipInfinite = true;   // the DC's clip, kept through ResetClip
     QPainterPath m_baseClip;
     QRectF m_deviceBounds;

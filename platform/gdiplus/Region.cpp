@@ -78,6 +78,14 @@ Region::Region(const GraphicsPath* path) : m_infinite(false), m_path(PathOf(path
         SetStatus(InvalidParameter);
 }
 
+Region Region::FromPath(const QPainterPath& area)
+{
+    Region r;
+    r.m_infinite = false;
+    r.m_path = area;
+    return r;
+}
+
 Status Region::MakeInfinite()
 {
     m_infinite = true;

@@ -18,6 +18,8 @@ public:
     explicit Region(const Rect& rect);
     explicit Region(const GraphicsPath* path);
     Region* Clone() const { return new Region(*this); }
+    // A finite region of exactly this area.
+    static Region FromPath(const QPainterPath& area);
 
     Status MakeInfinite();
     Status MakeEmpty();

@@ -1,0 +1,91 @@
+// Filling and stroking 1,000 mixed paths through Graphics against raw QPainter on the same
+// paths, in the same run. Compare the two rows' times for the ratio.
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/SolidBrush.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+using namespace Gdiplus;
+
+namespace {
+std::vector<std::unique_ptr<GraphicsPath>> MakePaths()
+{
+    std::vector<std::unique_ptr<GraphicsPath>> paths;
+    for (int i = 0; i < 1000; ++i) {
+        auto p = std::make_unique<GraphicsPath>();
+        const REAL x = REAL((i * 37) % 1800), y = REAL((i * 53) % 1000), s = REAL(20 + i % 60);
+        switch (i % 4) {
+        case 0: p->AddRectangle(RectF(x, y, s, s * 0.7f)); break;
+        case 1: p->AddEllipse(RectF(x, y, s, s)); break;
+        case 2: {
+            const PointF pts[] = {PointF(x, y), PointF(x + s, y + s / 3), PointF(x + s / 2, y + s), PointF(x - s / 4, y + s / 2)};
+            p->AddClosedCurve(pts, 4);
+            break;
+        }
+        default: p->AddPie(RectF(x, y, s, s), 30, 250); break;
+        }
+        paths.push_back(std::move(p));
+    }
+    return paths;
+}
+
+void BM_GraphicsFillStroke(benchmark::State& state)
+{
+    const auto paths = MakePaths();
+    Bitmap bmp(1920, 1080, PixelFormat32bppPARGB);
+    Pen pen(Color(0xFF203040), 2);
+    SolidBrush solid(Color(0xFF80A0C0));
+    LinearGradientBrush ramp(RectF(0, 0, 1920, 1080), Color(0xFFFF0000), Color(0xFF0000FF), 30.0f);
+    for (auto _ : state) {
+        Graphics g(&bmp);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        for (size_t i = 0; i < paths.size(); ++i) {
+            g.FillPath(i % 2 ? static_cast<const Brush*>(&solid) : &ramp, paths[i].get());
+            g.DrawPath(&pen, paths[i].get());
+        }
+    }
+}
+BENCHMARK(BM_GraphicsFillStroke)->Unit(benchmark::kMillisecond);
+
+void BM_QPainterFillStroke(benchmark::State& state)
+{
+    const auto gpaths = MakePaths();
+    std::vector<QPainterPath> paths;
+    for (const auto& p : gpaths)
+        paths.push_back(p->ToQPainterPath());
+    QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    QPen pen(QColor(0x20, 0x30, 0x40), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QLinearGradient grad(0, 0, 1920, 1080);
+    grad.setColorAt(0, Qt::red);
+    grad.setColorAt(1, Qt::blue);
+    const QBrush solid(QColor(0x80, 0xA0, 0xC0)), ramp(grad);
+    for (auto _ : state) {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (size_t i = 0; i < paths.size(); ++i) {
+            p.fillPath(paths[i], i % 2 ? solid : ramp);
+            p.strokePath(paths[i], pen);
+        }
+    }
+}
+BENCHMARK(BM_QPainterFillStroke)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

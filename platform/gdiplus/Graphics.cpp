@@ -1,0 +1,1166 @@
+#include "platform/gdiplus/Graphics.h"
+
+#include "platform/gdi/CDC.h"
+#include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/Font.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/GraphicsRecorder.h"
+#include "platform/gdiplus/Image.h"
+#include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/Region.h"
+#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/StringFormat.h"
+#include "platform/gdiplus/TextLayout.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <QPolygonF>
+#include <cmath>
+
+namespace Gdiplus {
+
+namespace {
+bool Finite(REAL v) { return std::isfinite(v); }
+
+ARGB SolidColorOf(const Brush* brush)
+{
+    Color c;
+    static_cast<const SolidBrush*>(brush)->GetColor(&c);
+    return c.GetValue();
+}
+
+QPointF Q(const PointF& p) { return QPointF(p.X, p.Y); }
+
+Qt::PenJoinStyle QtJoin(LineJoin join)
+{
+    switch (join) {
+    case LineJoinBevel: return Qt::BevelJoin;
+    case LineJoinRound: return Qt::RoundJoin;
+    case LineJoinMiterClipped: return Qt::SvgMiterJoin;
+    case LineJoinMiter:
+    default: return Qt::MiterJoin;
+    }
+}
+
+// The scale a transform applies to lengths on average (for pen transforms and caps).
+qreal LengthScale(const QTransform& t)
+{
+    return std::sqrt(std::fabs(t.m11() * t.m22() - t.m12() * t.m21()));
+}
+
+}
+
+// ---------------------------------------------------------------- construction
+
+Graphics::Graphics(Image* image)
+{
+    QImage* target = image ? image->GetNativeImage() : nullptr;
+    if (!target || target->isNull()) {
+        SetStatus(InvalidParameter);
+        return;
+    }
+    m_dpiX = REAL(target->logicalDpiX());
+    m_dpiY = REAL(target->logicalDpiY());
+    auto* painter = new QPainter();
+    if (!painter->begin(target)) {
+        delete painter;
+        SetStatus(WrongState);
+        return;
+    }
+    m_deviceBounds = QRectF(0, 0, target->width(), target->height());
+    InitPainter(painter, true, true, QTransform());
+}
+
+Graphics::Graphics(CDC* dc)
+{
+    QPainter* painter = dc ? dc->GetPainter() : nullptr;
+    if (!painter) {
+        SetStatus(InvalidParameter);
+        return;
+    }
+    m_printer = dc->IsPrinting() != FALSE;
+    if (QPaintDevice* device = dc->GetDevice()) {
+        m_dpiX = REAL(device->logicalDpiX());
+        m_dpiY = REAL(device->logicalDpiY());
+    }
+    m_deviceBounds = QRectF(dc->GetDeviceBounds());
+    painter->save();
+    m_restorePainter = true;
+    const QRegion clip = dc->GetDeviceClip();
+    if (!clip.isEmpty() && clip != QRegion(dc->GetDeviceBounds())) {
+        m_baseClipInfinite = false;
+        m_baseClip.addRegion(clip);
+    }
+    InitPainter(painter, false, !m_printer, dc->GetMappingTransform());
+}
+
+Graphics::Graphics(QPaintDevice* device, bool rasterGrid)
+{
+    if (!device) {
+        SetStatus(InvalidParameter);
+        return;
+    }
+    m_dpiX = REAL(device->logicalDpiX());
+    m_dpiY = REAL(device->logicalDpiY());
+    m_printer = !rasterGrid;
+    auto* painter = new QPainter();
+    if (!painter->begin(device)) {
+        delete painter;
+        SetStatus(WrongState);
+        return;
+    }
+    m_deviceBounds = QRectF(0, 0, device->width(), device->height());
+    InitPainter(painter, true, rasterGrid, QTransform());
+}
+
+Graphics::Graphics(GraphicsRecorder* recorder, int deviceWidth, int deviceHeight) : m_recorder(recorder)
+{
+    m_deviceBounds = QRectF(0, 0, deviceWidth, deviceHeight);
+}
+
+void Graphics::InitPainter(QPainter* painter, bool ownsPainter, bool rasterGrid, const QTransform& deviceMapping)
+{
+    m_painter = painter;
+    m_ownsPainter = ownsPainter;
+    m_rasterGrid = rasterGrid;
+    m_deviceMapping = deviceMapping;
+}
+
+Graphics::~Graphics()
+{
+    if (!m_painter)
+        return;
+    if (m_ownsPainter) {
+        m_painter->end();
+        delete m_painter;
+    } else if (m_restorePainter) {
+        m_painter->restore();
+    }
+}
+
+// ---------------------------------------------------------------- transforms and state
+
+Status Graphics::SetTransform(const Matrix* matrix)
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    m_world = *matrix;
+    return Ok;
+}
+
+Status Graphics::GetTransform(Matrix* matrix) const
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    *matrix = m_world;
+    return Ok;
+}
+
+Status Graphics::ResetTransform() { return m_world.Reset(); }
+Status Graphics::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
+{
+    return matrix ? m_world.Multiply(matrix, order) : SetStatus(InvalidParameter);
+}
+Status Graphics::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) { return m_world.Translate(dx, dy, order); }
+Status Graphics::ScaleTransform(REAL sx, REAL sy, MatrixOrder order) { return m_world.Scale(sx, sy, order); }
+Status Graphics::RotateTransform(REAL angle, MatrixOrder order) { return m_world.Rotate(angle, order); }
+
+Status Graphics::TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, PointF* points, INT count) const
+{
+    if (!points || count < 0)
+        return SetStatus(InvalidParameter);
+    auto toDevice = [this](CoordinateSpace s) {
+        switch (s) {
+        case CoordinateSpaceWorld: return m_world.ToQTransform() * PageTransform();
+        case CoordinateSpacePage: return PageTransform();
+        case CoordinateSpaceDevice:
+        default: return QTransform();
+        }
+    };
+    bool invertible = false;
+    const QTransform t = toDevice(srcSpace) * toDevice(destSpace).inverted(&invertible);
+    if (!invertible)
+        return SetStatus(InvalidParameter);
+    for (INT i = 0; i < count; ++i) {
+        const QPointF q = t.map(Q(points[i]));
+        points[i] = PointF(REAL(q.x()), REAL(q.y()));
+    }
+    return Ok;
+}
+
+Status Graphics::SetPageUnit(Unit unit)
+{
+    if (unit < UnitWorld || unit > UnitMillimeter)
+        return SetStatus(InvalidParameter);
+    m_pageUnit = unit;
+    return Ok;
+}
+
+Status Graphics::SetPageScale(REAL scale)
+{
+    if (!(scale > 0) || !Finite(scale))
+        return SetStatus(InvalidParameter);
+    m_pageScale = scale;
+    return Ok;
+}
+
+QTransform Graphics::PageTransform() const
+{
+    qreal f = 1.0;
+    switch (m_pageUnit) {
+    case UnitWorld:
+    case UnitPixel: f = 1.0; break;
+    case UnitDisplay: f = m_printer ? m_dpiX / 100.0 : 1.0; break;
+    case UnitPoint: f = m_dpiX / 72.0; break;
+    case UnitInch: f = m_dpiX; break;
+    case UnitDocument: f = m_dpiX / 300.0; break;
+    case UnitMillimeter: f = m_dpiX / 25.4; break;
+    }
+    f *= m_pageScale;
+    return QTransform::fromScale(f, f * (m_pageUnit == UnitWorld || m_pageUnit == UnitPixel ? 1.0 : m_dpiY / m_dpiX));
+}
+
+QTransform Graphics::WorldToDevice() const
+{
+    return m_world.ToQTransform() * PageTransform() * m_deviceMapping;
+}
+
+QTransform Graphics::GridShift(bool antialias) const
+{
+    // GDI+ puts pixel centres on integer coordinates, Qt's pixel i covers [i, i + 1). Aliased
+    // fills already agree (a pixel is in when its centre is); smooth edges need half a pixel.
+    const bool halfOffset = m_pixelOffset == PixelOffsetModeHalf || m_pixelOffset == PixelOffsetModeHighQuality;
+    return m_rasterGrid && antialias && !halfOffset ? QTransform::fromTranslate(0.5, 0.5) : QTransform();
+}
+
+Status Graphics::SetSmoothingMode(SmoothingMode mode)
+{
+    if (mode < SmoothingModeDefault || mode > SmoothingModeAntiAlias)
+        return SetStatus(InvalidParameter);
+    m_smoothing = mode;
+    return Ok;
+}
+
+Status Graphics::SetTextRenderingHint(TextRenderingHint hint)
+{
+    if (hint < TextRenderingHintSystemDefault || hint > TextRenderingHintClearTypeGridFit)
+        return SetStatus(InvalidParameter);
+    m_textHint = hint;
+    return Ok;
+}
+
+Status Graphics::SetInterpolationMode(InterpolationMode mode)
+{
+    if (mode < InterpolationModeDefault || mode > InterpolationModeHighQualityBicubic)
+        return SetStatus(InvalidParameter);
+    m_interpolation = mode;
+    return Ok;
+}
+
+Status Graphics::SetCompositingMode(CompositingMode mode)
+{
+    if (mode != CompositingModeSourceOver && mode != CompositingModeSourceCopy)
+        return SetStatus(InvalidParameter);
+    m_compositing = mode;
+    return Ok;
+}
+
+Status Graphics::SetRenderingOrigin(INT x, INT y)
+{
+    m_originX = x;
+    m_originY = y;
+    return Ok;
+}
+
+Status Graphics::GetRenderingOrigin(INT* x, INT* y) const
+{
+    if (!x || !y)
+        return SetStatus(InvalidParameter);
+    *x = m_originX;
+    *y = m_originY;
+    return Ok;
+}
+
+GraphicsState Graphics::Save()
+{
+    const GraphicsState id = m_nextState++;
+    m_saved.push_back({m_world, m_pageUnit, m_pageScale, m_clipInfinite, m_clip, m_smoothing, m_textHint,
+                       m_interpolation, m_compositing, m_pixelOffset, m_originX, m_originY, id});
+    return id;
+}
+
+Status Graphics::Restore(GraphicsState state)
+{
+    for (size_t i = m_saved.size(); i-- > 0;) {
+        if (m_saved[i].id != state)
+            continue;
+        const State& s = m_saved[i];
+        m_world = s.world;
+        m_pageUnit = s.pageUnit;
+        m_pageScale = s.pageScale;
+        m_clipInfinite = s.clipInfinite;
+        m_clip = s.clip;
+        m_smoothing = s.smoothing;
+        m_textHint = s.textHint;
+        m_interpolation = s.interpolation;
+        m_compositing = s.compositing;
+        m_pixelOffset = s.pixelOffset;
+        m_originX = s.originX;
+        m_originY = s.originY;
+        m_saved.resize(i); // later states are gone too, as in GDI+
+        return Ok;
+    }
+    return SetStatus(InvalidParameter);
+}
+
+// ---------------------------------------------------------------- clip
+
+QPainterPath Graphics::DeviceClip(bool* infinite) const
+{
+    bool inf = m_baseClipInfinite;
+    QPainterPath area = m_baseClip;
+    Region::Combine(inf, area, m_clipInfinite, m_clip, CombineModeIntersect);
+    if (infinite)
+        *infinite = inf;
+    return area;
+}
+
+Status Graphics::CombineClip(bool otherInfinite, const QPainterPath& deviceArea, CombineMode mode)
+{
+    if (mode < CombineModeReplace || mode > CombineModeComplement)
+        return SetStatus(InvalidParameter);
+    QPainterPath area = deviceArea;
+    area.setFillRule(Qt::WindingFill);
+    Region::Combine(m_clipInfinite, m_clip, otherInfinite, area, mode);
+    if (m_recorder) {
+        GraphicsCall call;
+        call.name = QStringLiteral("SetClip");
+        call.worldToDevice = WorldToDevice();
+        call.clipBounds = m_clipInfinite ? QRectF() : m_clip.boundingRect();
+        m_recorder->Add(call);
+    }
+    return Ok;
+}
+
+Status Graphics::SetClip(const Graphics* g, CombineMode mode)
+{
+    if (!g)
+        return SetStatus(InvalidParameter);
+    bool inf = true;
+    const QPainterPath other = g->DeviceClip(&inf);
+    return CombineClip(inf, other, mode);
+}
+
+Status Graphics::SetClip(const RectF& rect, CombineMode mode)
+{
+    if (!Finite(rect.X) || !Finite(rect.Y) || !Finite(rect.Width) || !Finite(rect.Height))
+        return SetStatus(InvalidParameter);
+    QPainterPath p;
+    p.addRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height).normalized());
+    return CombineClip(false, WorldToDevice().map(p), mode);
+}
+
+Status Graphics::SetClip(const Rect& rect, CombineMode mode) { return SetClip(RectF(rect), mode); }
+
+Status Graphics::SetClip(const GraphicsPath* path, CombineMode mode)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return CombineClip(false, WorldToDevice().map(path->ToQPainterPath()), mode);
+}
+
+Status Graphics::SetClip(const Region* region, CombineMode mode)
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    if (region->Infinite())
+        return CombineClip(true, QPainterPath(), mode);
+    return CombineClip(false, WorldToDevice().map(region->Path()), mode);
+}
+
+Status Graphics::ResetClip()
+{
+    m_clipInfinite = true;
+    m_clip = QPainterPath();
+    return Ok;
+}
+
+Status Graphics::TranslateClip(REAL dx, REAL dy)
+{
+    if (m_clipInfinite)
+        return Ok;
+    const QTransform t = WorldToDevice();
+    const QPointF d = t.map(QPointF(dx, dy)) - t.map(QPointF(0, 0));
+    m_clip.translate(d);
+    return Ok;
+}
+
+Status Graphics::GetClip(Region* region) const
+{
+    if (!region)
+        return SetStatus(InvalidParameter);
+    bool inf = true;
+    const QPainterPath device = DeviceClip(&inf);
+    if (inf)
+        return region->MakeInfinite();
+    bool invertible = false;
+    const QTransform back = WorldToDevice().inverted(&invertible);
+    if (!invertible)
+        return SetStatus(InvalidParameter);
+    *region = Region::FromPath(back.map(device));
+    return Ok;
+}
+
+Status Graphics::GetClipBounds(RectF* rect) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    bool inf = true;
+    const QPainterPath device = DeviceClip(&inf);
+    QRectF r;
+    if (inf) {
+        r = Region::InfiniteRect();
+    } else {
+        bool invertible = false;
+        const QTransform back = WorldToDevice().inverted(&invertible);
+        if (!invertible)
+            return SetStatus(InvalidParameter);
+        r = back.map(device).boundingRect();
+    }
+    *rect = RectF(REAL(r.x()), REAL(r.y()), REAL(r.width()), REAL(r.height()));
+    return Ok;
+}
+
+Status Graphics::GetClipBounds(Rect* rect) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    RectF r;
+    const Status s = GetClipBounds(&r);
+    if (s != Ok)
+        return s;
+    const QRect a = QRectF(r.X, r.Y, r.Width, r.Height).toAlignedRect();
+    *rect = Rect(a.x(), a.y(), a.width(), a.height());
+    return Ok;
+}
+
+Status Graphics::GetVisibleClipBounds(RectF* rect) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    bool inf = true;
+    QPainterPath device = DeviceClip(&inf);
+    QPainterPath bounds;
+    bounds.addRect(m_deviceBounds);
+    device = inf ? bounds : device.intersected(bounds);
+    bool invertible = false;
+    const QTransform back = WorldToDevice().inverted(&invertible);
+    if (!invertible)
+        return SetStatus(InvalidParameter);
+    const QRectF r = back.map(device).boundingRect();
+    *rect = RectF(REAL(r.x()), REAL(r.y()), REAL(r.width()), REAL(r.height()));
+    return Ok;
+}
+
+BOOL Graphics::IsClipEmpty() const
+{
+    bool inf = true;
+    const QPainterPath device = DeviceClip(&inf);
+    return !inf && device.boundingRect().isEmpty();
+}
+
+BOOL Graphics::IsVisible(const PointF& point) const
+{
+    const QPointF d = WorldToDevice().map(Q(point));
+    bool inf = true;
+    const QPainterPath device = DeviceClip(&inf);
+    return (inf || device.contains(d)) && (m_deviceBounds.isEmpty() || m_deviceBounds.contains(d));
+}
+
+BOOL Graphics::IsVisible(const RectF& rect) const
+{
+    const QRectF d = WorldToDevice().mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
+    bool inf = true;
+    const QPainterPath device = DeviceClip(&inf);
+    return (inf || device.intersects(d)) && (m_deviceBounds.isEmpty() || m_deviceBounds.intersects(d));
+}
+
+// ---------------------------------------------------------------- painting core
+
+bool Graphics::Prepare(bool antialias) const
+{
+    if (!m_painter)
+        return false;
+    bool inf = true;
+    const QPainterPath clip = DeviceClip(&inf);
+    if (!inf && clip.boundingRect().isEmpty())
+        return false;
+    const QTransform shift = GridShift(antialias);
+    const QTransform w2d = WorldToDevice() * shift;
+    if (!w2d.isInvertible())
+        return false;
+    m_painter->setTransform(QTransform());
+    if (inf)
+        m_painter->setClipping(false);
+    else
+        m_painter->setClipPath(shift.map(clip), Qt::ReplaceClip);
+    m_painter->setTransform(w2d);
+    m_painter->setRenderHint(QPainter::Antialiasing, antialias);
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, m_interpolation != InterpolationModeNearestNeighbor);
+    m_painter->setCompositionMode(m_compositing == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
+                                                                              : QPainter::CompositionMode_SourceOver);
+    return true;
+}
+
+QBrush Graphics::DeviceBrush(const Brush* brush, const QPainterPath& worldArea) const
+{
+    // The painter's own transform, as Prepare set it.
+    const QTransform w2d = m_painter ? m_painter->transform() : WorldToDevice();
+    QRectF bounds = w2d.map(worldArea).boundingRect();
+    if (!m_deviceBounds.isEmpty())
+        bounds = bounds.intersected(m_deviceBounds.adjusted(-2, -2, 2, 2));
+    QBrush qb = brush->ToDeviceBrush(w2d, bounds);
+    if (qb.style() == Qt::NoBrush)
+        return qb;
+    QTransform deviceLayout = qb.transform();
+    if (brush->GetType() == BrushTypeHatchFill)
+        deviceLayout = deviceLayout * QTransform::fromTranslate(m_originX, m_originY);
+    // The painter draws under w2d; the brush was laid out in device space.
+    qb.setTransform(deviceLayout * w2d.inverted());
+    return qb;
+}
+
+void Graphics::Record(const QString& name, const GraphicsPath* path, const Pen* pen, const Brush* brush,
+                      const QString& text) const
+{
+    if (!m_recorder)
+        return;
+    GraphicsCall call;
+    call.name = name;
+    if (path) {
+        call.points = path->Points();
+        call.types = path->Types();
+    }
+    call.worldToDevice = WorldToDevice();
+    if (pen) {
+        call.hasPen = true;
+        Color c;
+        if (pen->GetColor(&c) == Ok)
+            call.penColor = c.GetValue();
+        pen->GetLastStatus();
+        call.penWidth = pen->GetWidth();
+        call.dashStyle = pen->GetDashStyle();
+    }
+    if (brush) {
+        call.hasBrush = true;
+        call.brushType = brush->GetType();
+        if (brush->GetType() == BrushTypeSolidColor)
+            call.brushColor = SolidColorOf(brush);
+        else if (brush->GetType() == BrushTypeLinearGradient) {
+            Color colors[2];
+            static_cast<const LinearGradientBrush*>(brush)->GetLinearColors(colors);
+            call.brushColor = colors[0].GetValue();
+        }
+    }
+    bool inf = true;
+    const QPainterPath clip = DeviceClip(&inf);
+    call.clipBounds = inf ? QRectF() : clip.boundingRect();
+    call.text = text;
+    m_recorder->Add(call);
+}
+
+Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const GraphicsPath& path)
+{
+    if (!brush)
+        return SetStatus(InvalidParameter);
+    Record(name, &path, nullptr, brush);
+    if (path.GetPointCount() == 0 || !Prepare(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
+        return Ok;
+    const QPainterPath q = path.ToQPainterPath();
+    const QBrush qb = DeviceBrush(brush, q);
+    if (qb.style() == Qt::NoBrush)
+        return SetStatus(InvalidParameter);
+    m_painter->fillPath(q, qb);
+    return Ok;
+}
+
+Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsPath& path)
+{
+    if (!pen || !pen->IsValid())
+        return SetStatus(InvalidParameter);
+    Record(name, &path, pen, nullptr);
+    if (path.GetPointCount() < 2 || !Prepare(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
+        return Ok;
+    const qreal width = pen->GetWidth() * LengthScale(pen->Transform().ToQTransform());
+    const QPainterPath area = path.ToQPainterPath();
+    QPainterPath boundsPath;
+    boundsPath.addRect(area.boundingRect().adjusted(-width - 1, -width - 1, width + 1, width + 1));
+    const QBrush qb = DeviceBrush(pen->GetBrush(), boundsPath);
+    if (qb.style() == Qt::NoBrush)
+        return SetStatus(InvalidParameter);
+    m_painter->strokePath(area, NativePen(*pen, qb, width));
+    return Ok;
+}
+
+QPen Graphics::NativePen(const Pen& pen, const QBrush& brush, qreal width)
+{
+    const std::vector<REAL>& dashes = pen.DashLengths();
+    Qt::PenCapStyle cap = Qt::FlatCap;
+    if (!dashes.empty())
+        cap = pen.GetDashCap() == DashCapRound ? Qt::RoundCap : Qt::FlatCap;
+    else if (pen.GetStartCap() == LineCapSquare)
+        cap = Qt::SquareCap;
+    else if (pen.GetStartCap() == LineCapRound)
+        cap = Qt::RoundCap;
+    QPen qp(brush, width, Qt::SolidLine, cap, QtJoin(pen.GetLineJoin()));
+    qp.setMiterLimit(pen.GetMiterLimit());
+    if (!dashes.empty()) {
+        QList<qreal> pattern;
+        for (REAL d : dashes)
+            pattern << d;
+        if (pattern.size() % 2)
+            pattern << pattern; // Qt wants on-off pairs: an odd pattern repeats once
+        qp.setDashPattern(pattern);
+        qp.setDashOffset(pen.GetDashOffset());
+    }
+    return qp;
+}
+
+// ---------------------------------------------------------------- paths and shapes
+
+Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return StrokePath(QStringLiteral("DrawPath"), pen, *path);
+}
+
+Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path)
+{
+    if (!path)
+        return SetStatus(InvalidParameter);
+    return FillGraphicsPath(QStringLiteral("FillPath"), brush, *path);
+}
+
+Status Graphics::FillRegion(const Brush* brush, const Region* region)
+{
+    if (!brush || !region)
+        return SetStatus(InvalidParameter);
+    Record(QStringLiteral("FillRegion"), nullptr, nullptr, brush);
+    if (!Prepare(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
+        return Ok;
+    QPainterPath area = region->Path();
+    if (region->Infinite()) {
+        area = QPainterPath();
+        area.addRect(WorldToDevice().inverted().mapRect(m_deviceBounds));
+    }
+    const QBrush qb = DeviceBrush(brush, area);
+    if (qb.style() == Qt::NoBrush)
+        return SetStatus(InvalidParameter);
+    m_painter->fillPath(area, qb);
+    return Ok;
+}
+
+Status Graphics::Clear(const Color& color)
+{
+    Record(QStringLiteral("Clear"), nullptr, nullptr, nullptr);
+    if (!Prepare(false))
+        return Ok;
+    m_painter->setTransform(QTransform());
+    m_painter->setCompositionMode(QPainter::CompositionMode_Source);
+    m_painter->fillRect(m_deviceBounds, QColor::fromRgba(color.GetValue()));
+    m_painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return Ok;
+}
+
+namespace {
+bool FiniteAll(std::initializer_list<REAL> values)
+{
+    for (REAL v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+template <typename P> std::vector<PointF> ToF(const P* points, INT count)
+{
+    std::vector<PointF> out;
+    for (INT i = 0; i < count; ++i)
+        out.emplace_back(REAL(points[i].X), REAL(points[i].Y));
+    return out;
+}
+}
+
+Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2)
+{
+    if (!FiniteAll({x1, y1, x2, y2}))
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddLine(x1, y1, x2, y2);
+    return StrokePath(QStringLiteral("DrawLine"), pen, p);
+}
+Status Graphics::DrawLine(const Pen* pen, const PointF& a, const PointF& b) { return DrawLine(pen, a.X, a.Y, b.X, b.Y); }
+Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2) { return DrawLine(pen, REAL(x1), REAL(y1), REAL(x2), REAL(y2)); }
+Status Graphics::DrawLine(const Pen* pen, const Point& a, const Point& b) { return DrawLine(pen, a.X, a.Y, b.X, b.Y); }
+
+Status Graphics::DrawLines(const Pen* pen, const PointF* points, INT count)
+{
+    if (!points || count < 2)
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddLines(points, count);
+    return StrokePath(QStringLiteral("DrawLines"), pen, p);
+}
+Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count)
+{
+    if (!points || count < 2)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> f = ToF(points, count);
+    return DrawLines(pen, f.data(), count);
+}
+
+Status Graphics::DrawRectangle(const Pen* pen, const RectF& r)
+{
+    if (!FiniteAll({r.X, r.Y, r.Width, r.Height}))
+        return SetStatus(InvalidParameter);
+    if (r.Width <= 0 || r.Height <= 0)
+        return Ok; // nothing to draw, as GDI+ draws nothing for such a rectangle
+    GraphicsPath p;
+    p.AddRectangle(r);
+    return StrokePath(QStringLiteral("DrawRectangle"), pen, p);
+}
+Status Graphics::DrawRectangle(const Pen* pen, REAL x, REAL y, REAL w, REAL h) { return DrawRectangle(pen, RectF(x, y, w, h)); }
+Status Graphics::DrawRectangle(const Pen* pen, const Rect& r) { return DrawRectangle(pen, RectF(r)); }
+Status Graphics::DrawRectangle(const Pen* pen, INT x, INT y, INT w, INT h) { return DrawRectangle(pen, RectF(REAL(x), REAL(y), REAL(w), REAL(h))); }
+Status Graphics::DrawRectangles(const Pen* pen, const RectF* rects, INT count)
+{
+    if (!rects || count <= 0)
+        return SetStatus(InvalidParameter);
+    for (INT i = 0; i < count; ++i)
+        DrawRectangle(pen, rects[i]);
+    return Ok;
+}
+
+Status Graphics::DrawEllipse(const Pen* pen, const RectF& r)
+{
+    if (!FiniteAll({r.X, r.Y, r.Width, r.Height}))
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddEllipse(r);
+    return StrokePath(QStringLiteral("DrawEllipse"), pen, p);
+}
+Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL w, REAL h) { return DrawEllipse(pen, RectF(x, y, w, h)); }
+Status Graphics::DrawEllipse(const Pen* pen, const Rect& r) { return DrawEllipse(pen, RectF(r)); }
+Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT w, INT h) { return DrawEllipse(pen, RectF(REAL(x), REAL(y), REAL(w), REAL(h))); }
+
+Status Graphics::DrawArc(const Pen* pen, const RectF& r, REAL start, REAL sweep)
+{
+    if (!FiniteAll({r.X, r.Y, r.Width, r.Height, start, sweep}))
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddArc(r, start, sweep);
+    return StrokePath(QStringLiteral("DrawArc"), pen, p);
+}
+Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL w, REAL h, REAL s, REAL sw) { return DrawArc(pen, RectF(x, y, w, h), s, sw); }
+Status Graphics::DrawArc(const Pen* pen, const Rect& r, REAL s, REAL sw) { return DrawArc(pen, RectF(r), s, sw); }
+Status Graphics::DrawArc(const Pen* pen, INT x, INT y, INT w, INT h, REAL s, REAL sw)
+{
+    GraphicsPath p;
+    p.AddArc(x, y, w, h, s, sw);
+    return StrokePath(QStringLiteral("DrawArc"), pen, p);
+}
+
+Status Graphics::DrawPie(const Pen* pen, const RectF& r, REAL start, REAL sweep)
+{
+    if (!FiniteAll({r.X, r.Y, r.Width, r.Height, start, sweep}))
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddPie(r, start, sweep);
+    return StrokePath(QStringLiteral("DrawPie"), pen, p);
+}
+Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL w, REAL h, REAL s, REAL sw) { return DrawPie(pen, RectF(x, y, w, h), s, sw); }
+Status Graphics::DrawPie(const Pen* pen, const Rect& r, REAL s, REAL sw) { return DrawPie(pen, RectF(r), s, sw); }
+
+Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count)
+{
+    if (!points || count < 2)
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddPolygon(points, count);
+    return StrokePath(QStringLiteral("DrawPolygon"), pen, p);
+}
+Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count)
+{
+    if (!points || count < 2)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> f = ToF(points, count);
+    return DrawPolygon(pen, f.data(), count);
+}
+
+Status Graphics::DrawBezier(const Pen* pen, const PointF& a, const PointF& b, const PointF& c, const PointF& d)
+{
+    GraphicsPath p;
+    p.AddBezier(a, b, c, d);
+    return StrokePath(QStringLiteral("DrawBezier"), pen, p);
+}
+Status Graphics::DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3, REAL x4, REAL y4)
+{
+    return DrawBezier(pen, PointF(x1, y1), PointF(x2, y2), PointF(x3, y3), PointF(x4, y4));
+}
+Status Graphics::DrawBezier(const Pen* pen, const Point& a, const Point& b, const Point& c, const Point& d)
+{
+    return DrawBezier(pen, PointF(a), PointF(b), PointF(c), PointF(d));
+}
+Status Graphics::DrawBeziers(const Pen* pen, const PointF* points, INT count)
+{
+    if (!points || count < 4 || (count - 1) % 3 != 0)
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddBeziers(points, count);
+    return StrokePath(QStringLiteral("DrawBeziers"), pen, p);
+}
+Status Graphics::DrawBeziers(const Pen* pen, const Point* points, INT count)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> f = ToF(points, count);
+    return DrawBeziers(pen, f.data(), count);
+}
+
+Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count) { return DrawCurve(pen, points, count, 0.5f); }
+Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension)
+{
+    if (!points || count < 2)
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddCurve(points, count, tension);
+    return StrokePath(QStringLiteral("DrawCurve"), pen, p);
+}
+Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count) { return DrawCurve(pen, points, count, 0.5f); }
+Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL tension)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> f = ToF(points, count);
+    return DrawCurve(pen, f.data(), count, tension);
+}
+Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count) { return DrawClosedCurve(pen, points, count, 0.5f); }
+Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count, REAL tension)
+{
+    if (!points || count < 3)
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddClosedCurve(points, count, tension);
+    return StrokePath(QStringLiteral("DrawClosedCurve"), pen, p);
+}
+Status Graphics::DrawClosedCurve(const Pen* pen, const Point* points, INT count)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> f = ToF(points, count);
+    return DrawClosedCurve(pen, f.data(), count, 0.5f);
+}
+
+Status Graphics::FillRectangle(const Brush* brush, const RectF& r)
+{
+    if (!FiniteAll({r.X, r.Y, r.Width, r.Height}))
+        return SetStatus(InvalidParameter);
+    if (r.Width <= 0 || r.Height <= 0)
+        return Ok; // an empty or negative box fills nothing
+    GraphicsPath p;
+    p.AddRectangle(r);
+    return FillGraphicsPath(QStringLiteral("FillRectangle"), brush, p);
+}
+Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL w, REAL h) { return FillRectangle(brush, RectF(x, y, w, h)); }
+Status Graphics::FillRectangle(const Brush* brush, const Rect& r) { return FillRectangle(brush, RectF(r)); }
+Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT w, INT h) { return FillRectangle(brush, RectF(REAL(x), REAL(y), REAL(w), REAL(h))); }
+Status Graphics::FillRectangles(const Brush* brush, const RectF* rects, INT count)
+{
+    if (!rects || count <= 0)
+        return SetStatus(InvalidParameter);
+    for (INT i = 0; i < count; ++i)
+        FillRectangle(brush, rects[i]);
+    return Ok;
+}
+Status Graphics::FillRectangles(const Brush* brush, const Rect* rects, INT count)
+{
+    if (!rects || count <= 0)
+        return SetStatus(InvalidParameter);
+    for (INT i = 0; i < count; ++i)
+        FillRectangle(brush, RectF(rects[i]));
+    return Ok;
+}
+
+Status Graphics::FillEllipse(const Brush* brush, const RectF& r)
+{
+    if (!FiniteAll({r.X, r.Y, r.Width, r.Height}))
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddEllipse(r);
+    return FillGraphicsPath(QStringLiteral("FillEllipse"), brush, p);
+}
+Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL w, REAL h) { return FillEllipse(brush, RectF(x, y, w, h)); }
+Status Graphics::FillEllipse(const Brush* brush, const Rect& r) { return FillEllipse(brush, RectF(r)); }
+Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT w, INT h) { return FillEllipse(brush, RectF(REAL(x), REAL(y), REAL(w), REAL(h))); }
+
+Status Graphics::FillPie(const Brush* brush, const RectF& r, REAL start, REAL sweep)
+{
+    if (!FiniteAll({r.X, r.Y, r.Width, r.Height, start, sweep}))
+        return SetStatus(InvalidParameter);
+    GraphicsPath p;
+    p.AddPie(r, start, sweep);
+    return FillGraphicsPath(QStringLiteral("FillPie"), brush, p);
+}
+Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL w, REAL h, REAL s, REAL sw) { return FillPie(brush, RectF(x, y, w, h), s, sw); }
+Status Graphics::FillPie(const Brush* brush, const Rect& r, REAL s, REAL sw) { return FillPie(brush, RectF(r), s, sw); }
+
+Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fillMode)
+{
+    if (!points || count < 3)
+        return SetStatus(InvalidParameter);
+    GraphicsPath p(fillMode);
+    p.AddPolygon(points, count);
+    return FillGraphicsPath(QStringLiteral("FillPolygon"), brush, p);
+}
+Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fillMode)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> f = ToF(points, count);
+    return FillPolygon(brush, f.data(), count, fillMode);
+}
+Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count)
+{
+    return FillClosedCurve(brush, points, count, FillModeAlternate, 0.5f);
+}
+Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fillMode, REAL tension)
+{
+    if (!points || count < 3)
+        return SetStatus(InvalidParameter);
+    GraphicsPath p(fillMode);
+    p.AddClosedCurve(points, count, tension);
+    return FillGraphicsPath(QStringLiteral("FillClosedCurve"), brush, p);
+}
+Status Graphics::FillClosedCurve(const Brush* brush, const Point* points, INT count)
+{
+    if (!points)
+        return SetStatus(InvalidParameter);
+    const std::vector<PointF> f = ToF(points, count);
+    return FillClosedCurve(brush, f.data(), count);
+}
+
+// ---------------------------------------------------------------- text
+
+REAL Graphics::FontEmInWorld(const Font* font) const
+{
+    if (font->GetUnit() == UnitWorld)
+        return font->GetSize();
+    const QTransform page = PageTransform();
+    const qreal pagePerPixel = page.m22() != 0 ? 1.0 / page.m22() : 1.0;
+    return REAL(font->EmSizeInPixels(m_dpiY) * pagePerPixel);
+}
+
+Status Graphics::DrawLaidString(const QString& text, const Font* font, const RectF& layoutRect, bool atPoint,
+                                const StringFormat* format, const Brush* brush)
+{
+    if (!font || !brush || !font->IsAvailable())
+        return SetStatus(InvalidParameter);
+    Record(QStringLiteral("DrawString"), nullptr, nullptr, brush, text);
+    if (text.isEmpty())
+        return Ok;
+    TextLayout layout;
+    const REAL em = FontEmInWorld(font);
+    const Status s = atPoint ? layout.LayAtPoint(text, &font->Family(), font->GetStyle(), em,
+                                                 PointF(layoutRect.X, layoutRect.Y), format)
+                             : layout.Lay(text, &font->Family(), font->GetStyle(), em, layoutRect, format);
+    if (s != Ok)
+        return SetStatus(s);
+    const bool aa = m_textHint != TextRenderingHintSingleBitPerPixel && m_textHint != TextRenderingHintSingleBitPerPixelGridFit;
+    if (!Prepare(aa))
+        return Ok;
+    QPainterPath glyphs = layout.GlyphOutlines();
+    for (const RectF& bar : layout.Decorations())
+        glyphs.addRect(QRectF(bar.X, bar.Y, bar.Width, bar.Height));
+    glyphs.setFillRule(Qt::WindingFill);
+    const QBrush qb = DeviceBrush(brush, glyphs);
+    if (qb.style() == Qt::NoBrush)
+        return SetStatus(InvalidParameter);
+    if (layout.Clips()) {
+        const RectF c = layout.ClipRect();
+        m_painter->setClipRect(QRectF(c.X, c.Y, c.Width, c.Height), Qt::IntersectClip);
+    }
+    m_painter->fillPath(glyphs, qb);
+    return Ok;
+}
+
+Status Graphics::DrawString(const char16_t* string, INT length, const Font* font, const RectF& layoutRect,
+                            const StringFormat* format, const Brush* brush)
+{
+    if (!string)
+        return SetStatus(InvalidParameter);
+    const QString text = length < 0 ? QString::fromUtf16(string) : QString::fromUtf16(string, length);
+    return DrawString(text, font, layoutRect, format, brush);
+}
+
+Status Graphics::DrawString(const char16_t* string, INT length, const Font* font, const PointF& origin,
+                            const StringFormat* format, const Brush* brush)
+{
+    if (!string)
+        return SetStatus(InvalidParameter);
+    const QString text = length < 0 ? QString::fromUtf16(string) : QString::fromUtf16(string, length);
+    return DrawString(text, font, origin, format, brush);
+}
+
+Status Graphics::DrawString(const char16_t* string, INT length, const Font* font, const PointF& origin, const Brush* brush)
+{
+    return DrawString(string, length, font, origin, nullptr, brush);
+}
+
+Status Graphics::DrawString(const QString& string, const Font* font, const RectF& layoutRect,
+                            const StringFormat* format, const Brush* brush)
+{
+    const bool atPoint = layoutRect.Width == 0 && layoutRect.Height == 0;
+    return DrawLaidString(string, font, layoutRect, atPoint, format, brush);
+}
+
+Status Graphics::DrawString(const QString& string, const Font* font, const PointF& origin, const StringFormat* format,
+                            const Brush* brush)
+{
+    return DrawLaidString(string, font, RectF(origin.X, origin.Y, 0, 0), true, format, brush);
+}
+
+Status Graphics::MeasureLaidString(const QString& text, const Font* font, const RectF& layoutRect, bool atPoint,
+                                   const StringFormat* format, RectF* box, INT* fitted, INT* lines) const
+{
+    if (!font || !box || !font->IsAvailable())
+        return SetStatus(InvalidParameter);
+    TextLayout layout;
+    const REAL em = FontEmInWorld(font);
+    const Status s = atPoint ? layout.LayAtPoint(text, &font->Family(), font->GetStyle(), em,
+                                                 PointF(layoutRect.X, layoutRect.Y), format)
+                             : layout.Lay(text, &font->Family(), font->GetStyle(), em, layoutRect, format);
+    if (s != Ok)
+        return SetStatus(s);
+    *box = layout.MeasuredBox();
+    if (fitted)
+        *fitted = layout.CodepointsFitted();
+    if (lines)
+        *lines = layout.LinesFilled();
+    return Ok;
+}
+
+Status Graphics::MeasureString(const char16_t* string, INT length, const Font* font, const RectF& layoutRect,
+                               const StringFormat* format, RectF* boundingBox, INT* codepointsFitted,
+                               INT* linesFilled) const
+{
+    if (!string)
+        return SetStatus(InvalidParameter);
+    const QString text = length < 0 ? QString::fromUtf16(string) : QString::fromUtf16(string, length);
+    const bool atPoint = layoutRect.Width == 0 && layoutRect.Height == 0;
+    return MeasureLaidString(text, font, layoutRect, atPoint, format, boundingBox, codepointsFitted, linesFilled);
+}
+
+Status Graphics::MeasureString(const char16_t* string, INT length, const Font* font, const PointF& origin,
+                               const StringFormat* format, RectF* boundingBox) const
+{
+    if (!string)
+        return SetStatus(InvalidParameter);
+    const QString text = length < 0 ? QString::fromUtf16(string) : QString::fromUtf16(string, length);
+    return MeasureLaidString(text, font, RectF(origin.X, origin.Y, 0, 0), true, format, boundingBox, nullptr, nullptr);
+}
+
+Status Graphics::MeasureString(const char16_t* string, INT length, const Font* font, const RectF& layoutRect,
+                               RectF* boundingBox) const
+{
+    return MeasureString(string, length, font, layoutRect, nullptr, boundingBox);
+}
+
+Status Graphics::MeasureString(const char16_t* string, INT length, const Font* font, const PointF& origin,
+                               RectF* boundingBox) const
+{
+    return MeasureString(string, length, font, origin, nullptr, boundingBox);
+}
+
+Status Graphics::MeasureString(const QString& string, const Font* font, const RectF& layoutRect,
+                               const StringFormat* format, RectF* boundingBox) const
+{
+    const bool atPoint = layoutRect.Width == 0 && layoutRect.Height == 0;
+    return MeasureLaidString(string, font, layoutRect, atPoint, format, boundingBox, nullptr, nullptr);
+}
+
+// ---------------------------------------------------------------- images
+
+Status Graphics::DrawImageMapped(Image* image, const QRectF& source, const QTransform& sourceToWorld, const QString& name)
+{
+    const QImage* pixels = image ? image->GetNativeImage() : nullptr;
+    if (!pixels || pixels->isNull())
+        return SetStatus(InvalidParameter);
+    if (m_recorder) {
+        GraphicsPath frame;
+        const QRectF world = sourceToWorld.mapRect(source);
+        frame.AddRectangle(RectF(REAL(world.x()), REAL(world.y()), REAL(world.width()), REAL(world.height())));
+        Record(name, &frame, nullptr, nullptr);
+    }
+    if (source.isEmpty() || !Prepare(false))
+        return Ok;
+    m_painter->setTransform(sourceToWorld * m_painter->transform());
+    m_painter->drawImage(source, *pixels, source);
+    return Ok;
+}
+
+Status Graphics::DrawImage(Image* image, REAL x, REAL y)
+{
+    const QImage* pixels = image ? image->GetNativeImage() : nullptr;
+    if (!pixels)
+        return SetStatus(InvalidParameter);
+    return DrawImageMapped(image, QRectF(pixels->rect()), QTransform::fromTranslate(x, y), QStringLiteral("DrawImage"));
+}
+
+Status Graphics::DrawImage(Image* image, const RectF& dest)
+{
+    const QImage* pixels = image ? image->GetNativeImage() : nullptr;
+    if (!pixels || pixels->isNull() || !FiniteAll({dest.X, dest.Y, dest.Width, dest.Height}))
+        return SetStatus(InvalidParameter);
+    const QTransform t(dest.Width / pixels->width(), 0, 0, dest.Height / pixels->height(), dest.X, dest.Y);
+    return DrawImageMapped(image, QRectF(pixels->rect()), t, QStringLiteral("DrawImage"));
+}
+Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL w, REAL h) { return DrawImage(image, RectF(x, y, w, h)); }
+Status Graphics::DrawImage(Image* image, const Rect& r) { return DrawImage(image, RectF(r)); }
+Status Graphics::DrawImage(Image* image, INT x, INT y, INT w, INT h) { return DrawImage(image, RectF(REAL(x), REAL(y), REAL(w), REAL(h))); }
+
+Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count)
+{
+    const QImage* pixels = image ? image->GetNativeImage() : nullptr;
+    if (!pixels || pixels->isNull() || !destPoints || count != 3)
+        return SetStatus(InvalidParameter);
+    const qreal iw = pixels->width(), ih = pixels->height();
+    const PointF& p0 = destPoints[0];
+    const PointF& p1 = destPoints[1];
+    const PointF& p2 = destPoints[2];
+    const QTransform t((p1.X - p0.X) / iw, (p1.Y - p0.Y) / iw, (p2.X - p0.X) / ih, (p2.Y - p0.Y) / ih, p0.X, p0.Y);
+    return DrawImageMapped(image, QRectF(pixels->rect()), t, QStringLiteral("DrawImage"));
+}
+
+Status Graphics::DrawImage(Image* image, const RectF& dest, REAL sx, REAL sy, REAL sw, REAL sh, Unit)
+{
+    if (!image || !FiniteAll({dest.X, dest.Y, dest.Width, dest.Height, sx, sy, sw, sh}) || sw == 0 || sh == 0)
+        return SetStatus(InvalidParameter);
+    const qreal kx = dest.Width / sw, ky = dest.Height / sh;
+    const QTransform t(kx, 0, 0, ky, dest.X - sx * kx, dest.Y - sy * ky);
+    return DrawImageMapped(image, QRectF(sx, sy, sw, sh), t, QStringLiteral("DrawImage"));
+}
+
+Status Graphics::DrawImage(Image* image, const Rect& dest, INT sx, INT sy, INT sw, INT sh, Unit unit)
+{
+    return DrawImage(image, RectF(dest), REAL(sx), REAL(sy), REAL(sw), REAL(sh), unit);
+}
+
+Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL sx, REAL sy, REAL sw, REAL sh, Unit unit)
+{
+    return DrawImage(image, RectF(x, y, sw, sh), sx, sy, sw, sh, unit);
+}
+
+} // namespace Gdiplus

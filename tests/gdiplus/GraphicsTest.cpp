@@ -1,0 +1,351 @@
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Font.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/GraphicsRecorder.h"
+#include "platform/gdiplus/HatchBrush.h"
+#include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/Region.h"
+#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/StringFormat.h"
+#include "platform/gdiplus/TextureBrush.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <limits>
+#include <functional>
+
+using namespace Gdiplus;
+
+namespace {
+constexpr ARGB kWhite = 0xFFFFFFFF;
+constexpr ARGB kRed = 0xFFFF0000;
+constexpr ARGB kBlue = 0xFF0000FF;
+
+// A white bitmap painted by `paint`; the Graphics is gone before pixels are read.
+Bitmap Paint(int w, int h, const std::function<void(Graphics&)>& paint)
+{
+    Bitmap bmp(w, h);
+    {
+        Graphics g(&bmp);
+        g.Clear(Color(kWhite));
+        paint(g);
+    }
+    return bmp;
+}
+
+ARGB At(const Bitmap& b, int x, int y)
+{
+    Color c;
+    EXPECT_EQ(b.GetPixel(x, y, &c), Ok) << x << "," << y;
+    return c.GetValue();
+}
+
+int Grey(const Bitmap& b, int x, int y) { return int(At(b, x, y) & 0xFF); }
+}
+
+TEST(Graphics, PixelCentresLieOnIntegerCoordinates)
+{
+    const Bitmap b = Paint(20, 20, [](Graphics& g) {
+        SolidBrush red{Color(kRed)};
+        g.FillRectangle(&red, 2, 3, 10, 5);
+    });
+    EXPECT_EQ(At(b, 2, 3), kRed);
+    EXPECT_EQ(At(b, 11, 7), kRed);
+    EXPECT_EQ(At(b, 12, 7), kWhite);
+    EXPECT_EQ(At(b, 11, 8), kWhite);
+    EXPECT_EQ(At(b, 1, 3), kWhite);
+}
+
+TEST(Graphics, EmptyOrNegativeRectanglesFillNothing)
+{
+    const Bitmap b = Paint(10, 10, [](Graphics& g) {
+        SolidBrush red{Color(kRed)};
+        EXPECT_EQ(g.FillRectangle(&red, 0, 9, 10, -5), Ok);
+        EXPECT_EQ(g.FillRectangle(&red, 0, 0, 0, 10), Ok);
+        EXPECT_EQ(g.FillRectangle(nullptr, 0, 0, 5, 5), InvalidParameter);
+    });
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(At(b, x, y), kWhite);
+}
+
+TEST(Graphics, HatchStaysOnDevicePixelsUnderTransforms)
+{
+    // 50 %: a one-pixel checker board, foreground where (x + y) is even.
+    for (REAL shift : {0.0f, 3.0f}) {
+        const Bitmap b = Paint(16, 16, [shift](Graphics& g) {
+            HatchBrush hatch(HatchStyle50Percent, Color(kRed), Color(kBlue));
+            g.TranslateTransform(shift, shift * 2);
+            g.ScaleTransform(1.5f, 1.5f);
+            g.FillRectangle(&hatch, -20, -20, 60, 60);
+        });
+        for (int y = 4; y < 8; ++y)
+            for (int x = 4; x < 8; ++x)
+                EXPECT_EQ(At(b, x, y), (x + y) % 2 == 0 ? kRed : kBlue) << "shift " << shift << " at " << x << "," << y;
+    }
+    // An unknown style fills nothing.
+    const Bitmap none = Paint(8, 8, [](Graphics& g) {
+        HatchBrush bad(HatchStyle(53), Color(kRed), Color(kBlue));
+        g.FillRectangle(&bad, 0, 0, 8, 8);
+    });
+    EXPECT_EQ(At(none, 3, 3), kWhite);
+}
+
+TEST(Graphics, RenderingOriginShiftsTheHatchPhase)
+{
+    const Bitmap b = Paint(8, 8, [](Graphics& g) {
+        HatchBrush hatch(HatchStyleVertical, Color(kRed), Color(kWhite));
+        g.SetRenderingOrigin(3, 0);
+        g.FillRectangle(&hatch, 0, 0, 8, 8);
+    });
+    EXPECT_EQ(At(b, 3, 2), kRed);
+    EXPECT_EQ(At(b, 0, 2), kWhite);
+}
+
+TEST(Graphics, DashStylesUseGdiplusArrays)
+{
+    // A 4-wide pen from x = 0: each dash unit is 4 pixels. Probes at the middle of each unit.
+    struct Case { DashStyle style; const char* pattern; }; // one char per 4-pixel unit: # ink, . gap
+    const Case cases[] = {
+        {DashStyleSolid, "########"},
+        {DashStyleDash, "###.###."},
+        {DashStyleDot, "#.#.#.#."},
+        {DashStyleDashDot, "###.#.##"},
+        {DashStyleDashDotDot, "###.#.#."},
+    };
+    for (const Case& c : cases) {
+        const Bitmap b = Paint(40, 10, [&c](Graphics& g) {
+            Pen pen(Color(0xFF000000), 4);
+            pen.SetDashStyle(c.style);
+            g.DrawLine(&pen, 0.0f, 5.0f, 32.0f, 5.0f);
+        });
+        for (int unit = 0; unit < 8; ++unit) {
+            const bool ink = c.pattern[unit] == '#';
+            EXPECT_EQ(At(b, unit * 4 + 2, 5) != kWhite, ink) << "style " << c.style << " unit " << unit;
+        }
+    }
+}
+
+TEST(Graphics, LinearGradientAnglesOnAWideRectangle)
+{
+    // Black to white on 300 x 100. Non-scalable 45 degrees runs along the true 45 degree line,
+    // so the top-right corner sits at 3/4; the scalable form puts it on the middle isoline.
+    struct Case { REAL angle; BOOL scalable; int x, y; int grey; };
+    const Case cases[] = {
+        {0, FALSE, 1, 50, 0},     {0, FALSE, 298, 50, 255},  {0, FALSE, 150, 50, 128},
+        {90, FALSE, 150, 1, 0},   {90, FALSE, 150, 98, 255}, {90, FALSE, 150, 50, 128},
+        {45, FALSE, 1, 1, 0},     {45, FALSE, 298, 98, 255}, {45, FALSE, 150, 50, 128}, {45, FALSE, 299, 0, 191},
+        {45, TRUE, 299, 0, 128},  {45, TRUE, 0, 99, 128},    {45, TRUE, 150, 50, 128},
+        {135, FALSE, 298, 1, 0},  {135, FALSE, 1, 98, 255},  {135, FALSE, 150, 50, 128},
+    };
+    for (const Case& c : cases) {
+        const Bitmap b = Paint(300, 100, [&c](Graphics& g) {
+            LinearGradientBrush brush(RectF(0, 0, 300, 100), Color(0xFF000000), Color(kWhite), c.angle, c.scalable);
+            g.FillRectangle(&brush, 0, 0, 300, 100);
+        });
+        EXPECT_NEAR(Grey(b, c.x, c.y), c.grey, 7) << c.angle << (c.scalable ? " scalable" : "") << " at " << c.x << "," << c.y;
+    }
+}
+
+TEST(Graphics, LinearGradientModesAreRectangleRelative)
+{
+    // Forward diagonal: the centre isoline joins the top-right and bottom-left corners.
+    const Bitmap b = Paint(300, 100, [](Graphics& g) {
+        LinearGradientBrush brush(RectF(0, 0, 300, 100), Color(0xFF000000), Color(kWhite), LinearGradientModeForwardDiagonal);
+        g.FillRectangle(&brush, 0, 0, 300, 100);
+    });
+    EXPECT_NEAR(Grey(b, 299, 0), 128, 7);
+    EXPECT_NEAR(Grey(b, 0, 99), 128, 7);
+    EXPECT_NEAR(Grey(b, 1, 1), 0, 7);
+    EXPECT_NEAR(Grey(b, 298, 98), 255, 7);
+}
+
+TEST(Graphics, BlendGammaAndRejectedPresets)
+{
+    auto middle = [](const std::function<void(LinearGradientBrush&)>& setup, int x) {
+        const Bitmap b = Paint(200, 4, [&](Graphics& g) {
+            LinearGradientBrush brush(PointF(0, 0), PointF(200, 0), Color(0xFF000000), Color(kWhite));
+            setup(brush);
+            g.FillRectangle(&brush, 0, 0, 200, 4);
+        });
+        return Grey(b, x, 2);
+    };
+    // {0, 1, 0}: white in the middle, black at both ends.
+    auto peak = [](LinearGradientBrush& br) {
+        const REAL f[] = {0, 1, 0}, p[] = {0, 0.5f, 1};
+        EXPECT_EQ(br.SetBlend(f, p, 3), Ok);
+    };
+    EXPECT_NEAR(middle(peak, 100), 255, 7);
+    EXPECT_NEAR(middle(peak, 1), 0, 7);
+    EXPECT_NEAR(middle(peak, 198), 0, 7);
+    // Gamma: the middle of the ramp is mixed in linear light, 0.5^(1/2.2) of white.
+    EXPECT_NEAR(middle([](LinearGradientBrush&) {}, 100), 128, 6);
+    EXPECT_NEAR(middle([](LinearGradientBrush& br) { br.SetGammaCorrection(TRUE); }, 100), 186, 6);
+    // A preset array that does not end at 1 is refused and the brush keeps its two colours.
+    EXPECT_NEAR(middle([](LinearGradientBrush& br) {
+                    const Color c[] = {Color(kRed), Color(kBlue)};
+                    const REAL p[] = {0, 0.5f};
+                    EXPECT_EQ(br.SetInterpolationColors(c, p, 2), InvalidParameter);
+                }, 100), 128, 6);
+}
+
+TEST(Graphics, ClipUnionAndExclude)
+{
+    const Bitmap u = Paint(30, 10, [](Graphics& g) {
+        SolidBrush red{Color(kRed)};
+        g.SetClip(RectF(0, 0, 10, 10));
+        g.SetClip(RectF(20, 0, 10, 10), CombineModeUnion);
+        g.FillRectangle(&red, 0, 0, 30, 10);
+    });
+    EXPECT_EQ(At(u, 5, 5), kRed);
+    EXPECT_EQ(At(u, 15, 5), kWhite);
+    EXPECT_EQ(At(u, 25, 5), kRed);
+
+    const Bitmap e = Paint(30, 10, [](Graphics& g) {
+        SolidBrush red{Color(kRed)};
+        g.SetClip(RectF(0, 0, 30, 10));
+        g.ExcludeClip(RectF(10, 0, 10, 10));
+        // The clip was fixed in device space: a later transform does not move it.
+        g.TranslateTransform(5, 0);
+        g.FillRectangle(&red, -5, 0, 30, 10);
+    });
+    EXPECT_EQ(At(e, 5, 5), kRed);
+    EXPECT_EQ(At(e, 15, 5), kWhite);
+    EXPECT_EQ(At(e, 25, 5), kRed);
+
+    const Bitmap r = Paint(30, 10, [](Graphics& g) {
+        SolidBrush red{Color(kRed)};
+        g.SetClip(RectF(0, 0, 5, 5));
+        g.ResetClip();
+        g.FillRectangle(&red, 0, 0, 30, 10);
+    });
+    EXPECT_EQ(At(r, 25, 8), kRed);
+}
+
+TEST(Graphics, ClipBoundsFollowTheWorldTransform)
+{
+    Bitmap bmp(100, 100);
+    Graphics g(&bmp);
+    g.SetClip(RectF(10, 20, 30, 40));
+    g.TranslateTransform(10, 10);
+    RectF r;
+    ASSERT_EQ(g.GetClipBounds(&r), Ok);
+    EXPECT_NEAR(r.X, 0, 0.01);
+    EXPECT_NEAR(r.Y, 10, 0.01);
+    EXPECT_NEAR(r.Width, 30, 0.01);
+    EXPECT_NEAR(r.Height, 40, 0.01);
+    EXPECT_TRUE(g.IsVisible(PointF(5, 15)));
+    EXPECT_FALSE(g.IsVisible(PointF(35, 15)));
+}
+
+TEST(Graphics, TextureTilesFromWorldOrigin)
+{
+    Bitmap tile(2, 2);
+    tile.SetPixel(0, 0, Color(kRed));
+    tile.SetPixel(1, 0, Color(0xFF00FF00));
+    tile.SetPixel(0, 1, Color(kBlue));
+    tile.SetPixel(1, 1, Color(0xFF000000));
+    struct Case { WrapMode wrap; int x, y; ARGB expected; };
+    const Case cases[] = {
+        {WrapModeTile, 2, 0, kRed}, {WrapModeTile, 3, 0, 0xFF00FF00}, {WrapModeTile, 2, 3, kBlue},
+        {WrapModeTileFlipX, 2, 0, 0xFF00FF00}, {WrapModeTileFlipX, 3, 0, kRed},
+        {WrapModeTileFlipY, 0, 2, kBlue}, {WrapModeTileFlipXY, 3, 3, kRed},
+    };
+    for (const Case& c : cases) {
+        const Bitmap b = Paint(8, 8, [&](Graphics& g) {
+            TextureBrush brush(&tile, c.wrap);
+            g.FillRectangle(&brush, 0, 0, 8, 8);
+        });
+        EXPECT_EQ(At(b, c.x, c.y), c.expected) << "wrap " << c.wrap << " at " << c.x << "," << c.y;
+    }
+    Bitmap empty(0, 0);
+    TextureBrush invalid(&empty);
+    EXPECT_FALSE(invalid.IsValid());
+}
+
+TEST(Graphics, DrawStringCentredInItsBox)
+{
+    const Bitmap b = Paint(120, 60, [](Graphics& g) {
+        Font font(QStringLiteral("Arial"), 30, FontStyleRegular, UnitPixel);
+        StringFormat format;
+        format.SetAlignment(StringAlignmentCenter);
+        format.SetLineAlignment(StringAlignmentCenter);
+        SolidBrush black{Color(0xFF000000)};
+        ASSERT_EQ(g.DrawString(u"H", -1, &font, RectF(10, 5, 100, 50), &format, &black), Ok);
+    });
+    int minX = 999, maxX = -1, minY = 999, maxY = -1;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (Grey(b, x, y) < 128) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    ASSERT_GE(maxX, 0) << "no ink";
+    EXPECT_NEAR((minX + maxX) / 2.0, 60, 3);
+    // The cell is centred, so the cap height sits a little below the middle.
+    EXPECT_NEAR((minY + maxY) / 2.0, 30, 5);
+}
+
+TEST(Graphics, SaveRestoreAndTheTransformStack)
+{
+    const Bitmap b = Paint(40, 40, [](Graphics& g) {
+        SolidBrush red{Color(kRed)};
+        g.TranslateTransform(10, 10);
+        const GraphicsState outer = g.Save();
+        g.RotateTransform(90);
+        g.SetClip(RectF(-100, -100, 1, 1));
+        const GraphicsState inner = g.Save();
+        g.ScaleTransform(5, 5);
+        EXPECT_EQ(g.Restore(outer), Ok);
+        EXPECT_EQ(g.Restore(inner), InvalidParameter); // gone with the outer restore
+        g.FillRectangle(&red, 0, 0, 5, 5);
+    });
+    EXPECT_EQ(At(b, 12, 12), kRed);
+    EXPECT_EQ(At(b, 2, 2), kWhite);
+    EXPECT_EQ(At(b, 7, 12), kWhite); // a 90 degree turn would have put it at x < 10
+}
+
+TEST(Graphics, RecorderLogsResolvedCalls)
+{
+    GraphicsRecorder rec;
+    Graphics g(&rec, 100, 100);
+    Pen pen(Color(kRed), 2);
+    g.TranslateTransform(5, 0);
+    g.DrawLine(&pen, 1.0f, 2.0f, 3.0f, 4.0f);
+    SolidBrush blue{Color(kBlue)};
+    g.FillEllipse(&blue, 0.0f, 0.0f, 10.0f, 10.0f);
+    ASSERT_EQ(rec.Calls().size(), 2u);
+    const GraphicsCall& line = rec.Calls()[0];
+    EXPECT_EQ(line.name, QStringLiteral("DrawLine"));
+    ASSERT_EQ(line.points.size(), 2u);
+    EXPECT_EQ(line.points[1], PointF(3, 4));
+    EXPECT_EQ(line.penColor, kRed);
+    EXPECT_FLOAT_EQ(line.penWidth, 2);
+    EXPECT_DOUBLE_EQ(line.worldToDevice.dx(), 5.0);
+    const GraphicsCall& fill = rec.Calls()[1];
+    EXPECT_EQ(fill.points.size(), 13u);
+    EXPECT_EQ(fill.brushColor, kBlue);
+    EXPECT_EQ(fill.brushType, BrushTypeSolidColor);
+}
+
+TEST(Graphics, InvalidTargetsAndArgumentsFailQuietly)
+{
+    Bitmap empty(0, 0);
+    Graphics g(&empty);
+    SolidBrush red{Color(kRed)};
+    EXPECT_EQ(g.FillRectangle(&red, 0, 0, 5, 5), Ok);
+    Bitmap bmp(10, 10);
+    Graphics h(&bmp);
+    Pen pen{Color(kRed)};
+    const PointF one[] = {PointF(1, 1)};
+    EXPECT_EQ(h.DrawLines(&pen, one, 1), InvalidParameter);
+    EXPECT_EQ(h.GetLastStatus(), InvalidParameter);
+    EXPECT_EQ(h.GetLastStatus(), Ok);
+    EXPECT_EQ(h.DrawLine(&pen, 0.0f, 0.0f, std::numeric_limits<float>::infinity(), 1.0f), InvalidParameter);
+    EXPECT_EQ(h.Restore(12345), InvalidParameter);
+}
