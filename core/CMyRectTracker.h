@@ -28,6 +28,9 @@ public:
     // With handle style 5 and a mask other than 8, the handles of `m_nHandleMask`; otherwise
     // the framework's handles.
     UINT GetHandleMask() const override;
+    // Paints the eight handles as 6 x 6 green squares centred on the corners and side
+    // middles of m_rect; nothing with handle style 5 and a mask other than 8.
+    void DrawHandles(Gdiplus::Graphics* pGraphics) const;
 
     // The position-and-size text of a rectangle in a measurement unit (0 inches, 1 millimetres,
     // 2 pixels); empty for any other unit.
