@@ -67,8 +67,9 @@ TEST(ApplyLineStyle, DashStyles)
         Pen pen(Color(0xFF000000), 2.0f);
         o.ApplyLineStyle(&pen);
         EXPECT_EQ(pen.GetDashStyle(), c.style) << c.nDash;
-        if (c.style == DashStyleCustom)
+        if (c.style == DashStyleCustom) {
             EXPECT_EQ(DashesOf(pen), c.dashes) << c.nDash;
+        }
     }
 }
 
