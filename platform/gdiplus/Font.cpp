@@ -60,8 +60,9 @@ REAL Font::GetHeight(REAL dpi) const
 {
     if (!m_valid)
         return 0;
-    const QRawFont raw = RawFont(EmSizeInPixels(dpi));
-    return raw.isValid() ? REAL(raw.ascent() + raw.descent() + raw.leading()) : 0;
+    // Design units scale linearly; a raw font at the size would round to 1/64 pixel.
+    const uint16_t em = m_family.GetEmHeight(m_style);
+    return em ? EmSizeInPixels(dpi) * REAL(m_family.GetLineSpacing(m_style)) / REAL(em) : 0;
 }
 
 QRawFont Font::RawFont(REAL pixelSize) const

@@ -83,6 +83,9 @@ TEST(TextTest, FontsWithoutASizeAreInvalid)
     EXPECT_FLOAT_EQ(Font(&Arial(), 12, 0, UnitPoint).EmSizeInPixels(96), 16);
     EXPECT_FLOAT_EQ(Font(&Arial(), 12, 0, UnitPixel).EmSizeInPixels(96), 12);
     EXPECT_FLOAT_EQ(Font(&Arial(), 1, 0, UnitInch).EmSizeInPixels(96), 96);
+    // 2355 / 2048 of the em: 20.48 pixels give 23.55.
+    EXPECT_NEAR(Font(&Arial(), kEm, 0, UnitPixel).GetHeight(96), kLine, 1e-4f);
+    EXPECT_NEAR(Font(&Arial(), 15.36f, 0, UnitPoint).GetHeight(96), kLine, 1e-4f);
 }
 
 TEST(TextTest, MeasureAddsAThirdOfAnEmWithTheDefaultFormatOnly)
