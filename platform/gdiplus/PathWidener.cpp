@@ -57,7 +57,9 @@ std::vector<Figure> SplitFigures(const std::vector<PointF>& points, const std::v
 class Outliner {
 public:
     Outliner(const WidenStyle& stroke, double flatness)
-        : m_half(std::fabs(double(stroke.width)) / 2), m_stroke(stroke), m_flatness(std::max(flatness, 1e-3))
+        // A width of 0 is a hairline: it is widened as one unit, as it draws one pixel wide.
+        : m_half(stroke.width == 0 ? 0.5 : std::fabs(double(stroke.width)) / 2), m_stroke(stroke),
+          m_flatness(std::max(flatness, 1e-3))
     {
     }
 

@@ -148,6 +148,12 @@ TEST(PathGeometryTest, WidenedSegmentHitsTwoUnitsAsideButNotThree)
         EXPECT_EQ(bool(widened.IsVisible(p.x, p.y)), p.hit);
         EXPECT_EQ(bool(segment.IsOutlineVisible(p.x, p.y, Stroke(5))), p.hit);
     }
+    // A hairline is widened one unit wide.
+    GraphicsPath hairline(segment);
+    hairline.Widen(0.0f);
+    EXPECT_TRUE(hairline.IsVisible(50.f, 0.4f));
+    EXPECT_FALSE(hairline.IsVisible(50.f, 0.6f));
+
     // A closed ring leaves its inside empty.
     GraphicsPath ring;
     ring.AddRectangle(RectF(0, 0, 10, 10));
