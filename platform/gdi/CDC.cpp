@@ -3,6 +3,7 @@
 #include "platform/gdi/LineDDA.h"
 #include "platform/gdi/PaperSize.h"
 
+#include <QBitmap>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
@@ -113,6 +114,19 @@ BOOL CDC::AttachPaintDevice(QPaintDevice* device)
     return TRUE;
 }
 
+BOOL CDC::AttachOverlay(FeedbackOverlay* overlay, const QSize& size)
+{
+    if (!overlay || size.isEmpty() || GetDevice())
+        return FALSE;
+    QImage* layer = overlay->DirectLayer(size);
+    if (!layer)
+        return FALSE;
+    m_pOverlay = overlay;
+    m_overlaySize = size;
+    m_pImage = layer;
+    return TRUE;
+}
+
 BOOL CDC::AttachPrinter(QPagedPaintDevice* printer)
 {
     if (!printer || GetDevice())
@@ -143,6 +157,12 @@ BOOL CDC::DeleteDC()
     if (m_pPainter && m_pPainter->isActive())
         m_pPainter->end();
     m_pPainter.reset();
+    m_pScratchPainter.reset();
+    m_scratch = QImage();
+    if (m_pOverlay && m_bOverlayDrawn)
+        m_pOverlay->DirectChanged(QRegion(0, 0, m_overlaySize.width(), m_overlaySize.height()));
+    m_pOverlay = nullptr;
+    m_bOverlayDrawn = false;
     m_bDocStarted = false;
     m_pImage = nullptr;
     m_pPrinter = nullptr;
@@ -179,6 +199,8 @@ QPaintDevice* CDC::GetDevice() const
 
 QRect CDC::GetDeviceBounds() const
 {
+    if (m_pOverlay)
+        return QRect(QPoint(0, 0), m_overlaySize);
     if (const QImage* image = GetTargetImage())
         return QRect(0, 0, image->width(), image->height());
     if (const QPaintDevice* device = GetDevice())
@@ -197,6 +219,7 @@ bool CDC::BeginPainter()
         m_pPainter = std::make_unique<QPainter>();
     if (!m_pPainter->begin(device))
         return false;
+    m_bOverlayDrawn = m_pOverlay != nullptr;
     ApplyClip();
     return true;
 }
@@ -680,10 +703,32 @@ bool CDC::HasRasterOps() const
     return engine && engine->hasFeature(QPaintEngine::RasterOpModes);
 }
 
+bool CDC::IsInvertingRop() const
+{
+    return m_state.rop2 == R2_NOT || m_state.rop2 == R2_XORPEN || m_state.rop2 == R2_NOTXORPEN;
+}
+
 QPainter* CDC::BeginDraw()
 {
     if (m_state.rop2 == R2_NOP)
         return nullptr;
+    if (m_pOverlay && IsInvertingRop()) {
+        // Drawn opaque on a scratch mask; EndDraw turns its pixels into a toggle.
+        if (m_scratch.size() != m_overlaySize) {
+            m_scratch = QImage(m_overlaySize, QImage::Format_ARGB32_Premultiplied);
+            if (m_scratch.isNull())
+                return nullptr;
+        }
+        m_scratch.fill(0u);
+        if (!m_pScratchPainter)
+            m_pScratchPainter = std::make_unique<QPainter>();
+        if (!m_pScratchPainter->begin(&m_scratch))
+            return nullptr;
+        if (m_state.clipped)
+            m_pScratchPainter->setClipRegion(m_state.clip);
+        m_pScratchPainter->setBrushOrigin(m_state.brushOrg.x, m_state.brushOrg.y);
+        return m_pScratchPainter.get();
+    }
     QPainter* painter = GetPainter();
     if (!painter)
         return nullptr;
@@ -699,7 +744,14 @@ QPainter* CDC::BeginDraw()
 
 void CDC::EndDraw(QPainter* painter)
 {
+    if (painter == m_pScratchPainter.get()) {
+        painter->end();
+        m_pOverlay->Toggle(QRegion(QBitmap::fromImage(m_scratch.createAlphaMask())));
+        return;
+    }
     painter->restore();
+    if (m_pOverlay)
+        m_pOverlay->DirectChanged(GetDeviceClip());
 }
 
 QColor CDC::RopColor(COLORREF color) const
@@ -919,6 +971,10 @@ void CDC::FrameRect(const CRect& rect, CBrush* brush)
 
 void CDC::InvertRect(const CRect& rect)
 {
+    if (m_pOverlay) {
+        m_pOverlay->Toggle(GetDeviceClip().intersected(LogicalToDeviceRect(rect.left, rect.top, rect.right, rect.bottom)));
+        return;
+    }
     QPainter* painter = GetPainter();
     if (!painter || !HasRasterOps())
         return;

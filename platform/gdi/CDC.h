@@ -9,6 +9,7 @@
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/CRgn.h"
+#include "platform/gdi/FeedbackOverlay.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/ViewTransform.h"
 #include "platform/mfc/CRect.h"
@@ -39,6 +40,10 @@ public:
     // Paints onto another device (a widget inside its paint event, a pixmap); pixels cannot
     // be read back.
     BOOL AttachPaintDevice(QPaintDevice* device);
+    // A widget's client DC outside its paint event: a client area of `size` whose drawings go
+    // to the widget's overlay (inverting raster operations toggle pixels, others draw on its
+    // layer). The overlay must outlive the DC.
+    BOOL AttachOverlay(FeedbackOverlay* overlay, const QSize& size);
     // Paints onto a printer or PDF writer; IsPrinting is TRUE. The job begins at StartDoc
     // (or at the first GetPainter) and each StartPage after the first starts a new sheet.
     BOOL AttachPrinter(QPagedPaintDevice* printer);
@@ -244,6 +249,7 @@ private:
     QPainter* BeginDraw();
     QPainter::CompositionMode CopyMode() const;
     bool HasRasterOps() const;
+    bool IsInvertingRop() const;
     void EndDraw(QPainter* painter);
     QColor RopColor(COLORREF color) const;
     int DevicePenWidth(const GdiPen* pen) const;
@@ -265,6 +271,12 @@ private:
     QImage* m_pImage = nullptr;                 // attached image
     QPagedPaintDevice* m_pPrinter = nullptr;    // attached printer or PDF writer
     QPaintDevice* m_pOtherDevice = nullptr;     // attached widget or pixmap
+    FeedbackOverlay* m_pOverlay = nullptr;      // a client DC's overlay
+    QSize m_overlaySize;
+    bool m_bOverlayDrawn = false;               // the overlay's layer was painted on
+    // Inverting drawings on an overlay are drawn here first to learn their pixels.
+    QImage m_scratch;
+    std::unique_ptr<QPainter> m_pScratchPainter;
     bool m_bPrinting = false;
     bool m_bMemory = false;
     bool m_bDocStarted = false;
