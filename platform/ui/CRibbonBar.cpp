@@ -159,6 +159,10 @@ CRibbonBar::CRibbonBar(const RibbonDesc& desc, QWidget* parent) : QWidget(parent
         reservedLabels.append(QString());
         reservedFixed.append(tip);
     }
+    for (size_t i = 0; i < m_quickAccess.size() && i < 9; ++i) {
+        reservedLabels.append(QString());
+        reservedFixed.append(QString::number(i + 1));
+    }
     m_tabKeyTips = CRibbonKeyTips::Assign(reservedLabels, reservedFixed).mid(1, labels.size());
     outer->addWidget(m_stack);
     connect(m_tabs, &QTabBar::currentChanged, m_stack, &QStackedWidget::setCurrentIndex);
@@ -171,6 +175,20 @@ CRibbonBar::CRibbonBar(const RibbonDesc& desc, QWidget* parent) : QWidget(parent
     connect(m_tabs, &QTabBar::tabBarDoubleClicked, this, [this](int) { SetMinimized(!m_minimized); });
 
     m_keyTips = new CRibbonKeyTips(this, [this] { return TopKeyTips(); });
+    qApp->installEventFilter(this);
+}
+
+bool CRibbonBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // Panels shown over a minimised ribbon go away on a click anywhere else in the window.
+    if (m_peeking && event->type() == QEvent::MouseButtonPress && !QApplication::activePopupWidget()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == window() && widget != this && !isAncestorOf(widget)) {
+            m_peeking = false;
+            m_stack->hide();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 CRibbonBar::~CRibbonBar() = default;

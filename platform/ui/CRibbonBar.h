@@ -95,6 +95,9 @@ signals:
     // set the states of the commands it shows.
     void UpdateRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Control;
     struct CommandState {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -380,6 +381,26 @@ TEST_F(RibbonBarTest, MinimisedRibbonShowsPanelsUntilACommandRuns)
     bar->MinimizeButton()->click();
     EXPECT_FALSE(bar->IsMinimized());
     EXPECT_TRUE(bar->PanelsShown());
+}
+
+TEST(RibbonBarWindow, PanelsOverAMinimisedRibbonCloseOnAClickElsewhere)
+{
+    QWidget window;
+    auto* ribbon = new CRibbonBar(SampleDesc(), &window);
+    auto* page = new QLabel(QStringLiteral("page"), &window);
+    page->setGeometry(0, 300, 200, 100);
+    ribbon->resize(1200, ribbon->sizeHint().height());
+    window.resize(1200, 400);
+    window.show();
+    ribbon->SetMinimized(true);
+    emit ribbon->Tabs()->tabBarClicked(0);
+    EXPECT_TRUE(ribbon->PanelsShown());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 305), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(ribbon->QuickAccessButtons()[0], &press);  // inside the ribbon: stays
+    EXPECT_TRUE(ribbon->PanelsShown());
+    QApplication::sendEvent(page, &press);
+    EXPECT_FALSE(ribbon->PanelsShown());
 }
 
 TEST_F(RibbonBarTest, AltShowsKeyTipsAndTypingThemRunsControls)
