@@ -1,5 +1,7 @@
 #include "platform/mfc/AfxMessageBox.h"
 
+#include "platform/mfc/ReplaceableHook.h"
+
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSet>
@@ -75,7 +77,6 @@ int ShowQMessageBox(const MessageBoxRequest& request)
 }
 
 struct State {
-    MessageBoxSink sink;
     CString title;
     int paintDepth = 0;
     int openBoxes = 0;
@@ -97,12 +98,7 @@ int DefaultMessageBoxAnswer(UINT flags)
     return set.ids[index < set.count ? index : 0];
 }
 
-MessageBoxSink SetMessageBoxSink(MessageBoxSink sink)
-{
-    MessageBoxSink old = std::move(TheState().sink);
-    TheState().sink = std::move(sink);
-    return old;
-}
+MessageBoxSink SetMessageBoxSink(MessageBoxSink sink) { return ReplaceHook(std::move(sink)); }
 
 void SetMessageBoxTitle(const CString& title) { TheState().title = title; }
 
@@ -122,7 +118,8 @@ int ShowMessageBox(const CString& text, const CString& caption, UINT flags)
                       : !s.title.IsEmpty() ? s.title
                                            : CString(QGuiApplication::applicationDisplayName());
     ++s.openBoxes;
-    const int answer = s.sink ? s.sink(request) : ShowQMessageBox(request);
+    const MessageBoxSink sink = HookSlot<MessageBoxSink>();
+    const int answer = sink ? sink(request) : ShowQMessageBox(request);
     --s.openBoxes;
     return answer;
 }

@@ -1,24 +1,12 @@
 #include "platform/mfc/CColorDialog.h"
 
 #include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/ReplaceableHook.h"
 
 #include <QApplication>
 #include <QColorDialog>
 
-namespace {
-ColorDialogRunner& Runner()
-{
-    static ColorDialogRunner runner;
-    return runner;
-}
-}
-
-ColorDialogRunner SetColorDialogRunner(ColorDialogRunner runner)
-{
-    ColorDialogRunner old = std::move(Runner());
-    Runner() = std::move(runner);
-    return old;
-}
+ColorDialogRunner SetColorDialogRunner(ColorDialogRunner runner) { return ReplaceHook(std::move(runner)); }
 
 CColorDialog::CColorDialog(COLORREF initial, DWORD flags, QWidget* parent) : m_color(initial & 0xFFFFFF), m_pParent(parent)
 {
@@ -31,8 +19,8 @@ int CColorDialog::DoModal()
     QColor color = ColorrefToQColor(m_cc.rgbResult);
     const bool fullOpen = (m_cc.Flags & CC_FULLOPEN) != 0;
     bool chosen = false;
-    if (Runner()) {
-        chosen = Runner()(color, fullOpen);
+    if (const ColorDialogRunner runner = HookSlot<ColorDialogRunner>()) {
+        chosen = runner(color, fullOpen);
     } else if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QColorDialog dialog(color, m_pParent);
         dialog.setOption(QColorDialog::DontUseNativeDialog);

@@ -1,23 +1,11 @@
 #include "platform/mfc/CDialog.h"
 
 #include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/ReplaceableHook.h"
 
 #include <QApplication>
 
-namespace {
-DialogRunner& Runner()
-{
-    static DialogRunner runner;
-    return runner;
-}
-}
-
-DialogRunner SetDialogRunner(DialogRunner runner)
-{
-    DialogRunner old = std::move(Runner());
-    Runner() = std::move(runner);
-    return old;
-}
+DialogRunner SetDialogRunner(DialogRunner runner) { return ReplaceHook(std::move(runner)); }
 
 CDialog::CDialog(QWidget* parent) : QDialog(parent) {}
 
@@ -26,8 +14,8 @@ int CDialog::DoModal()
     m_bEnded = false;
     m_nResult = IDCANCEL;
     OnInitDialog();
-    if (Runner())
-        Runner()(*this);
+    if (const DialogRunner runner = HookSlot<DialogRunner>())
+        runner(*this);
     else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         exec();
     return m_bEnded ? m_nResult : IDCANCEL;

@@ -3,6 +3,7 @@
 #include "platform/io/PathUtil.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/FileDialogFilter.h"
+#include "platform/mfc/ReplaceableHook.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -10,12 +11,6 @@
 #include <QStandardPaths>
 
 namespace {
-FileDialogRunner& Runner()
-{
-    static FileDialogRunner runner;
-    return runner;
-}
-
 QWidget*& ParentOfRequest()
 {
     static QWidget* parent = nullptr;
@@ -49,12 +44,7 @@ bool RunQFileDialog(FileDialogRequest& r)
 }
 }
 
-FileDialogRunner SetFileDialogRunner(FileDialogRunner runner)
-{
-    FileDialogRunner old = std::move(Runner());
-    Runner() = std::move(runner);
-    return old;
-}
+FileDialogRunner SetFileDialogRunner(FileDialogRunner runner) { return ReplaceHook(std::move(runner)); }
 
 QString MapInitialFolder(const QString& windowsFolder)
 {
@@ -100,7 +90,8 @@ int CFileDialog::DoModal()
     r.filters = QtFiltersFromFilterString(m_strFilter);
     r.filterIndex = int(m_ofn.nFilterIndex);
     ParentOfRequest() = m_pParent;
-    const bool accepted = Runner() ? Runner()(r) : RunQFileDialog(r);
+    const FileDialogRunner runner = HookSlot<FileDialogRunner>();
+    const bool accepted = runner ? runner(r) : RunQFileDialog(r);
     ParentOfRequest() = nullptr;
     if (!accepted || r.chosen.isEmpty())
         return IDCANCEL;

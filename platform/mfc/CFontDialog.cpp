@@ -3,6 +3,7 @@
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/ReplaceableHook.h"
 
 #include <QApplication>
 #include <QFontDialog>
@@ -10,21 +11,10 @@
 #include <cmath>
 
 namespace {
-FontDialogRunner& Runner()
-{
-    static FontDialogRunner runner;
-    return runner;
-}
-
 QString FaceOf(const LOGFONT& lf) { return GdiFont(lf).FaceName(); }
 }
 
-FontDialogRunner SetFontDialogRunner(FontDialogRunner runner)
-{
-    FontDialogRunner old = std::move(Runner());
-    Runner() = std::move(runner);
-    return old;
-}
+FontDialogRunner SetFontDialogRunner(FontDialogRunner runner) { return ReplaceHook(std::move(runner)); }
 
 CFontDialog::CFontDialog(const LOGFONT* initial, DWORD flags, QWidget* parent) : m_dwFlags(flags), m_pParent(parent)
 {
@@ -57,8 +47,8 @@ int CFontDialog::DoModal()
     font.setStrikeOut(m_lf.lfStrikeOut != 0);
 
     bool chosen = false;
-    if (Runner()) {
-        chosen = Runner()(font);
+    if (const FontDialogRunner runner = HookSlot<FontDialogRunner>()) {
+        chosen = runner(font);
     } else if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QFontDialog dialog(font, m_pParent);
         dialog.setOption(QFontDialog::DontUseNativeDialog);

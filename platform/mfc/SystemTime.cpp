@@ -1,21 +1,11 @@
 #include "platform/mfc/SystemTime.h"
 
+#include "platform/mfc/ReplaceableHook.h"
+
 #include <chrono>
 #include <cmath>
 
 namespace {
-std::function<QDateTime()>& LocalTimeSource()
-{
-    static std::function<QDateTime()> source;
-    return source;
-}
-
-std::function<DWORD()>& TickSource()
-{
-    static std::function<DWORD()> source;
-    return source;
-}
-
 const QDate kOleEpoch(1899, 12, 30);
 constexpr int kSecondsPerDay = 86400;
 
@@ -55,32 +45,22 @@ void GetLocalTime(SYSTEMTIME* time)
 
 SYSTEMTIME GetLocalTime()
 {
-    const auto& source = LocalTimeSource();
+    const auto& source = HookSlot<std::function<QDateTime()>>();
     return SystemTimeFromDateTime(source ? source() : QDateTime::currentDateTime());
 }
 
 DWORD GetTickCount()
 {
-    if (const auto& source = TickSource())
+    if (const auto& source = HookSlot<std::function<DWORD()>>())
         return source();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
     return DWORD(uint64_t(ms.count()));
 }
 
-std::function<QDateTime()> SetLocalTimeSource(std::function<QDateTime()> source)
-{
-    auto old = std::move(LocalTimeSource());
-    LocalTimeSource() = std::move(source);
-    return old;
-}
+std::function<QDateTime()> SetLocalTimeSource(std::function<QDateTime()> source) { return ReplaceHook(std::move(source)); }
 
-std::function<DWORD()> SetTickCountSource(std::function<DWORD()> source)
-{
-    auto old = std::move(TickSource());
-    TickSource() = std::move(source);
-    return old;
-}
+std::function<DWORD()> SetTickCountSource(std::function<DWORD()> source) { return ReplaceHook(std::move(source)); }
 
 BOOL SystemTimeToVariantTime(const SYSTEMTIME& t, double* variantTime)
 {
