@@ -4,6 +4,7 @@
 #include "core/Mesh3D.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdiplus/Image.h"
+#include "platform/gdiplus/TextureBrush.h"
 
 CDiagramObject::CDiagramObject()
 {

@@ -9,7 +9,6 @@
 #include "core/GradientStops.h"
 #include "core/ObjectStyleTypes.h"
 #include "platform/gdi/GdiTypes.h"
-#include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/mfc/CObject.h"
@@ -28,6 +27,7 @@ class Graphics;
 class Image;
 class PathGradientBrush;
 class Pen;
+class TextureBrush;
 }
 
 class CDiagramObject : public CObject {
@@ -266,6 +266,6 @@ public:
     int32_t m_nRepeatOffsetY = 0;
     HBITMAP m_hCacheBitmap = nullptr;               // owned
     Gdiplus::Image* m_pCacheImage = nullptr;        // owned
-    Gdiplus::Brush* m_pTextureBrush = nullptr;        // owned: the cached texture brush
+    Gdiplus::TextureBrush* m_pTextureBrush = nullptr; // owned
     int32_t m_nKindValue = 0;              // used by the image, symbol, shape and curve objects
 };

@@ -2,8 +2,10 @@
 // effect bitmap of every page object.
 #include "core/CDiagramObject.h"
 
+#include "core/CMyRectTracker.h"
 #include "core/CPageViewServices.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/mfc/CObList.h"
 
@@ -260,4 +262,21 @@ void CDiagramObject::FreeCachedBitmap()
         DeleteObject(m_hCacheBitmap);
         m_hCacheBitmap = nullptr;
     }
+}
+
+void CDiagramObject::DrawTracker(Gdiplus::Graphics* pGraphics) const
+{
+    if (!pGraphics || !g_pActiveView || g_pActiveView->IsOutputRender() || !m_bSelected)
+        return;
+    // Handles are drawn only at zooms whose integer part is 1.
+    const double zoom = g_pActiveView->GetZoom();
+    if (!(zoom >= 1.0 && zoom < 2.0))
+        return;
+    const CRect rc = GetBoundingRect();
+    // Curves and symbols paint in coordinates relative to their bounds; the handles do not.
+    if (m_nKind == OBJ_CURVE || m_nKind == OBJ_SYMBOL)
+        pGraphics->ResetTransform();
+    CMyRectTracker tracker(rc, CRectTracker::resizeOutside);
+    tracker.m_nHandleSize = 6;
+    tracker.DrawHandles(pGraphics);
 }

@@ -2,6 +2,8 @@
 
 #include "core/Mesh3D.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/TextureBrush.h"
 #include "support/FakePageView.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,9 @@ TEST(CDiagramObject, CopyTakesTheFieldsButNeitherIdentifierNorCaches)
     src.m_nEnvelopeHandle = 3;
     src.m_path.AddLine(0.0f, 0.0f, 5.0f, 5.0f);
     src.m_hCacheBitmap = new GdiBitmap;
+    src.m_pCacheImage = new Gdiplus::Bitmap(4, 4);
+    const Gdiplus::Bitmap tile(2, 2);
+    src.m_pTextureBrush = new Gdiplus::TextureBrush(&tile);
     src.m_p3DModel = new Mesh3D;
 
     view.m_nPageIndex = 5;
@@ -124,6 +129,9 @@ TEST(CDiagramObject, DestroyedThroughTheBasePointer)
     FakePageView view;
     CDiagramObject* p = new TestObject;
     p->m_hCacheBitmap = new GdiBitmap;
+    p->m_pCacheImage = new Gdiplus::Bitmap(8, 8);
+    const Gdiplus::Bitmap tile(2, 2);
+    p->m_pTextureBrush = new Gdiplus::TextureBrush(&tile);
     p->m_p3DModel = new Mesh3D;
     p->m_p3DModel->nFaces = 1;
     p->m_p3DModel->pFaces = std::make_unique<Mesh3DFace[]>(1);
