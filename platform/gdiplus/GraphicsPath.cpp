@@ -36,24 +36,16 @@ std::vector<PointF> ToFloat(const Point* points, INT count)
     return out;
 }
 
+// Only the kinds GDI+ knows are accepted. Odd Bezier runs and a first point that is not a
+// start are kept as stored (files carry them); every reader of the arrays copes with them.
 bool ValidTypes(const BYTE* types, INT count)
 {
-    INT bezierRun = 0;
     for (INT i = 0; i < count; ++i) {
         const BYTE t = types[i] & kTypeMask;
         if (t != PathPointTypeStart && t != PathPointTypeLine && t != PathPointTypeBezier)
             return false;
-        if (i == 0 && t != PathPointTypeStart)
-            return false;
-        if (t == PathPointTypeBezier) {
-            ++bezierRun;
-        } else {
-            if (bezierRun % 3 != 0)
-                return false;
-            bezierRun = 0;
-        }
     }
-    return bezierRun % 3 == 0;
+    return true;
 }
 
 // Geometric angle (degrees, clockwise on the y-down page) to the parametric angle (radians)
@@ -900,7 +892,7 @@ QPainterPath GraphicsPath::ToQPainterPath() const
     for (size_t i = 0; i < n; ++i) {
         const PointF& p = m_points[i];
         const BYTE t = m_types[i] & kTypeMask;
-        if (t == PathPointTypeStart) {
+        if (t == PathPointTypeStart || i == 0) {
             path.moveTo(p.X, p.Y);
         } else if (t == PathPointTypeBezier && i + 2 < n) {
             const PointF& c2 = m_points[i + 1];

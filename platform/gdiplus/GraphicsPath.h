@@ -49,9 +49,8 @@ public:
 class GraphicsPath : public StatusHolder {
 public:
     explicit GraphicsPath(FillMode fillMode = FillModeAlternate);
-    // Copies `count` points and types. A type whose low bits are not 0, 1 or 3, a Bezier run
-    // that is not a multiple of three, or a negative count leaves an empty path that fails
-    // with InvalidParameter.
+    // Copies `count` points and types. A type whose low bits are not 0, 1 or 3 or a negative
+    // count leaves an empty path that fails with InvalidParameter.
     GraphicsPath(const PointF* points, const BYTE* types, INT count, FillMode fillMode = FillModeAlternate);
     GraphicsPath(const Point* points, const BYTE* types, INT count, FillMode fillMode = FillModeAlternate);
 

@@ -274,8 +274,15 @@ TEST(GraphicsPathTest, ConstructionFromArrays)
     GraphicsPath rejected(pts, bad, 5);
     EXPECT_EQ(rejected.GetPointCount(), 0);
     EXPECT_EQ(rejected.GetLastStatus(), InvalidParameter);
-    const BYTE shortBezier[] = {0, 3, 3, 1, 1};
-    EXPECT_EQ(GraphicsPath(pts, shortBezier, 5).GetPointCount(), 0);
+    // Odd runs are kept as stored and still paint.
+    const BYTE shortBezier[] = {1, 3, 3, 1, 3};
+    GraphicsPath odd(pts, shortBezier, 5);
+    EXPECT_EQ(odd.GetPointCount(), 5);
+    EXPECT_EQ(odd.ToQPainterPath().elementAt(0).type, QPainterPath::MoveToElement);
+    odd.Flatten();
+    odd.Widen(2.0f);
+    odd.Reverse();
+    EXPECT_GT(odd.GetPointCount(), 0);
     EXPECT_EQ(GraphicsPath(pts, good, -1).GetPointCount(), 0);
 }
 
