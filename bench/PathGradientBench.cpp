@@ -1,6 +1,8 @@
 // Path-gradient fill of a 500 x 500 ellipse against Qt's radial gradient on the same ellipse, in
 // the same run; the report ends with the ratio of the two. Qt's raster engine spreads large fills
 // over a thread pool, so the times compared are wall-clock times.
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 
@@ -72,6 +74,25 @@ void BM_PathGradient(benchmark::State& state)
 }
 BENCHMARK(BM_PathGradient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// The way painters fill: Graphics::FillPath on a bitmap, anti-aliased.
+void BM_PathGradientGraphics(benchmark::State& state)
+{
+    Bitmap bitmap(Side, Side, PixelFormat32bppPARGB);
+    GraphicsPath ellipse;
+    ellipse.AddEllipse(10.0f, 10.0f, 500.0f, 500.0f);
+    PathGradientBrush brush(&ellipse);
+    brush.SetCenterColor(Color(255, 255, 0, 0));
+    Color blue(255, 0, 0, 255);
+    INT one = 1;
+    brush.SetSurroundColors(&blue, &one);
+    for (auto _ : state) {
+        Graphics g(&bitmap);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        g.FillPath(&brush, &ellipse);
+    }
+}
+BENCHMARK(BM_PathGradientGraphics)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // The brush's own share: rendering the gradient image, without the fill.
 void BM_PathGradientImageOnly(benchmark::State& state)
 {
@@ -108,9 +129,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double qt = reporter.times["BM_QtRadialGradient"], ours = reporter.times["BM_PathGradient"];
-    if (qt > 0 && ours > 0)
-        std::printf("path gradient / QRadialGradient on a 500 x 500 ellipse: %.2f\n", ours / qt);
+    const double qt = reporter.times["BM_QtRadialGradient"];
+    for (const char* name : {"BM_PathGradient", "BM_PathGradientGraphics"}) {
+        const double ours = reporter.times[name];
+        if (qt > 0 && ours > 0)
+            std::printf("%s / BM_QtRadialGradient on a 500 x 500 ellipse: %.2f\n", name, ours / qt);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -1,3 +1,5 @@
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 #include "platform/gdiplus/PathGradientRasterizer.h"
@@ -660,4 +662,63 @@ TEST(PathGradientBrush, DeviceImageCoversTheArea)
     EXPECT_EQ(huge.textureImage().pixel(size.width() / 2, size.height() / 2), 0u);
 
     EXPECT_EQ(brush.ToDeviceBrush(QTransform(), QRectF()).color().alpha(), 0);
+}
+
+// Through Graphics on a bitmap, anti-aliased, under a world transform and a clip. GDI+ puts pixel
+// centres on whole coordinates, so with the translation (10, 20) pixel (x, y) shows world
+// (x - 10, y - 20). The red-centre, blue-rim ellipse of radii 100 x 50 around (150, 100):
+// t = 0 at pixel (160, 120), 0.25 at (185, 120), 0.8 at (160, 160); the clip ends at device x 190.
+TEST(PathGradientBrush, FillsThroughGraphics)
+{
+    GraphicsPath path;
+    path.AddEllipse(50.0f, 50.0f, 200.0f, 100.0f);
+    PathGradientBrush brush(&path);
+    brush.SetCenterColor(Color(255, 255, 0, 0));
+    Color blue(255, 0, 0, 255);
+    INT one = 1;
+    brush.SetSurroundColors(&blue, &one);
+
+    Bitmap bitmap(320, 240, PixelFormat32bppARGB);
+    {
+        Graphics g(&bitmap);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        g.TranslateTransform(10, 20);
+        g.SetClip(RectF(0, 0, 180, 300));
+        ASSERT_EQ(g.FillPath(&brush, &path), Ok);
+    }
+    struct Case {
+        int x, y;
+        Rgba want;
+    };
+    const Case cases[] = {
+        {160, 120, {255, 0, 0, 255}},
+        {185, 120, {191, 0, 64, 255}},
+        {160, 160, {51, 0, 204, 255}},
+        {200, 120, Clear},  // beyond the clip
+        {40, 120, Clear},   // beyond the rim (world x 30)
+    };
+    for (const Case& c : cases) {
+        Color got;
+        ASSERT_EQ(bitmap.GetPixel(c.x, c.y, &got), Ok);
+        EXPECT_EQ(got.GetA(), c.want.a) << c.x << "," << c.y;
+        if (c.want.a != 0) {
+            EXPECT_NEAR(got.GetR(), c.want.r, 2) << c.x << "," << c.y;
+            EXPECT_NEAR(got.GetG(), c.want.g, 2) << c.x << "," << c.y;
+            EXPECT_NEAR(got.GetB(), c.want.b, 2) << c.x << "," << c.y;
+        }
+    }
+
+    // A rectangle filled with a triangle's brush is painted inside the triangle only.
+    const PointF triangle[] = {{20, 20}, {100, 20}, {100, 100}};
+    PathGradientBrush tri(triangle, 3);
+    Bitmap other(120, 120, PixelFormat32bppARGB);
+    {
+        Graphics g(&other);
+        ASSERT_EQ(g.FillRectangle(&tri, 0, 0, 120, 120), Ok);
+    }
+    Color inside, outside;
+    other.GetPixel(80, 40, &inside);
+    other.GetPixel(30, 80, &outside);
+    EXPECT_EQ(inside.GetValue(), Color::White);
+    EXPECT_EQ(outside.GetA(), 0);
 }
