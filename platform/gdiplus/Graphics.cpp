@@ -8,6 +8,7 @@
 #include "platform/gdiplus/Image.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/PenStroker.h"
 #include "platform/gdiplus/Region.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/StringFormat.h"
@@ -601,6 +602,14 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
     const QBrush qb = DeviceBrush(pen->GetBrush(), boundsPath);
     if (qb.style() == Qt::NoBrush)
         return SetStatus(InvalidParameter);
+    // Pens one QPen cannot draw are filled as their outline, unless thinner than a pixel on
+    // the device, where only a hairline shows anything.
+    const qreal deviceScale = LengthScale(m_painter->transform());
+    if (!PenStroker::IsQtNative(*pen) && pen->GetWidth() * deviceScale >= 1.0) {
+        const REAL flatness = REAL(0.25 / deviceScale);
+        m_painter->fillPath(PenStroker::Outline(*pen, path, flatness), qb);
+        return Ok;
+    }
     m_painter->strokePath(area, NativePen(*pen, qb, width));
     return Ok;
 }

@@ -1,0 +1,108 @@
+#include "platform/gdiplus/AdjustableArrowCap.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/SolidBrush.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Gdiplus;
+
+namespace {
+
+constexpr ARGB kWhite = 0xFFFFFFFF;
+constexpr ARGB kBlack = 0xFF000000;
+
+struct PixelProbe {
+    int x, y;
+    bool ink;
+};
+
+Bitmap PaintWhite(int w, int h, const std::function<void(Graphics&)>& paint)
+{
+    Bitmap bmp(w, h);
+    {
+        Graphics g(&bmp);
+        g.Clear(Color(kWhite));
+        paint(g);
+    }
+    return bmp;
+}
+
+void ExpectInk(const Bitmap& b, std::initializer_list<PixelProbe> probes)
+{
+    for (const PixelProbe& p : probes) {
+        Color c;
+        ASSERT_EQ(b.GetPixel(p.x, p.y, &c), Ok);
+        EXPECT_EQ(c.GetValue() != kWhite, p.ink) << "pixel (" << p.x << ", " << p.y << ")";
+    }
+}
+
+} // namespace
+
+// {0, .2, .6, 1} on width 10 along y = 50 from left to right: fraction 0 at y = 45 (the
+// pen's left walking east, y down). Bands cover rows 45-46 and 51-54; rows 47-50 stay white.
+TEST(GraphicsStroke, CompoundPenPaintsItsBandsOnly)
+{
+    const Bitmap b = PaintWhite(120, 100, [](Graphics& g) {
+        Pen pen(Color(kBlack), 10);
+        const REAL bands[] = {0, .2f, .6f, 1};
+        pen.SetCompoundArray(bands, 4);
+        g.DrawLine(&pen, 10.0f, 50.0f, 110.0f, 50.0f);
+    });
+    ExpectInk(b, {{60, 44, false}, {60, 45, true}, {60, 46, true}, {60, 48, false}, {60, 50, false},
+                  {60, 52, true}, {60, 54, true}, {60, 55, false}});
+}
+
+TEST(GraphicsStroke, ArrowCapOnOpenEndsOnly)
+{
+    const Bitmap b = PaintWhite(140, 140, [](Graphics& g) {
+        Pen pen(Color(kBlack), 4);
+        AdjustableArrowCap arrow(4, 4, TRUE);
+        pen.SetCustomEndCap(&arrow);
+        g.DrawLine(&pen, 10.0f, 30.0f, 110.0f, 30.0f);
+        // The same pen round a closed rectangle draws no head.
+        g.DrawRectangle(&pen, 20.0f, 70.0f, 80.0f, 40.0f);
+    });
+    // Head: tip at x = 110, base 16 back at x = 94, 16 across; the line is 4 wide.
+    ExpectInk(b, {{100, 30, true}, {100, 25, true}, {96, 23, true}, {100, 22, false}, {60, 27, false},
+                  {112, 30, false}, {60, 30, true}});
+    // The rectangle's stroke is 2 either side of its edges and nothing more.
+    ExpectInk(b, {{100, 90, true}, {104, 90, false}, {60, 70, true}, {60, 66, false}, {96, 90, false}});
+}
+
+TEST(GraphicsStroke, SquareEndsWithFlatDashes)
+{
+    // Width 4, dash {3,1}: dashes 12 on, 4 off from x = 20; square ends reach 2 beyond.
+    const Bitmap b = PaintWhite(100, 20, [](Graphics& g) {
+        Pen pen(Color(kBlack), 4);
+        pen.SetLineCap(LineCapSquare, LineCapSquare, DashCapFlat);
+        pen.SetDashStyle(DashStyleDash);
+        g.DrawLine(&pen, 20.0f, 10.0f, 76.0f, 10.0f);
+    });
+    ExpectInk(b, {{18, 10, true}, {17, 10, false}, {31, 10, true}, {33, 10, false}, {35, 10, false},
+                  {36, 10, true}, {77, 10, true}, {79, 10, false}});
+}
+
+TEST(GraphicsStroke, GradientPenWithCompoundBandsUsesThePenBrush)
+{
+    const Bitmap b = PaintWhite(120, 40, [](Graphics& g) {
+        LinearGradientBrush ramp(PointF(10, 0), PointF(110, 0), Color(0xFFFF0000), Color(0xFF0000FF));
+        Pen pen(&ramp, 10);
+        const REAL bands[] = {0, .3f, .7f, 1};
+        pen.SetCompoundArray(bands, 4);
+        g.DrawLine(&pen, 10.0f, 20.0f, 110.0f, 20.0f);
+    });
+    Color left, right, gap;
+    b.GetPixel(12, 16, &left);
+    b.GetPixel(108, 16, &right);
+    b.GetPixel(60, 20, &gap);
+    EXPECT_GT(left.GetR(), 200);
+    EXPECT_LT(left.GetB(), 60);
+    EXPECT_GT(right.GetB(), 200);
+    EXPECT_LT(right.GetR(), 60);
+    EXPECT_EQ(gap.GetValue(), kWhite);
+}
