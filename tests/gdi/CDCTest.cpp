@@ -375,3 +375,60 @@ TEST(SysColorTest, PaletteRolesAndClassicValues)
     EXPECT_EQ(GetSysColor(25), 0u);
     EXPECT_EQ(GetSysColor(-1), 0u);
 }
+
+// The page view's paint of an update region: zoom 1.5, page 100 x 80 offset by (100, 80),
+// scrolled by (120, 100). The page lies at device (30, 20)..(180, 140); the update region
+// (20, 10)..(120, 70) comes back from the logical clip box unchanged.
+TEST(CDCMemory, PageViewPaintOfAnUpdateRegion)
+{
+    const auto prepare = [](CDC& dc) { PrepareLikeThePageView(dc, 1500, CPoint(100, 80), CPoint(120, 100)); };
+    QImage window(200, 150, QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::white);
+    CDC windowDC;
+    windowDC.AttachImage(&window);
+    const QRegion update(20, 10, 100, 60);
+    windowDC.SelectClipRegion(&update);
+    prepare(windowDC);
+
+    CRect box;
+    ASSERT_EQ(windowDC.GetClipBox(&box), SIMPLEREGION);
+    EXPECT_EQ(box, CRect(-7, -7, 60, 33));
+    CRect device = box;
+    windowDC.LPtoDP(&device);
+    EXPECT_EQ(device, CRect(20, 10, 120, 70));
+
+    CDC memDC;
+    ASSERT_TRUE(memDC.CreateCompatibleDC(&windowDC));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&windowDC, device.Width(), device.Height()));
+    prepare(memDC);
+    memDC.OffsetViewportOrg(-device.left, -device.top);
+    CBitmap* old = memDC.SelectObject(&bitmap);
+    memDC.SetBrushOrg(device.left % 8, device.top % 8);
+    memDC.IntersectClipRect(box);
+    CBrush desk(RGB(128, 128, 128)), page(RGB(0, 0, 255));
+    memDC.FillRect(box, &desk);
+    memDC.FillRect(CRect(0, 0, 100, 80), &page);
+
+    memDC.SetMapMode(MM_TEXT);
+    memDC.SetWindowOrg(0, 0);
+    memDC.SetViewportOrg(0, 0);
+    windowDC.SetMapMode(MM_TEXT);
+    windowDC.SetWindowOrg(0, 0);
+    windowDC.SetViewportOrg(0, 0);
+    ASSERT_TRUE(windowDC.BitBlt(device.left, device.top, device.Width(), device.Height(), &memDC, 0, 0, SRCCOPY));
+    memDC.SelectObject(old);
+    windowDC.EndPainting();
+
+    struct Probe {
+        int x, y;
+        QRgb colour;
+    };
+    static constexpr Probe probes[] = {
+        {25, 15, 0xFF808080}, {29, 20, 0xFF808080}, {30, 19, 0xFF808080}, // desk
+        {30, 20, 0xFF0000FF}, {119, 69, 0xFF0000FF},                       // page
+        {120, 69, 0xFFFFFFFF}, {50, 9, 0xFFFFFFFF}, {150, 100, 0xFFFFFFFF}, // outside the update
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(window.pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
