@@ -9,8 +9,12 @@
 CDiagramObject::CDiagramObject()
 {
     m_path.SetFillMode(Gdiplus::FillModeAlternate);
-    m_nPage = g_pActiveView->GetPageIndex();
-    m_nLayer = g_pActiveView->GetCurrentLayer();
+    // Without a current page view (a reader or a tool working headless) the object starts on
+    // page 0, layer 0 instead of failing.
+    if (g_pActiveView) {
+        m_nPage = g_pActiveView->GetPageIndex();
+        m_nLayer = g_pActiveView->GetCurrentLayer();
+    }
 }
 
 CDiagramObject::CDiagramObject(const CDiagramObject& src) : CDiagramObject()

@@ -32,8 +32,9 @@ class TextureBrush;
 
 class CDiagramObject : public CObject {
 public:
-    // Sets the base defaults and takes page and layer from the current page view, which must
-    // exist. Assigns no identifier: every derived constructor gives the object a new one.
+    // Sets the base defaults and takes page and layer from the current page view (page 0,
+    // layer 0 when there is none). Assigns no identifier: every derived constructor gives the
+    // object a new one.
     CDiagramObject();
     // Frees the caches, the 3D model and the outline path the base owns.
     ~CDiagramObject() override;

@@ -202,9 +202,10 @@ void CDiagramObject::OffsetPoints(int32_t dx, int32_t dy)
 
 void CDiagramObject::UpdateGroupBounds()
 {
-    CObList& objects = g_pActiveView->GetObjects();
     std::vector<CDiagramObject*> members;
     bool selfListed = false;
+    CObList empty;
+    CObList& objects = g_pActiveView ? g_pActiveView->GetObjects() : empty;
     for (POSITION pos = objects.GetHeadPosition(); pos;) {
         auto* obj = static_cast<CDiagramObject*>(objects.GetNext(pos));
         if (!obj || obj->m_strGroupId != m_strGroupId)

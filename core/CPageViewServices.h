@@ -1,7 +1,7 @@
 #pragma once
 // What the page objects, their trackers and their dialogs use of the page view that holds
 // them. The page view implements it; tests use a double. `g_pActiveView` is the current page
-// view: page objects are made and drawn only while it is set.
+// view, null when there is none.
 #include "platform/mfc/WinTypes.h"
 
 #include <cstdint>

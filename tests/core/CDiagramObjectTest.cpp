@@ -64,6 +64,18 @@ TEST(CDiagramObject, PageAndLayerComeFromTheCurrentView)
     EXPECT_EQ(o.m_nLayer, 7);
 }
 
+TEST(CDiagramObject, WithoutACurrentViewStartsOnPageAndLayerZero)
+{
+    ASSERT_EQ(g_pActiveView, nullptr);
+    TestObject o;
+    EXPECT_EQ(o.m_nPage, 0);
+    EXPECT_EQ(o.m_nLayer, 0);
+    o.m_strGroupId = "{g}";
+    o.m_rcBounds = CRect(1, 2, 3, 4);
+    o.UpdateGroupBounds();  // only the object itself is known
+    EXPECT_EQ(o.m_rcGroup, CRect(1, 2, 3, 4));
+}
+
 TEST(CDiagramObject, CopyTakesTheFieldsButNeitherIdentifierNorCaches)
 {
     FakePageView view;
