@@ -8,10 +8,10 @@
 
 ColorDialogRunner SetColorDialogRunner(ColorDialogRunner runner) { return ReplaceHook(std::move(runner)); }
 
-CColorDialog::CColorDialog(COLORREF initial, DWORD flags, QWidget* parent) : m_color(initial & 0xFFFFFF), m_pParent(parent)
+CColorDialog::CColorDialog(COLORREF initial, DWORD flags, QWidget* parent) : m_pParent(parent)
 {
     m_cc.Flags = flags;
-    m_cc.rgbResult = m_color;
+    m_cc.rgbResult = initial & 0xFFFFFF;
 }
 
 int CColorDialog::DoModal()
@@ -29,7 +29,6 @@ int CColorDialog::DoModal()
     }
     if (!chosen || !color.isValid())
         return IDCANCEL;
-    m_color = QColorToColorref(color);
-    m_cc.rgbResult = m_color;
+    m_cc.rgbResult = QColorToColorref(color);
     return IDOK;
 }

@@ -19,7 +19,7 @@ public:
 
     // IDOK with the chosen colour, else IDCANCEL (the colour stays the initial one).
     int DoModal();
-    COLORREF GetColor() const { return m_color; }
+    COLORREF GetColor() const { return m_cc.rgbResult; }
 
     struct {
         DWORD Flags;
@@ -27,6 +27,5 @@ public:
     } m_cc;
 
 private:
-    COLORREF m_color;
     QWidget* m_pParent;
 };

@@ -1,5 +1,6 @@
 #include "platform/mfc/CRectTracker.h"
 
+#include <QWidget>
 #include <cstdlib>
 
 namespace {
@@ -139,6 +140,15 @@ bool CRectTracker::GetCursorShape(int hit, Qt::CursorShape& shape) const
     if (hit < 0 || hit > 7)
         return false;
     shape = kCursors[VisualToStored(hit)];
+    return true;
+}
+
+bool CRectTracker::SetCursor(QWidget* window, CPoint point) const
+{
+    Qt::CursorShape shape{};
+    if (!window || !GetCursorShape(HitTest(point), shape))
+        return false;
+    window->setCursor(shape);
     return true;
 }
 

@@ -8,6 +8,8 @@
 
 #include <Qt>
 
+class QWidget;
+
 class CRectTracker {
 public:
     enum StyleFlags {
@@ -40,6 +42,9 @@ public:
     // The cursor for a hit code: diagonal, vertical or horizontal size cursors on handles, the
     // move cursor inside; FALSE (nothing to set) for -1.
     bool GetCursorShape(int hit, Qt::CursorShape& shape) const;
+    // Sets the window's cursor for what the point (client units) hits; FALSE, leaving the
+    // cursor alone, when it hits nothing.
+    bool SetCursor(QWidget* window, CPoint point) const;
     // m_rect normalised and grown by what the tracker draws outside it.
     void GetTrueRect(CRect& rect) const;
     // The rectangle of handle 0..7; empty outside that range.

@@ -23,11 +23,11 @@ QString Description(QString text)
 
 QStringList QtFiltersFromFilterString(const QString& filter)
 {
-    const QStringList parts = filter.split(QLatin1Char('|'));
+    const QStringList fields = filter.split(QLatin1Char('|'));
     QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
         QStringList patterns;
-        for (const QString& raw : parts[i + 1].split(QLatin1Char(';'))) {
+        for (const QString& raw : fields[i + 1].split(QLatin1Char(';'))) {
             const QString p = raw.trimmed();
             if (p == QLatin1String("*.*") || p == QLatin1String("*")) {
                 AddPattern(patterns, QStringLiteral("*"));
@@ -39,7 +39,7 @@ QStringList QtFiltersFromFilterString(const QString& filter)
         }
         if (patterns.isEmpty())
             continue; // a description without patterns (or the final "||")
-        const QString description = Description(parts[i]);
+        const QString description = Description(fields[i]);
         filters << (description.isEmpty() ? QString() : description + QLatin1Char(' ')) + QLatin1Char('(') +
                        patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 namespace {
-struct Spec {
+struct Conversion {
     bool left = false, plus = false, space = false, alt = false, zero = false;
     int width = 0;
     int precision = -1; // -1: none given
@@ -49,7 +49,7 @@ private:
 };
 
 // Pads body (already holding sign and prefix in `head`) to the width.
-void Emit(QString& out, const Spec& s, const QString& head, const QString& body, bool zeroAllowed)
+void Emit(QString& out, const Conversion& s, const QString& head, const QString& body, bool zeroAllowed)
 {
     const qsizetype len = head.size() + body.size();
     const qsizetype pad = s.width > len ? s.width - len : 0;
@@ -68,7 +68,7 @@ void Emit(QString& out, const Spec& s, const QString& head, const QString& body,
     }
 }
 
-QString SignOf(bool negative, const Spec& s)
+QString SignOf(bool negative, const Conversion& s)
 {
     if (negative)
         return QStringLiteral("-");
@@ -87,7 +87,7 @@ QString Digits(uint64_t v, int base, bool upper)
     return upper ? t.toUpper() : t;
 }
 
-void FormatInteger(QString& out, const Spec& s, const FormatArg* a)
+void FormatInteger(QString& out, const Conversion& s, const FormatArg* a)
 {
     int64_t value = 0;
     int bits = 32;
@@ -159,7 +159,7 @@ void StripZeros(std::string& t)
     t.erase(cut, end - cut);
 }
 
-void FormatFloat(QString& out, const Spec& s, const FormatArg* a)
+void FormatFloat(QString& out, const Conversion& s, const FormatArg* a)
 {
     double v = 0.0;
     if (a && a->kind == FormatArg::Kind::Float)
@@ -228,9 +228,9 @@ QString TextOf(const FormatArg* a)
     return {};
 }
 
-void FormatOne(QString& out, const Spec& s, Args& args)
+void FormatOne(QString& out, const Conversion& s, Args& args)
 {
-    Spec spec = s;
+    Conversion conv = s;
     switch (s.conv) {
     case 'd': case 'i': case 'u': case 'o': case 'x': case 'X': case 'f': case 'F': case 'e': case 'E':
     case 'g': case 'G': case 'c': case 'C': case 's': case 'S': case 'p':
@@ -242,10 +242,10 @@ void FormatOne(QString& out, const Spec& s, Args& args)
     }
     switch (s.conv) {
     case 'd': case 'i': case 'u': case 'o': case 'x': case 'X':
-        FormatInteger(out, spec, args.Next());
+        FormatInteger(out, conv, args.Next());
         break;
     case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-        FormatFloat(out, spec, args.Next());
+        FormatFloat(out, conv, args.Next());
         break;
     case 'c': case 'C': {
         const FormatArg* a = args.Next();
@@ -254,14 +254,14 @@ void FormatOne(QString& out, const Spec& s, Args& args)
             body = QString(QChar(char16_t(a->i)));
         else if (a)
             body = TextOf(a).left(1);
-        Emit(out, spec, {}, body, false);
+        Emit(out, conv, {}, body, false);
         break;
     }
     case 's': case 'S': {
         QString body = TextOf(args.Next());
-        if (spec.precision >= 0 && spec.precision < body.size())
-            body.truncate(spec.precision);
-        Emit(out, spec, {}, body, false);
+        if (conv.precision >= 0 && conv.precision < body.size())
+            body.truncate(conv.precision);
+        Emit(out, conv, {}, body, false);
         break;
     }
     case 'p': {
@@ -270,8 +270,8 @@ void FormatOne(QString& out, const Spec& s, Args& args)
                            : a && a->kind == FormatArg::Kind::Int ? uint64_t(a->i) : 0;
         QString body = Digits(v, 16, true);
         body.prepend(QString(16 - body.size(), QLatin1Char('0')));
-        spec.zero = false;
-        Emit(out, spec, {}, body, false);
+        conv.zero = false;
+        Emit(out, conv, {}, body, false);
         break;
     }
     default:
@@ -297,7 +297,7 @@ QString FormatText(QStringView f, const FormatArg* list, size_t count)
             ++i;
             continue;
         }
-        Spec s;
+        Conversion s;
         for (; i < f.size(); ++i) {
             const char16_t c = f[i].unicode();
             if (c == '-') s.left = true;

@@ -1,5 +1,6 @@
 #include "platform/mfc/CRectTracker.h"
 
+#include <QWidget>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -114,6 +115,13 @@ TEST(CRectTracker, InvertedRectanglesAndCursors)
         EXPECT_EQ(shape, c.shape) << c.hit;
     }
     EXPECT_FALSE(t.GetCursorShape(-1, shape));
+
+    QWidget window;
+    window.setCursor(Qt::CrossCursor);
+    EXPECT_FALSE(t.SetCursor(&window, {80, 80}));
+    EXPECT_EQ(window.cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(t.SetCursor(&window, {49, 0}));
+    EXPECT_EQ(window.cursor().shape(), Qt::SizeBDiagCursor);
 }
 
 TEST(CRectTracker, MoveAndResize)
