@@ -36,6 +36,8 @@ public:
     virtual void BeginUndoStep(int32_t nAction) = 0;
     virtual void RecordUndoBefore(CDiagramObject* pObject) = 0;
     virtual void RecordUndoAfter(CDiagramObject* pObject) = 0;
+    // Closes the step: it becomes the one the next Undo undoes.
+    virtual void EndUndoStep() = 0;
 };
 
 extern CPageViewServices* g_pActiveView;

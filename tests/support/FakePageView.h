@@ -26,6 +26,7 @@ public:
     void BeginUndoStep(int32_t nAction) override { m_undoActions.push_back(nAction); }
     void RecordUndoBefore(CDiagramObject* pObject) override { m_recordedBefore.push_back(pObject); }
     void RecordUndoAfter(CDiagramObject* pObject) override { m_recordedAfter.push_back(pObject); }
+    void EndUndoStep() override { ++m_undoStepsEnded; }
 
     int32_t m_nPageIndex = 0;
     int32_t m_nCurrentLayer = 0;
@@ -38,6 +39,7 @@ public:
     std::vector<int32_t> m_undoActions;
     std::vector<CDiagramObject*> m_recordedBefore;
     std::vector<CDiagramObject*> m_recordedAfter;
+    int m_undoStepsEnded = 0;
 
 private:
     CPageViewServices* m_pPrevious;

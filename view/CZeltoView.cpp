@@ -1,0 +1,293 @@
+#include "view/CZeltoView.h"
+
+#include "core/CDiagramObject.h"
+#include "platform/mfc/FormatText.h"
+#include "platform/mfc/Profile.h"
+#include "view/ViewProfileKeys.h"
+
+namespace {
+std::vector<CZeltoView::RemovalHook>& RemovalHooks()
+{
+    static std::vector<CZeltoView::RemovalHook> hooks;
+    return hooks;
+}
+
+CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
+
+COLORREF ChannelsFromProfile(const QString& red, const QString& green, const QString& blue)
+{
+    // Each key holds one channel in its low byte.
+    return RGB(GetProfileInt(kSectionSetting, red, 255) & 0xFF, GetProfileInt(kSectionSetting, green, 255) & 0xFF,
+               GetProfileInt(kSectionSetting, blue, 255) & 0xFF);
+}
+}
+
+CZeltoView::CZeltoView() : m_aPoints(kToolPointCapacity, CPoint(-1, -1))
+{
+    // The document sets its page size itself (New, page reset, the reader); building a page
+    // view does not reset it.
+    for (UndoStep& step : m_undo)
+        ClearStep(step);
+    m_szCurrentLayer = CString("Layer 1");
+    m_nCurrentLayer = 0;
+    LoadDefaults();
+    m_nToolCategory = 0;
+}
+
+CZeltoView::~CZeltoView()
+{
+    FreeContents();
+    for (UndoStep& step : m_undo)
+        ClearStep(step);
+    if (g_pActiveView == this)
+        g_pActiveView = nullptr;
+}
+
+void CZeltoView::LoadDefaults()
+{
+    m_clrBackground = ChannelsFromProfile(ViewKey::BgColorRed, ViewKey::BgColorGreen, ViewKey::BgColorBlue);
+    m_clrWallpaper = ChannelsFromProfile(ViewKey::BgWallpaperRed, ViewKey::BgWallpaperGreen, ViewKey::BgWallpaperBlue);
+    LoadColorDefaults();
+    LoadSeriesColors();
+    LoadToolSettings();
+}
+
+void CZeltoView::LoadColorDefaults()
+{
+    g_clrDefaultOutline = COLORREF(GetProfileInt(kSectionSetting, ViewKey::OutlineColor, 0));
+    m_clrNewLine = g_clrDefaultOutline;
+    g_clrTableBackground = COLORREF(GetProfileInt(kSectionSetting, ViewKey::TableBackgroundColor, 0xFFFFFF));
+    g_clrTableColHeading = COLORREF(GetProfileInt(kSectionSetting, ViewKey::TableColHeadingColor, 0xE6E0B0));
+    g_clrTableRowHeading = COLORREF(GetProfileInt(kSectionSetting, ViewKey::TableRowHeadingColor, 0xE6E0B0));
+    g_clrTableRowFill1 = COLORREF(GetProfileInt(kSectionSetting, ViewKey::TableRowFillColor1, 9985324));
+    g_clrTableRowFill2 = COLORREF(GetProfileInt(kSectionSetting, ViewKey::TableRowFillColor2, 2764187));
+    m_clrNewFill = COLORREF(GetProfileInt(kSectionSetting, ViewKey::DefaultFillColor, int32_t(0xF0CAA6)));
+}
+
+void CZeltoView::LoadToolSettings()
+{
+    struct IntSetting {
+        const QString* section;
+        const QString* key;
+        int* target;
+        int defaultValue;
+    };
+    const IntSetting settings[] = {
+        {&kSectionSetting, &ViewKey::TableShadow, &g_nTableShadow, 0},
+        {&kSectionSetting, &ViewKey::TableColumnAlignment, &g_nTableColumnAlignment, 0},
+        {&kSectionSetting, &ViewKey::BrushSmooth, &g_nBrushSmooth, 30},
+        {&kSectionSetting, &ViewKey::BrushWidth, &g_nBrushWidth, 8},
+        {&kSectionSetting, &ViewKey::CalendarWidth, &g_nCalendarWidth, 150},
+        {&kSectionSetting, &ViewKey::CalendarHeight, &g_nCalendarHeight, 120},
+        {&kSectionSetting, &ViewKey::CalendarHGap, &g_nCalendarHGap, 0},
+        {&kSectionSetting, &ViewKey::CalendarVGap, &g_nCalendarVGap, 0},
+        {&kSectionSetting, &ViewKey::ArrowHeadWidth, &g_nArrowHeadWidth, 8},
+        {&kSectionSetting, &ViewKey::ArrowHeadHeight, &g_nArrowHeadHeight, 4},
+        {&kSectionSetting, &ViewKey::AutoConnector, &g_bAutoConnector, 1},
+        {&kSectionSetting, &ViewKey::FontSize, &g_nFontSize, 16},
+        {&kSectionSetting, &ViewKey::UndoSteps, &g_nUndoSteps, 10},
+        {&kSectionSetting, &ViewKey::PasteOffsetX, &g_nPasteOffsetX, 10},
+        {&kSectionSetting, &ViewKey::PasteOffsetY, &g_nPasteOffsetY, 10},
+        {&kSectionSetting, &ViewKey::SmearBrushWidth, &g_nSmearBrushWidth, 20},
+        {&kSectionGuideline, &ViewKey::DynamicGuideline, &g_bDynamicGuideline, 0},
+        {&kSectionGuideline, &ViewKey::ScreenAngle, &g_nScreenAngle, 0},
+        {&kSectionGuideline, &ViewKey::ScreenDistance, &g_nScreenDistance, 0},
+        {&kSectionSetting, &ViewKey::RulerType, &g_nRulerType, 0},
+        {&kSectionSetting, &ViewKey::Scale, &g_nScale, 1},
+        {&kSectionSetting, &ViewKey::Grid, &m_bGrid, 1},
+        {&kSectionSetting, &ViewKey::WallThickness, &g_nWallThickness, 6},
+    };
+    for (const IntSetting& s : settings)
+        *s.target = GetProfileInt(*s.section, *s.key, s.defaultValue);
+    g_strFontFace = CString(GetProfileString(kSectionSetting, ViewKey::FontFace, QStringLiteral("Arial")));
+    // A stored limit outside 2..20 would let the history index run past the step array.
+    SetUndoSteps(g_nUndoSteps);
+    ApplyUndoLimit();
+    m_nSmoothStep = g_nBrushSmooth;
+    m_fBrushWidth = float(g_nBrushWidth);
+    m_fSmearWidth = float(g_nSmearBrushWidth);
+}
+
+void CZeltoView::OnInitialUpdate()
+{
+    m_ptScroll = CPoint(int32_t(m_sizePage.cx * m_dZoom), int32_t(m_sizePage.cy * m_dZoom));
+    m_rcPageClip.SetRectEmpty();
+    for (LayerRecord& layer : m_layers)
+        layer = LayerRecord();
+    if (m_nCurrentLayer >= 0 && m_nCurrentLayer < kLayerSlots) {
+        m_layers[m_nCurrentLayer].bInUse = TRUE;
+        m_layers[m_nCurrentLayer].szName = m_szCurrentLayer;
+    }
+    ResetToolState();
+}
+
+// ---------------------------------------------------------------- objects
+
+void CZeltoView::AppendObject(CDiagramObject* object)
+{
+    if (!object)
+        return;
+    m_objects.AddTail(object);
+    m_pCurrent = object;
+}
+
+void CZeltoView::NotifyObjectRemoved(CDiagramObject* object)
+{
+    if (!object)
+        return;
+    if (m_pCurrent == object)
+        m_pCurrent = nullptr;
+    if (m_pSecondObject == object)
+        m_pSecondObject = nullptr;
+    if (m_pUndoObject == object)
+        m_pUndoObject = nullptr;
+    for (const RemovalHook& hook : RemovalHooks())
+        hook(*this, object);
+}
+
+void CZeltoView::AddRemovalHook(RemovalHook hook) { RemovalHooks().push_back(std::move(hook)); }
+
+void CZeltoView::DeleteObject(CDiagramObject* object)
+{
+    POSITION pos = m_objects.Find(object);
+    if (!pos)
+        return;
+    NotifyObjectRemoved(object);
+    m_objects.RemoveAt(pos);
+    delete object;
+}
+
+void CZeltoView::ClearPage()
+{
+    ResetToolState();
+    while (!m_objects.IsEmpty()) {
+        CDiagramObject* o = AsObject(m_objects.RemoveHead());
+        NotifyObjectRemoved(o);
+        delete o;
+    }
+    InvalidateClient();
+    if (m_pWindow)
+        m_pWindow->UpdateNow();
+}
+
+void CZeltoView::FreeContents()
+{
+    while (!m_objects.IsEmpty()) {
+        CDiagramObject* o = AsObject(m_objects.RemoveHead());
+        NotifyObjectRemoved(o);
+        delete o;
+    }
+    FreeUndoHistory();
+    m_pCurrent = nullptr;
+    m_pSecondObject = nullptr;
+}
+
+int CZeltoView::CountSelected() const
+{
+    int n = 0;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;)
+        if (AsObject(m_objects.GetNext(pos))->m_bSelected == 1)
+            ++n;
+    return n;
+}
+
+void CZeltoView::ResetToolState()
+{
+    for (CPoint& p : m_aPoints)
+        p = CPoint(-1, -1);
+    m_nPoints = 0;
+    m_nToolMode = 0;
+    m_pSecondObject = nullptr;
+    m_bOutputRender = FALSE;
+    m_bPageClip = FALSE;
+    if (m_pCurrent) {
+        m_pCurrent->m_bInteractiveFill = FALSE;
+        m_pCurrent->m_nEditHandle = -1;
+        m_pCurrent->m_nEditHandleState = 0;
+    }
+}
+
+BOOL CZeltoView::HasShapeOrCurveObjects() const
+{
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        const int kind = AsObject(m_objects.GetNext(pos))->m_nKind;
+        if (kind == 4 || kind == 5)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+CDiagramObject* CZeltoView::FindObjectByBounds(const CRect& rect, int page) const
+{
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (o->m_nPage == page && o->m_rcBounds == rect)
+            return o;
+    }
+    return nullptr;
+}
+
+CDiagramObject* CZeltoView::FindLinkTarget(const CString& name) const
+{
+    if (name.IsEmpty())
+        return nullptr;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        // Blend painters link by the target's link identifier.
+        if (o->m_bLinkTarget && o->m_strLinkId.ToQString() == name.ToQString())
+            return o;
+    }
+    return nullptr;
+}
+
+void CZeltoView::InvalidateClient(const CRect* rect)
+{
+    if (m_pWindow)
+        m_pWindow->Invalidate(rect);
+}
+
+// ---------------------------------------------------------------- calendar names
+
+void CZeltoView::LoadCalendarNames()
+{
+    m_astrMonths.RemoveAll();
+    m_astrWeekdays.RemoveAll();
+    for (int i = 1; i <= 12; ++i) {
+        const QString v = GetProfileString(kSectionSetting, FormatString(ViewKey::MonthFormat, i), QString());
+        if (!v.isEmpty())
+            m_astrMonths.Add(CString(v));
+    }
+    for (int i = 1; i <= 7; ++i) {
+        const QString v = GetProfileString(kSectionSetting, FormatString(ViewKey::WeekdayFormat, i), QString());
+        if (!v.isEmpty())
+            m_astrWeekdays.Add(CString(v));
+    }
+}
+
+void CZeltoView::SaveCalendarNames() const
+{
+    for (int i = 0; i < m_astrMonths.GetSize() && i < 12; ++i)
+        WriteProfileString(kSectionSetting, FormatString(ViewKey::MonthFormat, i + 1), m_astrMonths.GetAt(i));
+    for (int i = 0; i < m_astrWeekdays.GetSize() && i < 7; ++i)
+        WriteProfileString(kSectionSetting, FormatString(ViewKey::WeekdayFormat, i + 1), m_astrWeekdays.GetAt(i));
+}
+
+void CZeltoView::LoadPublicHolidays()
+{
+    // A damaged profile must not make us read millions of keys.
+    constexpr int kMaxHolidays = 1000;
+    const int count = std::min(GetProfileInt(kSectionSetting, ViewKey::PublicHolidays, 0), kMaxHolidays);
+    m_astrHolidays.RemoveAll();
+    for (int i = 1; i <= count; ++i) {
+        const QString v = GetProfileString(kSectionSetting, FormatString(ViewKey::PublicHolidayFormat, i), QString());
+        if (!v.isEmpty())
+            m_astrHolidays.Add(CString(v));
+    }
+}
+
+void CZeltoView::SavePublicHolidays() const
+{
+    WriteProfileInt(kSectionSetting, ViewKey::PublicHolidays, m_astrHolidays.GetSize());
+    for (int i = 0; i < m_astrHolidays.GetSize(); ++i)
+        WriteProfileString(kSectionSetting, FormatString(ViewKey::PublicHolidayFormat, i + 1), m_astrHolidays.GetAt(i));
+}

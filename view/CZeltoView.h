@@ -1,0 +1,184 @@
+#pragma once
+// One page: its ordered object list (head painted first), its layer table, zoom and scroll
+// state, undo history and the state of the tool in progress. The model builds and tests
+// without a window; the widget that shows it talks to it through CPageViewWindow.
+#include "core/CPageViewServices.h"
+#include "platform/mfc/CObList.h"
+#include "platform/mfc/CPoint.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
+#include "platform/mfc/CStringArray.h"
+#include "platform/mfc/Colorref.h"
+#include "view/ViewSettings.h"
+
+#include <functional>
+#include <vector>
+
+class CDiagramObject;
+
+constexpr int kLayerSlots = 50;
+constexpr int kLayerNameLength = 256;
+constexpr int kToolPointCapacity = 8000;
+
+struct LayerRecord {
+    CString szName;   // at most 255 characters, as the page record stores it
+    BOOL bInUse = FALSE;
+    BOOL bVisible = TRUE;
+    BOOL bLocked = FALSE;
+};
+
+// One undo step: copies of the touched objects before and after the edit.
+struct UndoStep {
+    std::vector<CDiagramObject*> pBefore; // owned copies, in recording order
+    std::vector<CDiagramObject*> pAfter;
+    int32_t nAction = 0; // 0 empty, 1 geometry, 2 deletion, 3 modification, 4 creation
+    BOOL bChained = FALSE;
+};
+
+// What the model asks of the window that shows it; a headless view has none.
+class CPageViewWindow {
+public:
+    virtual ~CPageViewWindow() = default;
+    // Repaints `rect` (client coordinates), or everything when null.
+    virtual void Invalidate(const CRect* rect) = 0;
+    virtual void UpdateNow() = 0;
+};
+
+class CZeltoView : public CPageViewServices {
+public:
+    CZeltoView();
+    ~CZeltoView() override;
+    CZeltoView(const CZeltoView&) = delete;
+    CZeltoView& operator=(const CZeltoView&) = delete;
+
+    // First layout: layer table, tool state.
+    void OnInitialUpdate();
+
+    // Profile loading, in the constructor's order.
+    void LoadDefaults();
+    void LoadColorDefaults();
+    void LoadToolSettings();
+
+    // CPageViewServices
+    int32_t GetPageIndex() const override { return m_nPageIndex; }
+    int32_t GetCurrentLayer() const override { return m_nCurrentLayer; }
+    CObList& GetObjects() override { return m_objects; }
+    CDiagramObject* GetCurrent() const override { return m_pCurrent; }
+    double GetZoom() const override { return m_dZoom; }
+    BOOL IsOutputRender() const override { return m_bOutputRender; }
+    int32_t GetMeasureUnit() const override { return g_nRulerType; }
+    void SetTrackerText(const CString& text) override { m_strTrackerText = text; }
+    void BeginUndoStep(int32_t nAction) override;
+    void RecordUndoBefore(CDiagramObject* pObject) override;
+    void RecordUndoAfter(CDiagramObject* pObject) override;
+    void EndUndoStep() override;
+
+    // The full recording calls: the chained flag joins this step to the one before it.
+    void BeginUndoStep();
+    void RecordUndoBefore(CDiagramObject* pObject, int32_t nAction, BOOL bChained);
+    void OnUndo();
+    void OnRedo();
+    void FreeUndoHistory();
+    // Applies a new undo limit: steps beyond it are freed, oldest first.
+    void ApplyUndoLimit();
+    int32_t GetUndoIndex() const { return m_nUndoIndex; }
+    const UndoStep& GetUndoStep(int i) const { return m_undo[i]; }
+
+    // Adds `object` at the tail (topmost) and makes it current.
+    void AppendObject(CDiagramObject* object);
+    // Removes `object` from the page and destroys it, clearing every reference to it.
+    void DeleteObject(CDiagramObject* object);
+    void ClearPage();
+    void FreeContents();
+    int CountSelected() const;
+    void ResetToolState();
+    CRect GetPageRect() const { return CRect(0, 0, m_sizePage.cx, m_sizePage.cy); }
+    BOOL HasShapeOrCurveObjects() const;
+    CDiagramObject* FindObjectByBounds(const CRect& rect, int page) const;
+    CDiagramObject* FindLinkTarget(const CString& name) const;
+    void InvalidateClient(const CRect* rect = nullptr);
+
+    // Calendar names and public holidays in the profile.
+    void LoadCalendarNames();
+    void SaveCalendarNames() const;
+    void LoadPublicHolidays();
+    void SavePublicHolidays() const;
+
+    // Every removal or replacement of an object goes through here before it is destroyed,
+    // so nothing keeps a pointer to it. Subsystems that keep raw pointers register a hook.
+    void NotifyObjectRemoved(CDiagramObject* object);
+    using RemovalHook = std::function<void(CZeltoView&, CDiagramObject*)>;
+    static void AddRemovalHook(RemovalHook hook);
+
+    // Deep copy for undo by the object's kind; tests replace it for their own objects.
+    using ObjectCopier = CDiagramObject* (*)(const CDiagramObject&);
+    static void SetObjectCopier(ObjectCopier copier);
+    static CDiagramObject* CopyObject(const CDiagramObject& object);
+
+    void SetWindow(CPageViewWindow* window) { m_pWindow = window; }
+    void SetPageSize(int cx, int cy) { m_sizePage = CSize(cx, cy); }
+    CSize GetPageSize() const { return m_sizePage; }
+
+    // Data model (field names as the rest of the system uses them).
+    CString m_strPageName;
+    BOOL m_bGrid = TRUE;
+    float m_fBrushWidth = 24.0f;
+    CPoint m_ptScroll;
+    float m_fSmearWidth = 20.0f;
+    double m_dZoom = 1.0;
+    int32_t m_nEditRow = -1;
+    int32_t m_nEditColumn = -1;
+    CDiagramObject* m_pUndoObject = nullptr;
+    int32_t m_nUndoAction = 0;
+    int32_t m_nUndoIndex = 0;
+    UndoStep m_undo[kUndoCapacity];
+    BOOL m_bOutputRender = FALSE;
+    int32_t m_nClipboardFormat = 2;
+    CObList m_objects{10};
+    int32_t m_nLayers = 1;
+    LayerRecord m_layers[kLayerSlots];
+    int32_t m_nNewCalendarYear = 2014;
+    int32_t m_nNewCalendarMonth = 0;
+    int32_t m_nPendingSymbolId = 0;
+    BOOL m_bPageClip = FALSE;
+    CRect m_rcPageClip;
+    CDiagramObject* m_pCurrent = nullptr;
+    CDiagramObject* m_pSecondObject = nullptr;
+    int32_t m_nToolCommand = 0;
+    int32_t m_nNewChartType = 0;
+    CString m_strPendingSymbolFile;
+    std::vector<CPoint> m_aPoints;
+    int32_t m_nPoints = 0;
+    COLORREF m_clrBackground = RGB(255, 255, 255);
+    COLORREF m_clrWallpaper = RGB(255, 255, 255);
+    int32_t m_nPrintPages = 1;
+    int32_t m_nPageIndex = 0;
+    int32_t m_nCurrentLayer = 0;
+    CString m_szCurrentLayer;
+    int32_t m_nToolMode = 0;
+    int32_t m_nSmoothStep = 15;
+    int32_t m_nToolGroup = 4;
+    int32_t m_nToolCategory = 0;
+    int32_t m_nToolKind = 0;
+    COLORREF m_clrNewLine = 0xCB7322;
+    COLORREF m_clrNewFill = 0xF0CAA6;
+    COLORREF m_clrFloorPlanFill = 0xFFFFFF;
+    CStringArray m_astrHolidays;
+    CStringArray m_astrMonths;
+    CStringArray m_astrWeekdays;
+    CString m_strPendingFile;
+    CString m_strTrackerText;
+
+private:
+    void ReplayGeometry(const std::vector<CDiagramObject*>& records);
+    void RestoreCopies(const std::vector<CDiagramObject*>& records, bool makeCurrent);
+    void RemoveByIds(const std::vector<CDiagramObject*>& records);
+    // False when the page was empty and nothing was done.
+    bool ReplayModification(const std::vector<CDiagramObject*>& records, bool appendMeshAndConnectors);
+    static void FreeList(std::vector<CDiagramObject*>& list);
+    static void ClearStep(UndoStep& step);
+    CDiagramObject* CopyForStep(const CDiagramObject& object, bool lightImage) const;
+
+    CPageViewWindow* m_pWindow = nullptr;
+    CSize m_sizePage{800, 1100};
+};

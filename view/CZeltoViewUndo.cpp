@@ -1,0 +1,239 @@
+// The page view's undo history: a fixed array of steps holding copies taken before and after
+// each edit; live objects are found again by identifier.
+#include "view/CZeltoView.h"
+
+#include "core/CDiagramObject.h"
+
+#include <algorithm>
+
+namespace {
+CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
+
+bool SameId(const CDiagramObject* a, const CDiagramObject* b) { return a->m_strId.ToQString() == b->m_strId.ToQString(); }
+
+int Limit() { return std::clamp(g_nUndoSteps, kMinUndoSteps, kUndoCapacity); }
+}
+
+void CZeltoView::FreeList(std::vector<CDiagramObject*>& list)
+{
+    for (CDiagramObject* o : list)
+        delete o;
+    list.clear();
+}
+
+void CZeltoView::ClearStep(UndoStep& step)
+{
+    FreeList(step.pBefore);
+    FreeList(step.pAfter);
+    step.nAction = 0;
+    step.bChained = FALSE;
+}
+
+CDiagramObject* CZeltoView::CopyForStep(const CDiagramObject& object, bool lightImage) const
+{
+    // Images are copied without pixels where the pixels are never needed; the image class
+    // decides what its light copy keeps.
+    Q_UNUSED(lightImage);
+    CDiagramObject* copy = CopyObject(object);
+    if (copy)
+        copy->m_strId = object.m_strId;
+    return copy;
+}
+
+void CZeltoView::BeginUndoStep()
+{
+    const int limit = Limit();
+    if (m_nUndoIndex >= limit) {
+        // Full: the oldest step goes, the others move down.
+        ClearStep(m_undo[0]);
+        for (int i = 1; i < kUndoCapacity; ++i)
+            std::swap(m_undo[i - 1], m_undo[i]);
+        ClearStep(m_undo[kUndoCapacity - 1]);
+        m_nUndoIndex = limit - 1;
+    }
+    // A new edit ends every redo.
+    for (int i = m_nUndoIndex; i < kUndoCapacity; ++i)
+        ClearStep(m_undo[i]);
+}
+
+void CZeltoView::BeginUndoStep(int32_t nAction)
+{
+    BeginUndoStep();
+    m_nUndoAction = nAction;
+}
+
+void CZeltoView::RecordUndoBefore(CDiagramObject* pObject) { RecordUndoBefore(pObject, m_nUndoAction, FALSE); }
+
+void CZeltoView::RecordUndoBefore(CDiagramObject* pObject, int32_t nAction, BOOL bChained)
+{
+    if (!pObject || m_nUndoIndex < 0 || m_nUndoIndex >= kUndoCapacity)
+        return;
+    UndoStep& step = m_undo[m_nUndoIndex];
+    step.bChained = bChained;
+    step.nAction = nAction;
+    const bool light = nAction == 1 || nAction == 4;
+    if (CDiagramObject* copy = CopyForStep(*pObject, light))
+        step.pBefore.push_back(copy);
+}
+
+void CZeltoView::RecordUndoAfter(CDiagramObject* pObject)
+{
+    if (!pObject || m_nUndoIndex < 0 || m_nUndoIndex >= kUndoCapacity)
+        return;
+    UndoStep& step = m_undo[m_nUndoIndex];
+    const bool light = step.nAction == 1 || step.nAction == 2;
+    if (CDiagramObject* copy = CopyForStep(*pObject, light))
+        step.pAfter.push_back(copy);
+}
+
+void CZeltoView::EndUndoStep()
+{
+    if (m_nUndoIndex < Limit())
+        ++m_nUndoIndex;
+}
+
+void CZeltoView::FreeUndoHistory()
+{
+    for (int i = 0; i < m_nUndoIndex && i < kUndoCapacity; ++i) {
+        FreeList(m_undo[i].pBefore);
+        FreeList(m_undo[i].pAfter);
+    }
+}
+
+void CZeltoView::ApplyUndoLimit()
+{
+    const int limit = Limit();
+    // Lowering the limit frees the oldest steps so the index never passes it.
+    while (m_nUndoIndex > limit) {
+        ClearStep(m_undo[0]);
+        for (int i = 1; i < kUndoCapacity; ++i)
+            std::swap(m_undo[i - 1], m_undo[i]);
+        --m_nUndoIndex;
+    }
+    for (int i = std::max(limit, m_nUndoIndex); i < kUndoCapacity; ++i)
+        ClearStep(m_undo[i]);
+}
+
+// ---------------------------------------------------------------- replay
+
+void CZeltoView::ReplayGeometry(const std::vector<CDiagramObject*>& records)
+{
+    for (const CDiagramObject* r : records)
+        for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+            CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+            if (!SameId(o, r))
+                continue;
+            o->m_rcBounds = r->m_rcBounds;
+            o->m_rcGroup = r->m_rcGroup;
+            o->m_ptGradientStart = r->m_ptGradientStart;
+            o->m_ptGradientEnd = r->m_ptGradientEnd;
+            o->m_ptGradientMid1 = r->m_ptGradientMid1;
+            o->m_ptGradientMid2 = r->m_ptGradientMid2;
+        }
+}
+
+void CZeltoView::RestoreCopies(const std::vector<CDiagramObject*>& records, bool makeCurrent)
+{
+    for (const CDiagramObject* r : records) {
+        CDiagramObject* copy = CopyForStep(*r, false);
+        if (!copy)
+            continue;
+        m_objects.AddTail(copy);
+        if (makeCurrent)
+            m_pCurrent = copy;
+    }
+}
+
+void CZeltoView::RemoveByIds(const std::vector<CDiagramObject*>& records)
+{
+    for (const CDiagramObject* r : records)
+        for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+            POSITION at = pos;
+            CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+            if (!SameId(o, r))
+                continue;
+            NotifyObjectRemoved(o);
+            m_objects.RemoveAt(at);
+            delete o;
+        }
+}
+
+bool CZeltoView::ReplayModification(const std::vector<CDiagramObject*>& records, bool appendMeshAndConnectors)
+{
+    if (m_objects.IsEmpty())
+        return false;
+    for (const CDiagramObject* r : records) {
+        POSITION found = nullptr;
+        for (POSITION pos = m_objects.GetHeadPosition(); pos && !found;) {
+            POSITION at = pos;
+            if (SameId(AsObject(m_objects.GetNext(pos)), r))
+                found = at;
+        }
+        if (!found)
+            continue;
+        CDiagramObject* copy = CopyForStep(*r, false);
+        if (!copy)
+            continue;
+        CDiagramObject* old = AsObject(m_objects.GetAt(found));
+        if (appendMeshAndConnectors && (r->m_nKind == 10 || r->m_nKind == 11))
+            m_objects.AddTail(copy);
+        else
+            m_objects.InsertAfter(found, copy);
+        NotifyObjectRemoved(old);
+        m_pCurrent = copy;
+        m_objects.RemoveAt(found);
+        delete old;
+    }
+    return true;
+}
+
+void CZeltoView::OnUndo()
+{
+    for (;;) {
+        --m_nUndoIndex;
+        if (m_nUndoIndex < 0) {
+            m_nUndoIndex = 0;
+            return;
+        }
+        UndoStep& step = m_undo[m_nUndoIndex];
+        switch (step.nAction) {
+        case 1: ReplayGeometry(step.pBefore); break;
+        case 2: RestoreCopies(step.pBefore, false); break;
+        case 3:
+            if (!ReplayModification(step.pBefore, false))
+                return;
+            break;
+        case 4: RemoveByIds(step.pBefore); break;
+        default: break;
+        }
+        if (!step.bChained) {
+            InvalidateClient();
+            return;
+        }
+    }
+}
+
+void CZeltoView::OnRedo()
+{
+    for (;;) {
+        const int limit = Limit();
+        if (m_nUndoIndex >= limit)
+            return;
+        UndoStep& step = m_undo[m_nUndoIndex];
+        switch (step.nAction) {
+        case 1: ReplayGeometry(step.pAfter); break;
+        case 2: RemoveByIds(step.pAfter); break;
+        case 3:
+            if (!ReplayModification(step.pAfter, true))
+                return;
+            break;
+        case 4: RestoreCopies(step.pAfter, true); break;
+        default: break;
+        }
+        ++m_nUndoIndex;
+        if (m_nUndoIndex < limit && m_undo[m_nUndoIndex].bChained)
+            continue;
+        InvalidateClient();
+        return;
+    }
+}
