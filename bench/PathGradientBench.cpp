@@ -33,6 +33,24 @@ QPainterPath EllipsePath()
     return path;
 }
 
+GraphicsPath EllipseGraphicsPath()
+{
+    GraphicsPath path;
+    path.AddEllipse(REAL(EllipseRect.x()), REAL(EllipseRect.y()), REAL(EllipseRect.width()), REAL(EllipseRect.height()));
+    return path;
+}
+
+// Red at the centre, blue at the rim, as the Qt gradient below.
+PathGradientBrush RedToBlueBrush(const GraphicsPath& path)
+{
+    PathGradientBrush brush(&path);
+    brush.SetCenterColor(Color(255, 255, 0, 0));
+    Color blue(255, 0, 0, 255);
+    INT one = 1;
+    brush.SetSurroundColors(&blue, &one);
+    return brush;
+}
+
 void FillWith(QImage& image, const QBrush& brush, const QPainterPath& path)
 {
     QPainter p(&image);
@@ -60,13 +78,8 @@ void BM_PathGradient(benchmark::State& state)
 {
     QImage image(Side, Side, QImage::Format_ARGB32_Premultiplied);
     const QPainterPath path = EllipsePath();
-    GraphicsPath ellipse;
-    ellipse.AddEllipse(10.0f, 10.0f, 500.0f, 500.0f);
-    PathGradientBrush brush(&ellipse);
-    brush.SetCenterColor(Color(255, 255, 0, 0));
-    Color blue(255, 0, 0, 255);
-    INT one = 1;
-    brush.SetSurroundColors(&blue, &one);
+    const GraphicsPath ellipse = EllipseGraphicsPath();
+    const PathGradientBrush brush = RedToBlueBrush(ellipse);
     for (auto _ : state) {
         FillWith(image, brush.ToDeviceBrush(QTransform(), path.boundingRect()), path);
         benchmark::DoNotOptimize(image.constBits());
@@ -78,13 +91,8 @@ BENCHMARK(BM_PathGradient)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_PathGradientGraphics(benchmark::State& state)
 {
     Bitmap bitmap(Side, Side, PixelFormat32bppPARGB);
-    GraphicsPath ellipse;
-    ellipse.AddEllipse(10.0f, 10.0f, 500.0f, 500.0f);
-    PathGradientBrush brush(&ellipse);
-    brush.SetCenterColor(Color(255, 255, 0, 0));
-    Color blue(255, 0, 0, 255);
-    INT one = 1;
-    brush.SetSurroundColors(&blue, &one);
+    const GraphicsPath ellipse = EllipseGraphicsPath();
+    const PathGradientBrush brush = RedToBlueBrush(ellipse);
     for (auto _ : state) {
         Graphics g(&bitmap);
         g.SetSmoothingMode(SmoothingModeAntiAlias);
@@ -97,10 +105,7 @@ BENCHMARK(BM_PathGradientGraphics)->Unit(benchmark::kMicrosecond)->UseRealTime()
 void BM_PathGradientImageOnly(benchmark::State& state)
 {
     const QPainterPath path = EllipsePath();
-    GraphicsPath ellipse;
-    ellipse.AddEllipse(10.0f, 10.0f, 500.0f, 500.0f);
-    PathGradientBrush brush(&ellipse);
-    brush.SetCenterColor(Color(255, 255, 0, 0));
+    const PathGradientBrush brush = RedToBlueBrush(EllipseGraphicsPath());
     for (auto _ : state) {
         const QBrush device = brush.ToDeviceBrush(QTransform(), path.boundingRect());
         benchmark::DoNotOptimize(device.textureImage().constBits());
