@@ -65,6 +65,10 @@ TEST(GraphicsPathTest, LinesBeziersAndFigures)
         {"rectangle after an open line starts its own figure",
          [](GraphicsPath& p) { p.AddLine(0, 0, 5, 0); p.AddRectangle(Rect(1, 2, 3, 4)); p.AddLine(9, 9, 8, 8); },
          {{0, 0, 0}, {5, 0, 1}, {1, 2, 0}, {4, 2, 1}, {4, 6, 1}, {1, 6, 0x81}, {9, 9, 0}, {8, 8, 1}}},
+        {"rectangles: one closed figure each", [](GraphicsPath& p) {
+             const Rect r[] = {{0, 0, 2, 2}, {5, 5, 1, 1}};
+             p.AddRectangles(r, 2);
+         }, {{0, 0, 0}, {2, 0, 1}, {2, 2, 1}, {0, 2, 0x81}, {5, 5, 0}, {6, 5, 1}, {6, 6, 1}, {5, 6, 0x81}}},
         {"polygon", [](GraphicsPath& p) {
              const Point pts[] = {{0, 0}, {10, 0}, {5, 8}};
              p.AddPolygon(pts, 3);
@@ -130,6 +134,14 @@ TEST(GraphicsPathTest, ArcAnglesAreGeometricAndSplitFromTheStart)
     EXPECT_NEAR(pts[6].y, 92.95258f, 1e-3f);
     EXPECT_NEAR(pts[9].x, 0, 1e-3f);
     EXPECT_NEAR(pts[9].y, 50, 1e-3f);
+
+    // From -40 to 220 degrees (sweep 260): parametric -59.21 to 239.21, four pieces.
+    GraphicsPath longer;
+    longer.AddArc(RectF(0, 0, 200, 100), -40, 260);
+    const auto lp = PathTestUtil::Read(longer);
+    ASSERT_EQ(lp.size(), 13u);
+    EXPECT_NEAR(lp[12].x, 48.81111f, 1e-3f);
+    EXPECT_NEAR(lp[12].y, 7.04742f, 1e-3f);
 
     // From -80 sweeping 340 ends at 260 degrees.
     GraphicsPath ring;
