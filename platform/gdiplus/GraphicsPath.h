@@ -75,8 +75,10 @@ public:
     // The last point; fails with InvalidParameter on an empty path, leaving `lastPoint` alone.
     Status GetLastPoint(PointF* lastPoint) const;
 
-    // Each add continues the open figure (joining its last point to the new first point) or
-    // starts one; see the class comment in the source for the exact rules.
+    // Each add continues the open figure or starts one. A figure is open when the path is not
+    // empty, its last point does not close a figure and no StartFigure came since; a continuing
+    // add joins it by a line to its own first point, even one of zero length. A line whose ends
+    // coincide adds one point. Failures (null or short arrays) add nothing: InvalidParameter.
     Status AddLine(const PointF& pt1, const PointF& pt2);
     Status AddLine(REAL x1, REAL y1, REAL x2, REAL y2);
     Status AddLine(const Point& pt1, const Point& pt2);
