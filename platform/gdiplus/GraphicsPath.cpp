@@ -142,7 +142,8 @@ Status GraphicsPath::StartFigure()
 
 Status GraphicsPath::CloseFigure()
 {
-    if (FigureOpen())
+    // The last figure closes even after a StartFigure: only the flag says a figure is closed.
+    if (!m_types.empty())
         m_types.back() |= kClose;
     m_newFigure = true;
     return Ok;
@@ -588,6 +589,9 @@ Status GraphicsPath::AddStringLaidOut(const QString& text, const FontFamily* fam
     m_newFigure = true;
     size_t figureStart = m_points.size();
     auto closeContour = [&] {
+        // Nothing of the string yet: an open figure before it stays open.
+        if (m_points.size() == figureStart)
+            return;
         if (m_points.size() > figureStart + 2 && m_points.back() == m_points[figureStart] &&
             (m_types.back() & kTypeMask) == PathPointTypeLine) {
             m_points.pop_back();

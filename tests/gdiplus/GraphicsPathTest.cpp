@@ -49,6 +49,9 @@ TEST(GraphicsPathTest, LinesBeziersAndFigures)
         {"close figure, then a new figure",
          [](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.AddLine(10, 0, 10, 10); p.CloseFigure(); p.AddLine(50, 50, 60, 60); },
          {{0, 0, 0}, {10, 0, 1}, {10, 0, 1}, {10, 10, 0x81}, {50, 50, 0}, {60, 60, 1}}},
+        {"close figure after start figure still closes the last figure",
+         [](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.StartFigure(); p.CloseFigure(); p.CloseFigure(); },
+         {{0, 0, 0}, {10, 0, 0x81}}},
         {"integer lines", [](GraphicsPath& p) { p.AddLine(INT(1), INT(2), INT(3), INT(4)); }, {{1, 2, 0}, {3, 4, 1}}},
         {"polyline", [](GraphicsPath& p) {
              const PointF pts[] = {{0, 0}, {5, 5}, {10, 0}};

@@ -243,6 +243,12 @@ TEST(TextTest, AddStringFailures)
     EXPECT_EQ(path.AddString(u"abc", -1, &Arial(), 0, 0, PointF(0, 0), nullptr), InvalidParameter);
     EXPECT_EQ(path.AddString(u"abc", 0, &Arial(), 0, 12, PointF(0, 0), nullptr), Ok);
     EXPECT_EQ(path.GetPointCount(), 0);
+    // An open figure before the string stays open.
+    GraphicsPath after;
+    after.AddLine(0, 0, 5, 0);
+    ASSERT_EQ(after.AddString(u"H", -1, &Arial(), 0, kEm, PointF(0, 0), nullptr), Ok);
+    EXPECT_EQ(after.Types()[1], 1);
+    EXPECT_EQ(after.Types()[2], 0);
     // The length limits the text.
     ASSERT_EQ(path.AddString(u"Hq", 1, &Arial(), 0, kEm, PointF(0, 0), StringFormat::GenericTypographic()), Ok);
     RectF bounds;
