@@ -1,6 +1,7 @@
 #pragma once
-// A device context over a Qt paint target: an image (window back buffer, bitmap), a printer or
-// PDF writer, or a memory DC with a selected bitmap. The DC owns the one QPainter on its target;
+// A device context over a Qt paint target: an image (window back buffer, bitmap), another
+// paint device, a widget's feedback overlay, a printer or PDF writer, or a memory DC with a
+// selected bitmap. The DC owns the one QPainter on its target;
 // GDI calls here map logical to device coordinates themselves (ViewTransform) and draw with an
 // identity painter transform, so painters that use GetPainter set the transform they need
 // (GetMappingTransform maps logical to device) and restore what they change.

@@ -432,3 +432,25 @@ TEST(CDCMemory, PageViewPaintOfAnUpdateRegion)
     for (const Probe& p : probes)
         EXPECT_EQ(window.pixel(p.x, p.y), p.colour) << p.x << "," << p.y;
 }
+
+TEST(CDCMapping, IsotropicKeepsTheSmallerScaleOnBothAxes)
+{
+    struct Case {
+        CSize viewportExt;
+        CPoint mapped; // of logical (10, 10) with window extent (100, 100)
+    };
+    static constexpr Case cases[] = {
+        {{200, 100}, {10, 10}},  // x shrinks to the y scale, 1
+        {{200, -300}, {20, -20}}, // y shrinks to 2, its sign kept
+        {{50, 50}, {5, 5}},
+    };
+    for (const Case& c : cases) {
+        CDC dc;
+        dc.SetMapMode(MM_ISOTROPIC);
+        dc.SetWindowExt(100, 100);
+        dc.SetViewportExt(c.viewportExt);
+        CPoint p(10, 10);
+        dc.LPtoDP(&p);
+        EXPECT_EQ(p, c.mapped) << c.viewportExt.cx << "," << c.viewportExt.cy;
+    }
+}
