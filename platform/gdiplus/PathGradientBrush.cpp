@@ -364,7 +364,7 @@ Status PathGradientBrush::GetCenterPoint(Point* point) const
         return s;
     if (!point)
         return Fail(InvalidParameter);
-    *point = Point(INT(std::lround(m_center.X)), INT(std::lround(m_center.Y)));
+    *point = Point(RoundToInt(m_center.X), RoundToInt(m_center.Y));
     return Ok;
 }
 
@@ -632,8 +632,8 @@ Status PathGradientBrush::GetRectangle(Rect* rect) const
         return s;
     if (!rect)
         return Fail(InvalidParameter);
-    const INT left = INT(std::floor(m_rect.X)), top = INT(std::floor(m_rect.Y));
-    *rect = Rect(left, top, INT(std::ceil(m_rect.GetRight())) - left, INT(std::ceil(m_rect.GetBottom())) - top);
+    // Each of X, Y, width and height rounded, as path bounds are.
+    *rect = Rect(RoundToInt(m_rect.X), RoundToInt(m_rect.Y), RoundToInt(m_rect.Width), RoundToInt(m_rect.Height));
     return Ok;
 }
 

@@ -581,6 +581,15 @@ TEST(PathGradientBrush, IntegerPointsAndCloneAreIndependent)
     EXPECT_EQ(bounds, Rect(0, 0, 100, 60));
     brush.SetCenterColor(Color(255, 10, 20, 30));
 
+    // Integer forms round X, Y, width and height each to the nearest unit: bounds (0.4, 0.6, 10.2,
+    // 19.6), centroid (3.8, 7.13).
+    const PointF fractional[] = {{0.4f, 0.6f}, {10.6f, 0.6f}, {0.4f, 20.2f}};
+    PathGradientBrush uneven(fractional, 3);
+    ASSERT_EQ(uneven.GetRectangle(&bounds), Ok);
+    EXPECT_EQ(bounds, Rect(0, 1, 10, 20));
+    ASSERT_EQ(uneven.GetCenterPoint(&center), Ok);
+    EXPECT_EQ(center, Point(4, 7));
+
     Brush* copy = brush.Clone();
     auto* clone = dynamic_cast<PathGradientBrush*>(copy);
     ASSERT_NE(clone, nullptr);
