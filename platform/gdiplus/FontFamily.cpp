@@ -9,6 +9,8 @@
 #include <QMutex>
 #include <QMutexLocker>
 
+#include <algorithm>
+
 namespace Gdiplus {
 
 namespace {
@@ -141,6 +143,21 @@ Status FontFamily::GetFamilyName(QString& name) const
     if (!m_valid)
         return SetStatus(InvalidParameter);
     name = m_name;
+    return Ok;
+}
+
+Status FontFamily::GetFamilyName(char16_t* name, WORD) const
+{
+    if (!name)
+        return SetStatus(InvalidParameter);
+    name[0] = 0;
+    if (!m_valid)
+        return SetStatus(InvalidParameter);
+    constexpr qsizetype kFaceSize = 32;
+    const qsizetype n = std::min(m_name.size(), kFaceSize - 1);
+    for (qsizetype i = 0; i < n; ++i)
+        name[i] = char16_t(m_name[i].unicode());
+    name[n] = 0;
     return Ok;
 }
 

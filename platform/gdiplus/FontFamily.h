@@ -25,6 +25,8 @@ public:
 
     // The name the family was made with (a Windows face name stays as given).
     Status GetFamilyName(QString& name) const;
+    // Into a face-name buffer of 32 units (LF_FACESIZE), cut to fit and always terminated.
+    Status GetFamilyName(char16_t* name, WORD language = 0) const;
     BOOL IsAvailable() const { return m_valid; }
     BOOL IsStyleAvailable(INT style) const;
 

@@ -57,6 +57,13 @@ TEST(TextTest, WindowsFacesResolveToInstalledTwins)
         family.GetFamilyName(name);
         EXPECT_EQ(name, QString::fromLatin1(c.face));
     }
+    char16_t buffer[32];
+    ASSERT_EQ(Arial().GetFamilyName(buffer), Ok);
+    EXPECT_EQ(QString::fromUtf16(buffer), QStringLiteral("Arial"));
+    FontFamily longName(QString(40, QLatin1Char('x')));
+    longName.GetFamilyName(buffer);
+    EXPECT_EQ(QString::fromUtf16(buffer).size(), 31);
+
     // Any other face still resolves through fontconfig; only an empty name fails.
     EXPECT_TRUE(FontFamily(QStringLiteral("No Such Face Anywhere")).IsAvailable());
     FontFamily none{QString()};
