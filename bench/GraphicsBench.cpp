@@ -1,5 +1,5 @@
 // Filling and stroking 1,000 mixed paths through Graphics against raw QPainter on the same
-// paths, in the same run. Compare the two rows' times for the ratio.
+// paths, in the same run; the last row's counter is the ratio of the two.
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -39,46 +41,88 @@ std::vector<std::unique_ptr<GraphicsPath>> MakePaths()
     return paths;
 }
 
+struct Scene {
+    std::vector<std::unique_ptr<GraphicsPath>> paths = MakePaths();
+    std::vector<QPainterPath> qpaths;
+    Scene()
+    {
+        for (const auto& p : paths)
+            qpaths.push_back(p->ToQPainterPath());
+    }
+};
+
+void PaintThroughGraphics(const Scene& scene, Bitmap& bmp)
+{
+    static const Pen pen(Color(0xFF203040), 2);
+    static const SolidBrush solid(Color(0xFF80A0C0));
+    static const LinearGradientBrush ramp(RectF(0, 0, 1920, 1080), Color(0xFFFF0000), Color(0xFF0000FF), 30.0f);
+    Graphics g(&bmp);
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    for (size_t i = 0; i < scene.paths.size(); ++i) {
+        g.FillPath(i % 2 ? static_cast<const Brush*>(&solid) : &ramp, scene.paths[i].get());
+        g.DrawPath(&pen, scene.paths[i].get());
+    }
+}
+
+void PaintThroughQPainter(const Scene& scene, QImage& img)
+{
+    static const QPen pen(QColor(0x20, 0x30, 0x40), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QLinearGradient grad(0, 0, 1920, 1080);
+    grad.setColorAt(0, Qt::red);
+    grad.setColorAt(1, Qt::blue);
+    const QBrush solid(QColor(0x80, 0xA0, 0xC0)), ramp(grad);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (size_t i = 0; i < scene.qpaths.size(); ++i) {
+        p.fillPath(scene.qpaths[i], i % 2 ? solid : ramp);
+        p.strokePath(scene.qpaths[i], pen);
+    }
+}
+
 void BM_GraphicsFillStroke(benchmark::State& state)
 {
-    const auto paths = MakePaths();
+    const Scene scene;
     Bitmap bmp(1920, 1080, PixelFormat32bppPARGB);
-    Pen pen(Color(0xFF203040), 2);
-    SolidBrush solid(Color(0xFF80A0C0));
-    LinearGradientBrush ramp(RectF(0, 0, 1920, 1080), Color(0xFFFF0000), Color(0xFF0000FF), 30.0f);
-    for (auto _ : state) {
-        Graphics g(&bmp);
-        g.SetSmoothingMode(SmoothingModeAntiAlias);
-        for (size_t i = 0; i < paths.size(); ++i) {
-            g.FillPath(i % 2 ? static_cast<const Brush*>(&solid) : &ramp, paths[i].get());
-            g.DrawPath(&pen, paths[i].get());
-        }
-    }
+    for (auto _ : state)
+        PaintThroughGraphics(scene, bmp);
 }
 BENCHMARK(BM_GraphicsFillStroke)->Unit(benchmark::kMillisecond);
 
 void BM_QPainterFillStroke(benchmark::State& state)
 {
-    const auto gpaths = MakePaths();
-    std::vector<QPainterPath> paths;
-    for (const auto& p : gpaths)
-        paths.push_back(p->ToQPainterPath());
+    const Scene scene;
     QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    QPen pen(QColor(0x20, 0x30, 0x40), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    QLinearGradient grad(0, 0, 1920, 1080);
-    grad.setColorAt(0, Qt::red);
-    grad.setColorAt(1, Qt::blue);
-    const QBrush solid(QColor(0x80, 0xA0, 0xC0)), ramp(grad);
-    for (auto _ : state) {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        for (size_t i = 0; i < paths.size(); ++i) {
-            p.fillPath(paths[i], i % 2 ? solid : ramp);
-            p.strokePath(paths[i], pen);
-        }
-    }
+    for (auto _ : state)
+        PaintThroughQPainter(scene, img);
 }
 BENCHMARK(BM_QPainterFillStroke)->Unit(benchmark::kMillisecond);
+
+// Both in every iteration, alternating, so the ratio counter compares like with like.
+void BM_GraphicsOverQPainterRatio(benchmark::State& state)
+{
+    const Scene scene;
+    Bitmap bmp(1920, 1080, PixelFormat32bppPARGB);
+    QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    // Processor time of the whole process (Qt fills on helper threads too) and wall time.
+    double ours = 0, raw = 0, oursWall = 0, rawWall = 0;
+    for (auto _ : state) {
+        const std::clock_t c0 = std::clock();
+        const auto t0 = std::chrono::steady_clock::now();
+        PaintThroughGraphics(scene, bmp);
+        const std::clock_t c1 = std::clock();
+        const auto t1 = std::chrono::steady_clock::now();
+        PaintThroughQPainter(scene, img);
+        const std::clock_t c2 = std::clock();
+        const auto t2 = std::chrono::steady_clock::now();
+        ours += double(c1 - c0);
+        raw += double(c2 - c1);
+        oursWall += std::chrono::duration<double>(t1 - t0).count();
+        rawWall += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["ratio"] = raw > 0 ? ours / raw : 0;
+    state.counters["ratio_wall"] = rawWall > 0 ? oursWall / rawWall : 0;
+}
+BENCHMARK(BM_GraphicsOverQPainterRatio)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char** argv)

@@ -304,6 +304,7 @@ Status Graphics::Restore(GraphicsState state)
         m_pageScale = s.pageScale;
         m_clipInfinite = s.clipInfinite;
         m_clip = s.clip;
+        m_effectiveClipValid = false;
         m_smoothing = s.smoothing;
         m_textHint = s.textHint;
         m_interpolation = s.interpolation;
@@ -321,12 +322,15 @@ Status Graphics::Restore(GraphicsState state)
 
 QPainterPath Graphics::DeviceClip(bool* infinite) const
 {
-    bool inf = m_baseClipInfinite;
-    QPainterPath area = m_baseClip;
-    Region::Combine(inf, area, m_clipInfinite, m_clip, CombineModeIntersect);
+    if (!m_effectiveClipValid) {
+        m_effectiveClipInfinite = m_baseClipInfinite;
+        m_effectiveClip = m_baseClip;
+        Region::Combine(m_effectiveClipInfinite, m_effectiveClip, m_clipInfinite, m_clip, CombineModeIntersect);
+        m_effectiveClipValid = true;
+    }
     if (infinite)
-        *infinite = inf;
-    return area;
+        *infinite = m_effectiveClipInfinite;
+    return m_effectiveClip;
 }
 
 Status Graphics::CombineClip(bool otherInfinite, const QPainterPath& deviceArea, CombineMode mode)
@@ -336,6 +340,7 @@ Status Graphics::CombineClip(bool otherInfinite, const QPainterPath& deviceArea,
     QPainterPath area = deviceArea;
     area.setFillRule(Qt::WindingFill);
     Region::Combine(m_clipInfinite, m_clip, otherInfinite, area, mode);
+    m_effectiveClipValid = false;
     if (m_recorder) {
         GraphicsCall call;
         call.name = QStringLiteral("SetClip");
@@ -386,6 +391,7 @@ Status Graphics::ResetClip()
 {
     m_clipInfinite = true;
     m_clip = QPainterPath();
+    m_effectiveClipValid = false;
     return Ok;
 }
 
@@ -396,6 +402,7 @@ Status Graphics::TranslateClip(REAL dx, REAL dy)
     const QTransform t = WorldToDevice();
     const QPointF d = t.map(QPointF(dx, dy)) - t.map(QPointF(0, 0));
     m_clip.translate(d);
+    m_effectiveClipValid = false;
     return Ok;
 }
 
@@ -520,6 +527,9 @@ QBrush Graphics::DeviceBrush(const Brush* brush, const QPainterPath& worldArea) 
 {
     // The painter's own transform, as Prepare set it.
     const QTransform w2d = m_painter ? m_painter->transform() : WorldToDevice();
+    // A solid colour needs no area; the others are laid out over the exact device bounds.
+    if (brush->GetType() == BrushTypeSolidColor)
+        return brush->ToDeviceBrush(w2d, QRectF());
     QRectF bounds = w2d.map(worldArea).boundingRect();
     if (!m_deviceBounds.isEmpty())
         bounds = bounds.intersected(m_deviceBounds.adjusted(-2, -2, 2, 2));

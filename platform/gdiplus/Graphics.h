@@ -290,6 +290,11 @@ private:
     REAL m_pageScale = 1.0f;
     bool m_clipInfinite = true;
     QPainterPath m_clip;              // device space
+    // The base clip and this Graphics' clip combined, kept until either changes: combining
+    // paths per call would cost a boolean operation on every draw.
+    mutable bool m_effectiveClipValid = false;
+    mutable bool m_effectiveClipInfinite = true;
+    mutable QPainterPath m_effectiveClip;
     SmoothingMode m_smoothing = SmoothingModeNone;
     TextRenderingHint m_textHint = TextRenderingHintSystemDefault;
     InterpolationMode m_interpolation = InterpolationModeBilinear;

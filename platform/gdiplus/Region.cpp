@@ -31,8 +31,9 @@ void Region::Combine(bool& infinite, QPainterPath& area, bool otherInfinite, con
         p.addRect(InfiniteRect());
         return p;
     };
-    const QPainterPath a = infinite ? full() : area;
-    const QPainterPath b = otherInfinite ? full() : other;
+    // The plane stands in as a huge rectangle only where a mode needs a finite shape.
+    auto a = [&] { return infinite ? full() : area; };
+    auto b = [&] { return otherInfinite ? full() : other; };
     switch (mode) {
     case CombineModeReplace:
         infinite = otherInfinite;
@@ -43,7 +44,7 @@ void Region::Combine(bool& infinite, QPainterPath& area, bool otherInfinite, con
             infinite = otherInfinite;
             area = otherInfinite ? QPainterPath() : other;
         } else if (!otherInfinite) {
-            area = a.intersected(b);
+            area = area.intersected(other);
         }
         return;
     case CombineModeUnion:
@@ -51,19 +52,21 @@ void Region::Combine(bool& infinite, QPainterPath& area, bool otherInfinite, con
             infinite = true;
             area = QPainterPath();
         } else {
-            area = a.united(b);
+            area = area.united(other);
         }
         return;
-    case CombineModeXor:
-        area = a.united(b).subtracted(a.intersected(b));
+    case CombineModeXor: {
+        const QPainterPath pa = a(), pb = b();
+        area = pa.united(pb).subtracted(pa.intersected(pb));
         infinite = false;
         return;
+    }
     case CombineModeExclude:
-        area = a.subtracted(b);
+        area = a().subtracted(b());
         infinite = false;
         return;
     case CombineModeComplement:
-        area = b.subtracted(a);
+        area = b().subtracted(a());
         infinite = false;
         return;
     }

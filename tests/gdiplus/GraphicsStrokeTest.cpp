@@ -106,3 +106,30 @@ TEST(GraphicsStroke, GradientPenWithCompoundBandsUsesThePenBrush)
     EXPECT_LT(right.GetR(), 60);
     EXPECT_EQ(gap.GetValue(), kWhite);
 }
+
+// The combined clip is kept between calls; every change to it must show in the next draw.
+TEST(GraphicsStroke, ClipChangesTakeEffectBetweenDraws)
+{
+    const Bitmap b = PaintWhite(40, 10, [](Graphics& g) {
+        SolidBrush red{Color(0xFFFF0000)}, blue{Color(0xFF0000FF)}, green{Color(0xFF00FF00)}, black{Color(kBlack)};
+        g.SetClip(RectF(0, 0, 10, 10));
+        g.FillRectangle(&red, 0, 0, 40, 10);
+        const GraphicsState s = g.Save();
+        g.ResetClip();
+        g.FillRectangle(&blue, 20, 0, 10, 10);
+        g.Restore(s);
+        g.FillRectangle(&green, 0, 0, 40, 10);
+        g.TranslateClip(30.0f, 0.0f);
+        g.FillRectangle(&black, 0, 0, 40, 5);
+    });
+    auto at = [&b](int x, int y) {
+        Color c;
+        b.GetPixel(x, y, &c);
+        return c.GetValue();
+    };
+    EXPECT_EQ(at(5, 5), 0xFF00FF00u);
+    EXPECT_EQ(at(15, 5), kWhite);
+    EXPECT_EQ(at(25, 5), 0xFF0000FFu);
+    EXPECT_EQ(at(35, 2), kBlack);
+    EXPECT_EQ(at(35, 7), kWhite);
+}
