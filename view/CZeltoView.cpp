@@ -110,7 +110,9 @@ void CZeltoView::LoadToolSettings()
 
 void CZeltoView::OnInitialUpdate()
 {
+    m_sizeTotal = CSize(3 * m_sizePage.cx, 3 * m_sizePage.cy);
     m_ptScroll = CPoint(int32_t(m_sizePage.cx * m_dZoom), int32_t(m_sizePage.cy * m_dZoom));
+    ScrollToPosition(CPoint(m_ptScroll.x - 160, m_ptScroll.y - 60));
     m_rcPageClip.SetRectEmpty();
     for (LayerRecord& layer : m_layers)
         layer = LayerRecord();

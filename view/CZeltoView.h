@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class CDC;
 class CDiagramObject;
 
 constexpr int kLayerSlots = 50;
@@ -42,6 +43,10 @@ public:
     // Repaints `rect` (client coordinates), or everything when null.
     virtual void Invalidate(const CRect* rect) = 0;
     virtual void UpdateNow() = 0;
+    // The client area in pixels.
+    virtual CSize ClientSize() const = 0;
+    // The scroll range or position changed: the bars follow.
+    virtual void ScrollStateChanged() = 0;
 };
 
 class CZeltoView : public CPageViewServices {
@@ -97,6 +102,27 @@ public:
     CDiagramObject* FindObjectByBounds(const CRect& rect, int page) const;
     CDiagramObject* FindLinkTarget(const CString& name) const;
     void InvalidateClient(const CRect* rect = nullptr);
+
+    // Painting, zoom and scrolling. OnPrepareDC maps logical units (pixels at zoom 1) to the
+    // device; OnDraw paints the DC's clip box, through a memory bitmap on screen.
+    void OnPrepareDC(CDC* pDC);
+    void OnDraw(CDC* pDC);
+    void DrawPage(CDC* pDC);
+    CPoint SnapToRulerUnit(CPoint p, CDC* pDC) const;
+    void SetZoom(double zoom);
+    void SetScrollSizesForZoom();
+    void SetScrollSizes(CSize total);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoomOriginal();
+    void UpdatePageLayout();
+    // Scrolls to `pos` (device pixels), kept inside the scroll range.
+    void ScrollToPosition(CPoint pos);
+    CPoint GetScrollPosition() const { return m_ptScrollPos; }
+    CSize GetTotalSize() const { return m_sizeTotal; }
+    CSize GetClientSize() const;
+    // The popup of the page's context menu for the current selection.
+    int ChooseContextMenu() const;
 
     // Calendar names and public holidays in the profile.
     void LoadCalendarNames();
@@ -181,4 +207,6 @@ private:
 
     CPageViewWindow* m_pWindow = nullptr;
     CSize m_sizePage{800, 1100};
+    CSize m_sizeTotal{0, 0};
+    CPoint m_ptScrollPos;
 };

@@ -1,0 +1,183 @@
+#include "core/CDiagramObject.h"
+#include "core/ObjectId.h"
+#include "platform/gdi/CDC.h"
+#include "platform/mfc/Profile.h"
+#include "view/CZeltoView.h"
+
+#include <QImage>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+class Window : public CPageViewWindow {
+public:
+    void Invalidate(const CRect*) override { ++invalidations; }
+    void UpdateNow() override {}
+    CSize ClientSize() const override { return size; }
+    void ScrollStateChanged() override {}
+    CSize size{1000, 800};
+    int invalidations = 0;
+};
+
+// Paints its bounds red through the DC.
+class RedBox : public CDiagramObject {
+public:
+    explicit RedBox(const CRect& r)
+    {
+        m_nKind = 4;
+        m_rcBounds = r;
+        m_strId = NewGuidString();
+    }
+    void Draw(CDC* pDC) override { pDC->FillSolidRect(m_rcBounds, RGB(255, 0, 0)); }
+};
+
+class PaintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetProfileFile(m_dir.filePath(QStringLiteral("p.ini")));
+        m_view = std::make_unique<CZeltoView>();
+        m_view->SetWindow(&m_window);
+        m_view->OnInitialUpdate();
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        SetProfileFile(QString());
+        g_nRulerType = 0;
+    }
+    QImage Render()
+    {
+        QImage img(m_window.size.cx, m_window.size.cy, QImage::Format_RGB32);
+        img.fill(Qt::magenta);
+        CDC dc;
+        dc.AttachImage(&img);
+        m_view->OnPrepareDC(&dc);
+        m_view->OnDraw(&dc);
+        dc.EndPainting();
+        return img;
+    }
+    static QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
+    QTemporaryDir m_dir;
+    Window m_window;
+    std::unique_ptr<CZeltoView> m_view;
+};
+}
+
+TEST_F(PaintTest, EmptyPageAtZoomOne)
+{
+    // A 1000-pixel client shows the page with a page's width of desk: origin 800 snapped to
+    // 100, scrolled to (640, 1040), so logical (0, 0) lands at (160, 60).
+    EXPECT_EQ(m_view->GetScrollPosition(), CPoint(640, 1040));
+    const QImage img = Render();
+    auto at = [&](int lx, int ly) { return img.pixel(160 + lx, 60 + ly) & 0xFFFFFF; };
+    EXPECT_EQ(at(7, 7), 0xFFFFFFu);          // page colour
+    EXPECT_EQ(at(15, 7), 0xF0F0F0u);         // light grid line
+    EXPECT_EQ(at(60, 7), 0xE1E1E1u);         // major grid line
+    EXPECT_EQ(at(7, 15), 0xF0F0F0u);
+    EXPECT_EQ(at(0, 7), 0x000000u);          // border
+    EXPECT_EQ(at(803, 100), 0xA8A8A8u);      // shadow to the right
+    EXPECT_EQ(at(830, 100), 0xFFFFFFu);      // desk
+    EXPECT_NE(img.pixel(5, 5) & 0xFFFFFF, 0xFF00FFu); // every pixel painted
+}
+
+TEST_F(PaintTest, GreyPageGetsAGreyBorderAndGridCanBeOff)
+{
+    m_view->m_clrBackground = 0xE3D4CA;
+    m_view->m_bGrid = FALSE;
+    const QImage img = Render();
+    EXPECT_EQ(img.pixel(160, 100) & 0xFFFFFF, 0x808080u);
+    EXPECT_EQ(img.pixel(160 + 15, 100) & 0xFFFFFF, QColor(0xCA, 0xD4, 0xE3).rgb() & 0xFFFFFF); // no grid
+}
+
+TEST_F(PaintTest, HiddenLayersDoNotPaint)
+{
+    auto* shown = new RedBox(CRect(100, 100, 120, 120));
+    auto* hidden = new RedBox(CRect(200, 100, 220, 120));
+    hidden->m_nLayer = 1;
+    m_view->AppendObject(shown);
+    m_view->AppendObject(hidden);
+    m_view->m_layers[1].bVisible = FALSE;
+    const QImage img = Render();
+    EXPECT_EQ(img.pixel(160 + 110, 60 + 110) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_NE(img.pixel(160 + 210, 60 + 110) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(PaintTest, ZoomStepsAndScrollSizes)
+{
+    struct Case { double from; bool in; double to; };
+    const Case cases[] = {{0.5, true, 1.0}, {1.0, true, 2.0}, {9.5, true, 10.0},
+                          {1.0, false, 0.75}, {0.25, false, 0.2}, {2.0, false, 1.0}};
+    for (const Case& c : cases) {
+        m_view->m_dZoom = c.from;
+        if (c.in)
+            m_view->OnZoomIn();
+        else
+            m_view->OnZoomOut();
+        EXPECT_DOUBLE_EQ(m_view->m_dZoom, c.to) << c.from << (c.in ? " in" : " out");
+        if (c.in)
+            EXPECT_EQ(m_view->GetTotalSize(), CSize(int(1600 * c.to + 0.5), int(2200 * c.to + 0.5)));
+        else
+            EXPECT_EQ(m_view->GetTotalSize(), CSize(2400, 3300));
+    }
+}
+
+TEST_F(PaintTest, LogicalToDeviceByZoomAndRulerUnit)
+{
+    struct Case { double zoom; int ruler; CPoint device; };
+    // Origin: page size snapped down to the ruler unit (100: 800, 1100; 70: 770, 1050).
+    const Case cases[] = {
+        {0.2, 0, {180, 260}},   {0.75, 0, {675, 975}}, {1.0, 0, {900, 1300}},
+        {2.5, 0, {2250, 3250}}, {10, 0, {9000, 13000}}, {0.2, 1, {174, 250}},
+        {10, 1, {8700, 12500}},
+    };
+    for (const Case& c : cases) {
+        g_nRulerType = c.ruler;
+        m_view->m_dZoom = c.zoom;
+        m_view->SetScrollSizes(CSize(100000, 100000));
+        m_view->ScrollToPosition(CPoint(0, 0));
+        QImage img(10, 10, QImage::Format_RGB32);
+        CDC dc;
+        dc.AttachImage(&img);
+        m_view->OnPrepareDC(&dc);
+        CPoint p(100, 200);
+        dc.LPtoDP(&p);
+        EXPECT_EQ(p, c.device) << "zoom " << c.zoom << " ruler " << c.ruler;
+        dc.DPtoLP(&p);
+        EXPECT_EQ(p, CPoint(100, 200));
+    }
+}
+
+TEST_F(PaintTest, PrintingMapsHundredthsOfAnInchAtPrinterResolution)
+{
+    // Logical units are 1/100 inch on paper: at 300 dpi a unit is 3 printer pixels.
+    QPdfWriter writer(m_dir.filePath(QStringLiteral("page.pdf")));
+    writer.setResolution(300);
+    CDC dc;
+    ASSERT_TRUE(dc.AttachPrinter(&writer));
+    ASSERT_TRUE(dc.IsPrinting());
+    m_view->OnPrepareDC(&dc);
+    CPoint p(800, 1100);
+    dc.LPtoDP(&p);
+    EXPECT_EQ(p, CPoint(2400, 3300));
+}
+
+TEST_F(PaintTest, ContextMenuByKindAndSelection)
+{
+    EXPECT_EQ(m_view->ChooseContextMenu(), 11);
+    auto* a = new RedBox(CRect(0, 0, 5, 5));
+    m_view->AppendObject(a);
+    a->m_bSelected = 1;
+    EXPECT_EQ(m_view->ChooseContextMenu(), 1);
+    a->m_nKind = 11;
+    EXPECT_EQ(m_view->ChooseContextMenu(), 10);
+    a->m_nKind = 10;
+    EXPECT_EQ(m_view->ChooseContextMenu(), 13);
+    m_view->m_nToolMode = 30;
+    EXPECT_EQ(m_view->ChooseContextMenu(), 12);
+    auto* b = new RedBox(CRect(0, 0, 5, 5));
+    b->m_bSelected = 1;
+    m_view->AppendObject(b);
+    EXPECT_EQ(m_view->ChooseContextMenu(), 9);
+}
