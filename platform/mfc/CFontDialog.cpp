@@ -3,6 +3,7 @@
 #include "platform/gdi/CFont.h"
 #include "platform/gdi/GdiFont.h"
 #include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/MulDiv.h"
 #include "platform/mfc/ReplaceableHook.h"
 
 #include <QApplication>
@@ -22,7 +23,7 @@ CFontDialog::CFontDialog(const LOGFONT* initial, DWORD flags, QWidget* parent) :
         m_lf = *initial;
         // Heights are pixels at 96 per inch: 72 points per inch, in tenths.
         if (m_lf.lfHeight != 0)
-            m_nPointSize = int(std::lround(std::abs(m_lf.lfHeight) * 720.0 / 96.0));
+            m_nPointSize = MulDiv(std::abs(m_lf.lfHeight), 720, 96);
     }
 }
 
@@ -59,7 +60,7 @@ int CFontDialog::DoModal()
         return IDCANCEL;
     SetLogFontFaceName(&m_lf, font.family());
     m_nPointSize = int(std::lround(font.pointSizeF() * 10.0));
-    m_lf.lfHeight = -LONG(std::lround(font.pointSizeF() * 96.0 / 72.0));
+    m_lf.lfHeight = -MulDiv(m_nPointSize, 96, 720);
     m_lf.lfWeight = LONG(font.weight());
     m_lf.lfItalic = font.italic() ? 1 : 0;
     m_lf.lfUnderline = (m_dwFlags & CF_EFFECTS) && font.underline() ? 1 : 0;
