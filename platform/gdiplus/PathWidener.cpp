@@ -70,7 +70,7 @@ public:
     void Arc(V c, V from, double sweep, std::vector<V>& out) const
     {
         const double step = m_half > m_flatness ? 2 * std::acos(1 - m_flatness / m_half) : 3.14159265358979 / 2;
-        const int n = std::max(1, int(std::ceil(std::fabs(sweep) / step)));
+        const int n = std::clamp(int(std::ceil(std::fabs(sweep) / step)), 1, 1024);
         const double a0 = std::atan2(from.y, from.x);
         for (int k = 1; k < n; ++k) {
             const double a = a0 + sweep * k / n;
@@ -330,7 +330,12 @@ Status PathWidener::Widen(std::vector<PointF>& points, std::vector<BYTE>& types,
         pattern.push_back(std::max(0.0, double(d)) * outliner.Half() * 2);
         total += pattern.back();
     }
-    if (!pattern.empty() && total > 1e-9 && std::isfinite(total)) {
+    // Dashes far finer than the path cannot be seen: past a million of them draw solid.
+    double pathLength = 0;
+    for (const Figure& f : figures)
+        for (size_t i = 1; i < f.points.size(); ++i)
+            pathLength += Length(f.points[i] - f.points[i - 1]);
+    if (!pattern.empty() && total > 1e-9 && std::isfinite(total) && pathLength / total < 1e6) {
         if (pattern.size() % 2)
             pattern.push_back(pattern.back());
         std::vector<Figure> dashes;
