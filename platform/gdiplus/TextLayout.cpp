@@ -216,9 +216,10 @@ Status TextLayout::LayOut(const QString& text, const FontFamily* family, INT sty
 
     // With a line limit only whole lines that fit the height are kept.
     if (!anchorY && (flags & StringFormatFlagsLineLimit)) {
-        const size_t fit = size_t(std::max(0.0f, std::floor(box.Height / m_lineHeight + 1e-4f)));
-        if (spans.size() > fit)
-            spans.resize(fit);
+        // Compared as a float first: a huge box must not overflow the conversion.
+        const double fit = std::max(0.0, std::floor(double(box.Height) / double(m_lineHeight) + 1e-4));
+        if (double(spans.size()) > fit)
+            spans.resize(size_t(fit));
     }
 
     StringAlignment align = fmt.GetAlignment();
