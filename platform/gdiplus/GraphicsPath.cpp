@@ -315,7 +315,8 @@ Status GraphicsPath::AddArcPoints(const RectF& rect, REAL startAngle, REAL sweep
     // (degenerate) piece, so callers find the points they count.
     const double quarter = 3.14159265358979323846 / 2.0;
     const double dir = sweep >= 0 ? 1.0 : -1.0;
-    const int pieces = std::max(1, int(std::ceil(std::fabs(t1 - t0) / quarter - 1e-9)));
+    const double span = std::ceil(std::fabs(t1 - t0) / quarter - 1e-9);
+    const int pieces = std::isfinite(span) ? int(std::clamp(span, 1.0, 4.0)) : 1;
     double from = t0;
     for (int i = 0; i < pieces; ++i) {
         const double to = i + 1 == pieces ? t1 : from + dir * quarter;

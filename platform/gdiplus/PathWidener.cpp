@@ -70,7 +70,8 @@ public:
     void Arc(V c, V from, double sweep, std::vector<V>& out) const
     {
         const double step = m_half > m_flatness ? 2 * std::acos(1 - m_flatness / m_half) : 3.14159265358979 / 2;
-        const int n = std::clamp(int(std::ceil(std::fabs(sweep) / step)), 1, 1024);
+        const double pieces = std::ceil(std::fabs(sweep) / step);
+        const int n = std::isfinite(pieces) ? int(std::clamp(pieces, 1.0, 1024.0)) : 1;
         const double a0 = std::atan2(from.y, from.x);
         for (int k = 1; k < n; ++k) {
             const double a = a0 + sweep * k / n;
