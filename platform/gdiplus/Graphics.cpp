@@ -564,9 +564,11 @@ void Graphics::Record(const QString& name, const GraphicsPath* path, const Pen* 
         pen->GetLastStatus();
         call.penWidth = pen->GetWidth();
         call.dashStyle = pen->GetDashStyle();
+        call.pen = std::make_shared<const Pen>(*pen);
     }
     if (brush) {
         call.hasBrush = true;
+        call.brush.reset(brush->Clone());
         call.brushType = brush->GetType();
         if (brush->GetType() == BrushTypeSolidColor)
             call.brushColor = SolidColorOf(brush);

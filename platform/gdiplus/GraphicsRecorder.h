@@ -1,12 +1,15 @@
 #pragma once
 // A log of Graphics calls for painter tests: each drawing call with its path in world units,
 // the world-to-device transform, the pen and brush as resolved, the clip bounds and any text.
+#include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/gdiplus/Pen.h"
 
 #include <QRectF>
 #include <QString>
 #include <QTransform>
 
+#include <memory>
 #include <vector>
 
 namespace Gdiplus {
@@ -24,6 +27,10 @@ struct GraphicsCall {
     INT brushType = -1;
     ARGB brushColor = 0;          // solid brushes, or a gradient's first colour
     QRectF clipBounds;            // device clip bounds; null when unclipped
+    // Copies of the pen and brush as they were at the call, for every other setting
+    // (caps, joins, compound arrays, blends...); null when the call takes none.
+    std::shared_ptr<const Pen> pen;
+    std::shared_ptr<const Brush> brush;
     QString text;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/gdiplus/AdjustableArrowCap.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
@@ -132,4 +133,35 @@ TEST(GraphicsStroke, ClipChangesTakeEffectBetweenDraws)
     EXPECT_EQ(at(25, 5), 0xFF0000FFu);
     EXPECT_EQ(at(35, 2), kBlack);
     EXPECT_EQ(at(35, 7), kWhite);
+}
+
+// Painter tests read every pen setting from the log, as it was when the call was made.
+TEST(GraphicsStroke, RecorderKeepsThePenAsDrawn)
+{
+    GraphicsRecorder rec;
+    Graphics g(&rec, 100, 100);
+    Pen pen(Color(kBlack), 3);
+    const REAL bands[] = {0, .3f, .7f, 1};
+    pen.SetCompoundArray(bands, 4);
+    pen.SetLineCap(LineCapRound, LineCapTriangle, DashCapRound);
+    pen.SetLineJoin(LineJoinBevel);
+    g.DrawLine(&pen, 0.0f, 0.0f, 50.0f, 0.0f);
+    pen.SetLineJoin(LineJoinMiter);
+    pen.SetWidth(9);
+    SolidBrush brush{Color(0xFF336699)};
+    g.FillRectangle(&brush, 1.0f, 2.0f, 3.0f, 4.0f);
+
+    ASSERT_EQ(rec.Calls().size(), 2u);
+    const GraphicsCall& line = rec.Calls()[0];
+    ASSERT_NE(line.pen, nullptr);
+    EXPECT_EQ(line.pen->GetLineJoin(), LineJoinBevel);
+    EXPECT_EQ(line.pen->GetStartCap(), LineCapRound);
+    EXPECT_EQ(line.pen->GetEndCap(), LineCapTriangle);
+    EXPECT_EQ(line.pen->GetCompoundArrayCount(), 4);
+    EXPECT_FLOAT_EQ(line.pen->GetWidth(), 3);
+    EXPECT_EQ(line.brush, nullptr);
+    const GraphicsCall& fill = rec.Calls()[1];
+    EXPECT_EQ(fill.pen, nullptr);
+    ASSERT_NE(fill.brush, nullptr);
+    EXPECT_EQ(fill.brush->GetType(), BrushTypeSolidColor);
 }
