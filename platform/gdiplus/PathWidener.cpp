@@ -333,9 +333,10 @@ Status PathWidener::Widen(std::vector<PointF>& points, std::vector<BYTE>& types,
     }
     // Dashes far finer than the path cannot be seen: past a million of them draw solid.
     double pathLength = 0;
-    for (const Figure& f : figures)
-        for (size_t i = 1; i < f.points.size(); ++i)
-            pathLength += Length(f.points[i] - f.points[i - 1]);
+    if (!pattern.empty())
+        for (const Figure& f : figures)
+            for (size_t i = 1; i < f.points.size(); ++i)
+                pathLength += Length(f.points[i] - f.points[i - 1]);
     if (!pattern.empty() && total > 1e-9 && std::isfinite(total) && pathLength / total < 1e6) {
         if (pattern.size() % 2)
             pattern.push_back(pattern.back());
