@@ -26,6 +26,24 @@ constexpr double kMaxZoom = 10.0;
 
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
 
+// Everything an object may paint: its bounds grown by the pen, the handles, the shadow
+// offset and the blur and glow margins of the effects.
+constexpr int kEffectMargin = 48;
+CRect PaintedExtent(const CDiagramObject& o)
+{
+    CRect r = o.GetBoundingRect();
+    r.NormalizeRect();
+    CRect shadow = r;
+    shadow.OffsetRect(o.m_nShadowOffsetX, o.m_nShadowOffsetY);
+    CRect all;
+    all.UnionRect(r, shadow);
+    if (all.IsRectEmpty())
+        all = CRect(r.left, r.top, r.left + std::max(1, r.Width()), r.top + std::max(1, r.Height()));
+    const int grow = int(std::ceil(std::fabs(o.m_fLineWidth))) + kEffectMargin;
+    all.InflateRect(grow, grow);
+    return all;
+}
+
 // Half away from zero, in single precision as the scroll sizes are computed.
 int RoundHalfAway(float v) { return int(v < 0 ? v - 0.5f : v + 0.5f); }
 
@@ -173,6 +191,10 @@ void CZeltoView::OnDraw(CDC* pDC)
         CDiagramObject* o = AsObject(m_objects.GetNext(pos));
         const int layer = o->m_nLayer;
         if (layer < 0 || layer >= kLayerSlots || !m_layers[layer].bVisible)
+            continue;
+        // An object whose painted extent misses the box cannot change a pixel of it.
+        CRect overlap;
+        if (!pDC->IsPrinting() && !overlap.IntersectRect(PaintedExtent(*o), box))
             continue;
         o->Draw(target);
     }
