@@ -165,3 +165,44 @@ TEST(GraphicsStroke, RecorderKeepsThePenAsDrawn)
     ASSERT_NE(fill.brush, nullptr);
     EXPECT_EQ(fill.brush->GetType(), BrushTypeSolidColor);
 }
+
+// A pen thinner than a device pixel still draws one pixel, with or without dashes and caps.
+TEST(GraphicsStroke, SubpixelPensDrawOnePixel)
+{
+    for (LineCap cap : {LineCapFlat, LineCapTriangle}) {
+        const Bitmap b = PaintWhite(60, 20, [cap](Graphics& g) {
+            Pen pen(Color(kBlack), 0.3f);
+            pen.SetLineCap(cap, cap, DashCapFlat);
+            g.DrawLine(&pen, 5.0f, 10.0f, 55.0f, 10.0f);
+            g.ScaleTransform(0.1f, 0.1f);
+            Pen wide(Color(kBlack), 4); // 0.4 device pixels
+            g.DrawLine(&wide, 50.0f, 150.0f, 550.0f, 150.0f);
+        });
+        ExpectInk(b, {{30, 10, true}, {30, 9, false}, {30, 11, false}, {30, 15, true}, {30, 14, false}});
+    }
+}
+
+// Pixel centres on whole coordinates: a 1-unit line at y = 10 covers row 10 only, a 2-unit
+// line rows 9 and 10, aliased; a 3-unit line filled as an outline (its start cap is a
+// triangle) rows 9 to 11.
+TEST(GraphicsStroke, AliasedLinesFollowThePixelGrid)
+{
+    struct Case {
+        REAL width;
+        LineCap cap;
+        int firstRow, lastRow;
+    };
+    const Case cases[] = {{1, LineCapFlat, 10, 10}, {2, LineCapFlat, 9, 10}, {3, LineCapTriangle, 9, 11}};
+    for (const Case& c : cases) {
+        const Bitmap b = PaintWhite(60, 20, [&c](Graphics& g) {
+            Pen pen(Color(kBlack), c.width);
+            pen.SetLineCap(c.cap, LineCapFlat, DashCapFlat);
+            g.DrawLine(&pen, 5.0f, 10.0f, 55.0f, 10.0f);
+        });
+        for (int y = 6; y <= 14; ++y) {
+            Color px;
+            b.GetPixel(30, y, &px);
+            EXPECT_EQ(px.GetValue() != kWhite, y >= c.firstRow && y <= c.lastRow) << "width " << c.width << " row " << y;
+        }
+    }
+}
