@@ -163,13 +163,16 @@ WidenStyle CoreStyle(const Pen& pen, REAL width)
 {
     WidenStyle s = pen.GetWidenStyle();
     s.width = width;
-    auto plain = [](LineCap c) {
+    // Under a custom head the line ends with the head's base cap.
+    auto plain = [](LineCap c, const CustomLineCap* custom) {
+        if (c == LineCapCustom && custom && custom->IsValid())
+            c = custom->GetBaseCap();
         if (IsAnchor(c) || c == LineCapCustom || c == LineCapNoAnchor)
             return LineCapFlat;
         return c;
     };
-    s.startCap = plain(s.startCap);
-    s.endCap = plain(s.endCap);
+    s.startCap = plain(s.startCap, pen.GetCustomStartCap());
+    s.endCap = plain(s.endCap, pen.GetCustomEndCap());
     return s;
 }
 
@@ -308,6 +311,7 @@ QPainterPath PenStroker::Outline(const Pen& pen, const GraphicsPath& source, REA
                     WidenStyle barbStyle;
                     barbStyle.width = REAL(w);
                     barbStyle.join = custom->GetStrokeJoin();
+                    custom->GetStrokeCaps(&barbStyle.startCap, &barbStyle.endCap);
                     extras.addPath(WidenLines(bp, bt, barbStyle, flatness));
                 }
                 Trim(line, double(custom->LineInset()) * k, atEnd != 0);

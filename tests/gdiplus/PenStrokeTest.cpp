@@ -198,3 +198,20 @@ TEST(PenStrokeTest, NibTransformShapesThePen)
     const QPainterPath area = PenStroker::Outline(pen, Line(10, 50, 110, 50));
     ExpectProbes(area, {{60, 52.5, true}, {60, 47.5, true}, {60, 53.5, false}});
 }
+
+TEST(PenStrokeTest, CustomCapFromPathsWithItsBaseCap)
+{
+    // A bar across the end, 1 width deep and 4 widths across, in cap space (+y outward).
+    GraphicsPath bar;
+    bar.AddRectangle(RectF(-2, -1, 4, 1));
+    CustomLineCap cap(&bar, nullptr, LineCapRound);
+    Pen pen(Color(Color::Black), 2);
+    pen.SetCustomEndCap(&cap);
+    const QPainterPath area = PenStroker::Outline(pen, Line(10, 50, 110, 50));
+    ExpectProbes(area, {
+                           {109, 53.5, true},  // the bar: x 108..110, y 46..54
+                           {107, 53.5, false},
+                           {110.8, 50, true},  // the round base cap, radius 1 beyond the end
+                           {111.5, 50, false},
+                       });
+}
