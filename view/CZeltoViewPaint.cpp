@@ -26,8 +26,9 @@ constexpr double kMaxZoom = 10.0;
 
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
 
-// Everything an object may paint: its bounds grown by the pen, the handles, the shadow
-// offset and the blur and glow margins of the effects.
+// Everything an object may paint: its bounds grown by the pen and the handles, and for
+// objects with an effect the shadow offset and the blur and glow margins.
+constexpr int kHandleMargin = 8;
 constexpr int kEffectMargin = 48;
 CRect PaintedExtent(const CDiagramObject& o)
 {
@@ -39,7 +40,9 @@ CRect PaintedExtent(const CDiagramObject& o)
     all.UnionRect(r, shadow);
     if (all.IsRectEmpty())
         all = CRect(r.left, r.top, r.left + std::max(1, r.Width()), r.top + std::max(1, r.Height()));
-    const int grow = int(std::ceil(std::fabs(o.m_fLineWidth))) + kEffectMargin;
+    const bool effects = o.m_nEffect != 0 || o.m_nShadowDir != 0 || o.m_nShadowOffsetX != 0 ||
+                         o.m_nShadowOffsetY != 0 || o.HasOutlineEffects();
+    const int grow = int(std::ceil(std::fabs(o.m_fLineWidth))) + kHandleMargin + (effects ? kEffectMargin : 0);
     all.InflateRect(grow, grow);
     return all;
 }
@@ -121,24 +124,34 @@ void CZeltoView::DrawPage(CDC* pDC)
     pDC->FillSolidRect(shadow, kShadowColor);
     pDC->FillSolidRect(page, m_clrBackground);
     if (m_bGrid) {
+        // Only the lines that cross the clip box can change a pixel.
+        CRect clip;
+        pDC->GetClipBox(&clip);
+        clip.InflateRect(2, 2);
+        auto firstAtOrAfter = [](int from, int start, int step) {
+            return from <= start ? start : start + ((from - start + step - 1) / step) * step;
+        };
+        const int xEnd = std::min(page.right, clip.right), yEnd = std::min(page.bottom, clip.bottom);
+        const int yTop = std::max(page.top + 1, clip.top), yBottom = std::min(page.bottom - 1, clip.bottom);
+        const int xLeft = std::max(page.left + 1, clip.left), xRight = std::min(page.right - 1, clip.right);
         CPen light(PS_SOLID, 1, kGridColor), dark(PS_SOLID, 1, kMajorGridColor);
         CPen* old = pDC->SelectObject(&light);
-        for (int x = page.left + kGridStep; x < page.right; x += kGridStep) {
-            pDC->MoveTo(x, page.top + 1);
-            pDC->LineTo(x, page.bottom - 1);
+        for (int x = firstAtOrAfter(clip.left, page.left + kGridStep, kGridStep); x < xEnd; x += kGridStep) {
+            pDC->MoveTo(x, yTop);
+            pDC->LineTo(x, yBottom);
         }
-        for (int y = page.top + kGridStep; y < page.bottom; y += kGridStep) {
-            pDC->MoveTo(page.left + 1, y);
-            pDC->LineTo(page.right - 1, y);
+        for (int y = firstAtOrAfter(clip.top, page.top + kGridStep, kGridStep); y < yEnd; y += kGridStep) {
+            pDC->MoveTo(xLeft, y);
+            pDC->LineTo(xRight, y);
         }
         pDC->SelectObject(&dark);
-        for (int x = page.left; x < page.right; x += kMajorGridStep) {
-            pDC->MoveTo(x, page.top + 1);
-            pDC->LineTo(x, page.bottom - 1);
+        for (int x = firstAtOrAfter(clip.left, page.left, kMajorGridStep); x < xEnd; x += kMajorGridStep) {
+            pDC->MoveTo(x, yTop);
+            pDC->LineTo(x, yBottom);
         }
-        for (int y = page.top; y < page.bottom; y += kMajorGridStep) {
-            pDC->MoveTo(page.left + 1, y);
-            pDC->LineTo(page.right - 1, y);
+        for (int y = firstAtOrAfter(clip.top, page.top, kMajorGridStep); y < yEnd; y += kMajorGridStep) {
+            pDC->MoveTo(xLeft, y);
+            pDC->LineTo(xRight, y);
         }
         pDC->SelectObject(old);
     }

@@ -1,0 +1,103 @@
+// Page repaints through the view's double-buffered OnDraw: a full 1,000-object page at zoom
+// 1 and 4, and a 100 x 100 clip box on a 10,000-object page, where objects outside the box
+// must cost next to nothing.
+#include "core/CDiagramObject.h"
+#include "core/ObjectId.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/SolidBrush.h"
+#include "view/CZeltoView.h"
+
+#include <QApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+class Window : public CPageViewWindow {
+public:
+    void Invalidate(const CRect*) override {}
+    void UpdateNow() override {}
+    CSize ClientSize() const override { return CSize(1920, 1080); }
+    void ScrollStateChanged() override {}
+};
+
+// A filled and outlined box drawn through Graphics, like the simplest shape.
+class BoxObject : public CDiagramObject {
+public:
+    explicit BoxObject(const CRect& r)
+    {
+        m_nKind = 4;
+        m_rcBounds = r;
+        m_fLineWidth = 1.0f;
+    }
+    void Draw(CDC* pDC) override
+    {
+        Gdiplus::Graphics g(pDC);
+        g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        Gdiplus::SolidBrush fill(Gdiplus::Color(0xFF80A0C0u));
+        Gdiplus::Pen pen(Gdiplus::Color(0xFF203040u), 1.0f);
+        const Gdiplus::RectF r(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
+                               float(m_rcBounds.Height()));
+        g.FillEllipse(&fill, r);
+        g.DrawRectangle(&pen, r);
+    }
+};
+
+struct Page {
+    Window window;
+    CZeltoView view;
+    // Objects scattered over a page of `width` x `height` units.
+    Page(int objects, int width, int height)
+    {
+        view.SetPageSize(width, height);
+        view.SetWindow(&window);
+        view.OnInitialUpdate();
+        for (int i = 0; i < objects; ++i) {
+            const int x = int((i * 7919LL) % (width - 60)), y = int((i * 104729LL) % (height - 60));
+            view.m_objects.AddTail(new BoxObject(CRect(x, y, x + 20 + i % 30, y + 15 + i % 25)));
+        }
+    }
+};
+
+void Repaint(CZeltoView& view, QImage& screen, const QRect& clip)
+{
+    CDC dc;
+    dc.AttachImage(&screen);
+    const QRegion region(clip);
+    dc.SelectClipRegion(&region);
+    view.OnPrepareDC(&dc);
+    view.OnDraw(&dc);
+}
+
+void BM_FullRepaint(benchmark::State& state)
+{
+    Page page(1000, 800, 1100);
+    page.view.m_dZoom = double(state.range(0));
+    page.view.ScrollToPosition(CPoint(int(700 * page.view.m_dZoom), int(1000 * page.view.m_dZoom)));
+    QImage screen(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        Repaint(page.view, screen, screen.rect());
+}
+BENCHMARK(BM_FullRepaint)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_SmallClipOnLargePage(benchmark::State& state)
+{
+    Page page(10000, 4000, 5500);
+    QImage screen(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        Repaint(page.view, screen, QRect(400, 300, 100, 100));
+}
+BENCHMARK(BM_SmallClipOnLargePage)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
