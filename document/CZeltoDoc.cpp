@@ -1,0 +1,243 @@
+#include "document/CZeltoDoc.h"
+
+#include "core/CDiagramObject.h"
+#include "document/DocumentFileLayout.h"
+#include "document/ObjectRecordCodec.h"
+#include "platform/io/RecordReader.h"
+#include "platform/io/RecordWriter.h"
+#include "view/CZeltoView.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <memory>
+
+using namespace DocFile;
+
+CZeltoDoc::CZeltoDoc() { AddPage(); }
+
+CZeltoDoc::~CZeltoDoc() { FreePages(); }
+
+CZeltoView* CZeltoDoc::GetPage(int index) const
+{
+    return index >= 0 && index < GetPageCount() ? m_pages[size_t(index)] : nullptr;
+}
+
+void CZeltoDoc::SetActivePage(int index)
+{
+    m_nActivePage = std::clamp(index, 0, std::max(GetPageCount() - 1, 0));
+    if (CZeltoView* page = GetActivePage())
+        g_pActiveView = page;
+}
+
+CZeltoView* CZeltoDoc::AddPage()
+{
+    auto* page = new CZeltoView;
+    page->m_nPageIndex = GetPageCount();
+    page->SetPageSize(m_nPageWidth, m_nPageHeight);
+    page->OnInitialUpdate();
+    m_pages.push_back(page);
+    return page;
+}
+
+void CZeltoDoc::AdoptPage(CZeltoView* page)
+{
+    if (page && std::find(m_pages.begin(), m_pages.end(), page) == m_pages.end())
+        m_pages.push_back(page);
+}
+
+void CZeltoDoc::FreePages()
+{
+    std::vector<CZeltoView*> pages;
+    pages.swap(m_pages);
+    for (CZeltoView* page : pages)
+        delete page;
+    m_nActivePage = 0;
+}
+
+void CZeltoDoc::ResetDocumentPages()
+{
+    FreePages();
+    AddPage();
+    SetActivePage(0);
+}
+
+void CZeltoDoc::ApplyPageSize()
+{
+    for (CZeltoView* page : m_pages)
+        page->SetPageSize(m_nPageWidth, m_nPageHeight);
+}
+
+void CZeltoDoc::TakeContents(CZeltoDoc& other)
+{
+    m_pages.swap(other.m_pages);
+    m_nPaperSize = other.m_nPaperSize;
+    m_bLandscape = other.m_bLandscape;
+    m_nPageWidth = other.m_nPageWidth;
+    m_nPageHeight = other.m_nPageHeight;
+    SetActivePage(other.m_nActivePage);
+}
+
+// Writing ------------------------------------------------------------------------------
+
+QByteArray CZeltoDoc::BuildDocumentData() const
+{
+    RecordWriter out;
+    const int count = GetPageCount();
+    out.AppendInt32(count);
+    out.AppendInt32(m_nActivePage);
+    PackPageRecords(out, *this, count);
+    WriteObjects(out);
+    return out.Data();
+}
+
+void CZeltoDoc::WriteObjects(RecordWriter& out) const
+{
+    for (const CZeltoView* page : m_pages) {
+        POSITION pos = page->m_objects.GetHeadPosition();
+        while (pos) {
+            const auto* object = static_cast<const CDiagramObject*>(page->m_objects.GetNext(pos));
+            if (!object)
+                continue;
+            // A kind without a record writes nothing.
+            const ObjectRecordCodec* codec = FindObjectRecordCodec(object->m_nKind);
+            if (!codec)
+                continue;
+            RecordWriter record(codec->recordSize);
+            RecordWriter arrays;
+            codec->write(*object, record, arrays);
+            out.AppendInt32(codec->tag);
+            out.Append(record);
+            out.Append(arrays);
+        }
+    }
+}
+
+bool CZeltoDoc::WriteDocumentFile(const CString& path) const
+{
+    const QByteArray data = BuildDocumentData();
+    // The old file stays whole until the new one is complete.
+    QSaveFile file(path.ToQString());
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// Reading ------------------------------------------------------------------------------
+
+DocumentReadResult CZeltoDoc::ReadDocumentFile(const CString& path, bool bKeepReadablePart)
+{
+    QFile file(path.ToQString());
+    DocumentReadResult result;
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.status = DocumentReadResult::Status::CannotOpen;
+        result.detail = file.errorString();
+        return result;
+    }
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result.status = DocumentReadResult::Status::CannotOpen;
+        result.detail = file.errorString();
+        return result;
+    }
+    file.close();
+    return ReadDocumentData(data, bKeepReadablePart);
+}
+
+DocumentReadResult CZeltoDoc::ReadDocumentData(const QByteArray& data, bool bKeepReadablePart)
+{
+    DocumentReadResult result;
+    auto damaged = [&result](const QString& detail) {
+        result.status = DocumentReadResult::Status::Damaged;
+        result.detail = detail;
+        return result;
+    };
+    RecordView header(data.constData(), data.size());
+    int32_t pageCount = 0;
+    int32_t activePage = 0;
+    if (!header.Int32At(kPageCountOffset, pageCount) || !header.Int32At(kActivePageOffset, activePage))
+        return damaged("the file is shorter than its header");
+    // Pages are counted against the bytes there are before any page is made.
+    const qsizetype pageBytes = data.size() - kHeaderSize;
+    if (pageCount < 1 || pageCount > pageBytes / kPageRecordSize)
+        return damaged(QString("the file cannot hold its %1 pages").arg(pageCount));
+
+    CZeltoDoc staged{NoPages{}};
+    for (int32_t i = 0; i < pageCount; ++i)
+        staged.AddPage();
+    if (!UnpackPageRecords(data.constData() + kHeaderSize, pageBytes, staged, pageCount, result.detail)) {
+        result.status = DocumentReadResult::Status::Damaged;
+        return result;
+    }
+    staged.ApplyPageSize();
+
+    const bool complete = staged.ReadObjects(data, kHeaderSize + qsizetype(kPageRecordSize) * pageCount, result);
+    if (!complete && !bKeepReadablePart)
+        return result;
+    staged.FinishLoadedPages(activePage);
+    TakeContents(staged);
+    result.bReplacedDocument = true;
+    return result;
+}
+
+bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, DocumentReadResult& result)
+{
+    RecordReader in(data.constData() + start, data.size() - start);
+    auto stop = [&result](DocumentReadResult::Status status, const QString& detail) {
+        result.status = status;
+        result.detail = detail;
+        return false;
+    };
+    while (!in.AtEnd()) {
+        const qsizetype at = start + in.Position();
+        int32_t tag = 0;
+        if (!in.ReadInt32(tag))
+            return stop(DocumentReadResult::Status::Damaged, QString("the file ends inside the object tag at byte %1").arg(at));
+        const ObjectKindRecord* kind = FindObjectKind(tag);
+        if (!kind)
+            continue;   // an unknown tag is one word long
+        RecordView record;
+        // A record cut short by the end of the file is dropped whole.
+        if (!in.ReadRecord(kind->recordSize, record))
+            return stop(DocumentReadResult::Status::Damaged,
+                        QString("the file ends inside the object record at byte %1").arg(at));
+        const ObjectRecordCodec* codec = FindObjectRecordCodec(tag);
+        if (!codec)
+            return stop(DocumentReadResult::Status::UnsupportedObject,
+                        QString("objects of kind %1 (byte %2) cannot be read yet").arg(tag).arg(at));
+        QString error;
+        std::unique_ptr<CDiagramObject> object(codec->read(record, in, error));
+        if (!object)
+            return stop(DocumentReadResult::Status::Damaged, QString("object at byte %1: %2").arg(at).arg(error));
+        if (object->m_nLayer < 0 || object->m_nLayer > kMaxObjectLayer)
+            return stop(DocumentReadResult::Status::Damaged,
+                        QString("the object at byte %1 names layer %2").arg(at).arg(object->m_nLayer));
+        // One page takes every object; otherwise the object's page index decides.
+        CZeltoView* page = GetPageCount() == 1 ? GetPage(0) : GetPage(object->m_nPage);
+        if (!page) {
+            ++result.nObjectsDropped;
+            continue;
+        }
+        CDiagramObject* placed = object.release();
+        page->m_objects.AddTail(placed);
+        ++result.nObjectsRead;
+        if (codec->afterPlaced)
+            codec->afterPlaced(*placed, *page);
+    }
+    return true;
+}
+
+void CZeltoDoc::FinishLoadedPages(int32_t activePage)
+{
+    for (CZeltoView* page : m_pages) {
+        page->InvalidateClient();
+        page->UpdatePageLayout();
+    }
+    // The stored current page counts only when there is a choice; one that names no page
+    // falls back to the first.
+    m_nActivePage = GetPageCount() > 1 && activePage >= 0 && activePage < GetPageCount() ? activePage : 0;
+}

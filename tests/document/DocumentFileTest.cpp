@@ -1,0 +1,300 @@
+// The native document file's frame: header, page records with their layer tables, the
+// object loop's handling of tags and the refusal of damaged files.
+#include "DocumentFixture.h"
+#include "document/CZeltoDoc.h"
+#include "view/CZeltoView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fixture;
+using Status = DocumentReadResult::Status;
+
+namespace {
+
+// Three pages: names, several layers with mixed flags, a clip rectangle, a second layer
+// current on page 2, stored scroll positions; page 3 is active.
+QByteArray ThreePageFile()
+{
+    QByteArray b = Header(3, 2);
+    Page p0;
+    p0.width = 850;
+    p0.height = 1400;
+    p0.paper = 5;
+    p0.landscape = 1;
+    p0.name = "Cover";
+    p0.scrollX = 120;
+    p0.scrollY = 340;
+    b += PageRecord(p0);
+    Page p1 = p0;
+    p1.index = 1;
+    p1.name = QString::fromUtf8("Plan \xC3\xA9tage");
+    p1.layerCount = 3;
+    p1.layers[1] = {"Walls", true, false, true};
+    p1.layers[2] = {"Notes", true, true, false};
+    p1.currentLayer = 1;
+    p1.currentLayerName = "Walls";
+    p1.clip[0] = 10;
+    p1.clip[1] = 20;
+    p1.clip[2] = 610;
+    p1.clip[3] = 820;
+    b += PageRecord(p1);
+    Page p2 = p0;
+    p2.index = 2;
+    p2.name = "Back";
+    b += PageRecord(p2);
+    return b;
+}
+
+// A document whose state shows whether a failed read touched it.
+struct OpenDocument {
+    CZeltoDoc doc;
+    CZeltoView* firstPage = nullptr;
+    OpenDocument()
+    {
+        doc.AddPage();
+        doc.GetPage(0)->m_strPageName = CString("Open A");
+        doc.GetPage(1)->m_strPageName = CString("Open B");
+        doc.m_nPaperSize = 9;
+        doc.m_nPageWidth = 827;
+        doc.SetActivePage(1);
+        firstPage = doc.GetPage(0);
+    }
+    void ExpectUntouched() const
+    {
+        ASSERT_EQ(doc.GetPageCount(), 2);
+        EXPECT_EQ(doc.GetPage(0), firstPage);
+        EXPECT_EQ(doc.GetPage(0)->m_strPageName.ToQString(), "Open A");
+        EXPECT_EQ(doc.GetPage(1)->m_strPageName.ToQString(), "Open B");
+        EXPECT_EQ(doc.m_nPaperSize, 9);
+        EXPECT_EQ(doc.m_nPageWidth, 827);
+        EXPECT_EQ(doc.GetActivePageIndex(), 1);
+    }
+};
+
+}
+
+TEST(DocumentFile, OneEmptyPageWritesHeaderAndOneRecord)
+{
+    CZeltoDoc doc;
+    CZeltoView* page = doc.GetPage(0);
+    page->m_strPageName = CString("Page 1");
+    page->m_ptScroll = CPoint(800, 1100);
+    page->m_rcPageClip = CRect(1, 2, 3, 4);
+    const QByteArray written = doc.BuildDocumentData();
+    ASSERT_EQ(written.size(), 6332);
+
+    Page expected;
+    expected.name = "Page 1";
+    expected.scrollX = 800;
+    expected.scrollY = 1100;
+    expected.clip[0] = 1;
+    expected.clip[1] = 2;
+    expected.clip[2] = 3;
+    expected.clip[3] = 4;
+    EXPECT_EQ(written, Header(1, 0) + PageRecord(expected));
+}
+
+TEST(DocumentFile, ThreePagesReadWithNamesLayersAndClip)
+{
+    CZeltoDoc doc;
+    const DocumentReadResult r = doc.ReadDocumentData(ThreePageFile());
+    ASSERT_EQ(r.status, Status::Ok) << r.detail.toStdString();
+    ASSERT_EQ(doc.GetPageCount(), 3);
+    EXPECT_EQ(doc.m_nPageWidth, 850);
+    EXPECT_EQ(doc.m_nPageHeight, 1400);
+    EXPECT_EQ(doc.m_nPaperSize, 5);
+    EXPECT_TRUE(doc.m_bLandscape);
+    EXPECT_EQ(doc.GetActivePageIndex(), 2);
+    EXPECT_EQ(doc.GetPage(0)->m_strPageName.ToQString(), "Cover");
+    EXPECT_EQ(doc.GetPage(2)->m_strPageName.ToQString(), "Back");
+    EXPECT_EQ(doc.GetPage(0)->GetPageSize(), CSize(850, 1400));
+
+    const CZeltoView& p = *doc.GetPage(1);
+    EXPECT_EQ(p.m_strPageName.ToQString(), QString::fromUtf8("Plan \xC3\xA9tage"));
+    EXPECT_EQ(p.m_nPageIndex, 1);
+    EXPECT_EQ(p.m_nLayers, 3);
+    EXPECT_EQ(p.m_nCurrentLayer, 1);
+    EXPECT_EQ(p.m_szCurrentLayer.ToQString(), "Walls");
+    EXPECT_EQ(p.m_layers[1].szName.ToQString(), "Walls");
+    EXPECT_TRUE(p.m_layers[1].bInUse);
+    EXPECT_FALSE(p.m_layers[1].bVisible);
+    EXPECT_TRUE(p.m_layers[1].bLocked);
+    EXPECT_EQ(p.m_layers[2].szName.ToQString(), "Notes");
+    EXPECT_TRUE(p.m_layers[2].bVisible);
+    EXPECT_FALSE(p.m_layers[2].bLocked);
+    EXPECT_FALSE(p.m_layers[3].bInUse);
+    EXPECT_EQ(p.m_rcPageClip, CRect(10, 20, 610, 820));
+    EXPECT_EQ(p.m_objects.GetCount(), 0);
+}
+
+TEST(DocumentFile, PageRecordsWriteBackByteForByte)
+{
+    // Scroll positions change with the page layout after loading, so compare only the
+    // rest: everything else of every record is written exactly as it was read.
+    const QByteArray original = ThreePageFile();
+    CZeltoDoc doc;
+    ASSERT_EQ(doc.ReadDocumentData(original).status, Status::Ok);
+    for (int i = 0; i < 3; ++i)
+        doc.GetPage(i)->m_ptScroll = CPoint(120, 340);
+    EXPECT_EQ(doc.BuildDocumentData(), original);
+}
+
+TEST(DocumentFile, ActivePageCountsOnlyWithSeveralPages)
+{
+    struct Case {
+        int32_t pages, active, expected;
+    };
+    const Case cases[] = {{3, 2, 2}, {3, 0, 0}, {1, 5, 0}, {3, 7, 0}, {3, -1, 0}};
+    for (const Case& c : cases) {
+        QByteArray b = Header(c.pages, c.active);
+        for (int i = 0; i < c.pages; ++i) {
+            Page p;
+            p.index = i;
+            b += PageRecord(p);
+        }
+        CZeltoDoc doc;
+        ASSERT_EQ(doc.ReadDocumentData(b).status, Status::Ok);
+        EXPECT_EQ(doc.GetActivePageIndex(), c.expected) << c.pages << " pages, stored " << c.active;
+        EXPECT_EQ(g_pActiveView, doc.GetActivePage());
+    }
+}
+
+TEST(DocumentFile, UnknownTagIsSkippedAsOneWord)
+{
+    QByteArray b = Header(1, 0) + PageRecord(Page{});
+    Put32(b, b.size(), 12);
+    Put32(b, b.size(), 0x7FFFFFFF);
+    CZeltoDoc doc;
+    const DocumentReadResult r = doc.ReadDocumentData(b);
+    EXPECT_EQ(r.status, Status::Ok);
+    EXPECT_EQ(r.nObjectsRead, 0);
+    EXPECT_EQ(doc.GetPage(0)->m_objects.GetCount(), 0);
+}
+
+TEST(DocumentFile, LayersBeyondTheTenSlotsAreNotWritten)
+{
+    CZeltoDoc doc;
+    CZeltoView& page = *doc.GetPage(0);
+    page.m_nLayers = 12;
+    for (int j = 0; j < 12; ++j) {
+        page.m_layers[j].szName = CString(QString("L%1").arg(j));
+        page.m_layers[j].bInUse = TRUE;
+    }
+    const QByteArray b = doc.BuildDocumentData();
+    ASSERT_EQ(b.size(), 6332);
+    EXPECT_EQ(Get32(b, 8 + 1064), 10u);
+    EXPECT_EQ(Get32(b, 8 + 1068 + 524 * 9 + 512), 1u);
+    EXPECT_EQ(b.mid(8 + 1068 + 524 * 9, 4), QByteArray("L\0009\000", 4));
+
+    CZeltoDoc back;
+    ASSERT_EQ(back.ReadDocumentData(b).status, Status::Ok);
+    EXPECT_EQ(back.GetPage(0)->m_nLayers, 10);
+    EXPECT_EQ(back.GetPage(0)->m_layers[9].szName.ToQString(), "L9");
+}
+
+TEST(DocumentFile, TextsAreCutToTheirArrays)
+{
+    // 255 characters fit a 256-unit array before its terminator; longer texts are cut there.
+    CZeltoDoc doc;
+    CZeltoView& page = *doc.GetPage(0);
+    page.m_strPageName = CString(QString(300, QChar('p')));
+    page.m_layers[0].szName = CString(QString(255, QChar('n')));
+    page.m_szCurrentLayer = CString(QString(259, QChar('c')));
+    const QByteArray b = doc.BuildDocumentData();
+    EXPECT_EQ(Get32(b, 8 + 552 + 510) & 0xFFFF, 0u) << "terminator in the last unit";
+
+    CZeltoDoc back;
+    ASSERT_EQ(back.ReadDocumentData(b).status, Status::Ok);
+    EXPECT_EQ(back.GetPage(0)->m_strPageName.ToQString(), QString(255, QChar('p')));
+    EXPECT_EQ(back.GetPage(0)->m_layers[0].szName.ToQString(), QString(255, QChar('n')));
+    EXPECT_EQ(back.GetPage(0)->m_szCurrentLayer.ToQString(), QString(259, QChar('c')));
+}
+
+TEST(DocumentFile, DamagedFramesAreRefusedAndTheOpenDocumentStays)
+{
+    const QByteArray good = ThreePageFile();
+    auto withWord = [](QByteArray b, qsizetype at, uint32_t v) {
+        Put32(b, at, v);
+        return b;
+    };
+    struct Case {
+        const char* what;
+        QByteArray data;
+    };
+    const Case cases[] = {
+        {"empty file", QByteArray()},
+        {"header cut", good.left(5)},
+        {"page count 0", withWord(good, 0, 0)},
+        {"page count negative", withWord(good, 0, uint32_t(-3))},
+        {"page count beyond the data", withWord(good, 0, 4)},
+        {"huge page count", withWord(good, 0, 0x7FFFFFFF)},
+        {"last page record cut", good.left(good.size() - 1)},
+        {"eleven layers", withWord(good, 8 + 6324 + 1064, 11)},
+        {"negative layer count", withWord(good, 8 + 1064, uint32_t(-1))},
+        {"current layer 10", withWord(good, 8 + 6324 * 2 + 28, 10)},
+        {"file ends inside a tag", good + QByteArray("\x04\x00", 2)},
+        {"file ends inside a record", withWord(good, good.size(), 4) + QByteArray(100, '\0')},
+        {"tag with no record", withWord(good, good.size(), 4)},
+    };
+    for (const Case& c : cases) {
+        OpenDocument open;
+        const DocumentReadResult r = open.doc.ReadDocumentData(c.data);
+        EXPECT_EQ(r.status, Status::Damaged) << c.what;
+        EXPECT_FALSE(r.detail.isEmpty()) << c.what;
+        EXPECT_FALSE(r.bReplacedDocument) << c.what;
+        open.ExpectUntouched();
+    }
+}
+
+TEST(DocumentFile, ReadablePartOfADamagedFileIsKeptOnRequest)
+{
+    QByteArray b = ThreePageFile() + QByteArray("\x0C\x00\x00\x00\x01", 5);
+    OpenDocument open;
+    const DocumentReadResult r = open.doc.ReadDocumentData(b, true);
+    EXPECT_EQ(r.status, Status::Damaged);
+    EXPECT_TRUE(r.bReplacedDocument);
+    ASSERT_EQ(open.doc.GetPageCount(), 3);
+    EXPECT_EQ(open.doc.GetPage(1)->m_nLayers, 3);
+}
+
+TEST(DocumentFile, FilesOnDisk)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("three.qzp");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ThreePageFile());
+    }
+    CZeltoDoc doc;
+    ASSERT_EQ(doc.ReadDocumentFile(CString(path)).status, Status::Ok);
+    EXPECT_EQ(doc.GetPageCount(), 3);
+
+    const QString copy = dir.filePath("copy.qzp");
+    ASSERT_TRUE(doc.WriteDocumentFile(CString(copy)));
+    QFile f(copy);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), doc.BuildDocumentData());
+
+    OpenDocument open;
+    EXPECT_EQ(open.doc.ReadDocumentFile(CString(dir.filePath("missing.qzp"))).status, Status::CannotOpen);
+    open.ExpectUntouched();
+    EXPECT_FALSE(doc.WriteDocumentFile(CString(dir.filePath("no/such/folder/x.qzp"))));
+}
+
+TEST(DocumentFile, KindsWithoutAReaderStopReadingWithoutReplacing)
+{
+    // A whole image record: its kind is known but has no reader here yet.
+    QByteArray b = ThreePageFile();
+    Put32(b, b.size(), 1);
+    b += QByteArray(1276, '\0');
+    OpenDocument open;
+    const DocumentReadResult r = open.doc.ReadDocumentData(b);
+    EXPECT_EQ(r.status, Status::UnsupportedObject);
+    EXPECT_FALSE(r.bReplacedDocument);
+    open.ExpectUntouched();
+}
