@@ -1,0 +1,47 @@
+#pragma once
+// The window of one page view: a scroll area whose bars follow the page model's total size
+// and position, painting the model through a device context on a client-sized back buffer
+// of which only the update rectangle is repainted. Mouse input is the tools' own.
+#include "view/CZeltoView.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+class CZeltoViewWidget : public QAbstractScrollArea, public CPageViewWindow {
+    Q_OBJECT
+public:
+    // Shows `view`, which must outlive the widget; the widget attaches itself as its window.
+    explicit CZeltoViewWidget(CZeltoView* view, QWidget* parent = nullptr);
+    ~CZeltoViewWidget() override;
+
+    CZeltoView* GetView() const { return m_pView; }
+
+    // CPageViewWindow
+    void Invalidate(const CRect* rect) override;
+    void UpdateNow() override;
+    CSize ClientSize() const override;
+    void ScrollStateChanged() override;
+
+    // One scroll step as the bars count it: the page is a tenth of the total, a line a
+    // tenth of the page (at least one pixel each).
+    static int PageStep(int total) { return total / 10 > 0 ? total / 10 : 1; }
+    static int LineStep(int total) { return PageStep(total) / 10 > 0 ? PageStep(total) / 10 : 1; }
+
+signals:
+    // The scroll position or range changed (the rulers follow).
+    void ScrollChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void SyncBars();
+
+    CZeltoView* m_pView;
+    QImage m_backBuffer;
+    int m_nWheelRemainder = 0;
+    bool m_bSyncing = false;
+};
