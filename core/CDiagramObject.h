@@ -77,6 +77,39 @@ public:
     // Replaces the stored outline; the base keeps its own.
     virtual void SetPath(Gdiplus::GraphicsPath* pPath);
 
+    // 3D extrusion (3D mode 1).
+    // Builds the extrusion mesh from the outline, the depth and the three axis angles and
+    // stores it in `m_p3DModel`. Returns null, keeping the previous mesh, when the outline has
+    // fewer than 3 or 2,000 or more points, too many figures or would give more than 2,000
+    // faces.
+    Mesh3D* Build3DModel();
+    // The last step of every copy constructor: a copy in 3D mode 1 builds its own mesh from
+    // its own outline (the source's is never shared); a failed build leaves it without one.
+    void Build3DModelOfCopy();
+    // Paints the mesh back to front under a reset world transform and sets the corner points
+    // from what it painted; without a mesh it paints nothing.
+    void Draw3DModel(Gdiplus::Graphics* pGraphics);
+    // Whether an extruded outline gets its front and back caps. Every kind has them; a curve
+    // answers its closed flag.
+    virtual BOOL Has3DCaps() const;
+
+    // Interactive gradient handles, in page units.
+    // Places the start, end and middle handles from the bounds and the fill when any start or
+    // end coordinate is still -1 (not placed); placed handles are left alone.
+    void InitGradientHandles();
+    // Paint the two-colour handles, or the one-per-stop handles of the custom gradient.
+    void DrawGradientHandles(Gdiplus::Graphics* pGraphics);
+    void DrawCustomGradientHandles(Gdiplus::Graphics* pGraphics);
+    // Sets and returns `m_nGradientHandle`: the handle under the point, 0 when none.
+    int32_t HitTestGradientHandle(float x, float y);
+    // Moves the held handle to the point (with the 3-unit snap to a level or upright guide
+    // line); nothing without a held handle.
+    void DragGradientHandle(float x, float y);
+    void DragTwoColorGradientHandle(float x, float y);
+    void DragCustomGradientHandle(float x, float y);
+    // Gives the held handle's stop the colour and alpha (0..255).
+    void SetGradientHandleColor(COLORREF color, int alpha);
+
     // Geometry and handles.
     // The area the object covers: by kind, with rotation and transformed corners; a grouped
     // object answers its group rectangle.

@@ -4,6 +4,7 @@
 
 #include "core/CMyRectTracker.h"
 #include "core/CPageViewServices.h"
+#include "core/FloatToInt.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Matrix.h"
@@ -15,18 +16,6 @@
 using Gdiplus::PointF;
 
 namespace {
-
-// Float to int toward zero; values no int holds (and NaN) are pinned instead of being UB.
-int32_t TruncToInt(float v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= 2147483648.0f)
-        return INT32_MAX;
-    if (v <= -2147483648.0f)
-        return INT32_MIN;
-    return int32_t(v);
-}
 
 // The smallest and largest x and y of some points, from a given start.
 struct PointBox {

@@ -1,0 +1,15 @@
+#pragma once
+// Float to int conversion as the painters and handles need it: toward zero, with the values no
+// int holds (and NaN) pinned instead of being undefined behaviour.
+#include <cstdint>
+
+inline int32_t TruncToInt(float v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483648.0f)
+        return INT32_MAX;
+    if (v <= -2147483648.0f)
+        return INT32_MIN;
+    return int32_t(v);
+}
