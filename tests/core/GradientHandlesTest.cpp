@@ -62,6 +62,17 @@ void SetThreeStops(CDiagramObject& obj)
     obj.m_gradient.aPositions[2] = 1.0f;
 }
 
+// An object with the three stops on the guide line from `start` to `end`.
+TestObject Custom(int32_t fillType, PointF start, PointF end, int32_t kind = OBJ_SHAPE)
+{
+    TestObject obj(kind);
+    SetThreeStops(obj);
+    obj.m_nFillType = fillType;
+    obj.m_ptGradientStart = start;
+    obj.m_ptGradientEnd = end;
+    return obj;
+}
+
 } // namespace
 
 TEST(GradientHandlesTest, RadialFillStartsAtTheCentreWithTheEndOutsideTheRight)
@@ -188,20 +199,12 @@ TEST(GradientHandlesTest, CustomHitOrderFollowsTheStops)
         {"between stops", 3, {250, 100}, 0},
     };
     for (const Case& c : cases) {
-        TestObject obj;
-        SetThreeStops(obj);
-        obj.m_nFillType = c.fillType;
-        obj.m_ptGradientStart = PointF(100, 100);
-        obj.m_ptGradientEnd = PointF(300, 100);
+        TestObject obj = Custom(c.fillType, PointF(100, 100), PointF(300, 100));
         EXPECT_EQ(obj.HitTestGradientHandle(c.mouse.X, c.mouse.Y), c.handle) << c.what;
     }
 
     // Overlapping stop squares: the lower stop wins. No stops: nothing to hit.
-    TestObject obj;
-    SetThreeStops(obj);
-    obj.m_nFillType = 2;
-    obj.m_ptGradientStart = PointF(100, 100);
-    obj.m_ptGradientEnd = PointF(300, 100);
+    TestObject obj = Custom(2, PointF(100, 100), PointF(300, 100));
     obj.m_gradient.aPositions[2] = 0.52f;
     EXPECT_EQ(obj.HitTestGradientHandle(203, 100), 2);
     obj.m_gradient.nCount = 0;
@@ -354,11 +357,7 @@ TEST(GradientHandlesTest, CustomDragMovesTheStopsHandle)
         {"path last stop moves the start", 3, 3, {20, 30}, {20, 30}, {200, 0}},
     };
     for (const Case& c : cases) {
-        TestObject obj;
-        SetThreeStops(obj);
-        obj.m_nFillType = c.fillType;
-        obj.m_ptGradientStart = PointF(0, 0);
-        obj.m_ptGradientEnd = PointF(200, 0);
+        TestObject obj = Custom(c.fillType, PointF(0, 0), PointF(200, 0));
         obj.m_nGradientHandle = c.handle;
         obj.DragGradientHandle(c.mouse.X, c.mouse.Y);
         SCOPED_TRACE(c.what);
@@ -383,11 +382,7 @@ TEST(GradientHandlesTest, CustomMiddleStopPositionIsClamped)
         {"exactly at the far end", 2, {200, 0}, 1.0f},
     };
     for (const Case& c : cases) {
-        TestObject obj;
-        SetThreeStops(obj);
-        obj.m_nFillType = c.fillType;
-        obj.m_ptGradientStart = PointF(0, 0);
-        obj.m_ptGradientEnd = PointF(200, 0);
+        TestObject obj = Custom(c.fillType, PointF(0, 0), PointF(200, 0));
         obj.m_nGradientHandle = 2;
         obj.DragGradientHandle(c.mouse.X, c.mouse.Y);
         EXPECT_FLOAT_EQ(obj.m_gradient.aPositions[1], c.position) << c.what;
@@ -396,11 +391,7 @@ TEST(GradientHandlesTest, CustomMiddleStopPositionIsClamped)
     }
 
     // Coinciding start and end: the stop keeps its position.
-    TestObject same;
-    SetThreeStops(same);
-    same.m_nFillType = 2;
-    same.m_ptGradientStart = PointF(40, 40);
-    same.m_ptGradientEnd = PointF(40, 40);
+    TestObject same = Custom(2, PointF(40, 40), PointF(40, 40));
     same.m_nGradientHandle = 2;
     same.DragGradientHandle(90, 90);
     EXPECT_FLOAT_EQ(same.m_gradient.aPositions[1], 0.5f);
@@ -414,12 +405,8 @@ TEST(GradientHandlesTest, CustomDragKeepsTheCentreOfCurvesAndSymbolsRelative)
     };
     const Case cases[] = {{OBJ_SHAPE, {30, 40}}, {OBJ_CURVE, {20, 20}}, {OBJ_SYMBOL, {20, 20}}, {OBJ_TEXTART, {30, 40}}};
     for (const Case& c : cases) {
-        TestObject obj(c.kind);
-        SetThreeStops(obj);
+        TestObject obj = Custom(3, PointF(0, 0), PointF(200, 0), c.kind);
         obj.m_rcBounds = CRect(10, 20, 110, 120);
-        obj.m_nFillType = 3;
-        obj.m_ptGradientStart = PointF(0, 0);
-        obj.m_ptGradientEnd = PointF(200, 0);
         obj.m_nGradientHandle = 3;
         obj.DragGradientHandle(30, 40);
         ExpectPoint(obj.m_ptGradientCenter, c.centre.X, c.centre.Y);
@@ -533,11 +520,7 @@ TEST(GradientHandlesTest, RadialHandlesShowTheCircleAndNoSecondMiddle)
 
 TEST(GradientHandlesTest, CustomHandlesOfAPathFillShowStopZeroAtTheEnd)
 {
-    TestObject obj;
-    SetThreeStops(obj);
-    obj.m_nFillType = 3;
-    obj.m_ptGradientStart = PointF(100, 100);
-    obj.m_ptGradientEnd = PointF(300, 100);
+    TestObject obj = Custom(3, PointF(100, 100), PointF(300, 100));
     obj.m_nGradientHandle = 1;
     Gdiplus::GraphicsRecorder recorder;
     Gdiplus::Graphics g(&recorder, 400, 400);
