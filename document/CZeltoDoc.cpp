@@ -105,7 +105,8 @@ void CZeltoDoc::WriteObjects(RecordWriter& out) const
                 continue;
             RecordWriter record(codec->recordSize);
             RecordWriter arrays;
-            codec->write(*object, record, arrays);
+            if (!codec->write(*object, record, arrays))
+                continue;
             out.AppendInt32(codec->tag);
             out.Append(record);
             out.Append(arrays);

@@ -15,8 +15,8 @@ struct ObjectRecordCodec {
     int32_t tag;
     int32_t recordSize;
     // Fills `record` (zero-filled, recordSize bytes) from the object and appends the kind's
-    // arrays, if any, to `arrays`.
-    void (*write)(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays);
+    // arrays, if any, to `arrays`; false when the object is not of the kind's class.
+    bool (*write)(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays);
     // A new object built by the kind's default constructor and filled from `record`; the
     // kind's arrays are read from `following`. Null when the record or its arrays are
     // damaged, with `error` saying why.

@@ -1,0 +1,65 @@
+// Damaged copies of a valid document file: every cut and many flipped bytes must read
+// without a crash or a hang, and whatever is refused leaves the open document as it was.
+#include "DocumentFixture.h"
+#include "DocumentSamples.h"
+#include "document/CZeltoDoc.h"
+#include "view/CZeltoView.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using Status = DocumentReadResult::Status;
+
+namespace {
+
+void ExpectReadKeepsOpenDocumentWhole(const QByteArray& data, const char* what, qsizetype n)
+{
+    CZeltoDoc open;
+    open.GetPage(0)->m_strPageName = CString("Open");
+    const DocumentReadResult r = open.ReadDocumentData(data);
+    if (r.status != Status::Ok) {
+        ASSERT_FALSE(r.bReplacedDocument) << what << " " << n;
+        ASSERT_EQ(open.GetPageCount(), 1) << what << " " << n;
+        ASSERT_EQ(open.GetPage(0)->m_strPageName.ToQString(), "Open") << what << " " << n;
+    } else {
+        ASSERT_TRUE(r.bReplacedDocument);
+        ASSERT_GE(open.GetPageCount(), 1);
+    }
+}
+
+}
+
+TEST(DocumentMutation, EveryCutOfAFileReadsSafely)
+{
+    const QByteArray valid = samples::MixedDocument()->BuildDocumentData();
+    // Every length through the header and the first page record's fields, then a stride
+    // that still lands inside every record and object.
+    for (qsizetype n = 0; n < valid.size(); n += (n < 64 ? 1 : 13))
+        ExpectReadKeepsOpenDocumentWhole(valid.left(n), "cut at", n);
+}
+
+TEST(DocumentMutation, FlippedBytesReadSafely)
+{
+    const QByteArray valid = samples::MixedDocument()->BuildDocumentData();
+    QRandomGenerator random(20261221);
+    for (int i = 0; i < 1500; ++i) {
+        QByteArray damaged = valid;
+        const qsizetype at = qsizetype(random.bounded(quint32(valid.size())));
+        damaged[at] = char(damaged[at] ^ char(1 + random.bounded(255)));
+        ExpectReadKeepsOpenDocumentWhole(damaged, "flip at", at);
+    }
+}
+
+TEST(DocumentMutation, DamagedWordsReadSafely)
+{
+    // Extreme values in every word of the header and of each page record's counted fields.
+    const QByteArray valid = samples::MixedDocument()->BuildDocumentData();
+    const uint32_t values[] = {0u, 1u, 10u, 11u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+    const qsizetype words[] = {0, 4, 8 + 20, 8 + 28, 8 + 1064, 8 + 6324 + 1064};
+    for (qsizetype at : words)
+        for (uint32_t v : values) {
+            QByteArray damaged = valid;
+            fixture::Put32(damaged, at, v);
+            ExpectReadKeepsOpenDocumentWhole(damaged, "word at", at);
+        }
+}
