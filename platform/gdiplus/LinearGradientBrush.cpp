@@ -42,7 +42,7 @@ BYTE Lerp(BYTE a, BYTE b, REAL f) { return BYTE(std::lround(std::clamp(a + (b - 
 }
 
 LinearGradientBrush::LinearGradientBrush(const PointF& p1, const PointF& p2, const Color& c1, const Color& c2)
-    : Brush(BrushTypeLinearGradient), m_colors{c1, c2}
+    : TransformedBrush(BrushTypeLinearGradient), m_colors{c1, c2}
 {
     InitLine(p1, p2);
 }
@@ -53,7 +53,7 @@ LinearGradientBrush::LinearGradientBrush(const Point& p1, const Point& p2, const
 }
 
 LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& c1, const Color& c2, LinearGradientMode mode)
-    : Brush(BrushTypeLinearGradient), m_colors{c1, c2}
+    : TransformedBrush(BrushTypeLinearGradient), m_colors{c1, c2}
 {
     InitMode(rect, mode);
 }
@@ -65,7 +65,7 @@ LinearGradientBrush::LinearGradientBrush(const Rect& rect, const Color& c1, cons
 
 LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& c1, const Color& c2, REAL angle,
                                          BOOL isAngleScalable)
-    : Brush(BrushTypeLinearGradient), m_colors{c1, c2}
+    : TransformedBrush(BrushTypeLinearGradient), m_colors{c1, c2}
 {
     InitAngle(rect, angle, isAngleScalable != FALSE);
 }
@@ -275,30 +275,8 @@ Status LinearGradientBrush::SetWrapMode(WrapMode wrapMode)
     return Ok;
 }
 
-Status LinearGradientBrush::SetTransform(const Matrix* matrix)
-{
-    if (!matrix)
-        return SetStatus(InvalidParameter);
-    m_transform = *matrix;
-    return Ok;
-}
 
-Status LinearGradientBrush::GetTransform(Matrix* matrix) const
-{
-    if (!matrix)
-        return SetStatus(InvalidParameter);
-    *matrix = m_transform;
-    return Ok;
-}
 
-Status LinearGradientBrush::ResetTransform() { return m_transform.Reset(); }
-Status LinearGradientBrush::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
-{
-    return matrix ? m_transform.Multiply(matrix, order) : SetStatus(InvalidParameter);
-}
-Status LinearGradientBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) { return m_transform.Translate(dx, dy, order); }
-Status LinearGradientBrush::ScaleTransform(REAL sx, REAL sy, MatrixOrder order) { return m_transform.Scale(sx, sy, order); }
-Status LinearGradientBrush::RotateTransform(REAL angle, MatrixOrder order) { return m_transform.Rotate(angle, order); }
 
 Color LinearGradientBrush::Mix(const Color& a, const Color& b, REAL f) const
 {

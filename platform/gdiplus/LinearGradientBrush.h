@@ -2,14 +2,14 @@
 // A two-colour (or preset-colour) ramp along a gradient line, repeated beyond its two boundary
 // isolines. The ramp lives in a unit space (0 at the start isoline, 1 at the end one) mapped
 // onto world space, so rectangle-relative diagonals and brush transforms are one matrix.
-#include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/TransformedBrush.h"
 #include "platform/gdiplus/Matrix.h"
 
 #include <vector>
 
 namespace Gdiplus {
 
-class LinearGradientBrush : public Brush {
+class LinearGradientBrush : public TransformedBrush {
 public:
     LinearGradientBrush(const PointF& point1, const PointF& point2, const Color& color1, const Color& color2);
     LinearGradientBrush(const Point& point1, const Point& point2, const Color& color1, const Color& color2);
@@ -51,13 +51,6 @@ public:
     Status SetWrapMode(WrapMode wrapMode);
     WrapMode GetWrapMode() const { return m_wrap; }
 
-    Status SetTransform(const Matrix* matrix);
-    Status GetTransform(Matrix* matrix) const;
-    Status ResetTransform();
-    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend);
-    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
-    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend);
-    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend);
 
     // The colour at ramp position t in 0..1 (before wrapping), straight ARGB.
     Color ColorAt(REAL t) const;
@@ -82,7 +75,6 @@ private:
     std::vector<REAL> m_presetPositions;
     bool m_gamma = false;
     WrapMode m_wrap = WrapModeTile;
-    Matrix m_transform;
 };
 
 } // namespace Gdiplus

@@ -50,7 +50,7 @@ QPointF Map(const QTransform& m, const PointF& p)
 } // namespace
 
 PathGradientBrush::PathGradientBrush(const GraphicsPath* path)
-    : Brush(BrushTypePathGradient)
+    : TransformedBrush(BrushTypePathGradient)
 {
     if (!path || path->GetPointCount() == 0) {
         Fail(InvalidParameter);
@@ -72,13 +72,13 @@ PathGradientBrush::PathGradientBrush(const GraphicsPath* path)
 }
 
 PathGradientBrush::PathGradientBrush(const PointF* points, INT count, WrapMode wrapMode)
-    : Brush(BrushTypePathGradient)
+    : TransformedBrush(BrushTypePathGradient)
 {
     InitPolygon(points, count, wrapMode);
 }
 
 PathGradientBrush::PathGradientBrush(const Point* points, INT count, WrapMode wrapMode)
-    : Brush(BrushTypePathGradient)
+    : TransformedBrush(BrushTypePathGradient)
 {
     std::vector<PointF> converted;
     if (points && count > 0)
@@ -555,66 +555,12 @@ Status PathGradientBrush::SetWrapMode(WrapMode wrapMode)
     return Ok;
 }
 
-Status PathGradientBrush::GetTransform(Matrix* matrix) const
-{
-    if (Status s = CheckValid(); s != Ok)
-        return s;
-    if (!matrix)
-        return Fail(InvalidParameter);
-    REAL m[6];
-    m_transform.GetElements(m);
-    matrix->SetElements(m[0], m[1], m[2], m[3], m[4], m[5]);
-    return Ok;
-}
 
-Status PathGradientBrush::SetTransform(const Matrix* matrix)
-{
-    if (Status s = CheckValid(); s != Ok)
-        return s;
-    if (!matrix)
-        return Fail(InvalidParameter);
-    REAL m[6];
-    matrix->GetElements(m);
-    m_transform.SetElements(m[0], m[1], m[2], m[3], m[4], m[5]);
-    return Ok;
-}
 
-Status PathGradientBrush::ResetTransform()
-{
-    if (Status s = CheckValid(); s != Ok)
-        return s;
-    return Fail(m_transform.Reset());
-}
 
-Status PathGradientBrush::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
-{
-    if (Status s = CheckValid(); s != Ok)
-        return s;
-    if (!matrix)
-        return Fail(InvalidParameter);
-    return Fail(m_transform.Multiply(matrix, order));
-}
 
-Status PathGradientBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder order)
-{
-    if (Status s = CheckValid(); s != Ok)
-        return s;
-    return Fail(m_transform.Translate(dx, dy, order));
-}
 
-Status PathGradientBrush::ScaleTransform(REAL sx, REAL sy, MatrixOrder order)
-{
-    if (Status s = CheckValid(); s != Ok)
-        return s;
-    return Fail(m_transform.Scale(sx, sy, order));
-}
 
-Status PathGradientBrush::RotateTransform(REAL angle, MatrixOrder order)
-{
-    if (Status s = CheckValid(); s != Ok)
-        return s;
-    return Fail(m_transform.Rotate(angle, order));
-}
 
 Status PathGradientBrush::GetRectangle(RectF* rect) const
 {

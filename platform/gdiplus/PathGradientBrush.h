@@ -2,7 +2,7 @@
 // Path-gradient brush: colours run from a centre point to the boundary of a path. Qt has no
 // such gradient, so the brush rasterises itself (PathGradientRasterizer) into an image laid
 // out in device space.
-#include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/TransformedBrush.h"
 #include "platform/gdiplus/Matrix.h"
 
 #include <QImage>
@@ -14,7 +14,7 @@ namespace Gdiplus {
 
 class GraphicsPath;
 
-class PathGradientBrush : public Brush {
+class PathGradientBrush : public TransformedBrush {
 public:
     // The boundary is the path, flattened; every figure counts as closed. An empty path, or one
     // with non-finite points, gives an invalid brush.
@@ -65,13 +65,6 @@ public:
     Status SetWrapMode(WrapMode wrapMode);
 
     // The brush transform maps the boundary into world space; operations prepend by default.
-    Status GetTransform(Matrix* matrix) const;
-    Status SetTransform(const Matrix* matrix);
-    Status ResetTransform();
-    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend);
-    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
-    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend);
-    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend);
 
     // Bounds of the boundary, before the brush transform.
     Status GetRectangle(RectF* rect) const;
@@ -95,6 +88,7 @@ private:
     void InitDefaults();
     Status Fail(Status s) const;
     Status CheckValid() const;
+    Status UsableStatus() const override { return m_valid ? Ok : InvalidParameter; }
     ARGB SurroundAt(INT index) const;
     std::vector<std::vector<FlatVertex>> Flatten(const QTransform& toPixels) const;
     QImage RenderImage(const QTransform& brushToImage, const QSize& size) const;
@@ -113,7 +107,6 @@ private:
     std::vector<REAL> m_presetPositions;
     bool m_gamma = false;
     WrapMode m_wrapMode = WrapModeClamp;
-    Matrix m_transform;
 };
 
 } // namespace Gdiplus

@@ -7,24 +7,24 @@
 
 namespace Gdiplus {
 
-TextureBrush::TextureBrush(const Image* image, WrapMode wrapMode) : Brush(BrushTypeTextureFill)
+TextureBrush::TextureBrush(const Image* image, WrapMode wrapMode) : TransformedBrush(BrushTypeTextureFill)
 {
     Init(image, wrapMode, nullptr);
 }
 
-TextureBrush::TextureBrush(const Image* image, WrapMode wrapMode, const RectF& srcRect) : Brush(BrushTypeTextureFill)
+TextureBrush::TextureBrush(const Image* image, WrapMode wrapMode, const RectF& srcRect) : TransformedBrush(BrushTypeTextureFill)
 {
     Init(image, wrapMode, &srcRect);
 }
 
 TextureBrush::TextureBrush(const Image* image, WrapMode wrapMode, REAL x, REAL y, REAL w, REAL h)
-    : Brush(BrushTypeTextureFill)
+    : TransformedBrush(BrushTypeTextureFill)
 {
     const RectF r(x, y, w, h);
     Init(image, wrapMode, &r);
 }
 
-TextureBrush::TextureBrush(const Image* image, const RectF& srcRect) : Brush(BrushTypeTextureFill)
+TextureBrush::TextureBrush(const Image* image, const RectF& srcRect) : TransformedBrush(BrushTypeTextureFill)
 {
     Init(image, WrapModeTile, &srcRect);
 }
@@ -58,30 +58,8 @@ Status TextureBrush::SetWrapMode(WrapMode wrapMode)
     return Ok;
 }
 
-Status TextureBrush::SetTransform(const Matrix* matrix)
-{
-    if (!matrix)
-        return SetStatus(InvalidParameter);
-    m_transform = *matrix;
-    return Ok;
-}
 
-Status TextureBrush::GetTransform(Matrix* matrix) const
-{
-    if (!matrix)
-        return SetStatus(InvalidParameter);
-    *matrix = m_transform;
-    return Ok;
-}
 
-Status TextureBrush::ResetTransform() { return m_transform.Reset(); }
-Status TextureBrush::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
-{
-    return matrix ? m_transform.Multiply(matrix, order) : SetStatus(InvalidParameter);
-}
-Status TextureBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) { return m_transform.Translate(dx, dy, order); }
-Status TextureBrush::ScaleTransform(REAL sx, REAL sy, MatrixOrder order) { return m_transform.Scale(sx, sy, order); }
-Status TextureBrush::RotateTransform(REAL angle, MatrixOrder order) { return m_transform.Rotate(angle, order); }
 
 QBrush TextureBrush::ToDeviceBrush(const QTransform& worldToDevice, const QRectF& deviceBounds) const
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Tiles a copy of an image. Brush space is world space (tile origin at world (0, 0)) times the
 // brush transform; flip wraps tile a mirrored 2x2 block; clamp paints the image once.
-#include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/TransformedBrush.h"
 #include "platform/gdiplus/Matrix.h"
 
 #include <QImage>
@@ -10,7 +10,7 @@ namespace Gdiplus {
 
 class Image;
 
-class TextureBrush : public Brush {
+class TextureBrush : public TransformedBrush {
 public:
     // An empty or failed image makes an invalid brush: fills with it are skipped.
     TextureBrush(const Image* image, WrapMode wrapMode = WrapModeTile);
@@ -22,13 +22,6 @@ public:
     bool IsValid() const { return !m_tile.isNull(); }
     Status SetWrapMode(WrapMode wrapMode);
     WrapMode GetWrapMode() const { return m_wrap; }
-    Status SetTransform(const Matrix* matrix);
-    Status GetTransform(Matrix* matrix) const;
-    Status ResetTransform();
-    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend);
-    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
-    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend);
-    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend);
     // The tile as copied (before wrapping).
     const QImage& Tile() const { return m_tile; }
 
@@ -38,7 +31,6 @@ private:
     void Init(const Image* image, WrapMode wrapMode, const RectF* srcRect);
     QImage m_tile;
     WrapMode m_wrap = WrapModeTile;
-    Matrix m_transform;
 };
 
 } // namespace Gdiplus
