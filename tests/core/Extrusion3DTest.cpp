@@ -3,6 +3,7 @@
 #include "core/Extrusion3D.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectId.h"
+#include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
@@ -580,4 +581,39 @@ TEST(Extrusion3DTest, BuildTurnsInTheOrderXYZ)
     EXPECT_NEAR(p.x, 50.0f, 1e-3);
     EXPECT_NEAR(p.y, 0.0f, 1e-3);
     EXPECT_NEAR(p.z, -50.0f, 1e-3);
+}
+
+TEST(Extrusion3DTest, TurnedBoxShowsItsSideBesideTheFrontCap)
+{
+    // 100 x 100 at (100, 100), depth 100, turned 30 degrees about Y: at the centre row the
+    // front cap spans x 84..169 and the right side face 169..213 (back cap 134..213 under it).
+    OutlineObject obj(AddBoundsRectangle);
+    obj.m_rcBounds = CRect(100, 100, 200, 200);
+    obj.m_f3DDepth = 100.0f;
+    obj.m_n3DAxisY = 30;
+    obj.m_bFilled = TRUE;
+    obj.m_n3DFill = 1;
+    obj.m_fLineWidth = 1.0f;
+    obj.m_clrFill = RGB(200, 0, 0);
+    obj.m_clrFill2 = RGB(0, 150, 0);
+    obj.m_clrLine = RGB(0, 0, 0);
+    ASSERT_NE(obj.Build3DModel(), nullptr);
+    Gdiplus::Bitmap bitmap(300, 300, Gdiplus::PixelFormat32bppARGB);
+    {
+        Gdiplus::Graphics g(&bitmap);
+        obj.Draw3DModel(&g);
+    }
+    struct Probe {
+        int x;
+        ARGB colour;
+    };
+    const Probe probes[] = {{120, 0xFFC80000}, {160, 0xFFC80000}, {190, 0xFF009600}, {205, 0xFF009600}, {60, 0}};
+    for (const Probe& p : probes) {
+        Gdiplus::Color c;
+        bitmap.GetPixel(p.x, 150, &c);
+        if (p.colour == 0)
+            EXPECT_EQ(c.GetA(), 0) << p.x;
+        else
+            EXPECT_EQ(c.GetValue(), p.colour) << p.x;
+    }
 }
