@@ -23,12 +23,18 @@
 class CDC;
 struct Mesh3D;
 namespace Gdiplus {
+class Brush;
 class Graphics;
 class Image;
 class PathGradientBrush;
 class Pen;
 class TextureBrush;
 }
+
+class CDiagramObject;
+// One rosette motif of the pattern fill: (path, graphics, x, y, row parity, tile counter).
+using PatternMotifPainter = void (CDiagramObject::*)(Gdiplus::GraphicsPath*, Gdiplus::Graphics*, int32_t, int32_t,
+                                                     int32_t, int32_t);
 
 class CDiagramObject : public CObject {
 public:
@@ -135,6 +141,37 @@ public:
     // True when any outline effect (perspective, rotation, copies, envelope, distortion, 3D)
     // is on.
     bool HasOutlineEffects() const;
+
+    // Pattern fill (fill type 6).
+    // Paints the object's pattern into `graphics`: the Back colour and a grid of motifs
+    // clipped to the outline, or one percent hatch. A tiled pattern leaves the clip reset;
+    // a hatch leaves the group clip in force.
+    void FillPattern(Gdiplus::Graphics& graphics);
+    // The rosette motifs: each paints one tile at (x, y) with row parity `r` and tile
+    // counter `n` (only the alternating rosettes read it) and leaves `pPath` empty.
+    void DrawPatternDaisy(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
+                          int32_t r, int32_t n);
+    void DrawPatternDaisy10(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
+                            int32_t r, int32_t n);
+    void DrawPatternDoubleRosette(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x,
+                                  int32_t y, int32_t r, int32_t n);
+    void DrawPatternRosette16(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
+                              int32_t r, int32_t n);
+    void DrawPatternRosette20(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
+                              int32_t r, int32_t n);
+    void DrawPatternBouquet(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
+                            int32_t r, int32_t n);
+    void DrawPatternRosette8(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
+                             int32_t r, int32_t n);
+    void DrawPatternStar6(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
+                          int32_t r, int32_t n);
+    void DrawPatternRosette6(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
+                             int32_t r, int32_t n);
+    // One symbol of pattern 53 centred on `c`: sized to the tile width, given the object's
+    // perspective, skew and rotation, coloured (and mirrored) by the tile counter's parity.
+    void PaintPatternSymbol(Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics, const Gdiplus::PointF& c,
+                            int64_t n, const Gdiplus::Pen& pen1, const Gdiplus::Pen& pen2,
+                            const Gdiplus::Brush& brush1, const Gdiplus::Brush& brush2) const;
 
 protected:
     // Field-by-field copy for the derived copy constructors, which then give the copy its new

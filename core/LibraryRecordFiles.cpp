@@ -155,6 +155,11 @@ int32_t MaxRecordId(const CString& path, const RecordLayout& layout, int32_t unr
 
 }
 
+QString RecordFilePathForRead(const CString& path)
+{
+    return PathForRead(path);
+}
+
 int32_t ReadSymbolRecord(const CString& path, int32_t id)
 {
     QByteArray bytes;

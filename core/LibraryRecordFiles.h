@@ -8,6 +8,8 @@
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/mfc/CString.h"
 
+#include <QString>
+
 #include <cstdint>
 
 constexpr int32_t kMaxRecordPoints = 3000;
@@ -34,6 +36,10 @@ struct BrushFileRecord {
 extern SymbolFileRecord g_symbolRecord;
 // Used by ReadBrushRecord and GetMaxBrushRecordId only.
 extern BrushFileRecord g_brushRecord;
+
+// The file that a read of `path` opens: for a path under the program folder the user's copy
+// when there is one.
+QString RecordFilePathForRead(const CString& path);
 
 // Finds the record with `id` and leaves it, decoded, in g_symbolRecord; returns the bytes
 // read (27,008), or 0 when the file cannot be opened, holds no such record, or the record
