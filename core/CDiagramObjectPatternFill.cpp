@@ -2,6 +2,7 @@
 // to the outline, or one percent hatch over the outline.
 #include "core/CDiagramObject.h"
 
+#include "core/FloatToInt.h"
 #include "core/LibraryRecordFiles.h"
 #include "core/PatternMotifs.h"
 #include "core/PatternPathHelpers.h"
@@ -58,18 +59,6 @@ PatternMotifPainter RosettePainter(int32_t pattern)
     case 26: return &CDiagramObject::DrawPatternRosette6;
     default: return nullptr;
     }
-}
-
-// Float to int toward zero; NaN and values no int holds are pinned instead of being UB.
-int32_t Trunc(float v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= 2147483648.0f)
-        return INT32_MAX;
-    if (v <= -2147483648.0f)
-        return INT32_MIN;
-    return int32_t(v);
 }
 
 Color Opaque(COLORREF c)
@@ -159,14 +148,14 @@ void CDiagramObject::FillPattern(Gdiplus::Graphics& graphics)
     const float right = std::max(q[1].X, q[3].X);
     const float top = std::min(q[0].Y, q[1].Y);
     const float bottom = std::max(q[2].Y, q[3].Y);
-    int32_t xs = Trunc(left);
-    int32_t ys = Trunc(top);
-    int32_t xe = Trunc(left + (right - left));
-    int32_t ye = Trunc(top + (bottom - top));
+    int32_t xs = TruncToInt(left);
+    int32_t ys = TruncToInt(top);
+    int32_t xe = TruncToInt(left + (right - left));
+    int32_t ye = TruncToInt(top + (bottom - top));
     // A curve's outline is built at its own origin: its grid ends at the corner box's size.
     if (m_nKind == OBJ_CURVE) {
-        xe = Trunc(right - left);
-        ye = Trunc(bottom - top);
+        xe = TruncToInt(right - left);
+        ye = TruncToInt(bottom - top);
     }
 
     if (m_nPattern != kSymbolPattern)

@@ -209,6 +209,16 @@ Color PetalColour(const CDiagramObject& object, int32_t n)
     return Opaque(n % 2 == 0 ? object.m_clrFill : object.m_clrFill2);
 }
 
+// Two rings in Front1 outlined by the thin grey pen, warped with the box (-W/8, -W/8, W/4, H/4).
+void PaintGreyRings(const Rosette& rosette, const Ring& outer, const Ring& inner, COLORREF front1)
+{
+    const uint32_t w = rosette.W(), h = rosette.H();
+    const RectF box = CentredBox(w / 8, w / 8, w / 4, h / 4);
+    const Gdiplus::Pen pen(kGrey, 1.0f);
+    rosette.PaintRing(outer, box, Opaque(front1), pen);
+    rosette.PaintRing(inner, box, Opaque(front1), pen);
+}
+
 } // namespace
 
 void CDiagramObject::DrawPatternDaisy(GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
@@ -317,23 +327,13 @@ void CDiagramObject::DrawPatternBouquet(GraphicsPath* pPath, Gdiplus::Graphics* 
 void CDiagramObject::DrawPatternRosette8(GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
                                          int32_t r, int32_t)
 {
-    const Rosette rosette(*this, *pPath, *pGraphics, x, y, r, true);
-    const uint32_t w = rosette.W(), h = rosette.H();
-    const RectF box = CentredBox(w / 8, w / 8, w / 4, h / 4);
-    const Gdiplus::Pen pen(kGrey, 1.0f);
-    rosette.PaintRing(kRosette8Outer, box, Opaque(m_clrFill), pen);
-    rosette.PaintRing(kRosette8Inner, box, Opaque(m_clrFill), pen);
+    PaintGreyRings(Rosette(*this, *pPath, *pGraphics, x, y, r, true), kRosette8Outer, kRosette8Inner, m_clrFill);
 }
 
 void CDiagramObject::DrawPatternStar6(GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
                                       int32_t r, int32_t)
 {
-    const Rosette rosette(*this, *pPath, *pGraphics, x, y, r, true);
-    const uint32_t w = rosette.W(), h = rosette.H();
-    const RectF box = CentredBox(w / 8, w / 8, w / 4, h / 4);
-    const Gdiplus::Pen pen(kGrey, 1.0f);
-    rosette.PaintRing(kStar6Outer, box, Opaque(m_clrFill), pen);
-    rosette.PaintRing(kStar6Inner, box, Opaque(m_clrFill), pen);
+    PaintGreyRings(Rosette(*this, *pPath, *pGraphics, x, y, r, true), kStar6Outer, kStar6Inner, m_clrFill);
 }
 
 void CDiagramObject::DrawPatternRosette6(GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, int32_t x, int32_t y,
