@@ -197,6 +197,19 @@ TEST(Extrusion3DTest, FiguresAreOutlinedOneByOne)
     EXPECT_EQ(path.Types().back(), 0x81);
 }
 
+TEST(Extrusion3DTest, PointsAfterTheLastClosedFigureAreDropped)
+{
+    GraphicsPath path;
+    path.AddRectangle(Gdiplus::RectF(0, 0, 100, 100));
+    path.StartFigure();
+    const PointF tail[3] = {{200, 0}, {300, 0}, {300, 100}};
+    path.AddLines(tail, 3);
+    ASSERT_TRUE(OutlinePathFigures(&path));
+    ASSERT_EQ(path.GetPointCount(), 4);
+    for (const PointF& p : path.Points())
+        EXPECT_LE(p.X, 100.0f);
+}
+
 TEST(Extrusion3DTest, OutlineRefusesTooManyPointsOrFigures)
 {
     struct Case {
