@@ -129,6 +129,20 @@ TEST(PatternFill, TiledMotifsCoverTheirTableGeometry)
         {31, {{28, 15, kFront2}, {12, 15, kBack}}},
         {65, {{0, 20, kLine}, {20, 4, kLine}, {10, 20, kBack}}},
         {70, {{2, 2, kLine}, {10, 10, kBack}}},
+        {16, {{2, 1, kLine}, {2, 39, kLine}, {2, 20, kBack}}},
+        {17, {{19, 10, kLine}, {21, 10, kLine}, {20, 10, kBack}}},
+        {27, {{10, 3, kLine}, {10, 10, kLine}, {30, 3, kLine}, {27, 3, kBack}}},
+        {28, {{8, 9, kLine}, {4, 4, kBack}}},
+        {33, {{20, 10, kFront2}, {20, 30, kFront2}, {2, 20, kBack}}},
+        {44, {{20, 20, kFront2}, {20, 2, kBack}}},
+        {45, {{20, 5, kFront2}, {20, 20, kBack}}},
+        {49, {{10, 10, kFront2}, {30, 10, kFront2}, {30, 30, kFront2}, {20, 5, kBack}}},
+        {54, {{10, 6, kLine}, {10, 3, kBack}}},
+        {66, {{10, 15, kLine}, {5, 15, kBack}}},
+        {67, {{18, 20, kLine}, {10, 10, kLine}, {30, 10, kLine}, {20, 5, kBack}}},
+        {68, {{32, 24, kLine}, {36, 24, kBack}}},
+        {72, {{18, 2, kLine}, {18, 6, kBack}}},
+        {73, {{20, 7, kLine}, {20, 20, kBack}}},
     };
     for (const Case& c : cases) {
         PatternObject object;
@@ -138,6 +152,22 @@ TEST(PatternFill, TiledMotifsCoverTheirTableGeometry)
         canvas.Paint(object);
         ExpectProbes(canvas, c.probes, c.pattern);
     }
+}
+
+// The dotted grid dashes its pen in dots and gaps of one width each.
+TEST(PatternFill, DottedGridDashesTheMotifPen)
+{
+    PatternObject object;
+    object.Place(0, 0, 120, 120);
+    object.m_nPattern = 43;
+    Canvas canvas;
+    canvas.Paint(object);
+    int dots = 0;
+    for (int x = 1; x < 40; ++x)
+        dots += canvas.At(x, 40) == Argb(kLine) ? 1 : 0;
+    EXPECT_GT(dots, 10);
+    EXPECT_LT(dots, 30);
+    EXPECT_EQ(canvas.At(20, 20), Argb(kBack));
 }
 
 // Every pattern at the thumbnail size of the selection dialog: the tiled and hatch patterns
@@ -478,6 +508,42 @@ TEST_F(SymbolPattern, RotationTurnsEachSymbolAboutItsCentre)
     // Tile 6 turned half round about (25, 50): (35, 60) (15, 60) (35, 40).
     EXPECT_EQ(canvas.At(33, 57), Argb(kFront2));
     EXPECT_EQ(canvas.At(17, 43), Argb(kBack));
+}
+
+// With "Transform fill with object" each symbol takes the object's perspective: here the top
+// edge drawn in to half its width.
+TEST_F(SymbolPattern, PerspectiveFollowsTheObjectWhenTransformIsOn)
+{
+    m_object.m_nPerspective = 2;
+    m_object.m_ptPerspective[0] = PointF(25, 0);
+    m_object.m_ptPerspective[1] = PointF(75, 0);
+    // The finished outline's corners, which give the object's bounding rectangle.
+    const PointF corners[4] = {{0, 0}, {100, 0}, {0, 100}, {100, 100}};
+    std::copy(corners, corners + 4, m_object.m_ptCorners);
+    Canvas flat;
+    flat.Paint(m_object);
+    EXPECT_EQ(flat.At(16, 42), Argb(kFront2)); // without the transform flag: unchanged
+
+    m_object.m_bPatternTransform = TRUE;
+    Canvas warped;
+    warped.Paint(m_object);
+    // Tile 6 becomes (20, 40) (30, 40) (15, 60).
+    EXPECT_EQ(warped.At(16, 42), Argb(kBack));
+    EXPECT_EQ(warped.At(24, 41), Argb(kFront2));
+}
+
+TEST_F(SymbolPattern, ObjectRotationTurnsTheSymbolsOnlyWithTransform)
+{
+    m_object.m_nRotation = 180;
+    Canvas plain;
+    plain.Paint(m_object);
+    EXPECT_EQ(plain.At(17, 57), Argb(kFront2));
+
+    m_object.m_bPatternTransform = TRUE;
+    Canvas turned;
+    turned.Paint(m_object);
+    EXPECT_EQ(turned.At(33, 57), Argb(kFront2));
+    EXPECT_EQ(turned.At(17, 43), Argb(kBack));
 }
 
 TEST_F(SymbolPattern, AMissingSymbolLeavesTheBackground)
