@@ -8,6 +8,7 @@
 #include "view/CZeltoView.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <memory>
@@ -146,10 +147,11 @@ DocumentReadResult CZeltoDoc::ReadDocumentFile(const CString& path, bool bKeepRe
         return result;
     }
     file.close();
-    return ReadDocumentData(data, bKeepReadablePart);
+    return ReadDocumentData(data, bKeepReadablePart, QFileInfo(file).absolutePath());
 }
 
-DocumentReadResult CZeltoDoc::ReadDocumentData(const QByteArray& data, bool bKeepReadablePart)
+DocumentReadResult CZeltoDoc::ReadDocumentData(const QByteArray& data, bool bKeepReadablePart,
+                                               const QString& documentFolder)
 {
     DocumentReadResult result;
     auto damaged = [&result](const QString& detail) {
@@ -176,7 +178,8 @@ DocumentReadResult CZeltoDoc::ReadDocumentData(const QByteArray& data, bool bKee
     }
     staged.ApplyPageSize();
 
-    const bool complete = staged.ReadObjects(data, kHeaderSize + qsizetype(kPageRecordSize) * pageCount, result);
+    const bool complete = staged.ReadObjects(data, kHeaderSize + qsizetype(kPageRecordSize) * pageCount,
+                                             documentFolder, result);
     if (!complete && !bKeepReadablePart)
         return result;
     staged.FinishLoadedPages(activePage);
@@ -185,8 +188,10 @@ DocumentReadResult CZeltoDoc::ReadDocumentData(const QByteArray& data, bool bKee
     return result;
 }
 
-bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, DocumentReadResult& result)
+bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, const QString& documentFolder,
+                            DocumentReadResult& result)
 {
+    const ObjectReadContext context{documentFolder};
     RecordReader in(data.constData() + start, data.size() - start);
     auto stop = [&result](DocumentReadResult::Status status, const QString& detail) {
         result.status = status;
@@ -211,7 +216,7 @@ bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, DocumentRea
             return stop(DocumentReadResult::Status::UnsupportedObject,
                         QString("objects of kind %1 (byte %2) cannot be read yet").arg(tag).arg(at));
         QString error;
-        std::unique_ptr<CDiagramObject> object(codec->read(record, in, error));
+        std::unique_ptr<CDiagramObject> object(codec->read(record, in, context, error));
         if (!object)
             return stop(DocumentReadResult::Status::Damaged, QString("object at byte %1: %2").arg(at).arg(error));
         if (object->m_nLayer < 0 || object->m_nLayer > kMaxObjectLayer)

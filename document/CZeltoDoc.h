@@ -59,9 +59,11 @@ public:
     QByteArray BuildDocumentData() const;
     // Reads into new pages and replaces this document's pages and settings only when the
     // whole file reads; with `bKeepReadablePart`, a file damaged in its object section
-    // replaces them with the pages and the objects read before the damage.
+    // replaces them with the pages and the objects read before the damage. Paths stored in
+    // objects are relinked against `documentFolder` (the file's folder).
     DocumentReadResult ReadDocumentFile(const CString& path, bool bKeepReadablePart = false);
-    DocumentReadResult ReadDocumentData(const QByteArray& data, bool bKeepReadablePart = false);
+    DocumentReadResult ReadDocumentData(const QByteArray& data, bool bKeepReadablePart = false,
+                                        const QString& documentFolder = QString());
 
     int32_t m_nPaperSize = 1;
     BOOL m_bLandscape = FALSE;
@@ -74,7 +76,8 @@ private:
     void FreePages();
     void TakeContents(CZeltoDoc& other);
     void WriteObjects(RecordWriter& out) const;
-    bool ReadObjects(const QByteArray& data, qsizetype start, DocumentReadResult& result);
+    bool ReadObjects(const QByteArray& data, qsizetype start, const QString& documentFolder,
+                     DocumentReadResult& result);
     void FinishLoadedPages(int32_t activePage);
 
     std::vector<CZeltoView*> m_pages;   // owned

@@ -11,6 +11,11 @@
 class CDiagramObject;
 class CZeltoView;
 
+// What a kind's reader may need beyond its bytes.
+struct ObjectReadContext {
+    QString documentFolder;   // where the file lies: stored paths are relinked against it
+};
+
 struct ObjectRecordCodec {
     int32_t tag;
     int32_t recordSize;
@@ -20,7 +25,8 @@ struct ObjectRecordCodec {
     // A new object built by the kind's default constructor and filled from `record`; the
     // kind's arrays are read from `following`. Null when the record or its arrays are
     // damaged, with `error` saying why.
-    CDiagramObject* (*read)(const RecordView& record, RecordReader& following, QString& error);
+    CDiagramObject* (*read)(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
+                            QString& error);
     // Runs once the object stands on its page; null when the kind needs nothing.
     void (*afterPlaced)(CDiagramObject& object, CZeltoView& page);
 };
