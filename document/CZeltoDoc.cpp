@@ -192,6 +192,13 @@ bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, const QStri
                             DocumentReadResult& result)
 {
     const ObjectReadContext context{documentFolder};
+    // Objects are constructed while a page view is current: the first new page stands in
+    // until reading is over.
+    struct CurrentPageDuringRead {
+        CPageViewServices* previous = g_pActiveView;
+        explicit CurrentPageDuringRead(CZeltoView* page) { g_pActiveView = page; }
+        ~CurrentPageDuringRead() { g_pActiveView = previous; }
+    } current(GetPage(0));
     RecordReader in(data.constData() + start, data.size() - start);
     auto stop = [&result](DocumentReadResult::Status status, const QString& detail) {
         result.status = status;
