@@ -1,12 +1,17 @@
 #include "document/CZeltoDoc.h"
 
+#include "app/AppProfileKeys.h"
+#include "core/AppFolder.h"
 #include "core/CDiagramObject.h"
 #include "document/DocumentFileLayout.h"
 #include "document/ObjectRecordCodec.h"
 #include "platform/io/RecordReader.h"
 #include "platform/io/RecordWriter.h"
+#include "platform/mfc/Profile.h"
 #include "view/CZeltoView.h"
+#include "view/ViewProfileKeys.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,9 +20,21 @@
 
 using namespace DocFile;
 
-CZeltoDoc::CZeltoDoc() { AddPage(); }
+CZeltoDoc* g_pDoc = nullptr;
 
-CZeltoDoc::~CZeltoDoc() { FreePages(); }
+CZeltoDoc::CZeltoDoc()
+{
+    if (!g_pDoc)
+        g_pDoc = this;
+    AddPage();
+}
+
+CZeltoDoc::~CZeltoDoc()
+{
+    if (g_pDoc == this)
+        g_pDoc = nullptr;
+    FreePages();
+}
 
 CZeltoView* CZeltoDoc::GetPage(int index) const
 {
@@ -253,4 +270,21 @@ void CZeltoDoc::FinishLoadedPages(int32_t activePage)
     // The stored current page counts only when there is a choice; one that names no page
     // falls back to the first.
     m_nActivePage = GetPageCount() > 1 && activePage >= 0 && activePage < GetPageCount() ? activePage : 0;
+}
+
+// Autosave ----------------------------------------------------------------------------
+
+bool CZeltoDoc::AutoSave() const
+{
+    const QString untitled = QStringLiteral("Untitled");
+    const QString name = m_strTitle.ToQString() == untitled ? untitled + QStringLiteral(".qzp") : m_strTitle.ToQString();
+    const QString folder = GetProfileString(kSectionSetting, AppKey::AutoSavePath);
+    QString path;
+    if (folder.isEmpty()) {
+        path = AppPathForWrite(QStringLiteral("\\backup\\") + name);
+    } else {
+        QDir().mkdir(folder);
+        path = QDir(folder).filePath(name);
+    }
+    return WriteDocumentFile(CString(path));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The document: the pages it owns (one page view per tab, in tab order), the page size and
 // paper settings all pages share, and the native file that stores them.
+#include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/WinTypes.h"
 
@@ -28,9 +29,9 @@ struct DocumentReadResult {
     bool bReplacedDocument = false;
 };
 
-class CZeltoDoc {
+class CZeltoDoc : public CCmdTarget {
 public:
-    // One empty page.
+    // One empty page; the first document built becomes g_pDoc.
     CZeltoDoc();
     ~CZeltoDoc();
     CZeltoDoc(const CZeltoDoc&) = delete;
@@ -65,6 +66,16 @@ public:
     DocumentReadResult ReadDocumentData(const QByteArray& data, bool bKeepReadablePart = false,
                                         const QString& documentFolder = QString());
 
+    // The document's title ("Untitled" until it has a file) and its unsaved-changes flag.
+    const CString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const CString& title) { m_strTitle = title; }
+    BOOL IsModified() const { return m_bModified; }
+    void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
+    // Writes the whole document into the autosave folder (the profile's AUTOSAVEPATH, else
+    // the data folder's "backup"), named by its title, "Untitled.qzp" while untitled. The
+    // modified flag stays as it is. False when it cannot be written.
+    bool AutoSave() const;
+
     int32_t m_nPaperSize = 1;
     BOOL m_bLandscape = FALSE;
     int32_t m_nPageWidth = 800;   // hundredths of an inch, shared by all pages
@@ -82,7 +93,12 @@ private:
 
     std::vector<CZeltoView*> m_pages;   // owned
     int m_nActivePage = 0;
+    CString m_strTitle = CString("Untitled");
+    BOOL m_bModified = FALSE;
 };
+
+// The document of the main window (the one the frame and the page views work on).
+extern CZeltoDoc* g_pDoc;
 
 // The page records of the first `count` pages, appended to `buffer` in tab order.
 void PackPageRecords(RecordWriter& buffer, const CZeltoDoc& document, int count);

@@ -1,6 +1,8 @@
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"
+#include "document/CZeltoDoc.h"
+#include "resources/CommandIds.h"
 #include "platform/mfc/FormatText.h"
 #include "platform/mfc/Profile.h"
 #include "view/ViewProfileKeys.h"
@@ -34,8 +36,27 @@ CZeltoView::CZeltoView() : m_aPoints(kToolPointCapacity, CPoint(-1, -1))
     m_nToolCategory = 0;
 }
 
+// The commands the page carries out itself so far.
+const MessageEntry kViewMessageEntries[] = {
+    CommandEntry<&CZeltoView::OnZoomIn>(IDC_ZOOMIN),
+    CommandEntry<&CZeltoView::OnZoomOriginal>(IDC_ZOOMORG),
+    CommandEntry<&CZeltoView::OnZoomOut>(IDC_ZOOMOUT),
+    CommandEntry<&CZeltoView::OnUndo>(ID_EDIT_UNDO),
+    CommandEntry<&CZeltoView::OnRedo>(ID_EDIT_REDO),
+};
+const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
+
+bool CZeltoView::OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui)
+{
+    if (DispatchOwn(id, kind, ui))
+        return true;
+    return g_pDoc && g_pDoc->OnCmdMsg(id, kind, ui);
+}
+
 CZeltoView::~CZeltoView()
 {
+    if (m_pWindow)
+        m_pWindow->ViewDestroyed();
     FreeContents();
     for (UndoStep& step : m_undo)
         ClearStep(step);

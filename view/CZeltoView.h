@@ -3,6 +3,7 @@
 // state, undo history and the state of the tool in progress. The model builds and tests
 // without a window; the widget that shows it talks to it through CPageViewWindow.
 #include "core/CPageViewServices.h"
+#include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CObList.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
@@ -47,9 +48,11 @@ public:
     virtual CSize ClientSize() const = 0;
     // The scroll range or position changed: the bars follow.
     virtual void ScrollStateChanged() = 0;
+    // The view is being destroyed: the window lets go of it.
+    virtual void ViewDestroyed() {}
 };
 
-class CZeltoView : public CPageViewServices {
+class CZeltoView : public CPageViewServices, public CCmdTarget {
 public:
     CZeltoView();
     ~CZeltoView() override;
@@ -141,7 +144,13 @@ public:
     static void SetObjectCopier(ObjectCopier copier);
     static CDiagramObject* CopyObject(const CDiagramObject& object);
 
+    // Commands: the view's own map, then its document's.
+    bool OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui) override;
+    const MessageMap* GetMessageMap() const override { return &s_messageMap; }
+    static const MessageMap s_messageMap;
+
     void SetWindow(CPageViewWindow* window) { m_pWindow = window; }
+    CPageViewWindow* GetWindow() const { return m_pWindow; }
     void SetPageSize(int cx, int cy) { m_sizePage = CSize(cx, cy); }
     CSize GetPageSize() const { return m_sizePage; }
 

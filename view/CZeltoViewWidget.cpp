@@ -57,6 +57,13 @@ void CZeltoViewWidget::ScrollStateChanged()
     emit ScrollChanged();
 }
 
+void CZeltoViewWidget::ViewDestroyed()
+{
+    m_pView = nullptr;
+    viewport()->update();
+    emit ViewGone();
+}
+
 void CZeltoViewWidget::SyncBars()
 {
     if (!m_pView || m_bSyncing)

@@ -21,6 +21,7 @@ public:
     void UpdateNow() override;
     CSize ClientSize() const override;
     void ScrollStateChanged() override;
+    void ViewDestroyed() override;
 
     // One scroll step as the bars count it: the page is a tenth of the total, a line a
     // tenth of the page (at least one pixel each).
@@ -30,6 +31,8 @@ public:
 signals:
     // The scroll position or range changed (the rulers follow).
     void ScrollChanged();
+    // The page view shown here was destroyed; the widget shows nothing from now on.
+    void ViewGone();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,15 @@
+#pragma once
+// Profile sections and keys of the application shell.
+#include <QString>
+
+namespace AppKey {
+inline const QString SectionRecentFiles = QStringLiteral("Recent Files");
+inline const QString SectionGeneral = QStringLiteral("General");
+inline const QString SectionWorkspace = QStringLiteral("Workspace");
+inline const QString RecentFileEntry = QStringLiteral("File%d");
+inline const QString RecentFiles = QStringLiteral("RECENTFILES");
+inline const QString AutoSaveTime = QStringLiteral("AUTOSAVETIME");
+inline const QString AutoSavePath = QStringLiteral("AUTOSAVEPATH");
+inline const QString ApplicationLook = QStringLiteral("ApplicationLook");
+inline const QString DockState = QStringLiteral("DockState");
+}

@@ -1,0 +1,587 @@
+#include "app/CMainFrame.h"
+
+#include "app/AppProfileKeys.h"
+#include "app/CRulerCornerView.h"
+#include "app/CRulerView.h"
+#include "app/CZeltoApp.h"
+#include "app/RibbonLayout.h"
+#include "document/CTabbedViewView.h"
+#include "document/CZeltoDoc.h"
+#include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/CCommandRouter.h"
+#include "platform/mfc/CWaitCursor.h"
+#include "platform/mfc/Profile.h"
+#include "platform/ui/CRibbonBar.h"
+#include "resources/CommandIds.h"
+#include "view/CZeltoView.h"
+#include "view/CZeltoViewWidget.h"
+#include "view/ViewProfileKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <array>
+
+CMainFrame* g_pMainFrame = nullptr;
+int g_nAutoSaveMinutes = 5;
+
+namespace {
+constexpr int kDefaultAutoSaveMinutes = 5;
+constexpr int kMaxAutoSaveMinutes = 1440;
+constexpr UINT kDefaultLook = 2210;
+constexpr UINT kFirstLook = 2205;
+constexpr UINT kLastLook = 2219;
+
+// Commands the frame hands to the current page view under the same identifier (those the
+// page view carries out so far), in the order of the frame's map.
+constexpr std::array<UINT, 5> kForwardSameId = {
+    IDC_ZOOMIN, IDC_ZOOMORG, IDC_ZOOMOUT, ID_EDIT_UNDO, ID_EDIT_REDO,
+};
+
+// Commands the frame hands to the current page view under another identifier.
+struct ForwardAs {
+    UINT command;
+    UINT sentAs;
+};
+constexpr ForwardAs kForwardOther[] = {
+    {ID_ZOOM_ORIGINAL_PAGE, IDC_ZOOMORG},
+};
+
+// Commands whose update handler always enables them.
+constexpr std::array<UINT, 6> kAlwaysEnabled = {
+    IDC_LAYERMANAGER, ID_VIEW_DRAWINGPANE, IDC_COLORTABLE, ID_ZOOM_ORIGINAL_PAGE, ID_EDIT_UNDO, ID_EDIT_REDO,
+};
+
+template <auto Handler, size_t N>
+constexpr std::array<MessageEntry, N> CommandEntries(const std::array<UINT, N>& ids)
+{
+    std::array<MessageEntry, N> out{};
+    for (size_t i = 0; i < N; ++i)
+        out[i] = CommandRangeEntry<Handler>(ids[i], ids[i]);
+    return out;
+}
+
+template <auto Handler, size_t N>
+constexpr std::array<MessageEntry, N> UpdateEntries(const std::array<UINT, N>& ids)
+{
+    std::array<MessageEntry, N> out{};
+    for (size_t i = 0; i < N; ++i)
+        out[i] = UpdateRangeEntry<Handler>(ids[i], ids[i]);
+    return out;
+}
+
+template <size_t N>
+constexpr std::array<UINT, N> CommandsOf(const ForwardAs (&rows)[N])
+{
+    std::array<UINT, N> out{};
+    for (size_t i = 0; i < N; ++i)
+        out[i] = rows[i].command;
+    return out;
+}
+
+template <size_t N>
+constexpr MessageMap MapOf(const std::array<MessageEntry, N>& entries, const MessageMap* base)
+{
+    return {entries.data(), N, base};
+}
+
+// The frame's map, searched in this order: forwarders, panes and looks, then the updates.
+constexpr auto kForwardSameEntries = CommandEntries<&CMainFrame::OnForwardToPage>(kForwardSameId);
+constexpr auto kForwardOtherEntries = CommandEntries<&CMainFrame::OnForwardAsOther>(CommandsOf(kForwardOther));
+const MessageEntry kPaneEntries[] = {
+    CommandEntry<&CMainFrame::OnLayerManager>(IDC_LAYERMANAGER),
+    CommandEntry<&CMainFrame::OnToggleDrawingPane>(ID_VIEW_DRAWINGPANE),
+    CommandEntry<&CMainFrame::OnShowLibraryPane>(ID_TOOLBOX_DRAGDROP),
+    CommandEntry<&CMainFrame::OnColorTable>(IDC_COLORTABLE),
+    CommandRangeEntry<&CMainFrame::OnApplicationLook>(kFirstLook, kLastLook),
+};
+constexpr auto kAlwaysEnabledEntries = UpdateEntries<&CMainFrame::OnUpdateAlwaysEnabled>(kAlwaysEnabled);
+const MessageEntry kUpdateEntries[] = {
+    UpdateEntry<&CMainFrame::OnUpdateLibraryPane>(ID_TOOLBOX_DRAGDROP),
+    UpdateRangeEntry<&CMainFrame::OnUpdateApplicationLook>(kFirstLook, kLastLook),
+};
+
+const MessageMap kUpdateMap = MakeMessageMap(kUpdateEntries, &CCmdTarget::s_messageMap);
+const MessageMap kAlwaysEnabledMap = MapOf(kAlwaysEnabledEntries, &kUpdateMap);
+const MessageMap kPaneMap = MakeMessageMap(kPaneEntries, &kAlwaysEnabledMap);
+const MessageMap kForwardOtherMap = MapOf(kForwardOtherEntries, &kPaneMap);
+
+// Keys that become commands before the focused window sees them.
+struct Accelerator {
+    const char* keys;  // one or two sequences, ';' between
+    UINT id;
+};
+constexpr Accelerator kAccelerators[] = {
+    {"Ctrl+N", ID_FILE_NEW},
+    {"Ctrl+O", ID_FILE_OPEN},
+    {"Ctrl+S", ID_FILE_SAVE},
+    {"Ctrl+P", ID_FILE_PRINT},
+    {"Ctrl+Z;Alt+Backspace", ID_EDIT_UNDO},
+    {"Ctrl+X;Shift+Del", ID_EDIT_CUT},
+    {"Ctrl+C;Ctrl+Ins", ID_EDIT_COPY},
+    {"Ctrl+V;Shift+Ins", ID_EDIT_PASTE},
+    {"F6", ID_NEXT_PANE},
+    {"Shift+F6", ID_PREV_PANE},
+    {"F1", ID_HELP},
+    {"Shift+F1", ID_CONTEXT_HELP},
+};
+
+// The looks as colour sets: window, button and the highlight of the tabs and panes.
+struct Look {
+    UINT id;
+    QRgb window;
+    QRgb button;
+    QRgb highlight;
+};
+constexpr Look kLooks[] = {
+    {2205, 0xD4D0C8, 0xD4D0C8, 0x0A246A}, {2206, 0xF7F6F3, 0xEEEDE8, 0x316AC5},
+    {2207, 0xECE9D8, 0xF0EFE6, 0x316AC5}, {2208, 0xE3EFFF, 0xC4DAFA, 0xFFC669},
+    {2209, 0xF0EEE5, 0xE9E7DE, 0x316AC5}, {2210, 0xE9ECEE, 0xF1F3F5, 0x3399FF},
+    {2215, 0xDFE9F5, 0xC9DBEF, 0xFFD55A}, {2216, 0x535353, 0x6A6A6A, 0xFFA63C},
+    {2217, 0xE8EAEF, 0xD6DAE2, 0xFFD55A}, {2218, 0xD9E3EE, 0xC2D2E2, 0xFFC85A},
+    {2219, 0xF0F0F0, 0xFAFAFA, 0x3399FF},
+};
+// Any other look identifier keeps the blue style of the 2007 family.
+constexpr Look kOtherLook = {0, 0xDFE9F5, 0xC9DBEF, 0xFFD55A};
+
+const Look& LookFor(UINT id)
+{
+    for (const Look& look : kLooks)
+        if (look.id == id)
+            return look;
+    return kOtherLook;
+}
+
+QString PaneName(UINT id) { return QStringLiteral("Pane%1").arg(id); }
+}
+
+const MessageMap CMainFrame::s_messageMap = MapOf(kForwardSameEntries, &kForwardOtherMap);
+
+CMainFrame::CMainFrame(CZeltoDoc* document) : m_pDocument(document), m_updates([this] { RunUpdatePass(); })
+{
+    if (g_pApp)
+        g_pApp->m_nLookId = UINT(GetProfileInt(AppKey::SectionWorkspace, AppKey::ApplicationLook, int(kDefaultLook)));
+    setWindowTitle(QStringLiteral("Zelto"));
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The children go after this part of the frame: nothing they send may reach it.
+    qApp->removeEventFilter(this);
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    if (m_pTabView)
+        QObject::disconnect(m_pTabView, nullptr, this, nullptr);
+    if (m_wndRibbonBar)
+        QObject::disconnect(m_wndRibbonBar, nullptr, this, nullptr);
+    delete takeCentralWidget();
+    if (g_pMainFrame == this)
+        g_pMainFrame = nullptr;
+}
+
+int CMainFrame::ClampAutoSaveMinutes(int minutes) { return std::clamp(minutes, 1, kMaxAutoSaveMinutes); }
+
+bool CMainFrame::OnCreate()
+{
+    m_creationSteps.clear();
+    if (!OnCreateClient())
+        return false;
+    g_pMainFrame = this;
+    m_creationSteps << QStringLiteral("global pointer");
+    OnApplicationLook(g_pApp ? g_pApp->m_nLookId : kDefaultLook);
+    m_creationSteps << QStringLiteral("look");
+    if (!CreateRibbon() || !CreateStatusBar() || !CreateDockingWindows())
+        return false;
+    CreateAccelerators();
+    // A stored period outside 1..1,440 minutes would fire the timer constantly (0) or
+    // overflow the milliseconds.
+    g_nAutoSaveMinutes = ClampAutoSaveMinutes(GetProfileInt(kSectionSetting, AppKey::AutoSaveTime, kDefaultAutoSaveMinutes));
+    m_nAutoSavePeriodMs = g_nAutoSaveMinutes * 60000;
+    SetTimer(kAutoSaveTimer, UINT(m_nAutoSavePeriodMs));
+    m_creationSteps << QStringLiteral("autosave timer");
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+    qApp->installEventFilter(this);
+    RunUpdatePass();
+    return true;
+}
+
+bool CMainFrame::OnCreateClient()
+{
+    auto* client = new QWidget(this);
+    auto* grid = new QGridLayout(client);
+    grid->setContentsMargins(1, 1, 1, 1);
+    grid->setSpacing(1);
+    m_pCorner = new CRulerCornerView(client);
+    m_pCorner->setFixedSize(CRulerView::kThickness, CRulerView::kThickness);
+    m_pTopRuler = new CRulerView(client);
+    m_pTopRuler->setFixedHeight(CRulerView::kThickness);
+    m_pLeftRuler = new CRulerView(client);
+    m_pLeftRuler->setFixedWidth(CRulerView::kThickness);
+    m_pTabView = new CTabbedViewView(m_pDocument, client);
+    grid->addWidget(m_pCorner, 0, 0);
+    grid->addWidget(m_pTopRuler, 0, 1);
+    grid->addWidget(m_pLeftRuler, 1, 0);
+    grid->addWidget(m_pTabView, 1, 1);
+    grid->setRowStretch(1, 1);
+    grid->setColumnStretch(1, 1);
+    m_creationSteps << QStringLiteral("client area");
+    // The first page is built here, before the frame's global pointer exists.
+    if (!m_pTabView->OnCreate())
+        return false;
+    m_creationSteps << QStringLiteral("tab view: ") + m_pTabView->tabText(0);
+    m_pTopRuler->m_nOrientation = 1;
+    m_pLeftRuler->m_nOrientation = 0;
+    g_pTabView = m_pTabView;
+    m_pActiveView = m_pTabView;
+    connect(m_pTabView, &CTabbedViewView::ActivePageChanged, this, [this] {
+        UpdateRulers();
+        RequestUpdatePass();
+    });
+    connect(m_pTabView, &CTabbedViewView::ActivePageScrolled, this, &CMainFrame::UpdateRulers);
+    setCentralWidget(client);
+    UpdateRulers();
+    return true;
+}
+
+bool CMainFrame::CreateRibbon()
+{
+    m_wndRibbonBar = BuildRibbon(this);
+    if (!m_wndRibbonBar)
+        return false;
+    setMenuWidget(m_wndRibbonBar);
+    connect(m_wndRibbonBar, &CRibbonBar::CommandTriggered, this, &CMainFrame::OnCommand);
+    connect(m_wndRibbonBar, &CRibbonBar::UpdateRequested, this, [this] { m_updates.RunNow(); });
+    connect(m_wndRibbonBar, &CRibbonBar::RecentDocumentChosen, this, [](int, const QString& path) {
+        if (g_pApp)
+            g_pApp->OpenDocumentFile(CString(path));
+    });
+    if (g_pApp)
+        g_pApp->ShowRecentFiles();
+    m_creationSteps << QStringLiteral("ribbon");
+    return true;
+}
+
+bool CMainFrame::CreateStatusBar()
+{
+    m_wndStatusBar = new QStatusBar(this);
+    m_paneCursor = new QLabel(m_wndStatusBar);
+    m_paneCursor->setObjectName(QStringLiteral("Pane2120"));
+    m_paneObject = new QLabel(m_wndStatusBar);
+    m_paneObject->setObjectName(QStringLiteral("Pane2121"));
+    m_wndStatusBar->addWidget(m_paneCursor);
+    m_wndStatusBar->addWidget(m_paneObject);
+    setStatusBar(m_wndStatusBar);
+    m_creationSteps << QStringLiteral("status bar");
+    return true;
+}
+
+QDockWidget* CMainFrame::CreatePane(const char* caption, UINT id)
+{
+    auto* pane = new QDockWidget(QString::fromLatin1(caption), this);
+    pane->setObjectName(PaneName(id));
+    pane->setAllowedAreas(Qt::AllDockWidgetAreas);
+    pane->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    pane->setWidget(new QWidget(pane));
+    pane->setMinimumWidth(200);
+    return pane;
+}
+
+bool CMainFrame::CreateDockingWindows()
+{
+    m_wndSymbolLibrary = CreatePane("Vector Library", 2134);
+    m_wndColorTable = CreatePane("Color Table", 2205);
+    m_wndLayerManager = CreatePane("Layer Manager", 2207);
+    m_wndShapeLibrary = CreatePane("Object Window", 2211);
+    m_creationSteps << QStringLiteral("panes: Vector Library, Color Table, Layer Manager, Object Window");
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndShapeLibrary);
+    addDockWidget(Qt::RightDockWidgetArea, m_wndColorTable);
+    // The symbol library and the layer pane wait, hidden, for the commands that show them.
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndSymbolLibrary);
+    addDockWidget(Qt::RightDockWidgetArea, m_wndLayerManager);
+    m_wndSymbolLibrary->hide();
+    m_wndLayerManager->hide();
+    m_wndColorTable->hide();
+    m_wndShapeLibrary->show();
+    m_wndShapeLibrary->raise();
+    return true;
+}
+
+void CMainFrame::CreateAccelerators()
+{
+    for (const Accelerator& a : kAccelerators) {
+        auto* action = new QAction(this);
+        QList<QKeySequence> keys;
+        for (const QString& k : QString::fromLatin1(a.keys).split(QLatin1Char(';')))
+            keys << QKeySequence(k);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setData(a.id);
+        const UINT id = a.id;
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        addAction(action);
+        m_accelerators.push_back(action);
+    }
+}
+
+// ---------------------------------------------------------------- routing
+
+CCmdTarget* CMainFrame::GetActiveViewTarget() const
+{
+    // A page view that took the focus is the active view while its tab exists.
+    if (m_pFocusedPage && m_pTabView)
+        for (int i = 0; i < m_pTabView->GetPageCount(); ++i)
+            if (m_pTabView->GetPageView(i) == m_pFocusedPage)
+                return m_pFocusedPage;
+    return m_pActiveView ? m_pActiveView : m_pTabView;
+}
+
+void CMainFrame::SetActiveViewTarget(CCmdTarget* target)
+{
+    m_pActiveView = target;
+    m_pFocusedPage = nullptr;
+}
+
+bool CMainFrame::OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui)
+{
+    CCmdTarget* view = GetActiveViewTarget();
+    if (view && view->OnCmdMsg(id, kind, ui))
+        return true;
+    if (DispatchOwn(id, kind, ui))
+        return true;
+    return g_pApp && g_pApp->OnCmdMsg(id, kind, ui);
+}
+
+void CMainFrame::OnCommand(UINT id)
+{
+    OnCmdMsg(id, CmdMsgKind::Execute, nullptr);
+    if (g_pMainFrame == this)
+        RequestUpdatePass();
+}
+
+void CMainFrame::RunUpdatePass()
+{
+    const CCommandRouter router([this] { return std::vector<CCmdTarget*>{this}; });
+    if (m_wndRibbonBar) {
+        for (UINT id : m_wndRibbonBar->CommandIds()) {
+            CCmdUI ui(id);
+            router.Update(ui);
+            if (ui.m_bEnableSet)
+                m_wndRibbonBar->SetCommandEnabled(id, ui.m_bEnabled);
+            if (ui.m_nCheck >= 0)
+                m_wndRibbonBar->SetCommandCheck(id, ui.m_nCheck);
+            if (ui.m_bTextSet)
+                m_wndRibbonBar->SetCommandText(id, ui.m_strText.ToQString());
+        }
+    }
+    for (QAction* action : m_accelerators)
+        router.UpdateAction(action->data().toUInt(), *action);
+}
+
+CZeltoView* CMainFrame::CurrentPage() const { return dynamic_cast<CZeltoView*>(g_pActiveView); }
+
+void CMainFrame::OnForwardToPage(UINT id)
+{
+    if (CZeltoView* page = CurrentPage())
+        page->SendCommand(id);
+}
+
+void CMainFrame::OnForwardAsOther(UINT id)
+{
+    for (const ForwardAs& row : kForwardOther)
+        if (row.command == id) {
+            OnForwardToPage(row.sentAs);
+            return;
+        }
+}
+
+void CMainFrame::OnFocusChanged(QWidget* now)
+{
+    // Clicking into a page makes its page view the active view.
+    for (QWidget* w = now; w; w = w->parentWidget())
+        if (auto* page = qobject_cast<CZeltoViewWidget*>(w)) {
+            if (page->GetView())
+                m_pFocusedPage = page->GetView();
+            break;
+        }
+    RequestUpdatePass();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+        RequestUpdatePass();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- panes
+
+void CMainFrame::OnLayerManager()
+{
+    m_wndColorTable->show();
+    m_wndLayerManager->show();
+    if (!tabifiedDockWidgets(m_wndColorTable).contains(m_wndLayerManager))
+        tabifyDockWidget(m_wndColorTable, m_wndLayerManager);
+    m_wndLayerManager->raise();
+}
+
+void CMainFrame::OnToggleDrawingPane()
+{
+    if (m_wndShapeLibrary->isVisible()) {
+        m_wndShapeLibrary->hide();
+    } else {
+        m_wndShapeLibrary->show();
+        m_wndShapeLibrary->raise();
+    }
+}
+
+void CMainFrame::OnShowLibraryPane()
+{
+    m_wndSymbolLibrary->show();
+    if (!tabifiedDockWidgets(m_wndShapeLibrary).contains(m_wndSymbolLibrary))
+        tabifyDockWidget(m_wndShapeLibrary, m_wndSymbolLibrary);
+    m_wndSymbolLibrary->raise();
+}
+
+void CMainFrame::OnColorTable()
+{
+    addDockWidget(Qt::RightDockWidgetArea, m_wndColorTable);
+    m_wndColorTable->show();
+    m_wndColorTable->raise();
+}
+
+void CMainFrame::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+void CMainFrame::OnUpdateLibraryPane(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(m_wndSymbolLibrary && m_wndSymbolLibrary->isVisible() ? 1 : 0);
+}
+
+// ---------------------------------------------------------------- look, rulers, status
+
+void CMainFrame::OnApplicationLook(UINT id)
+{
+    CWaitCursor wait;
+    if (g_pApp)
+        g_pApp->m_nLookId = id;
+    const Look& look = LookFor(id);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(look.window));
+    palette.setColor(QPalette::Button, QColor(look.button));
+    palette.setColor(QPalette::Highlight, QColor(look.highlight));
+    const bool dark = qGray(look.window) < 128;
+    palette.setColor(QPalette::WindowText, dark ? Qt::white : Qt::black);
+    palette.setColor(QPalette::ButtonText, dark ? Qt::white : Qt::black);
+    setPalette(palette);
+    update();
+    WriteProfileInt(AppKey::SectionWorkspace, AppKey::ApplicationLook, int(id));
+}
+
+void CMainFrame::OnUpdateApplicationLook(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetRadio(g_pApp && g_pApp->m_nLookId == pCmdUI->m_nID);
+}
+
+void CMainFrame::UpdateRulers()
+{
+    CZeltoView* page = m_pTabView ? m_pTabView->m_pActivePage : nullptr;
+    if (!page || !m_pTopRuler || !m_pLeftRuler)
+        return;
+    const CPoint scroll = page->GetScrollPosition();
+    const CSize size = page->GetPageSize();
+    const float zoom = float(page->m_dZoom);
+    m_pTopRuler->SetPageState(scroll.x, scroll.y, size.cx, size.cy, zoom);
+    m_pLeftRuler->SetPageState(scroll.x, scroll.y, size.cx, size.cy, zoom);
+    m_pCorner->update();
+}
+
+void CMainFrame::SetStatusText(int pane, const CString& text)
+{
+    QLabel* label = GetStatusPane(pane);
+    if (!label)
+        return;
+    label->setText(text.ToQString());
+    label->setMinimumWidth(label->sizeHint().width());
+}
+
+void SetStatusCursorText(CString text)
+{
+    if (g_pMainFrame)
+        g_pMainFrame->SetStatusText(0, text);
+}
+
+void SetStatusObjectText(CString text)
+{
+    if (g_pMainFrame)
+        g_pMainFrame->SetStatusText(1, text);
+}
+
+// ---------------------------------------------------------------- closing and timer
+
+bool CMainFrame::OnClose()
+{
+    WriteProfileString(AppKey::SectionGeneral, AppKey::DockState, QString::fromLatin1(saveState().toBase64()));
+    if (m_pDocument && m_pDocument->IsModified()) {
+        const CString question = CString("Save changes to ") + m_pDocument->GetTitle() + CString(" ?");
+        switch (AfxMessageBox(question, MB_YESNOCANCEL)) {
+        case IDCANCEL:
+            return false;
+        case IDYES:
+            if (CZeltoView* page = CurrentPage())
+                page->SendCommand(ID_SAVE_POST);
+            // A cancelled Save As or a failed save leaves the changes unsaved: stay open.
+            if (m_pDocument->IsModified())
+                return false;
+            break;
+        default:
+            m_pDocument->SetModifiedFlag(FALSE);
+            break;
+        }
+    }
+    KillTimer(kAutoSaveTimer);
+    return true;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    // Each dropped file, in order, as if it were opened.
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile() && g_pApp)
+            g_pApp->OpenDocumentFile(CString(url.toLocalFile()));
+    event->acceptProposedAction();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (OnClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainFrame::OnTimer(UINT id)
+{
+    if (id == kAutoSaveTimer && m_pDocument)
+        m_pDocument->AutoSave();
+}

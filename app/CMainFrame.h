@@ -1,0 +1,132 @@
+#pragma once
+// The main window: the client area (ruler corner, rulers, page tabs), the ribbon, the status
+// bar with its two panes, the four docking panes and the autosave timer. Commands from the
+// ribbon and the accelerators are routed active view -> its document -> frame -> application;
+// the update pass sets every command's state when the loop idles and before a menu opens.
+#include "platform/mfc/CCmdTarget.h"
+#include "platform/mfc/CIdleUpdateQueue.h"
+#include "platform/mfc/CString.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <vector>
+
+class CRibbonBar;
+class CRulerCornerView;
+class CRulerView;
+class CTabbedViewView;
+class CZeltoDoc;
+class CZeltoView;
+class QAction;
+class QDockWidget;
+class QLabel;
+class QStatusBar;
+
+class CMainFrame : public QMainWindow, public CCmdTarget {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CZeltoDoc* document);
+    ~CMainFrame() override;
+
+    // Builds the window in its fixed order; false when a step fails (start-up then ends).
+    bool OnCreate();
+    // The client area: corner, rulers and the page tabs with the first page.
+    bool OnCreateClient();
+
+    // Routing: the active view (which passes on to its document), the frame's own map,
+    // then the application.
+    bool OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui) override;
+    const MessageMap* GetMessageMap() const override { return &s_messageMap; }
+    static const MessageMap s_messageMap;
+    // Runs a command from the ribbon or an accelerator; the update pass follows on idle.
+    void OnCommand(UINT id);
+    // Sets the state of every command the ribbon and the accelerators carry.
+    void RunUpdatePass();
+    void RequestUpdatePass() { m_updates.Request(); }
+
+    // The tab view until a page view takes the focus, then that page view.
+    CCmdTarget* GetActiveViewTarget() const;
+    void SetActiveViewTarget(CCmdTarget* target);
+
+    // Closing: the docking state is stored, unsaved changes are asked about. True when the
+    // window may close.
+    bool OnClose();
+    void OnTimer(UINT id) override;
+
+    // The visual look 2205..2219: a colour set of our own, stored for the next start.
+    void OnApplicationLook(UINT id);
+    void OnUpdateApplicationLook(CCmdUI* pCmdUI);
+
+    // Command handlers.
+    void OnForwardToPage(UINT id);
+    void OnForwardAsOther(UINT id);
+    void OnLayerManager();
+    void OnToggleDrawingPane();
+    void OnShowLibraryPane();
+    void OnColorTable();
+    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
+    void OnUpdateLibraryPane(CCmdUI* pCmdUI);
+
+    // The rulers follow the current page's scroll position, page size and zoom.
+    void UpdateRulers();
+    void SetStatusText(int pane, const CString& text);
+
+    // The autosave period in minutes for a stored value: kept to 1..1,440.
+    static int ClampAutoSaveMinutes(int minutes);
+    static constexpr UINT kAutoSaveTimer = 401;
+    int AutoSavePeriodMs() const { return m_nAutoSavePeriodMs; }
+
+    CTabbedViewView* GetTabView() const { return m_pTabView; }
+    CRibbonBar* GetRibbon() const { return m_wndRibbonBar; }
+    QStatusBar* GetStatusBar() const { return m_wndStatusBar; }
+    QLabel* GetStatusPane(int pane) const { return pane == 0 ? m_paneCursor : pane == 1 ? m_paneObject : nullptr; }
+    CRulerView* GetRuler(bool horizontal) const { return horizontal ? m_pTopRuler : m_pLeftRuler; }
+    const std::vector<QAction*>& Accelerators() const { return m_accelerators; }
+    // The steps of creation in the order they ran.
+    const QStringList& CreationSteps() const { return m_creationSteps; }
+
+    QDockWidget* m_wndSymbolLibrary = nullptr;
+    QDockWidget* m_wndLayerManager = nullptr;
+    QDockWidget* m_wndShapeLibrary = nullptr;
+    QDockWidget* m_wndColorTable = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool CreateRibbon();
+    bool CreateStatusBar();
+    bool CreateDockingWindows();
+    void CreateAccelerators();
+    QDockWidget* CreatePane(const char* caption, UINT id);
+    void OnFocusChanged(QWidget* now);
+    CZeltoView* CurrentPage() const;
+
+    CZeltoDoc* m_pDocument;
+    CCmdTarget* m_pActiveView = nullptr;
+    CZeltoView* m_pFocusedPage = nullptr;
+    CTabbedViewView* m_pTabView = nullptr;
+    CRulerCornerView* m_pCorner = nullptr;
+    CRulerView* m_pTopRuler = nullptr;
+    CRulerView* m_pLeftRuler = nullptr;
+    CRibbonBar* m_wndRibbonBar = nullptr;
+    QStatusBar* m_wndStatusBar = nullptr;
+    QLabel* m_paneCursor = nullptr;
+    QLabel* m_paneObject = nullptr;
+    std::vector<QAction*> m_accelerators;
+    CIdleUpdateQueue m_updates;
+    QStringList m_creationSteps;
+    int m_nAutoSavePeriodMs = 0;
+};
+
+extern CMainFrame* g_pMainFrame;
+// The autosave period read when the frame was built, in minutes.
+extern int g_nAutoSaveMinutes;
+
+// Status pane 0 (2120): the pointer position; pane 1 (2121): the current object's position
+// and size. Each pane is as wide as its text.
+void SetStatusCursorText(CString text);
+void SetStatusObjectText(CString text);

@@ -1,0 +1,116 @@
+#include "app/CRulerView.h"
+
+#include "view/ViewSettings.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+constexpr QRgb kRulerFill = 0xE1E1E1;
+
+struct TickSet {
+    int step;    // ruler pixels between ticks; 0: the screen's pixels per inch
+    int divisor; // the inch unit divides its step
+    int offset;  // where the tick starts across the ruler
+};
+// Per ruler unit (pixel, millimetre, centimetre, inch, metre): the labelled set, then two more.
+struct UnitTicks {
+    TickSet sets[3];
+};
+constexpr UnitTicks kUnitTicks[] = {
+    {{{100, 1, 0}, {10, 1, 11}, {5, 1, 13}}},
+    {{{70, 1, 0}, {7, 1, 13}, {35, 1, 11}}},
+    {{{70, 1, 0}, {7, 1, 13}, {35, 1, 11}}},
+    {{{0, 1, 0}, {0, 8, 13}, {0, 2, 11}}},
+    {{{380, 1, 0}, {38, 1, 12}, {190, 1, 10}}},
+};
+
+// The label's units per labelled tick, by unit and zoom (25 %, 50 %, 200 %, 400 %, other);
+// the pixel unit counts in multiples of its step, negative entries dividing it.
+struct LabelRow {
+    int at25, at50, at200, at400, other;
+};
+constexpr LabelRow kLabelUnits[] = {
+    {4, 2, -2, -4, 1},
+    {80, 40, 10, 5, 20},
+    {8, 4, 1, 0, 2},
+    {4, 2, 0, 0, 1},
+    {4, 2, 0, 0, 1},
+};
+
+int LabelUnit(int unit, float zoom, int step)
+{
+    const LabelRow& row = kLabelUnits[unit];
+    const int g = zoom == 0.25f ? row.at25 : zoom == 0.5f ? row.at50 : zoom == 2.0f ? row.at200 : zoom == 4.0f ? row.at400 : row.other;
+    if (unit != 0)
+        return g;
+    return g < 0 ? step / -g : step * g;
+}
+}
+
+CRulerView::CRulerView(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CRulerView::SetPageState(int scrollX, int scrollY, int pageWidth, int pageHeight, float zoom)
+{
+    m_nScrollX = scrollX;
+    m_nScrollY = scrollY;
+    m_nPageWidth = pageWidth;
+    m_nPageHeight = pageHeight;
+    m_fZoom = zoom;
+    update();
+}
+
+void CRulerView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(kRulerFill));
+    const bool horizontal = m_nOrientation == 1;
+    const int page = horizontal ? m_nPageWidth : m_nPageHeight;
+    const int scroll = horizontal ? m_nScrollX : m_nScrollY;
+    const float zoomedPage = m_fZoom * float(page);
+    int extent = horizontal ? width() : height();
+    if (float(extent) < 3.0f * zoomedPage)
+        extent = int(3.0f * zoomedPage);
+    const int across = horizontal ? height() : width();
+    const int unit = g_nRulerType >= 0 && g_nRulerType <= 4 ? g_nRulerType : 0;
+    const int dpi = horizontal ? logicalDpiX() : logicalDpiY();
+    const float spacing = m_fZoom == 0.75f ? 0.75f : 1.0f;
+
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(horizontal ? 12 : 10);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (int set = 0; set < 3; ++set) {
+        const TickSet& t = kUnitTicks[unit].sets[set];
+        const int step = (t.step > 0 ? t.step : dpi) / t.divisor;
+        if (step <= 0)
+            continue;
+        const float origin = float(extent) <= 3.0f * zoomedPage ? zoomedPage / float(step)
+                                                                : (float(extent) - zoomedPage) / float(2 * step);
+        for (int i = 1; i * step <= extent; ++i) {
+            const int at = int(float(step) * spacing * float(i)) - scroll;
+            if (at < 0 || at > (horizontal ? width() : height()))
+                continue;
+            if (horizontal)
+                p.drawLine(at, t.offset, at, across);
+            else
+                p.drawLine(t.offset, at, across, at);
+            if (set != 0)
+                continue;
+            const QString label = QString::number(int(float(LabelUnit(unit, m_fZoom, step)) * (float(i) - origin)));
+            if (horizontal) {
+                p.drawText(QRect(at - 60, 0, 58, across), Qt::AlignRight | Qt::AlignTop, label);
+            } else {
+                p.save();
+                p.translate(0, at - 2);
+                p.rotate(-90);
+                p.drawText(QRect(0, 0, 60, across), Qt::AlignLeft | Qt::AlignTop, label);
+                p.restore();
+            }
+        }
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The page tabs: one tab per page of the document, in page order, each showing its page view.
+// The page of the active tab is the current page (g_pActiveView). Commands reach the tab
+// view's own map, then the document.
+#include "platform/mfc/CCmdTarget.h"
+
+#include <QTabWidget>
+
+class CZeltoDoc;
+class CZeltoView;
+class CZeltoViewWidget;
+
+class CTabbedViewView : public QTabWidget, public CCmdTarget {
+    Q_OBJECT
+public:
+    CTabbedViewView(CZeltoDoc* document, QWidget* parent = nullptr);
+    ~CTabbedViewView() override;
+
+    // Creation: the document's first page becomes the tab "Page 1", page index 0, and the
+    // current page. False when there is no document or page.
+    bool OnCreate();
+    // Makes the tabs follow the document's pages again (after the document replaced them):
+    // one tab per page, labelled with the page's name; the active page stays when it still
+    // exists, else tab 0 becomes active.
+    void SyncTabs();
+
+    // Stores the page of the activated tab as the current page.
+    void OnActivateView(CZeltoView* view);
+    // Tab index of the active page, 0 when it is not found.
+    int GetActivePageIndex() const;
+    int GetPageCount() const { return count(); }
+    CZeltoView* GetPageView(int index) const;
+    CZeltoViewWidget* GetPageWidget(int index) const;
+
+    bool OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui) override;
+
+    CZeltoView* m_pActivePage = nullptr;
+
+signals:
+    // The current page changed (the frame's rulers and panes follow).
+    void ActivePageChanged(CZeltoView* view);
+    // The page of the active tab scrolled or zoomed.
+    void ActivePageScrolled();
+
+private:
+    CZeltoViewWidget* AddPageTab(CZeltoView* view, int index);
+    void OnCurrentChanged(int index);
+
+    CZeltoDoc* m_pDocument;
+    bool m_bSyncQueued = false;
+};
+
+extern CTabbedViewView* g_pTabView;

@@ -1,0 +1,328 @@
+#include "AppTestSupport.h"
+
+#include "app/AppProfileKeys.h"
+#include "app/CMainFrame.h"
+#include "app/CRulerView.h"
+#include "app/CZeltoApp.h"
+#include "document/CTabbedViewView.h"
+#include "document/CZeltoDoc.h"
+#include "platform/ui/CRibbonBar.h"
+#include "resources/CommandIds.h"
+#include "view/CZeltoView.h"
+#include "view/ViewProfileKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace {
+// A document whose Save clears the modified flag, or fails and keeps it.
+class SavingDoc : public CZeltoDoc {
+public:
+    void OnSave()
+    {
+        ++saves;
+        if (saveSucceeds)
+            SetModifiedFlag(FALSE);
+    }
+    const MessageMap* GetMessageMap() const override { return &s_map; }
+    static const MessageMap s_map;
+    int saves = 0;
+    bool saveSucceeds = true;
+};
+const MessageEntry kSavingDocEntries[] = {CommandEntry<&SavingDoc::OnSave>(ID_SAVE_POST)};
+const MessageMap SavingDoc::s_map = MakeMessageMap(kSavingDocEntries, &CCmdTarget::s_messageMap);
+
+// An active view that records what reaches it: two entries for one command (the first must
+// win), an update entry that disables Zoom In.
+class RecordingView : public CCmdTarget {
+public:
+    void OnFirst() { log.push_back("first"); }
+    void OnSecond() { log.push_back("second"); }
+    void OnUndo() { log.push_back("undo"); }
+    void OnUpdateZoomIn(CCmdUI* ui) { ui->Enable(FALSE); }
+    const MessageMap* GetMessageMap() const override { return &s_map; }
+    static const MessageMap s_map;
+    std::vector<std::string> log;
+};
+const MessageEntry kRecordingEntries[] = {
+    CommandEntry<&RecordingView::OnFirst>(IDC_ZOOMIN),
+    CommandEntry<&RecordingView::OnSecond>(IDC_ZOOMIN),
+    CommandEntry<&RecordingView::OnUndo>(ID_EDIT_UNDO),
+    UpdateEntry<&RecordingView::OnUpdateZoomIn>(IDC_ZOOMIN),
+};
+const MessageMap RecordingView::s_map = MakeMessageMap(kRecordingEntries, &CCmdTarget::s_messageMap);
+
+class FrameTest : public ::testing::Test {
+protected:
+    void Build()
+    {
+        m_doc = std::make_unique<SavingDoc>();
+        g_pDoc = m_doc.get();
+        m_frame = std::make_unique<CMainFrame>(m_doc.get());
+        ASSERT_TRUE(m_frame->OnCreate());
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        m_doc.reset();
+    }
+    CZeltoView* Page() const { return m_frame->GetTabView()->GetPageView(0); }
+    QAction* Accelerator(UINT id) const
+    {
+        for (QAction* a : m_frame->Accelerators())
+            if (a->data().toUInt() == id)
+                return a;
+        return nullptr;
+    }
+    TestProfile m_profile;
+    CZeltoApp m_app;  // the last target of routing, holding the look in force
+    std::unique_ptr<SavingDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+}
+
+TEST_F(FrameTest, CreationBuildsTheClientAreaFirstThenRibbonStatusBarPanesAndTimer)
+{
+    Build();
+    // The first page exists before the frame's global pointer is set.
+    EXPECT_EQ(m_frame->CreationSteps(),
+              QStringList({"client area", "tab view: Page 1", "global pointer", "look", "ribbon", "status bar",
+                           "panes: Vector Library, Color Table, Layer Manager, Object Window", "autosave timer"}));
+    EXPECT_EQ(g_pMainFrame, m_frame.get());
+    CTabbedViewView* tabs = m_frame->GetTabView();
+    EXPECT_EQ(g_pTabView, tabs);
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Page 1"));
+    EXPECT_EQ(Page(), m_doc->GetPage(0));
+    EXPECT_EQ(Page()->m_strPageName.ToQString(), QStringLiteral("Page 1"));
+    EXPECT_EQ(Page()->m_nPageIndex, 0);
+    EXPECT_EQ(g_pActiveView, Page());
+    EXPECT_EQ(m_frame->GetActiveViewTarget(), tabs);
+    EXPECT_EQ(m_frame->GetRuler(true)->m_nOrientation, 1);
+    EXPECT_EQ(m_frame->GetRuler(false)->m_nOrientation, 0);
+
+    // Only the shape library shows, on the left; the colour table waits on the right.
+    struct PaneCase {
+        QDockWidget* pane;
+        const char* title;
+        bool visible;
+    } panes[] = {
+        {m_frame->m_wndSymbolLibrary, "Vector Library", false},
+        {m_frame->m_wndColorTable, "Color Table", false},
+        {m_frame->m_wndLayerManager, "Layer Manager", false},
+        {m_frame->m_wndShapeLibrary, "Object Window", true},
+    };
+    for (const PaneCase& c : panes) {
+        ASSERT_NE(c.pane, nullptr);
+        EXPECT_EQ(c.pane->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_EQ(c.pane->isVisibleTo(m_frame.get()), c.visible) << c.title;
+    }
+    EXPECT_EQ(m_frame->dockWidgetArea(m_frame->m_wndShapeLibrary), Qt::LeftDockWidgetArea);
+    EXPECT_EQ(m_frame->dockWidgetArea(m_frame->m_wndColorTable), Qt::RightDockWidgetArea);
+
+    // Two status panes; the setters fill them.
+    ASSERT_NE(m_frame->GetStatusPane(0), nullptr);
+    ASSERT_NE(m_frame->GetStatusPane(1), nullptr);
+    SetStatusCursorText(CString("120, 45"));
+    SetStatusObjectText(CString("10, 10, 100 x 50"));
+    EXPECT_EQ(m_frame->GetStatusPane(0)->text(), QStringLiteral("120, 45"));
+    EXPECT_EQ(m_frame->GetStatusPane(1)->text(), QStringLiteral("10, 10, 100 x 50"));
+    EXPECT_EQ(m_frame->menuWidget(), m_frame->GetRibbon());
+}
+
+TEST_F(FrameTest, AutosavePeriodIsClampedToOneDay)
+{
+    struct Case {
+        const char* stored;  // nullptr: no value
+        int minutes;
+    } cases[] = {
+        {nullptr, 5}, {"5", 5}, {"0", 1}, {"-30", 1}, {"1440", 1440}, {"1441", 1440}, {"2000000000", 1440}, {"abc", 5},
+    };
+    for (const Case& c : cases) {
+        if (c.stored)
+            WriteProfileString(kSectionSetting, AppKey::AutoSaveTime, QString::fromLatin1(c.stored));
+        Build();
+        EXPECT_EQ(g_nAutoSaveMinutes, c.minutes) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(m_frame->AutoSavePeriodMs(), c.minutes * 60000);
+        EXPECT_TRUE(m_frame->IsTimerActive(CMainFrame::kAutoSaveTimer));
+        TearDown();
+    }
+}
+
+TEST_F(FrameTest, AutosaveTimerWritesTheDocumentIntoTheAutosaveFolder)
+{
+    WriteProfileString(kSectionSetting, AppKey::AutoSavePath, m_profile.Path("auto"));
+    Build();
+    m_frame->OnTimer(CMainFrame::kAutoSaveTimer);
+    EXPECT_TRUE(QFileInfo::exists(m_profile.Path("auto/Untitled.qzp")));
+    m_doc->SetTitle(CString("plan.qzp"));
+    m_doc->SetModifiedFlag(TRUE);
+    m_frame->OnTimer(CMainFrame::kAutoSaveTimer);
+    EXPECT_TRUE(QFileInfo::exists(m_profile.Path("auto/plan.qzp")));
+    EXPECT_TRUE(m_doc->IsModified());  // an autosave copy does not count as saving
+    m_frame->OnTimer(7);               // other timers are ignored
+}
+
+TEST_F(FrameTest, ZoomCommandsReachTheCurrentPageView)
+{
+    Build();
+    struct Step {
+        UINT id;
+        double zoom;
+    } steps[] = {
+        {IDC_ZOOMIN, 2.0}, {IDC_ZOOMIN, 3.0}, {ID_ZOOM_ORIGINAL_PAGE, 1.0}, {IDC_ZOOMOUT, 0.75}, {IDC_ZOOMORG, 1.0},
+    };
+    for (const Step& s : steps) {
+        m_frame->OnCommand(s.id);
+        EXPECT_DOUBLE_EQ(Page()->m_dZoom, s.zoom) << s.id;
+    }
+    // The accelerator of Undo carries Ctrl+Z and Alt+Backspace.
+    QAction* undo = Accelerator(ID_EDIT_UNDO);
+    ASSERT_NE(undo, nullptr);
+    EXPECT_EQ(undo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace"))}));
+}
+
+TEST_F(FrameTest, ActiveViewComesFirstAndItsFirstEntryWins)
+{
+    Build();
+    RecordingView view;
+    m_frame->SetActiveViewTarget(&view);
+    m_frame->OnCommand(IDC_ZOOMIN);
+    Accelerator(ID_EDIT_UNDO)->trigger();
+    EXPECT_EQ(view.log, (std::vector<std::string>{"first", "undo"}));
+    EXPECT_DOUBLE_EQ(Page()->m_dZoom, 1.0);  // the frame's forwarder never ran
+    // Commands the active view does not know go on to the frame.
+    m_frame->OnCommand(IDC_ZOOMOUT);
+    EXPECT_DOUBLE_EQ(Page()->m_dZoom, 0.75);
+    // Its update handler decides before the frame's default.
+    m_frame->RunUpdatePass();
+    EXPECT_FALSE(m_frame->GetRibbon()->IsCommandEnabled(IDC_ZOOMIN));
+    EXPECT_TRUE(m_frame->GetRibbon()->IsCommandEnabled(IDC_ZOOMOUT));
+    m_frame->SetActiveViewTarget(nullptr);
+}
+
+TEST_F(FrameTest, UpdatePassDisablesCommandsWithoutHandlers)
+{
+    Build();
+    m_frame->RunUpdatePass();
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    struct Case {
+        UINT id;
+        bool enabled;
+    } cases[] = {
+        {IDC_ZOOMIN, true},        // forwarded to the page view
+        {ID_EDIT_UNDO, true},      // forwarded, always enabled
+        {IDC_LAYERMANAGER, true},  // a pane command of the frame
+        {ID_APP_ABOUT, true},      // the application's
+        {ID_APP_EXIT, true},
+        {ID_LOOK_AQUA, true},
+        {IDC_PDF, false},          // no handler anywhere yet
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ribbon->HasCommand(c.id)) << c.id;
+        EXPECT_EQ(ribbon->IsCommandEnabled(c.id), c.enabled) << c.id;
+    }
+    EXPECT_FALSE(Accelerator(ID_FILE_NEW)->isEnabled());
+    EXPECT_TRUE(Accelerator(ID_EDIT_UNDO)->isEnabled());
+    // The look in force carries the radio mark; choosing another moves it and stores it.
+    EXPECT_EQ(ribbon->CommandCheck(ID_LOOK_AQUA), 0);
+    m_frame->OnCommand(ID_LOOK_AQUA);
+    m_frame->RunUpdatePass();
+    EXPECT_EQ(ribbon->CommandCheck(ID_LOOK_AQUA), 1);
+    EXPECT_EQ(ribbon->CommandCheck(ID_LOOK_SILVER), 0);
+    EXPECT_EQ(GetProfileInt(AppKey::SectionWorkspace, AppKey::ApplicationLook, 0), int(ID_LOOK_AQUA));
+}
+
+TEST_F(FrameTest, PaneCommandsShowAndDockThePanes)
+{
+    Build();
+    m_frame->show();
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    m_frame->RunUpdatePass();
+    EXPECT_EQ(ribbon->CommandCheck(ID_TOOLBOX_DRAGDROP), 0);
+    m_frame->OnCommand(ID_TOOLBOX_DRAGDROP);
+    EXPECT_TRUE(m_frame->m_wndSymbolLibrary->isVisible());
+    EXPECT_TRUE(m_frame->tabifiedDockWidgets(m_frame->m_wndShapeLibrary).contains(m_frame->m_wndSymbolLibrary));
+    m_frame->RunUpdatePass();
+    EXPECT_EQ(ribbon->CommandCheck(ID_TOOLBOX_DRAGDROP), 1);
+
+    m_frame->OnCommand(IDC_LAYERMANAGER);
+    EXPECT_TRUE(m_frame->m_wndColorTable->isVisible());
+    EXPECT_TRUE(m_frame->m_wndLayerManager->isVisible());
+    EXPECT_TRUE(m_frame->tabifiedDockWidgets(m_frame->m_wndColorTable).contains(m_frame->m_wndLayerManager));
+
+    m_frame->OnCommand(ID_VIEW_DRAWINGPANE);
+    EXPECT_FALSE(m_frame->m_wndShapeLibrary->isVisible());
+    m_frame->OnCommand(ID_VIEW_DRAWINGPANE);
+    EXPECT_TRUE(m_frame->m_wndShapeLibrary->isVisible());
+}
+
+TEST_F(FrameTest, ClosingAsksAboutUnsavedChangesAndStaysOpenUntilSaved)
+{
+    Build();
+    // Nothing changed: no question.
+    EXPECT_TRUE(m_frame->OnClose());
+    EXPECT_TRUE(m_profile.m_asked.empty());
+    EXPECT_FALSE(GetProfileString(AppKey::SectionGeneral, AppKey::DockState).isEmpty());
+    m_frame->SetTimer(CMainFrame::kAutoSaveTimer, 60000);
+
+    struct Case {
+        int answer;
+        bool saveSucceeds;
+        bool closes;
+        bool modifiedAfter;
+        int saves;
+    } cases[] = {
+        {IDCANCEL, true, false, true, 0},
+        {IDNO, true, true, false, 0},
+        {IDYES, true, true, false, 1},
+        {IDYES, false, false, true, 1},  // the save failed or was cancelled: keep the window
+    };
+    for (const Case& c : cases) {
+        m_doc->SetModifiedFlag(TRUE);
+        m_doc->saves = 0;
+        m_doc->saveSucceeds = c.saveSucceeds;
+        m_profile.m_asked.clear();
+        m_profile.m_answers = {c.answer};
+        m_frame->SetTimer(CMainFrame::kAutoSaveTimer, 60000);
+        EXPECT_EQ(m_frame->OnClose(), c.closes) << c.answer;
+        ASSERT_EQ(m_profile.m_asked.size(), 1u);
+        EXPECT_EQ(m_profile.m_asked[0], QStringLiteral("Save changes to Untitled ?"));
+        EXPECT_EQ(bool(m_doc->IsModified()), c.modifiedAfter);
+        EXPECT_EQ(m_doc->saves, c.saves);
+        EXPECT_EQ(m_frame->IsTimerActive(CMainFrame::kAutoSaveTimer), !c.closes);
+    }
+}
+
+TEST_F(FrameTest, RulersFollowTheCurrentPage)
+{
+    Build();
+    m_frame->resize(1200, 900);
+    m_frame->show();
+    QApplication::processEvents();
+    Page()->ScrollToPosition(CPoint(300, 400));
+    CRulerView* top = m_frame->GetRuler(true);
+    CRulerView* left = m_frame->GetRuler(false);
+    EXPECT_EQ(top->m_nScrollX, Page()->GetScrollPosition().x);
+    EXPECT_EQ(left->m_nScrollY, Page()->GetScrollPosition().y);
+    m_frame->OnCommand(IDC_ZOOMIN);
+    EXPECT_FLOAT_EQ(top->m_fZoom, 2.0f);
+    EXPECT_EQ(top->m_nPageWidth, 800);
+    EXPECT_EQ(left->m_nPageHeight, 1100);
+}
+
+TEST_F(FrameTest, Screenshot)
+{
+    const QString target = qEnvironmentVariable("ZELTO_SCREENSHOT");
+    if (target.isEmpty())
+        GTEST_SKIP() << "set ZELTO_SCREENSHOT to a file name to save the main window";
+    Build();
+    m_frame->resize(1400, 900);
+    m_frame->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(m_frame->grab().save(target));
+}
