@@ -173,6 +173,44 @@ public:
                             int64_t n, const Gdiplus::Pen& pen1, const Gdiplus::Pen& pen2,
                             const Gdiplus::Brush& brush1, const Gdiplus::Brush& brush2) const;
 
+    // Outline pipeline. Every operation that changes the path ends by updating the corner
+    // points, except FlipPath and RebuildPath.
+    // Builds the class's geometry over the bounds and finishes it with the outline effects;
+    // a null path does nothing. Curves build from their own points over an empty rectangle.
+    void RebuildPath(Gdiplus::GraphicsPath* pPath);
+    // Maps the path through the envelope; a common shape's outline becomes the envelope's own.
+    void ApplyEnvelope(Gdiplus::GraphicsPath* pPath);
+    // Replaces the path by the closed outline of the envelope's four edges.
+    void BuildEnvelopeOutline(Gdiplus::GraphicsPath* pPath);
+    // Map points in place through one bent edge of the envelope; an edge whose three handles
+    // are aligned changes nothing.
+    void WarpByTopEdge(Gdiplus::PointF* pPoints, int32_t count) const;
+    void WarpByBottomEdge(Gdiplus::PointF* pPoints, int32_t count) const;
+    void WarpByLeftEdge(Gdiplus::PointF* pPoints, int32_t count) const;
+    void WarpByRightEdge(Gdiplus::PointF* pPoints, int32_t count) const;
+    // Moves the grabbed envelope handle to the point as the envelope mode allows.
+    void MoveEnvelopeHandle(float x, float y);
+    // Warps the path from the bounds onto the four perspective points.
+    void ApplyPerspective(Gdiplus::GraphicsPath* pPath);
+    // Rotates the path by `m_nRotation` about the rotation centre; 0 does nothing.
+    void ApplyRotation(Gdiplus::GraphicsPath* pPath);
+    // Mirrors the path by the flip flags and rebuilds it with the alternate fill mode.
+    void FlipPath(Gdiplus::GraphicsPath* pPath);
+    // Copies presets 1 to 5: row, column, square grid, diamond and triangle.
+    void AddArrayCopies(Gdiplus::GraphicsPath* pPath);
+    // Copies preset 6: the geometry rebuilt, shifted, grown and turned step by step.
+    void AddSpiralCopies(Gdiplus::GraphicsPath* pPath);
+    // Copies preset 0: the geometry turned about a pivot step by step.
+    void AddPivotRotatedCopies(Gdiplus::GraphicsPath* pPath);
+    // The library category of a shape (a common shape's envelope replaces its outline); 0 for
+    // the classes that have none.
+    virtual int32_t GetLibraryCategory() const;
+
+    // Most copies that one copies preset makes, whatever count or step a file or the dialog
+    // gives: a stored value can neither exhaust memory nor keep a paint from ending.
+    static constexpr int32_t kMaxCopyCount = 100;
+    static constexpr int32_t kMaxRotatedCopies = 3600;
+
 protected:
     // Field-by-field copy for the derived copy constructors, which then give the copy its new
     // identifier (left empty here). The outline path, the 3D model, the caches, the dragged

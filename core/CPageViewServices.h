@@ -2,6 +2,7 @@
 // What the page objects, their trackers and their dialogs use of the page view that holds
 // them. The page view implements it; tests use a double. `g_pActiveView` is the current page
 // view, null when there is none.
+#include "platform/mfc/Colorref.h"
 #include "platform/mfc/WinTypes.h"
 
 #include <cstdint>
@@ -30,6 +31,23 @@ public:
     virtual int32_t GetMeasureUnit() const = 0;
     // Stores the position-and-size text shown while a rectangle is tracked.
     virtual void SetTrackerText(const CString& text) = 0;
+
+    // What the shape tool makes next: the library item the panes armed, the new-object line
+    // and fill settings of the view.
+    struct ShapeToolState {
+        int32_t nGroup = 4;
+        int32_t nCategory = 1;
+        int32_t nKind = 1;
+        int32_t nLineWidth = 1;
+        int32_t nDashStyle = 0;
+        COLORREF clrLine = 0;
+        BOOL bFilled = FALSE;
+        COLORREF clrFill = 0xF0CAA6;       // "SETTING"/"DEFAULTFILLCOLOR"
+        COLORREF clrFloorPlanFill = 0;     // fill of new floor-plan (group 6) shapes
+    };
+    virtual ShapeToolState GetShapeToolState() const = 0;
+    // The outline-colour setting ("SETTING"/"OUTLINECOLOR", default 0) that new shapes take.
+    virtual COLORREF GetDefaultOutlineColor() const = 0;
 
     // Undo recording: open a step with an action code (3 modification, 4 new shape), then
     // record an object before and after its change.

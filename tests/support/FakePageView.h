@@ -23,6 +23,9 @@ public:
     int32_t GetMeasureUnit() const override { return m_nMeasureUnit; }
     void SetTrackerText(const CString& text) override { m_strTrackerText = text; }
 
+    ShapeToolState GetShapeToolState() const override { return m_toolState; }
+    COLORREF GetDefaultOutlineColor() const override { return m_clrDefaultOutline; }
+
     void BeginUndoStep(int32_t nAction) override { m_undoActions.push_back(nAction); }
     void RecordUndoBefore(CDiagramObject* pObject) override { m_recordedBefore.push_back(pObject); }
     void RecordUndoAfter(CDiagramObject* pObject) override { m_recordedAfter.push_back(pObject); }
@@ -36,6 +39,8 @@ public:
     BOOL m_bOutputRender = FALSE;
     int32_t m_nMeasureUnit = 2;
     CString m_strTrackerText;
+    ShapeToolState m_toolState;
+    COLORREF m_clrDefaultOutline = 0;
     std::vector<int32_t> m_undoActions;
     std::vector<CDiagramObject*> m_recordedBefore;
     std::vector<CDiagramObject*> m_recordedAfter;

@@ -1,0 +1,9 @@
+// Included inside class CDrawObject: outline builders of The floor-plan group (categories 11-13 and 15-18), on whole-unit rectangles.
+// Each appends the outline of the shape's kind (`m_nShapeKind`) over the rectangle to the path.
+void BuildWallAndWindowPath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h);
+void BuildFurniturePath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h);
+void BuildKitchenAndBathroomPath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h);
+void BuildOfficeLayoutPath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h);
+void BuildElectricalPath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h);
+void BuildBuildingCorePath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h);
+void BuildPlantingPath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h);

@@ -1,0 +1,26 @@
+// Outline builders of Science and education (group 8). 2D Geometry and Math Curve take whole-unit rectangles.
+#include "shapes/CDrawObject.h"
+
+// Not drawn yet: these kinds build no outline until their catalogue is written.
+void CDrawObject::Build2DGeometryPath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}
+void CDrawObject::Build3DGeometryPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildElectroMagnetismPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildElectricCircuitPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildOpticsPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildMoleculePath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildLabEquipment1Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildLabEquipment2Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildMechanicsPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+
+// Every Math Curve kind is outlined by its rectangle; the painter draws the curve itself.
+void CDrawObject::BuildMathCurvePath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    pPath->Reset();
+    pPath->AddRectangle(Gdiplus::Rect(x, y, w, h));
+}
+
+// Every 3D Structure kind is outlined by its rectangle; the painter draws the model.
+void CDrawObject::Build3DStructurePath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h)
+{
+    pPath->AddRectangle(Gdiplus::RectF(x, y, w, h));
+}

@@ -1,0 +1,13 @@
+// Included inside class CDrawObject: outline builders of Science and education (group 8). 2D Geometry and Math Curve take whole-unit rectangles.
+// Each appends the outline of the shape's kind (`m_nShapeKind`) over the rectangle to the path.
+void Build2DGeometryPath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h);
+void Build3DGeometryPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildMathCurvePath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h);
+void BuildElectroMagnetismPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildElectricCircuitPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildOpticsPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildMoleculePath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildLabEquipment1Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildLabEquipment2Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildMechanicsPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void Build3DStructurePath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
