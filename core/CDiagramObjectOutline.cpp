@@ -4,6 +4,7 @@
 
 #include "platform/gdiplus/Matrix.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -118,6 +119,29 @@ int32_t StepCount(int64_t first, int64_t total, int64_t step, int32_t maxCopies)
     return n > maxCopies ? maxCopies : int32_t(n);
 }
 
+// The corner box of a path made of parts, grown part by part from each part's corner points.
+// The box of the whole outline is the union of its parts' boxes; finding it part by part
+// keeps a path of many copies from costing the square of their number. It starts as the
+// corner update starts, at (65535, 65535)-(0, 0).
+struct CornerBox {
+    float minX = 65535.0f, minY = 65535.0f, maxX = 0.0f, maxY = 0.0f;
+
+    void Add(const PointF* c)
+    {
+        minX = c[0].X < minX ? c[0].X : minX;
+        minY = c[0].Y < minY ? c[0].Y : minY;
+        maxX = c[3].X > maxX ? c[3].X : maxX;
+        maxY = c[3].Y > maxY ? c[3].Y : maxY;
+    }
+    void Store(PointF* c) const
+    {
+        c[0] = PointF(minX, minY);
+        c[1] = PointF(maxX, minY);
+        c[2] = PointF(minX, maxY);
+        c[3] = PointF(maxX, maxY);
+    }
+};
+
 } // namespace
 
 int32_t CDiagramObject::GetLibraryCategory() const { return 0; }
@@ -144,18 +168,20 @@ void CDiagramObject::ApplyEnvelope(GraphicsPath* pPath)
     const std::vector<PointF> pts = pPath->Points();
     const std::vector<BYTE> types = pPath->Types();
     const int32_t n = int32_t(pts.size());
-    auto warp = [this](PointF* p, int32_t count) {
-        WarpByTopEdge(p, count);
-        WarpByBottomEdge(p, count);
-        WarpByLeftEdge(p, count);
-        WarpByRightEdge(p, count);
+    // Every segment's points are collected first and mapped through the edges in one go:
+    // the mapping is point by point, and each edge is drawn and flattened only once.
+    enum SegmentKind { kBezier, kSplitBeziers, kSplitCurve, kSplitLines };
+    struct Segment {
+        SegmentKind kind;
+        size_t first;
     };
-    GraphicsPath out;
+    std::vector<Segment> segments;
+    std::vector<PointF> mapped;
+    mapped.reserve(size_t(n) * 7);
     for (int32_t i = 1; i <= n;) {
         if (i < n && types[size_t(i)] == Gdiplus::PathPointTypeBezier && i + 2 < n) {
-            PointF bez[4] = {pts[size_t(i - 1)], pts[size_t(i)], pts[size_t(i + 1)], pts[size_t(i + 2)]};
-            warp(bez, 4);
-            out.AddBeziers(bez, 4);
+            segments.push_back({kBezier, mapped.size()});
+            mapped.insert(mapped.end(), pts.begin() + (i - 1), pts.begin() + (i + 3));
             i += 3;
             continue;
         }
@@ -167,18 +193,29 @@ void CDiagramObject::ApplyEnvelope(GraphicsPath* pPath)
         const PointF q1 = Mid(p0, m);
         const PointF q3 = Mid(m, p1);
         if (m_nEnvelopeMode == 1 || m_nEnvelopeMode == 2) {
-            PointF seg[7] = {p0, q1, q1, m, q3, q3, p1};
-            warp(seg, 7);
-            out.AddBeziers(seg, 7);
+            segments.push_back({kSplitBeziers, mapped.size()});
+            mapped.insert(mapped.end(), {p0, q1, q1, m, q3, q3, p1});
         } else {
-            PointF seg[5] = {p0, q1, m, q3, p1};
-            warp(seg, 5);
-            if (m_nEnvelopeMode == 3)
-                out.AddCurve(seg, 5);
-            else
-                out.AddLines(seg, 5);
+            segments.push_back({m_nEnvelopeMode == 3 ? kSplitCurve : kSplitLines, mapped.size()});
+            mapped.insert(mapped.end(), {p0, q1, m, q3, p1});
         }
         ++i;
+    }
+    const int32_t count = int32_t(mapped.size());
+    WarpByTopEdge(mapped.data(), count);
+    WarpByBottomEdge(mapped.data(), count);
+    WarpByLeftEdge(mapped.data(), count);
+    WarpByRightEdge(mapped.data(), count);
+
+    GraphicsPath out;
+    for (const Segment& seg : segments) {
+        const PointF* p = mapped.data() + seg.first;
+        switch (seg.kind) {
+        case kBezier: out.AddBeziers(p, 4); break;
+        case kSplitBeziers: out.AddBeziers(p, 7); break;
+        case kSplitCurve: out.AddCurve(p, 5); break;
+        case kSplitLines: out.AddLines(p, 5); break;
+        }
     }
     pPath->Reset();
     pPath->AddPath(&out, FALSE);
@@ -442,13 +479,30 @@ void CDiagramObject::AddArrayCopies(GraphicsPath* pPath)
         mirrored.Transform(&m);
     }
     const BOOL connect = (m_nKind == OBJ_CURVE && m_bCopyConnect) ? TRUE : FALSE;
-    // `column` is the copy's place in its row, the source's cell counting as 0.
+    PointF mirroredCorners[4];
+    if (bMirror) {
+        UpdateCornerPoints(&mirrored);
+        std::copy(m_ptCorners, m_ptCorners + 4, mirroredCorners);
+    }
+    UpdateCornerPoints(&source);
+    PointF sourceCorners[4];
+    std::copy(m_ptCorners, m_ptCorners + 4, sourceCorners);
+    CornerBox corners;
+    corners.Add(sourceCorners);
+    // `column` is the copy's place in its row, the source's cell counting as 0. A moved copy's
+    // corners are its form's corners moved.
     auto place = [&](float dx, float dy, int32_t column) {
-        GraphicsPath copy(bMirror && column % 2 == 0 ? mirrored : source);
+        const bool bMirrored = bMirror && column % 2 == 0;
+        GraphicsPath copy(bMirrored ? mirrored : source);
         Matrix m;
         m.Translate(dx, dy);
         copy.Transform(&m);
         pPath->AddPath(&copy, connect);
+        const PointF* form = bMirrored ? mirroredCorners : sourceCorners;
+        PointF c[4];
+        for (int i = 0; i < 4; ++i)
+            c[i] = PointF(form[i].X + dx, form[i].Y + dy);
+        corners.Add(c);
     };
     // A centred row of k copies, `row` half pitches below the source; positions are whole units.
     auto placeRow = [&](int32_t k, int32_t row, bool bComplete) {
@@ -498,7 +552,7 @@ void CDiagramObject::AddArrayCopies(GraphicsPath* pPath)
     default:
         break;
     }
-    UpdateCornerPoints(pPath);
+    corners.Store(m_ptCorners);
 }
 
 void CDiagramObject::AddSpiralCopies(GraphicsPath* pPath)
@@ -519,6 +573,7 @@ void CDiagramObject::AddSpiralCopies(GraphicsPath* pPath)
     const int32_t copies = StepCount(m_nCopyStartAngle, m_nCopyTotalAngle, m_nCopyAngleStep, kMaxRotatedCopies);
     int64_t angle = m_nCopyStartAngle;
     int64_t offset = m_nCopyStartAngle;
+    CornerBox corners;
     for (int32_t i = 0; i < copies; ++i) {
         GraphicsPath copy;
         BuildPath(&copy, work, 0.0f);
@@ -545,9 +600,11 @@ void CDiagramObject::AddSpiralCopies(GraphicsPath* pPath)
             }
         }
         pPath->AddPath(&copy, FALSE);
+        UpdateCornerPoints(&copy);
+        corners.Add(m_ptCorners);
         angle += m_nCopyAngleStep;
     }
-    UpdateCornerPoints(pPath);
+    corners.Store(m_ptCorners);
 }
 
 void CDiagramObject::AddPivotRotatedCopies(GraphicsPath* pPath)
@@ -581,6 +638,9 @@ void CDiagramObject::AddPivotRotatedCopies(GraphicsPath* pPath)
     const PointF middle(ox + W / 2.0f, oy + H / 2.0f);
     const int32_t copies = StepCount(m_nCopyAngleStep, m_nCopyTotalAngle, m_nCopyAngleStep, kMaxRotatedCopies);
     int64_t angle = m_nCopyAngleStep;
+    CornerBox corners;
+    UpdateCornerPoints(pPath);
+    corners.Add(m_ptCorners);
     for (int32_t i = 0; i < copies; ++i) {
         GraphicsPath copy;
         BuildPath(&copy, rc, 0.0f);
@@ -590,7 +650,9 @@ void CDiagramObject::AddPivotRotatedCopies(GraphicsPath* pPath)
             RotatePath(copy, float(m_nRotation), middle);
         RotatePath(copy, float(angle), pivot);
         pPath->AddPath(&copy, connect);
+        UpdateCornerPoints(&copy);
+        corners.Add(m_ptCorners);
         angle += m_nCopyAngleStep;
     }
-    UpdateCornerPoints(pPath);
+    corners.Store(m_ptCorners);
 }
