@@ -2,6 +2,8 @@
 // warps and handle moves, perspective, rotation, flips and the three kinds of copies.
 #include "core/CDiagramObject.h"
 
+#include "core/FloatToInt.h"
+
 #include "platform/gdiplus/Matrix.h"
 
 #include <algorithm>
@@ -17,16 +19,6 @@ using Gdiplus::RectF;
 namespace {
 
 PointF Mid(const PointF& a, const PointF& b) { return PointF((a.X + b.X) / 2.0f, (a.Y + b.Y) / 2.0f); }
-
-// Float to int toward zero; values no int holds (and NaN) are pinned instead of being UB.
-float TruncToWhole(float v)
-{
-    if (!(v == v))
-        return 0.0f;
-    if (v >= 2147483648.0f || v <= -2147483648.0f)
-        return v;
-    return float(int32_t(v));
-}
 
 // One side of the envelope: its first end handle, middle handle and second end handle in the
 // clockwise order, and whether it runs down the page (left and right edges).
@@ -506,12 +498,12 @@ void CDiagramObject::AddArrayCopies(GraphicsPath* pPath)
     };
     // A centred row of k copies, `row` half pitches below the source; positions are whole units.
     auto placeRow = [&](int32_t k, int32_t row, bool bComplete) {
-        const float dy = TruncToWhole(float(row) * 0.5f * pitchY);
+        const float dy = float(TruncToInt(float(row) * 0.5f * pitchY));
         for (int32_t j = 0; j < k; ++j) {
             const bool bInner = j > 0 && j < k - 1;
             if (bInner && !bComplete && !m_bCopyInterior)
                 continue;
-            place(TruncToWhole((float(j) - float(k - 1) / 2.0f) * pitchX), dy, j);
+            place(float(TruncToInt((float(j) - float(k - 1) / 2.0f) * pitchX)), dy, j);
         }
     };
 

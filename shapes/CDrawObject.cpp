@@ -1,24 +1,9 @@
 // Identity, fields, constructors and destructor of the basic shape.
 #include "shapes/CDrawObject.h"
 
+#include "core/FloatToInt.h"
 #include "core/ObjectId.h"
 #include "platform/gdiplus/Image.h"
-
-namespace {
-
-// Truncation toward zero of a computed coordinate, pinned where no int holds it.
-int32_t TruncCoord(float v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= 2147483648.0f)
-        return INT32_MAX;
-    if (v <= -2147483648.0f)
-        return INT32_MIN;
-    return int32_t(v);
-}
-
-} // namespace
 
 void CDrawObject::SetStyleDefaults()
 {
@@ -150,7 +135,7 @@ CDrawObject::CDrawObject(int32_t nGroup, int32_t nCategory, int32_t nKind, float
     m_ptPerspective[2] = Gdiplus::PointF(float(left), float(bottom));
     m_ptPerspective[3] = Gdiplus::PointF(float(right), float(bottom));
     // Below the shape, two fifths along its width.
-    m_ptAnchor = CPoint(TruncCoord(float(left) + float(right - left) * 0.4f), bottom + 20);
+    m_ptAnchor = CPoint(TruncToInt(float(left) + float(right - left) * 0.4f), bottom + 20);
     ApplyKindDefaults();
     if (m_nShapeKind == 3) {
         const int32_t w = m_rcBounds.Width();

@@ -2,6 +2,7 @@
 // path-gradient set-up and the flat extrusion.
 #include "shapes/CDrawObject.h"
 
+#include "core/FloatToInt.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 
@@ -18,17 +19,6 @@ namespace {
 
 constexpr float kFloatEpsilon = 1.1920929e-07f;
 
-// Float to int toward zero; values no int holds (and NaN) are pinned instead of being UB.
-int32_t TruncToInt(float v)
-{
-    if (!(v == v))
-        return 0;
-    if (v >= 2147483648.0f)
-        return INT32_MAX;
-    if (v <= -2147483648.0f)
-        return INT32_MIN;
-    return int32_t(v);
-}
 
 RectF RectOf(const CRect& rc)
 {
