@@ -32,6 +32,7 @@ public:
     void BeginUndoStep(int32_t) override {}
     void RecordUndoBefore(CDiagramObject*) override {}
     void RecordUndoAfter(CDiagramObject*) override {}
+    void EndUndoStep() override {}
 
 private:
     CObList m_objects;

@@ -76,6 +76,21 @@ public:
     BOOL IsOutputRender() const override { return m_bOutputRender; }
     int32_t GetMeasureUnit() const override { return g_nRulerType; }
     void SetTrackerText(const CString& text) override { m_strTrackerText = text; }
+    ShapeToolState GetShapeToolState() const override
+    {
+        ShapeToolState tool;
+        tool.nGroup = m_nToolGroup;
+        tool.nCategory = m_nToolCategory;
+        tool.nKind = m_nToolKind;
+        tool.nLineWidth = m_nNewLineWidth;
+        tool.nDashStyle = m_nNewDashStyle;
+        tool.clrLine = m_clrNewLine;
+        tool.bFilled = m_bNewShapeFilled;
+        tool.clrFill = m_clrNewFill;
+        tool.clrFloorPlanFill = m_clrFloorPlanFill;
+        return tool;
+    }
+    COLORREF GetDefaultOutlineColor() const override { return g_clrDefaultOutline; }
     void BeginUndoStep(int32_t nAction) override;
     void RecordUndoBefore(CDiagramObject* pObject) override;
     void RecordUndoAfter(CDiagramObject* pObject) override;
@@ -196,6 +211,9 @@ public:
     int32_t m_nToolCategory = 0;
     int32_t m_nToolKind = 0;
     COLORREF m_clrNewLine = 0xCB7322;
+    int32_t m_nNewLineWidth = 1;    // line width and dash style of new shapes
+    int32_t m_nNewDashStyle = 0;
+    BOOL m_bNewShapeFilled = FALSE;
     COLORREF m_clrNewFill = 0xF0CAA6;
     COLORREF m_clrFloorPlanFill = 0xFFFFFF;
     CStringArray m_astrHolidays;
