@@ -1,6 +1,7 @@
 // Pattern fills painted into offscreen bitmaps and probed pixel by pixel; the expectations
 // come from the motif geometry worked out by hand for 40 x 40 tiles.
 #include "core/CDiagramObject.h"
+#include "core/CPatternSample.h"
 #include "core/LibraryRecordFiles.h"
 #include "core/PatternPathHelpers.h"
 #include "platform/gdiplus/Bitmap.h"
@@ -197,6 +198,33 @@ TEST(PatternFill, ThumbnailOfEveryPatternStaysInsideItsOutline)
             EXPECT_EQ(canvas.At(0, k), kUntouched) << "pattern " << pattern;
             EXPECT_EQ(canvas.At(k, 43), kUntouched) << "pattern " << pattern;
             EXPECT_EQ(canvas.At(43, k), kUntouched) << "pattern " << pattern;
+        }
+    }
+}
+
+// The dialog's 42 x 42 pictures: gallery tiles of 20 up to pattern 18 and 40 above.
+TEST(PatternFill, ThumbnailsUseTheGalleryTileSizes)
+{
+    struct Case {
+        int pattern;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {0, {{5, 10, kLine}, {5, 30, kLine}, {5, 20, kBack}}},
+        {1, {{10, 5, kLine}, {30, 5, kLine}, {20, 5, kBack}}},
+        {21, {{20, 40, RGB(255, 215, 0)}, {30, 20, kBack}}},
+        {50, {{10, 10, kFront2}, {30, 10, kBack}}},
+        {64, {{10, 10, kBack}, {41, 41, kBack}}},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<Bitmap> picture = CPatternSample::Thumbnail(c.pattern, kLine, kFront1, kFront2, kBack);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->GetWidth(), 42u);
+        EXPECT_EQ(picture->GetHeight(), 42u);
+        for (const Probe& p : c.probes) {
+            Color colour;
+            picture->GetPixel(p.x, p.y, &colour);
+            EXPECT_EQ(colour.GetValue(), Argb(p.expected)) << "pattern " << c.pattern << " at " << p.x << "," << p.y;
         }
     }
 }
