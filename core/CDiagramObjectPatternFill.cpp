@@ -30,8 +30,8 @@ constexpr int32_t kSymbolPattern = 53;
 constexpr int32_t kFirstHatch = 55;
 constexpr int32_t kLastHatch = 63;
 
-// A tiny tile on a huge object would keep a paint busy for minutes: past this many tiles the
-// rest of the grid keeps the background only.
+// A tiny tile on a huge object would keep a paint busy for minutes: past this many painted
+// tiles the rest of the grid keeps the background only.
 constexpr int64_t kMaxPatternTiles = 250000;
 
 // The percent hatch style of each hatch pattern, from 55 on.
@@ -179,10 +179,17 @@ void CDiagramObject::FillPattern(Gdiplus::Graphics& graphics)
 
     graphics.SetClip(&path, Gdiplus::CombineModeReplace);
     graphics.FillPath(&back, &path);
+    // Only the part of the outline the target shows can receive motifs.
+    Gdiplus::RectF outline;
+    path.GetBounds(&outline);
+    Gdiplus::RectF visible;
+    bool shown = true;
+    if (graphics.GetVisibleClipBounds(&visible) == Gdiplus::Ok)
+        shown = Gdiplus::RectF::Intersect(outline, outline, visible);
     path.Reset();
 
     // A tile without width or height would never advance the grid.
-    if (m_nPatternTileW < 1 || m_nPatternTileH < 1) {
+    if (m_nPatternTileW < 1 || m_nPatternTileH < 1 || !shown) {
         graphics.ResetClip();
         return;
     }
@@ -197,12 +204,43 @@ void CDiagramObject::FillPattern(Gdiplus::Graphics& graphics)
 
     const bool symbolGrid = m_nPattern == kSymbolPattern;
     const PatternMotifPainter rosette = RosettePainter(m_nPattern);
+
+    // On the regular grid, tiles too far from the visible outline for their motif to reach it
+    // (an offset start far away, an object larger than the view) are counted, not painted: the
+    // tile counter and the row parity come out as if they had been.
+    const bool regular = !symbolGrid;
+    const int64_t lineReach = std::max<int64_t>(0, TruncToInt(m_fLineWidth)) + 16;
+    const int64_t reachX = 2 * int64_t(w) + lineReach;
+    const int64_t reachY = 2 * int64_t(h) + lineReach;
+    const int64_t outlineLeft = TruncToInt(outline.X);
+    const int64_t outlineTop = TruncToInt(outline.Y);
+    const int64_t outlineRight = TruncToInt(outline.X + outline.Width);
+    const int64_t outlineBottom = TruncToInt(outline.Y + outline.Height);
+    const int64_t rows = ye > ys ? (int64_t(ye) - ys + h - 1) / h : 0;
     int64_t n = 0;
-    for (int64_t x = xs; x < xe && n < kMaxPatternTiles; x = Advance(x, w, symbolGrid)) {
-        int32_t r = 0;
-        for (int64_t y = ys; y < ye; y = Advance(y, h, symbolGrid)) {
-            if (n >= kMaxPatternTiles)
+    int64_t x = xs;
+    int64_t firstRow = 0;
+    if (regular && xe > xs && outlineLeft - reachX - xs > 0) {
+        const int64_t columns = std::min<int64_t>((outlineLeft - reachX - xs) / w, (int64_t(xe) - xs + w - 1) / w);
+        x += columns * int64_t(w);
+        n += columns * rows;
+    }
+    if (regular && outlineTop - reachY - ys > 0)
+        firstRow = std::min<int64_t>((outlineTop - reachY - ys) / h, rows);
+
+    int64_t painted = 0;
+    for (; x < xe && painted < kMaxPatternTiles; x = Advance(x, w, symbolGrid)) {
+        if (regular && x > outlineRight + reachX)
+            break;
+        int32_t r = int32_t(firstRow % 2);
+        n += firstRow;
+        int64_t row = firstRow;
+        for (int64_t y = ys + firstRow * int64_t(h); y < ye && painted < kMaxPatternTiles;
+             y = Advance(y, h, symbolGrid), ++row) {
+            if (regular && y > outlineBottom + reachY) {
+                n += rows - row;
                 break;
+            }
             const int32_t tx = int32_t(x);
             const int32_t ty = int32_t(y);
             if (rosette) {
@@ -219,6 +257,7 @@ void CDiagramObject::FillPattern(Gdiplus::Graphics& graphics)
                 PaintTileMotif(m_nPattern, tile);
             }
             ++n;
+            ++painted;
             r ^= 1;
         }
     }

@@ -440,16 +440,63 @@ TEST(PatternFill, DegenerateTilesPaintTheBackgroundOnly)
 
 TEST(PatternFill, AHugeGridStopsAtTheTileCap)
 {
-    // One-unit tiles down a 1,000,000-unit column: only the first columns fit under the cap.
+    // A million one-unit tiles, all in view: the first 250,000 (250 columns) are painted.
     PatternObject object;
-    object.Place(0, 0, 100, 1000000);
+    object.Place(0, 0, 1000, 1000);
     object.m_nPattern = 1;
     object.m_nPatternTileW = object.m_nPatternTileH = 1;
-    object.m_fLineWidth = 1.0f;
-    Canvas canvas(100, 20);
+    Canvas canvas(1000, 1000);
     canvas.Paint(object);
-    EXPECT_EQ(canvas.At(0, 10), Argb(kLine));
-    EXPECT_EQ(canvas.At(50, 10), Argb(kBack));
+    EXPECT_EQ(canvas.At(100, 500), Argb(kLine));
+    EXPECT_EQ(canvas.At(249, 999), Argb(kLine));
+    EXPECT_EQ(canvas.At(600, 500), Argb(kBack));
+}
+
+// Tiles out of view are counted, not painted: a far grid start still gives every visible
+// tile its motif, its row parity and its place in the tile counter.
+TEST(PatternFill, TilesOutOfViewKeepTheCounterAndParity)
+{
+    // Columns start at page x = 0; 101 columns of three tiles lie before the object, so its
+    // first tile is number 303 (odd) and its second, shifted half a tile, number 304.
+    PatternObject rosettes;
+    rosettes.Place(4040, 0, 4160, 120);
+    rosettes.m_nPattern = 18;
+    rosettes.m_nPatternOffsetMode = 1;
+    Canvas a;
+    {
+        Gdiplus::Graphics g(&a.bitmap);
+        g.TranslateTransform(-4040.0f, 0.0f);
+        rosettes.FillPattern(g);
+    }
+    EXPECT_EQ(a.At(28, 40), Argb(kFront1)); // tile 304, centre (4060, 40)
+    EXPECT_EQ(a.At(8, 80), Argb(kFront2)); // tile 305, centre (4040, 80)
+
+    // Two-unit tiles from x = 0 to an object 100,000 units away: far more tiles than the cap
+    // before it, none of them painted.
+    PatternObject lines;
+    lines.Place(100000, 0, 100120, 120);
+    lines.m_nPattern = 1;
+    lines.m_nPatternTileW = lines.m_nPatternTileH = 2;
+    lines.m_nPatternOffsetMode = 1;
+    Canvas b;
+    {
+        Gdiplus::Graphics g(&b.bitmap);
+        g.TranslateTransform(-100000.0f, 0.0f);
+        lines.FillPattern(g);
+    }
+    EXPECT_EQ(b.At(1, 50), Argb(kLine));
+    EXPECT_EQ(b.At(101, 110), Argb(kLine));
+    EXPECT_EQ(b.At(2, 50), Argb(kBack));
+
+    // An object larger than the view paints the tiles in view.
+    PatternObject large;
+    large.Place(0, 0, 1000000, 1000000);
+    large.m_nPattern = 0;
+    large.m_nPatternTileW = large.m_nPatternTileH = 2;
+    Canvas c;
+    c.Paint(large);
+    EXPECT_EQ(c.At(50, 101), Argb(kLine));
+    EXPECT_EQ(c.At(50, 100), Argb(kBack));
 }
 
 // ---- The symbol pattern --------------------------------------------------------------------
