@@ -16,12 +16,12 @@ std::vector<CZeltoView::RemovalHook>& RemovalHooks()
 
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
 
-COLORREF ChannelsFromProfile(const QString& red, const QString& green, const QString& blue)
+std::vector<CZeltoView*>& LiveViews()
 {
-    // Each key holds one channel in its low byte.
-    return RGB(GetProfileInt(kSectionSetting, red, 255) & 0xFF, GetProfileInt(kSectionSetting, green, 255) & 0xFF,
-               GetProfileInt(kSectionSetting, blue, 255) & 0xFF);
+    static std::vector<CZeltoView*> views;
+    return views;
 }
+
 }
 
 CZeltoView::CZeltoView() : m_aPoints(kToolPointCapacity, CPoint(-1, -1))
@@ -34,6 +34,7 @@ CZeltoView::CZeltoView() : m_aPoints(kToolPointCapacity, CPoint(-1, -1))
     m_nCurrentLayer = 0;
     LoadDefaults();
     m_nToolCategory = 0;
+    LiveViews().push_back(this);
 }
 
 // The commands the page carries out itself so far.
@@ -53,6 +54,8 @@ bool CZeltoView::OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui)
     return g_pDoc && g_pDoc->OnCmdMsg(id, kind, ui);
 }
 
+const std::vector<CZeltoView*>& CZeltoView::OpenViews() { return LiveViews(); }
+
 CZeltoView::~CZeltoView()
 {
     if (m_pWindow)
@@ -62,12 +65,16 @@ CZeltoView::~CZeltoView()
         ClearStep(step);
     if (g_pActiveView == this)
         g_pActiveView = nullptr;
+    std::erase(LiveViews(), this);
 }
 
 void CZeltoView::LoadDefaults()
 {
     m_clrBackground = ChannelsFromProfile(ViewKey::BgColorRed, ViewKey::BgColorGreen, ViewKey::BgColorBlue);
     m_clrWallpaper = ChannelsFromProfile(ViewKey::BgWallpaperRed, ViewKey::BgWallpaperGreen, ViewKey::BgWallpaperBlue);
+    m_nBackgroundType = GetProfileInt(kSectionSetting, ViewKey::BgType, 1);
+    m_bPrintBackground = GetProfileInt(kSectionSetting, ViewKey::BgPrinting, 0);
+    m_nBackgroundImage = GetProfileInt(kSectionSetting, ViewKey::BgImageId, 0);
     LoadColorDefaults();
     LoadSeriesColors();
     LoadToolSettings();
@@ -92,34 +99,38 @@ void CZeltoView::LoadToolSettings()
         const QString* key;
         int* target;
         int defaultValue;
+        // Stored values outside the range are brought into it; null for flags and colours.
+        const SettingRange* range = nullptr;
     };
     const IntSetting settings[] = {
         {&kSectionSetting, &ViewKey::TableShadow, &g_nTableShadow, 0},
         {&kSectionSetting, &ViewKey::TableColumnAlignment, &g_nTableColumnAlignment, 0},
-        {&kSectionSetting, &ViewKey::BrushSmooth, &g_nBrushSmooth, 30},
+        {&kSectionSetting, &ViewKey::BrushSmooth, &g_nBrushSmooth, 30, &kBrushSmoothRange},
         {&kSectionSetting, &ViewKey::BrushWidth, &g_nBrushWidth, 8},
         {&kSectionSetting, &ViewKey::CalendarWidth, &g_nCalendarWidth, 150},
         {&kSectionSetting, &ViewKey::CalendarHeight, &g_nCalendarHeight, 120},
         {&kSectionSetting, &ViewKey::CalendarHGap, &g_nCalendarHGap, 0},
         {&kSectionSetting, &ViewKey::CalendarVGap, &g_nCalendarVGap, 0},
-        {&kSectionSetting, &ViewKey::ArrowHeadWidth, &g_nArrowHeadWidth, 8},
-        {&kSectionSetting, &ViewKey::ArrowHeadHeight, &g_nArrowHeadHeight, 4},
+        {&kSectionSetting, &ViewKey::ArrowHeadWidth, &g_nArrowHeadWidth, 8, &kArrowHeadWidthRange},
+        {&kSectionSetting, &ViewKey::ArrowHeadHeight, &g_nArrowHeadHeight, 4, &kArrowHeadHeightRange},
         {&kSectionSetting, &ViewKey::AutoConnector, &g_bAutoConnector, 1},
         {&kSectionSetting, &ViewKey::FontSize, &g_nFontSize, 16},
         {&kSectionSetting, &ViewKey::UndoSteps, &g_nUndoSteps, 10},
-        {&kSectionSetting, &ViewKey::PasteOffsetX, &g_nPasteOffsetX, 10},
-        {&kSectionSetting, &ViewKey::PasteOffsetY, &g_nPasteOffsetY, 10},
+        {&kSectionSetting, &ViewKey::PasteOffsetX, &g_nPasteOffsetX, 10, &kPasteOffsetRange},
+        {&kSectionSetting, &ViewKey::PasteOffsetY, &g_nPasteOffsetY, 10, &kPasteOffsetRange},
         {&kSectionSetting, &ViewKey::SmearBrushWidth, &g_nSmearBrushWidth, 20},
         {&kSectionGuideline, &ViewKey::DynamicGuideline, &g_bDynamicGuideline, 0},
         {&kSectionGuideline, &ViewKey::ScreenAngle, &g_nScreenAngle, 0},
         {&kSectionGuideline, &ViewKey::ScreenDistance, &g_nScreenDistance, 0},
-        {&kSectionSetting, &ViewKey::RulerType, &g_nRulerType, 0},
-        {&kSectionSetting, &ViewKey::Scale, &g_nScale, 1},
+        {&kSectionSetting, &ViewKey::RulerType, &g_nRulerType, 0, &kRulerTypeRange},
+        {&kSectionSetting, &ViewKey::Scale, &g_nScale, 1, &kScaleRange},
         {&kSectionSetting, &ViewKey::Grid, &m_bGrid, 1},
-        {&kSectionSetting, &ViewKey::WallThickness, &g_nWallThickness, 6},
+        {&kSectionSetting, &ViewKey::WallThickness, &g_nWallThickness, 6, &kWallThicknessRange},
     };
-    for (const IntSetting& s : settings)
-        *s.target = GetProfileInt(*s.section, *s.key, s.defaultValue);
+    for (const IntSetting& s : settings) {
+        const int value = GetProfileInt(*s.section, *s.key, s.defaultValue);
+        *s.target = s.range ? s.range->Clamp(value) : value;
+    }
     g_strFontFace = CString(GetProfileString(kSectionSetting, ViewKey::FontFace, QStringLiteral("Arial")));
     // A stored limit outside 2..20 would let the history index run past the step array.
     SetUndoSteps(g_nUndoSteps);

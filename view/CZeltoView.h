@@ -142,6 +142,15 @@ public:
     // The popup of the page's context menu for the current selection.
     int ChooseContextMenu() const;
 
+    // Fills the selected, unlocked objects with `color` at `transparency` percent as one
+    // modification step; with nothing selected and no current object only the colour for new
+    // objects changes.
+    void SetSelectionFillColor(COLORREF color, int transparency);
+    // Clears the filled flag of the selected, unlocked objects as one modification step.
+    void ClearSelectionFill();
+    // A current object exists or at least one object is selected.
+    bool HasFillTarget() const;
+
     // Calendar names and public holidays in the profile.
     void LoadCalendarNames();
     void SaveCalendarNames() const;
@@ -163,6 +172,9 @@ public:
     bool OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui) override;
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
     static const MessageMap s_messageMap;
+
+    // Every page view that exists, in the order they were built (the tabs of the document).
+    static const std::vector<CZeltoView*>& OpenViews();
 
     void SetWindow(CPageViewWindow* window) { m_pWindow = window; }
     CPageViewWindow* GetWindow() const { return m_pWindow; }
@@ -201,6 +213,9 @@ public:
     int32_t m_nPoints = 0;
     COLORREF m_clrBackground = RGB(255, 255, 255);
     COLORREF m_clrWallpaper = RGB(255, 255, 255);
+    int32_t m_nBackgroundType = 1;   // 2 image, else solid colour
+    BOOL m_bPrintBackground = FALSE; // the background goes into prints and exports
+    int32_t m_nBackgroundImage = 0;
     int32_t m_nPrintPages = 1;
     int32_t m_nPageIndex = 0;
     int32_t m_nCurrentLayer = 0;

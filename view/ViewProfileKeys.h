@@ -1,5 +1,6 @@
 #pragma once
-// Profile sections and keys read and written by the page view.
+// Profile sections and keys read and written by the page view, the options pages and the
+// colour-table pane.
 #include <QString>
 
 inline const QString kSectionSetting = QStringLiteral("SETTING");
@@ -43,6 +44,17 @@ inline const QString BgColorBlue = QStringLiteral("BG_COLORBLUE");
 inline const QString BgWallpaperRed = QStringLiteral("BG_WALLPAPERRED");
 inline const QString BgWallpaperGreen = QStringLiteral("BG_WALLPAPERGREEN");
 inline const QString BgWallpaperBlue = QStringLiteral("BG_WALLPAPERBLUE");
+inline const QString BgType = QStringLiteral("BG_TYPE");
+inline const QString BgPrinting = QStringLiteral("BG_PRINTING");
+inline const QString BgImageId = QStringLiteral("BG_IMAGEID");
+inline const QString SeriesColorFormat = QStringLiteral("COLOR_SERIES%d");
+inline const QString GridSize = QStringLiteral("GRID_SIZE");
+inline const QString PasteNoOffset = QStringLiteral("COPYPASTENOOFFSET");
+inline const QString AutoSaveTime = QStringLiteral("AUTOSAVETIME");
+inline const QString AutoSavePath = QStringLiteral("AUTOSAVEPATH");
+inline const QString AutoSaveAfterChange = QStringLiteral("AUTOSAVEAFTERCHANGE");
+inline const QString PaletteX = QStringLiteral("PALETTEX");
+inline const QString PaletteY = QStringLiteral("PALETTEY");
 inline const QString MonthFormat = QStringLiteral("MONTH_%d");
 inline const QString WeekdayFormat = QStringLiteral("WEEKDAY_%d");
 inline const QString PublicHolidays = QStringLiteral("PUBLICHOLIDAYS");

@@ -5,7 +5,6 @@
 #include "platform/mfc/FormatText.h"
 #include "platform/mfc/Profile.h"
 
-#include <algorithm>
 
 COLORREF g_clrDefaultOutline = 0;
 COLORREF g_clrTableBackground = 0xFFFFFF;
@@ -37,6 +36,9 @@ int g_nScreenDistance = 0;
 int g_nRulerType = 0;
 int g_nScale = 1;
 int g_nWallThickness = 6;
+int g_nAutoSaveMinutes = 5;
+CString g_strAutoSavePath;
+BOOL g_bAutoSaveAfterChange = TRUE;
 
 const COLORREF kDefaultSeriesColors[kSeriesColorCount] = {
     0x0000EA, 0x61C100, 0x00E6E6, 0xAE5700, 0x17AA94, 0x757500,
@@ -57,7 +59,7 @@ COLORREF LighterSeriesColor(int index, COLORREF color)
 void LoadSeriesColors()
 {
     for (int i = 0; i < kSeriesColorCount; ++i) {
-        const QString key = FormatString(u"COLOR_SERIES%d", i + 1);
+        const QString key = FormatString(ViewKey::SeriesColorFormat, i + 1);
         const COLORREF c = COLORREF(GetProfileInt(kSectionSetting, key, int32_t(kDefaultSeriesColors[i])));
         g_aSeriesColors[i] = {c, LighterSeriesColor(i, c)};
     }
@@ -65,5 +67,19 @@ void LoadSeriesColors()
 
 void SetUndoSteps(int steps)
 {
-    g_nUndoSteps = std::clamp(steps, kMinUndoSteps, kUndoCapacity);
+    g_nUndoSteps = kUndoStepsRange.Clamp(steps);
+}
+
+COLORREF ChannelsFromProfile(const QString& red, const QString& green, const QString& blue)
+{
+    // Each key holds one channel in its low byte.
+    return RGB(GetProfileInt(kSectionSetting, red, 255) & 0xFF, GetProfileInt(kSectionSetting, green, 255) & 0xFF,
+               GetProfileInt(kSectionSetting, blue, 255) & 0xFF);
+}
+
+void WriteChannelsToProfile(const QString& red, const QString& green, const QString& blue, COLORREF color)
+{
+    WriteProfileInt(kSectionSetting, red, GetRValue(color));
+    WriteProfileInt(kSectionSetting, green, GetGValue(color));
+    WriteProfileInt(kSectionSetting, blue, GetBValue(color));
 }

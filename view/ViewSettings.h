@@ -10,6 +10,27 @@ constexpr int kSeriesColorCount = 12;
 constexpr int kUndoCapacity = 20;
 constexpr int kMinUndoSteps = 2;
 
+// The valid range of a numeric setting: values outside it are brought to the nearest end
+// both when a setting is loaded and when an options page stores it.
+struct SettingRange {
+    int lower;
+    int upper;
+    constexpr int Clamp(int value) const { return value < lower ? lower : (value > upper ? upper : value); }
+};
+
+inline constexpr SettingRange kGridSizeRange{5, 100};
+inline constexpr SettingRange kBrushSmoothRange{1, 100};
+inline constexpr SettingRange kWallThicknessRange{2, 50};
+inline constexpr SettingRange kUndoStepsRange{kMinUndoSteps, kUndoCapacity};
+inline constexpr SettingRange kPasteOffsetRange{0, 100};
+inline constexpr SettingRange kAutoSaveMinutesRange{1, 1440};
+inline constexpr SettingRange kArrowHeadWidthRange{1, 30};
+inline constexpr SettingRange kArrowHeadHeightRange{2, 50};
+// Ruler units: pixel, millimeter, centimeter, inch, meter.
+inline constexpr SettingRange kRulerTypeRange{0, 4};
+// The drawing scale is a divisor: never zero or negative.
+inline constexpr SettingRange kScaleRange{1, 50000};
+
 struct SeriesColor {
     COLORREF color;
     COLORREF lighter;
@@ -45,6 +66,11 @@ extern int g_nScreenDistance;
 extern int g_nRulerType;
 extern int g_nScale;
 extern int g_nWallThickness;
+// Autosave: the period in minutes the frame starts its timer with, the folder of the copies
+// and whether a save of a titled document also writes a copy.
+extern int g_nAutoSaveMinutes;
+extern CString g_strAutoSavePath;
+extern BOOL g_bAutoSaveAfterChange;
 
 // The default series colours, in order.
 extern const COLORREF kDefaultSeriesColors[kSeriesColorCount];
@@ -56,3 +82,7 @@ void LoadSeriesColors();
 COLORREF LighterSeriesColor(int index, COLORREF color);
 // Sets the undo limit, clamped to 2..20.
 void SetUndoSteps(int steps);
+// A colour kept as three keys of section "SETTING", one channel in the low byte of each
+// (255 when missing).
+COLORREF ChannelsFromProfile(const QString& red, const QString& green, const QString& blue);
+void WriteChannelsToProfile(const QString& red, const QString& green, const QString& blue, COLORREF color);

@@ -1,0 +1,92 @@
+#include "view/CZeltoView.h"
+
+#include "core/CDiagramObject.h"
+#include "core/ObjectStyleTypes.h"
+
+namespace {
+CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
+
+bool IsSelectedUnlocked(const CDiagramObject* o) { return o && o->m_bSelected && !o->m_bLocked; }
+
+// One modification step over the selected, unlocked objects, head to tail.
+template <class Change>
+void ModifySelection(CZeltoView& view, Change change)
+{
+    view.BeginUndoStep(3);
+    for (POSITION pos = view.m_objects.GetHeadPosition(); pos;) {
+        CDiagramObject* o = AsObject(view.m_objects.GetNext(pos));
+        if (!IsSelectedUnlocked(o))
+            continue;
+        view.RecordUndoBefore(o);
+        change(*o);
+        view.RecordUndoAfter(o);
+    }
+    view.EndUndoStep();
+    view.InvalidateClient();
+}
+
+void SetSolidFill(CDiagramObject& o, COLORREF color, BYTE alpha)
+{
+    o.m_clrFill = color;
+    o.m_byFillAlpha = alpha;
+    o.m_bFilled = TRUE;
+    o.m_nFillType = 1;
+    o.FreeCachedBitmap();
+}
+
+// The fill of one object of the selection, by its kind.
+void ApplyFillToObject(CDiagramObject& o, COLORREF color, BYTE alpha)
+{
+    switch (o.m_nKind) {
+    case OBJ_TEXT:
+        // A text's fill colour is its text colour.
+        o.m_clrLine = color;
+        o.m_byLineAlpha = alpha;
+        break;
+    case OBJ_TABLE:
+        o.m_clrFill = color;
+        break;
+    case OBJ_MESH:
+        o.m_clrFill = color;
+        o.m_byFillAlpha = alpha;
+        o.m_bFilled = TRUE;
+        break;
+    case OBJ_CALENDAR:
+        SetSolidFill(o, color, alpha);
+        break;
+    default:
+        // An object whose fill is edited on the page through its handles keeps it.
+        if (!o.m_bInteractiveFill)
+            SetSolidFill(o, color, alpha);
+        break;
+    }
+}
+}
+
+bool CZeltoView::HasFillTarget() const
+{
+    if (m_pCurrent)
+        return true;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;)
+        if (const CDiagramObject* o = AsObject(m_objects.GetNext(pos)); o && o->m_bSelected)
+            return true;
+    return false;
+}
+
+void CZeltoView::SetSelectionFillColor(COLORREF color, int transparency)
+{
+    if (!HasFillTarget()) {
+        m_clrNewFill = color;
+        return;
+    }
+    // The percentage is read unsigned and only the low byte of the alpha is kept.
+    const double alpha = (1.0 - double(unsigned(transparency)) / 100.0) * 255.0;
+    const BYTE byAlpha = BYTE(int64_t(alpha) & 0xFF);
+    ModifySelection(*this, [&](CDiagramObject& o) { ApplyFillToObject(o, color, byAlpha); });
+}
+
+void CZeltoView::ClearSelectionFill()
+{
+    if (HasFillTarget())
+        ModifySelection(*this, [](CDiagramObject& o) { o.m_bFilled = FALSE; });
+}
