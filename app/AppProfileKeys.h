@@ -10,6 +10,9 @@ inline const QString RecentFileEntry = QStringLiteral("File%d");
 inline const QString RecentFiles = QStringLiteral("RECENTFILES");
 inline const QString AutoSaveTime = QStringLiteral("AUTOSAVETIME");
 inline const QString AutoSavePath = QStringLiteral("AUTOSAVEPATH");
+inline const QString AutoSaveAfterChange = QStringLiteral("AUTOSAVEAFTERCHANGE");
+inline const QString PaletteX = QStringLiteral("PALETTEX");
+inline const QString PaletteY = QStringLiteral("PALETTEY");
 inline const QString ApplicationLook = QStringLiteral("ApplicationLook");
 inline const QString DockState = QStringLiteral("DockState");
 }

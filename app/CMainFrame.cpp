@@ -36,7 +36,6 @@ int g_nAutoSaveMinutes = 5;
 
 namespace {
 constexpr int kDefaultAutoSaveMinutes = 5;
-constexpr int kMaxAutoSaveMinutes = 1440;
 constexpr UINT kDefaultLook = 2210;
 constexpr UINT kFirstLook = 2205;
 constexpr UINT kLastLook = 2219;
@@ -187,7 +186,7 @@ CMainFrame::~CMainFrame()
         g_pMainFrame = nullptr;
 }
 
-int CMainFrame::ClampAutoSaveMinutes(int minutes) { return std::clamp(minutes, 1, kMaxAutoSaveMinutes); }
+int CMainFrame::ClampAutoSaveMinutes(int minutes) { return kAutoSaveMinutesRange.Clamp(minutes); }
 
 bool CMainFrame::OnCreate()
 {

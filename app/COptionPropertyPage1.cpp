@@ -1,5 +1,7 @@
 #include "app/COptionPropertyPage1.h"
 
+#include "app/CMainFrame.h"
+#include "app/CRulerView.h"
 #include "core/CPageViewServices.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
@@ -13,8 +15,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-
-std::function<void()> COptionPropertyPage1::s_onRulersChanged;
 
 namespace {
 CZeltoView* CurrentView() { return dynamic_cast<CZeltoView*>(g_pActiveView); }
@@ -86,8 +86,12 @@ void COptionPropertyPage1::OnOK()
     WriteProfileInt(kSectionSetting, ViewKey::Grid, m_bGrid);
     WriteProfileInt(kSectionSetting, ViewKey::GridSize, m_nGridSize);
     g_nRulerType = m_nRulerType;
-    if (s_onRulersChanged)
-        s_onRulersChanged();
+    // The rulers show the new unit when they next paint.
+    if (g_pMainFrame) {
+        for (bool horizontal : {true, false})
+            if (CRulerView* ruler = g_pMainFrame->GetRuler(horizontal))
+                ruler->update();
+    }
     g_nScale = kScaleRange.Clamp(g_nScale);
     WriteProfileInt(kSectionSetting, ViewKey::Scale, g_nScale);
     if (CZeltoView* view = CurrentView()) {

@@ -3,7 +3,6 @@
 #include "app/OptionPageControls.h"
 #include "platform/mfc/CDialog.h"
 
-#include <functional>
 #include <iterator>
 
 class QCheckBox;
@@ -20,9 +19,6 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-
-    // The frame repaints its rulers when the unit changes; it sets this when it is built.
-    static std::function<void()> s_onRulersChanged;
 
     const SpinEdit& GridSize() const { return m_gridSize; }
     QCheckBox* GridCheck() const { return m_pGrid; }

@@ -4,6 +4,8 @@
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/Profile.h"
+#include "app/AppProfileKeys.h"
+#include "app/CMainFrame.h"
 #include "view/ViewProfileKeys.h"
 
 #include <QCheckBox>
@@ -42,14 +44,14 @@ COptionPropertyPage3::COptionPropertyPage3(QWidget* parent)
 
 BOOL COptionPropertyPage3::OnInitDialog()
 {
-    m_nMinutes = kAutoSaveMinutesRange.Clamp(GetProfileInt(kSectionSetting, ViewKey::AutoSaveTime, g_nAutoSaveMinutes));
-    QString folder = GetProfileString(kSectionSetting, ViewKey::AutoSavePath, g_strAppFolder);
+    m_nMinutes = kAutoSaveMinutesRange.Clamp(GetProfileInt(kSectionSetting, AppKey::AutoSaveTime, g_nAutoSaveMinutes));
+    QString folder = GetProfileString(kSectionSetting, AppKey::AutoSavePath, g_strAppFolder);
     // An empty folder shows the system's temporary folder.
     if (folder.isEmpty())
         folder = QDir::toNativeSeparators(QDir::tempPath());
     g_strAutoSavePath = CString(folder);
     m_strFolder = g_strAutoSavePath;
-    m_bAfterChange = GetProfileInt(kSectionSetting, ViewKey::AutoSaveAfterChange, g_bAutoSaveAfterChange) ? 1 : 0;
+    m_bAfterChange = GetProfileInt(kSectionSetting, AppKey::AutoSaveAfterChange, g_bAutoSaveAfterChange) ? 1 : 0;
     CDialog::OnInitDialog();
     return TRUE;
 }
@@ -65,9 +67,9 @@ void COptionPropertyPage3::OnOK()
 {
     if (!UpdateData(true))
         return;
-    WriteProfileString(kSectionSetting, ViewKey::AutoSavePath, m_strFolder.ToQString());
-    WriteProfileInt(kSectionSetting, ViewKey::AutoSaveTime, m_nMinutes);
-    WriteProfileInt(kSectionSetting, ViewKey::AutoSaveAfterChange, m_bAfterChange);
+    WriteProfileString(kSectionSetting, AppKey::AutoSavePath, m_strFolder.ToQString());
+    WriteProfileInt(kSectionSetting, AppKey::AutoSaveTime, m_nMinutes);
+    WriteProfileInt(kSectionSetting, AppKey::AutoSaveAfterChange, m_bAfterChange);
     // The running autosave timer keeps its period until the next start.
     g_nAutoSaveMinutes = m_nMinutes;
     g_bAutoSaveAfterChange = m_bAfterChange;

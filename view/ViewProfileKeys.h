@@ -1,6 +1,6 @@
 #pragma once
-// Profile sections and keys read and written by the page view, the options pages and the
-// colour-table pane.
+// Profile sections and keys read and written by the page view and the options pages (the
+// shell's own keys are in app/AppProfileKeys.h).
 #include <QString>
 
 inline const QString kSectionSetting = QStringLiteral("SETTING");
@@ -50,11 +50,6 @@ inline const QString BgImageId = QStringLiteral("BG_IMAGEID");
 inline const QString SeriesColorFormat = QStringLiteral("COLOR_SERIES%d");
 inline const QString GridSize = QStringLiteral("GRID_SIZE");
 inline const QString PasteNoOffset = QStringLiteral("COPYPASTENOOFFSET");
-inline const QString AutoSaveTime = QStringLiteral("AUTOSAVETIME");
-inline const QString AutoSavePath = QStringLiteral("AUTOSAVEPATH");
-inline const QString AutoSaveAfterChange = QStringLiteral("AUTOSAVEAFTERCHANGE");
-inline const QString PaletteX = QStringLiteral("PALETTEX");
-inline const QString PaletteY = QStringLiteral("PALETTEY");
 inline const QString MonthFormat = QStringLiteral("MONTH_%d");
 inline const QString WeekdayFormat = QStringLiteral("WEEKDAY_%d");
 inline const QString PublicHolidays = QStringLiteral("PUBLICHOLIDAYS");

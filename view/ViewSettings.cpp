@@ -36,7 +36,6 @@ int g_nScreenDistance = 0;
 int g_nRulerType = 0;
 int g_nScale = 1;
 int g_nWallThickness = 6;
-int g_nAutoSaveMinutes = 5;
 CString g_strAutoSavePath;
 BOOL g_bAutoSaveAfterChange = TRUE;
 

@@ -66,9 +66,8 @@ extern int g_nScreenDistance;
 extern int g_nRulerType;
 extern int g_nScale;
 extern int g_nWallThickness;
-// Autosave: the period in minutes the frame starts its timer with, the folder of the copies
-// and whether a save of a titled document also writes a copy.
-extern int g_nAutoSaveMinutes;
+// Autosave: the folder of the copies and whether a save of a titled document also writes a
+// copy (the period, g_nAutoSaveMinutes, belongs to the main frame's timer).
 extern CString g_strAutoSavePath;
 extern BOOL g_bAutoSaveAfterChange;
 

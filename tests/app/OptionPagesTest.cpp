@@ -1,5 +1,7 @@
 #include "OptionPagesTestSupport.h"
 
+#include "app/AppProfileKeys.h"
+#include "app/CMainFrame.h"
 #include "app/COptionPropertyPage0.h"
 #include "app/COptionPropertyPage1.h"
 #include "app/COptionPropertyPage13.h"
@@ -98,18 +100,12 @@ TEST_F(OptionPages, LoweringTheUndoLimitTrimsOpenPages)
 
 TEST_F(OptionPages, NonNumberKeepsThePageOpen)
 {
-    std::vector<CString> messages;
-    SetMessageBoxSink([&](const MessageBoxRequest& r) {
-        messages.push_back(r.text);
-        return IDOK;
-    });
     COptionPropertyPage16 page;
     const int result = Run<COptionPropertyPage16>(page, [](COptionPropertyPage16& p) {
         p.UndoSteps().edit->setText(QStringLiteral("ten"));
     });
-    SetMessageBoxSink(nullptr);
     EXPECT_EQ(result, IDCANCEL);
-    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(m_profile->m_asked.size(), 1u);
     EXPECT_EQ(Setting(ViewKey::UndoSteps), kMissing);
 }
 
@@ -146,13 +142,13 @@ TEST_F(OptionPages, BackupPageKeysAndClamping)
         {30, 30, "45", 45},
     };
     for (const auto& c : cases) {
-        WriteProfileInt(kSectionSetting, ViewKey::AutoSaveTime, c.stored);
+        WriteProfileInt(kSectionSetting, AppKey::AutoSaveTime, c.stored);
         COptionPropertyPage3 page;
         Run<COptionPropertyPage3>(page, [&](COptionPropertyPage3& p) {
             EXPECT_EQ(p.MinutesEdit()->text(), QString::number(c.shown)) << c.stored;
             p.MinutesEdit()->setText(QString::fromLatin1(c.typed));
         });
-        EXPECT_EQ(Setting(ViewKey::AutoSaveTime), c.written) << c.typed;
+        EXPECT_EQ(Setting(AppKey::AutoSaveTime), c.written) << c.typed;
         EXPECT_EQ(g_nAutoSaveMinutes, c.written);
     }
 }
@@ -171,11 +167,11 @@ TEST_F(OptionPages, BackupFolderAndAfterChange)
             p.FolderEdit()->setText(QStringLiteral("/home/u/backups"));
         });
     }
-    EXPECT_EQ(GetProfileString(kSectionSetting, ViewKey::AutoSavePath), QStringLiteral("/home/u/backups"));
-    EXPECT_EQ(Setting(ViewKey::AutoSaveAfterChange), 0);
+    EXPECT_EQ(GetProfileString(kSectionSetting, AppKey::AutoSavePath), QStringLiteral("/home/u/backups"));
+    EXPECT_EQ(Setting(AppKey::AutoSaveAfterChange), 0);
     EXPECT_FALSE(g_bAutoSaveAfterChange);
     // Reopened: off stays off; an empty stored folder shows the temporary folder.
-    WriteProfileString(kSectionSetting, ViewKey::AutoSavePath, QString());
+    WriteProfileString(kSectionSetting, AppKey::AutoSavePath, QString());
     COptionPropertyPage3 again;
     Run<COptionPropertyPage3>(again, [](COptionPropertyPage3& p) {
         EXPECT_FALSE(p.AfterChangeCheck()->isChecked());
@@ -194,8 +190,6 @@ TEST_F(OptionPages, RulerAndGridPage)
     g_nScale = 1;
     g_nRulerType = 0;
     WriteProfileInt(kSectionSetting, ViewKey::GridSize, 500);
-    int rulersChanged = 0;
-    COptionPropertyPage1::s_onRulersChanged = [&] { ++rulersChanged; };
     COptionPropertyPage1 page;
     Run<COptionPropertyPage1>(page, [](COptionPropertyPage1& p) {
         EXPECT_EQ(p.GridSize().edit->text(), QStringLiteral("100"));
@@ -212,14 +206,12 @@ TEST_F(OptionPages, RulerAndGridPage)
         p.GridCheck()->setChecked(false);
         p.GridSize().edit->setText(QStringLiteral("3"));
     });
-    COptionPropertyPage1::s_onRulersChanged = nullptr;
     EXPECT_EQ(Setting(ViewKey::Scale), 200);
     EXPECT_EQ(Setting(ViewKey::RulerType), 2);
     EXPECT_EQ(Setting(ViewKey::Grid), 0);
     EXPECT_EQ(Setting(ViewKey::GridSize), 5);
     EXPECT_EQ(g_nRulerType, 2);
     EXPECT_FALSE(view.m_bGrid);
-    EXPECT_EQ(rulersChanged, 1);
 
     // A scale chosen and cancelled stays in memory but not in the profile; a scale no entry
     // shows leaves the box without a selection.

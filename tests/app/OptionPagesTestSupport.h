@@ -1,26 +1,28 @@
 #pragma once
-// A temporary profile, the settings globals saved and restored, and a dialog runner that
+// A temporary profile (message boxes answered and recorded), the settings globals saved and restored, and a dialog runner that
 // fills a page in and presses OK or Cancel.
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/Profile.h"
 #include "view/ViewSettings.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SetProfileFile(m_dir.filePath(QStringLiteral("profile.ini")));
+        m_profile = std::make_unique<TestProfile>();
         m_saved = Globals::Save();
     }
     void TearDown() override
     {
         SetDialogRunner(nullptr);
-        SetProfileFile(QString());
+        m_profile.reset();
         m_saved.Restore();
     }
 
@@ -69,6 +71,6 @@ protected:
         }
     };
 
-    QTemporaryDir m_dir;
+    std::unique_ptr<TestProfile> m_profile;
     Globals m_saved{};
 };
