@@ -184,6 +184,8 @@ CDrawObject::CDrawObject(const CDrawObject& src) : CDiagramObject(src)
     m_fSpare2 = src.m_fSpare2;
     m_nPolygonPoints = src.m_nPolygonPoints;
     m_nPointCount = src.m_nPointCount;
+    // A copy gets its own 3D model, never the original's.
+    Build3DModelOfCopy();
 }
 
 CDrawObject::~CDrawObject()
