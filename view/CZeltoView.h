@@ -2,6 +2,7 @@
 // One page: its ordered object list (head painted first), its layer table, zoom and scroll
 // state, undo history and the state of the tool in progress. The model builds and tests
 // without a window; the widget that shows it talks to it through CPageViewWindow.
+#include "core/CMyRectTracker.h"
 #include "core/CPageViewServices.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CObList.h"
@@ -11,6 +12,8 @@
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/Colorref.h"
 #include "view/ViewSettings.h"
+
+#include <Qt>
 
 #include <functional>
 #include <vector>
@@ -50,6 +53,18 @@ public:
     virtual void ScrollStateChanged() = 0;
     // The view is being destroyed: the window lets go of it.
     virtual void ViewDestroyed() {}
+    // The pointer-position and object texts of the status bar changed.
+    virtual void SetStatusCursorText(const CString& text) { Q_UNUSED(text); }
+    virtual void SetStatusObjectText(const CString& text) { Q_UNUSED(text); }
+};
+
+// The pointer shape a page view asks for: a program cursor resource, a standard shape, or
+// none (the window's default).
+struct ViewCursor {
+    enum class Source { Default, Program, Standard };
+    Source source = Source::Default;
+    int32_t nId = 0;                      // program cursor resource
+    Qt::CursorShape shape = Qt::ArrowCursor;
 };
 
 class CZeltoView : public CPageViewServices, public CCmdTarget {
@@ -167,6 +182,48 @@ public:
     using ObjectCopier = CDiagramObject* (*)(const CDiagramObject&);
     static void SetObjectCopier(ObjectCopier copier);
     static CDiagramObject* CopyObject(const CDiagramObject& object);
+    // Moves every point of a curve by (dx, dy): the curve class registers it; grouping keeps
+    // a grouped curve's points relative to the group rectangle.
+    using PointShifter = void (*)(CDiagramObject&, int32_t dx, int32_t dy);
+    static void SetCurvePointShifter(PointShifter shifter);
+
+    // Pointer input. Points are client device coordinates; `flags` are the framework's key
+    // and button flags (MK_LBUTTON, MK_SHIFT, MK_CONTROL).
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    // The cursor for the pointer at `point`: FALSE leaves it to the window's default.
+    // `forView` is false when the cursor message is for another window over the view.
+    BOOL OnSetCursor(CPoint point, bool forView, ViewCursor& cursor);
+    // Timer 1 moves the marching ants on; other timers are not the view's.
+    BOOL OnTimer(UINT id);
+    // Client device point to page coordinates through the view's mapping.
+    CPoint ClientToPage(CPoint point);
+    CRect PageToClient(const CRect& rect);
+    void ShowPointerStatus(CPoint page);
+    void ShowObjectStatus();
+    // Dashes of four white and four black pixels along the tool point buffer.
+    void DrawMarchingAnts(CDC* pDC);
+    // A shape library item dropped at a client point.
+    void DropShapeAt(int32_t category, int32_t x, int32_t y);
+
+    // Creating objects. Every creator ends in AddCreatedObject, which records the creation.
+    void AdjustNewShapeExtent(CRect& box) const;
+    // Stamps page and layer, appends at the tail, makes `object` current when asked and
+    // records one creation step for it; then repaints.
+    void AddCreatedObject(CDiagramObject* object, bool makeCurrent = true);
+
+    // Grouping and locking of the selection.
+    void OnGroup();
+    void OnUngroup();
+    void OnLock();
+    void OnUnlock();
+    // The union of the selected objects' bounds; empty when nothing is selected.
+    CRect GetSelectionBounds() const;
+    // The current and second objects are tables the automatic connector joins.
+    BOOL IsCompatibleTableKind() const;
 
     // Commands: the view's own map, then its document's.
     bool OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui) override;
@@ -236,6 +293,30 @@ public:
     CStringArray m_astrWeekdays;
     CString m_strPendingFile;
     CString m_strTrackerText;
+
+    // Pointer gesture state, page coordinates.
+    CPoint m_ptDown;
+    CPoint m_ptDragPrev;
+    CPoint m_ptMouse;
+    CPoint m_ptRightDown;
+    BOOL m_bDrawing = FALSE;
+    BOOL m_bObjectStarted = FALSE;
+    BOOL m_bObjectHit = FALSE;
+    BOOL m_bMultiSelected = FALSE;
+    BOOL m_bShiftDown = FALSE;
+    BOOL m_bCtrlDown = FALSE;
+    int32_t m_nTableDrag = 0;
+    BOOL m_bImageSelect = FALSE;
+    int32_t m_nImageSelectShape = 0;
+    BOOL m_bBlend = FALSE;
+    int32_t m_nToolConnectorType = 102;
+    CRect m_rcCellSelection;
+    CMyRectTracker m_tracker;
+    int32_t m_nAntsPhase = 0;
+    int32_t m_nAntsCounter = 0;
+    COLORREF m_clrPicked = 0;
+    CString m_strObjectStatus;
+    CString m_strPointerStatus;
 
 private:
     void ReplayGeometry(const std::vector<CDiagramObject*>& records);

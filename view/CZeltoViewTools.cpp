@@ -1,0 +1,258 @@
+// Pointer input of the page view: every handler turns the client point into page
+// coordinates through the view's mapping, then dispatches on the tool mode.
+#include "view/CZeltoView.h"
+
+#include "core/CDiagramObject.h"
+#include "core/ObjectStyleTypes.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/LineDDA.h"
+#include "platform/mfc/FormatText.h"
+#include "platform/mfc/VirtualKey.h"
+#include "view/CommandTests.h"
+#include "view/ToolModes.h"
+
+namespace {
+// The ruler unit's status-bar formats; the factor turns page units into the unit.
+struct StatusUnit {
+    int32_t nUnit;
+    const char16_t* pszPointer;
+    double dFactor;
+    bool bPerInch;   // divide by 96 instead of multiplying
+    const char16_t* pszName;
+};
+
+static constexpr StatusUnit kStatusUnits[] = {
+    {0, u"X:%d  Y:%d          ", 1.0, false, u"pixel"},
+    {1, u"X:%.3f  Y:%.3f        ", 0.264583333, false, u"millimeter"},
+    {2, u"X:%.3f Y:%.3f          ", 0.0264583333, false, u"centimeter"},
+    {3, u"X:%.3f  Y:%.3f          ", 1.0, true, u"inch"},
+    {4, u"X:%.3f  Y:%.3f           ", 0.000264583333, false, u"meter"},
+};
+
+const StatusUnit* FindStatusUnit(int32_t unit)
+{
+    for (const StatusUnit& u : kStatusUnits)
+        if (u.nUnit == unit)
+            return &u;
+    return nullptr;
+}
+
+double InUnit(const StatusUnit& u, int32_t v) { return u.bPerInch ? v / 96.0 : v * u.dFactor; }
+
+// Program cursor resources.
+constexpr int32_t kCursorDraw = 1483;
+constexpr int32_t kCursorFreehand = 34140;
+constexpr int32_t kCursorColorPick = 1539;
+constexpr int32_t kCursorApply = 290;
+constexpr int32_t kCursorTool = 726;
+
+struct AntsWalk {
+    CZeltoView* view;
+    CDC* dc;
+};
+
+void AntsLineProc(int x, int y, LPARAM data)
+{
+    auto* walk = reinterpret_cast<AntsWalk*>(data);
+    int32_t& counter = walk->view->m_nAntsCounter;
+    ++counter;
+    walk->dc->SetPixelV(x, y, counter > 4 ? RGB(0, 0, 0) : RGB(255, 255, 255));
+    if (counter == 8)
+        counter = 0;
+}
+}
+
+// The pointer-position text for page point `p` in ruler unit `unit`; empty for an unknown unit.
+CString FormatPointerStatus(int32_t unit, CPoint p)
+{
+    const StatusUnit* u = FindStatusUnit(unit);
+    if (!u)
+        return CString();
+    if (u->nUnit == 0)
+        return CString(FormatString(u->pszPointer, p.x, p.y));
+    return CString(FormatString(u->pszPointer, InUnit(*u, p.x), InUnit(*u, p.y)));
+}
+
+// The position-and-size text of `bounds` in ruler unit `unit`; empty for an unknown unit.
+CString FormatObjectStatus(int32_t unit, const CRect& bounds)
+{
+    const StatusUnit* u = FindStatusUnit(unit);
+    if (!u)
+        return CString();
+    const int32_t w = bounds.right - bounds.left, h = bounds.bottom - bounds.top;
+    if (u->nUnit == 0)
+        return CString(FormatString(u"Left:%d x Top:%d   Width:%d x Height:%d, Unit:pixel", bounds.left, bounds.top, w, h));
+    const QString text = FormatString(u"Left:%.3f x Top:%.3f   Width:%.3f x Height:%.3f, Unit:", InUnit(*u, bounds.left),
+                                      InUnit(*u, bounds.top), InUnit(*u, w), InUnit(*u, h));
+    return CString(text + QString::fromUtf16(u->pszName));
+}
+
+CPoint CZeltoView::ClientToPage(CPoint point)
+{
+    CDC dc;
+    OnPrepareDC(&dc);
+    dc.DPtoLP(&point);
+    return point;
+}
+
+CRect CZeltoView::PageToClient(const CRect& rect)
+{
+    CDC dc;
+    OnPrepareDC(&dc);
+    CRect r = rect;
+    dc.LPtoDP(&r);
+    return r;
+}
+
+void CZeltoView::ShowPointerStatus(CPoint page)
+{
+    m_strPointerStatus = FormatPointerStatus(g_nRulerType, page);
+    if (m_pWindow)
+        m_pWindow->SetStatusCursorText(m_strPointerStatus);
+}
+
+void CZeltoView::ShowObjectStatus()
+{
+    m_strObjectStatus = m_pCurrent ? FormatObjectStatus(g_nRulerType, m_pCurrent->m_rcBounds) : CString();
+    if (m_pWindow)
+        m_pWindow->SetStatusObjectText(m_strObjectStatus);
+}
+
+// ---------------------------------------------------------------- press
+
+void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
+{
+    const CPoint p = ClientToPage(point);
+    m_bShiftDown = (flags & MK_SHIFT) != 0;
+    m_bCtrlDown = (flags & MK_CONTROL) != 0;
+    m_ptDown = p;
+    m_ptDragPrev = p;
+    if (m_nToolMode == 2 && (m_nToolGroup == 2 || m_nToolGroup == 3) && m_nToolKind != 0)
+        m_bDrawing = TRUE;
+
+    switch (m_nToolMode) {
+    default:
+        break;
+    }
+    const ToolModeInfo* mode = FindToolMode(m_nToolMode);
+    if (!mode || (mode->press != ToolPress::Selection && mode->press != ToolPress::OwnThenSelection))
+        return;
+    // The selection path starts here; a press that reaches it ends any cell range.
+    m_rcCellSelection.SetRectEmpty();
+}
+
+// ---------------------------------------------------------------- move, release, clicks
+
+void CZeltoView::OnMouseMove(UINT flags, CPoint point)
+{
+    Q_UNUSED(flags);
+    const CPoint p = ClientToPage(point);
+    m_ptMouse = p;
+    ShowPointerStatus(p);
+}
+
+void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
+{
+    Q_UNUSED(flags);
+    Q_UNUSED(point);
+    InvalidateClient();
+}
+
+void CZeltoView::OnLButtonDblClk(UINT flags, CPoint point)
+{
+    Q_UNUSED(flags);
+    Q_UNUSED(point);
+}
+
+void CZeltoView::OnRButtonDown(UINT flags, CPoint point)
+{
+    Q_UNUSED(flags);
+    m_ptRightDown = ClientToPage(point);
+}
+
+// ---------------------------------------------------------------- cursor and timer
+
+BOOL CZeltoView::OnSetCursor(CPoint point, bool forView, ViewCursor& cursor)
+{
+    cursor = ViewCursor();
+    const auto program = [&](int32_t id) {
+        cursor.source = ViewCursor::Source::Program;
+        cursor.nId = id;
+        return TRUE;
+    };
+    const auto byTracker = [&](const CRect& deviceRect) -> BOOL {
+        m_tracker.m_rect = deviceRect;
+        Qt::CursorShape shape;
+        if (!m_tracker.GetCursorShape(m_tracker.HitTest(point), shape))
+            return FALSE;
+        cursor.source = ViewCursor::Source::Standard;
+        cursor.shape = shape;
+        return TRUE;
+    };
+
+    if (m_bPageClip) {
+        Qt::CursorShape shape;
+        if (!m_tracker.GetCursorShape(m_tracker.HitTest(point), shape))
+            return FALSE;
+        cursor.source = ViewCursor::Source::Standard;
+        cursor.shape = shape;
+        return TRUE;
+    }
+    if (m_nToolMode == 2) {
+        if (m_nToolGroup == 1 || m_nToolGroup == 2)
+            return program(kCursorDraw);
+        if (m_nToolCategory != 0 && m_nToolKind != 0)
+            return program(m_nToolCategory == 3 && m_nToolKind == 3 ? kCursorFreehand : kCursorDraw);
+    }
+    if (m_nToolMode == 32)
+        return program(kCursorColorPick);
+    if (m_nToolMode == 33 || m_nToolMode == 34)
+        return program(kCursorApply);
+    if (!m_pCurrent)
+        return FALSE;
+    if (m_pCurrent->m_nKind == OBJ_IMAGE) {
+        if (m_bImageSelect && GetObjectFacts(*m_pCurrent).nImageType == 1)
+            return program(kCursorTool);
+        return forView ? byTracker(PageToClient(m_pCurrent->m_rcBounds)) : FALSE;
+    }
+    if (m_nToolMode == 30) {
+        cursor.source = ViewCursor::Source::Standard;
+        cursor.shape = Qt::ArrowCursor;
+        return TRUE;
+    }
+    if (m_nToolMode >= 0 && m_nToolMode <= 17)
+        return forView ? byTracker(PageToClient(m_pCurrent->GetBoundingRect())) : FALSE;
+    return program(kCursorTool);
+}
+
+BOOL CZeltoView::OnTimer(UINT id)
+{
+    if (id != 1)
+        return FALSE;
+    m_nAntsPhase = (m_nAntsPhase + 1) % 8;
+    InvalidateClient();
+    return TRUE;
+}
+
+void CZeltoView::DrawMarchingAnts(CDC* pDC)
+{
+    if (!pDC || m_nPoints < 3)
+        return;
+    m_nAntsCounter = m_nAntsPhase;
+    AntsWalk walk{this, pDC};
+    const int n = std::min<int>(m_nPoints, int(m_aPoints.size()));
+    for (int i = 0; i + 1 < n; ++i)
+        LineDDA(m_aPoints[i].x, m_aPoints[i].y, m_aPoints[i + 1].x, m_aPoints[i + 1].y, &AntsLineProc,
+                reinterpret_cast<LPARAM>(&walk));
+}
+
+// ---------------------------------------------------------------- drop from the shape library
+
+void CZeltoView::DropShapeAt(int32_t category, int32_t x, int32_t y)
+{
+    const CPoint p = ClientToPage(CPoint(x, y));
+    CRect box(p.x, p.y, p.x + 100, p.y + 100);
+    AdjustNewShapeExtent(box);
+    Q_UNUSED(category);
+    InvalidateClient();
+}
