@@ -180,8 +180,9 @@ BOOL CZeltoView::OnSetCursor(CPoint point, bool forView, ViewCursor& cursor)
         cursor.nId = id;
         return TRUE;
     };
-    const auto byTracker = [&](const CRect& deviceRect) -> BOOL {
-        m_tracker.m_rect = deviceRect;
+    // The tracker sets the cursor by the handle under the pointer, over the rectangle it was
+    // last placed on.
+    const auto fromTracker = [&]() -> BOOL {
         Qt::CursorShape shape;
         if (!m_tracker.GetCursorShape(m_tracker.HitTest(point), shape))
             return FALSE;
@@ -189,15 +190,13 @@ BOOL CZeltoView::OnSetCursor(CPoint point, bool forView, ViewCursor& cursor)
         cursor.shape = shape;
         return TRUE;
     };
+    const auto byTracker = [&](const CRect& deviceRect) -> BOOL {
+        m_tracker.m_rect = deviceRect;
+        return fromTracker();
+    };
 
-    if (m_bPageClip) {
-        Qt::CursorShape shape;
-        if (!m_tracker.GetCursorShape(m_tracker.HitTest(point), shape))
-            return FALSE;
-        cursor.source = ViewCursor::Source::Standard;
-        cursor.shape = shape;
-        return TRUE;
-    }
+    if (m_bPageClip)
+        return fromTracker();
     if (m_nToolMode == 2) {
         if (m_nToolGroup == 1 || m_nToolGroup == 2)
             return program(kCursorDraw);
