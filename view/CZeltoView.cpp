@@ -44,6 +44,10 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnZoomOut>(IDC_ZOOMOUT),
     CommandEntry<&CZeltoView::OnUndo>(ID_EDIT_UNDO),
     CommandEntry<&CZeltoView::OnRedo>(ID_EDIT_REDO),
+    CommandEntry<&CZeltoView::OnGroup>(IDC_GROUPOBJECTS),
+    CommandEntry<&CZeltoView::OnUngroup>(IDC_UNGROUPOBJECTS),
+    CommandEntry<&CZeltoView::OnLock>(IDC_LOCKOBJECT),
+    CommandEntry<&CZeltoView::OnUnlock>(IDC_UNLOCKOBJECT),
 };
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
 

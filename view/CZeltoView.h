@@ -198,7 +198,7 @@ public:
     // `forView` is false when the cursor message is for another window over the view.
     BOOL OnSetCursor(CPoint point, bool forView, ViewCursor& cursor);
     // Timer 1 moves the marching ants on; other timers are not the view's.
-    BOOL OnTimer(UINT id);
+    void OnTimer(UINT id) override;
     // Client device point to page coordinates through the view's mapping.
     CPoint ClientToPage(CPoint point);
     CRect PageToClient(const CRect& rect);

@@ -224,13 +224,14 @@ BOOL CZeltoView::OnSetCursor(CPoint point, bool forView, ViewCursor& cursor)
     return program(kCursorTool);
 }
 
-BOOL CZeltoView::OnTimer(UINT id)
+void CZeltoView::OnTimer(UINT id)
 {
-    if (id != 1)
-        return FALSE;
+    if (id != 1) {
+        CCmdTarget::OnTimer(id);
+        return;
+    }
     m_nAntsPhase = (m_nAntsPhase + 1) % 8;
     InvalidateClient();
-    return TRUE;
 }
 
 void CZeltoView::DrawMarchingAnts(CDC* pDC)

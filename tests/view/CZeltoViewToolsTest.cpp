@@ -416,10 +416,12 @@ TEST_F(ToolsTest, MarchingAntsDrawFourWhiteThenFourBlackPixels)
 TEST_F(ToolsTest, TimerOneAdvancesTheAntsPhaseAndWraps)
 {
     View().m_nAntsPhase = 7;
-    EXPECT_TRUE(View().OnTimer(1));
+    View().OnTimer(1);
     EXPECT_EQ(View().m_nAntsPhase, 0);
-    EXPECT_FALSE(View().OnTimer(2));
-    EXPECT_EQ(View().m_nAntsPhase, 0);
+    View().OnTimer(1);
+    EXPECT_EQ(View().m_nAntsPhase, 1);
+    View().OnTimer(2); // not the view's timer
+    EXPECT_EQ(View().m_nAntsPhase, 1);
 }
 
 // ---------------------------------------------------------------- grouping and locking
