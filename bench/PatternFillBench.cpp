@@ -52,6 +52,29 @@ double Since(std::chrono::steady_clock::time_point a, std::chrono::steady_clock:
     return std::chrono::duration<double, std::nano>(b - a).count();
 }
 
+// Times `ours` and `base` in every iteration and reports their ratio.
+template <typename Ours, typename Base>
+void TimeAgainst(benchmark::State& state, Ours ours, Base base)
+{
+    double oursNs = 0, baseNs = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        ours();
+        const auto t1 = std::chrono::steady_clock::now();
+        base();
+        const auto t2 = std::chrono::steady_clock::now();
+        oursNs += Since(t0, t1);
+        baseNs += Since(t1, t2);
+    }
+    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0.0;
+}
+
+void PaintPattern(CDiagramObject& shape, Gdiplus::Bitmap& bitmap)
+{
+    Gdiplus::Graphics g(&bitmap);
+    shape.FillPattern(g);
+}
+
 QPen ThinPen(const QColor& c)
 {
     QPen pen(c, 1.0);
@@ -87,20 +110,7 @@ void BM_ConfettiPattern(benchmark::State& state)
     shape.m_nPattern = 70;
     Gdiplus::Bitmap bitmap(1000, 1000);
     QImage image(1000, 1000, QImage::Format_ARGB32_Premultiplied);
-    double oursNs = 0, baseNs = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        {
-            Gdiplus::Graphics g(&bitmap);
-            shape.FillPattern(g);
-        }
-        const auto t1 = std::chrono::steady_clock::now();
-        ConfettiByQPainter(image);
-        const auto t2 = std::chrono::steady_clock::now();
-        oursNs += Since(t0, t1);
-        baseNs += Since(t1, t2);
-    }
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0.0;
+    TimeAgainst(state, [&] { PaintPattern(shape, bitmap); }, [&] { ConfettiByQPainter(image); });
 }
 BENCHMARK(BM_ConfettiPattern)->Unit(benchmark::kMillisecond);
 
@@ -157,20 +167,7 @@ void BM_SymbolPattern(benchmark::State& state)
     shape.m_nPatternSymbol = 1;
     Gdiplus::Bitmap bitmap(1000, 1000);
     QImage image(1000, 1000, QImage::Format_ARGB32_Premultiplied);
-    double oursNs = 0, baseNs = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        {
-            Gdiplus::Graphics g(&bitmap);
-            shape.FillPattern(g);
-        }
-        const auto t1 = std::chrono::steady_clock::now();
-        SymbolsByQPainter(image, symbol);
-        const auto t2 = std::chrono::steady_clock::now();
-        oursNs += Since(t0, t1);
-        baseNs += Since(t1, t2);
-    }
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0.0;
+    TimeAgainst(state, [&] { PaintPattern(shape, bitmap); }, [&] { SymbolsByQPainter(image, symbol); });
 }
 BENCHMARK(BM_SymbolPattern)->Unit(benchmark::kMillisecond);
 

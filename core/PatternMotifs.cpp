@@ -30,8 +30,10 @@ enum Mirror : uint8_t { kNoMirror = 0, kMirrorY = 1, kMirrorX = 2 };
 
 // A figure takes the next `count` points of its motif. A mirrored figure lists its points as
 // the unmirrored original and is drawn reflected in the tile (the fraction k becoming den - k).
+constexpr int32_t kMaxFigurePoints = 16;
+
 struct MotifFigure {
-    uint8_t count;
+    uint8_t count; // at most kMaxFigurePoints
     Paint paint;
     bool closed = false;
     Kind kind = Kind::Lines;
@@ -45,10 +47,23 @@ struct LineMotif {
     int32_t figureCount;
 };
 
+// True when the figures take exactly the points listed, none longer than a figure may be.
+template <std::size_t F>
+constexpr bool FiguresFit(std::size_t pointCount, const MotifFigure (&figures)[F])
+{
+    std::size_t used = 0;
+    for (const MotifFigure& f : figures) {
+        if (f.count == 0 || f.count > kMaxFigurePoints)
+            return false;
+        used += f.count;
+    }
+    return used == pointCount;
+}
+
 template <std::size_t P, std::size_t F>
 constexpr LineMotif MakeMotif(int32_t den, const MotifPoint (&points)[P], const MotifFigure (&figures)[F])
 {
-    return {den, points, figures, int32_t(F)};
+    return FiguresFit(P, figures) ? LineMotif{den, points, figures, int32_t(F)} : throw "figures do not fit the points";
 }
 
 enum class Shape : uint8_t { Rectangle, Ellipse };
@@ -91,7 +106,7 @@ struct FloatMotif {
 template <std::size_t P, std::size_t F>
 constexpr FloatMotif MakeFloatMotif(const MotifPointF (&points)[P], const MotifFigure (&figures)[F])
 {
-    return {points, figures, int32_t(F)};
+    return FiguresFit(P, figures) ? FloatMotif{points, figures, int32_t(F)} : throw "figures do not fit the points";
 }
 
 constexpr Paint S = Paint::Stroke;
@@ -161,7 +176,7 @@ void PaintLines(PatternTile& t, const LineMotif& motif)
     const MotifPoint* next = motif.points;
     for (int32_t i = 0; i < motif.figureCount; ++i) {
         const MotifFigure& figure = motif.figures[i];
-        PointF points[16];
+        PointF points[kMaxFigurePoints];
         for (int32_t k = 0; k < figure.count; ++k, ++next) {
             int32_t x = next->x, ox = next->ox, y = next->y, oy = next->oy;
             if (figure.mirror & kMirrorX) {
@@ -199,7 +214,7 @@ void PaintFloat(PatternTile& t, const FloatMotif& motif)
     const float sy = float(t.h) / 20.0f;
     for (int32_t i = 0; i < motif.figureCount; ++i) {
         const MotifFigure& figure = motif.figures[i];
-        PointF points[16];
+        PointF points[kMaxFigurePoints];
         for (int32_t k = 0; k < figure.count; ++k, ++next)
             points[k] = PointF(float(t.x) + next->x * sx, float(t.y) + next->y * sy);
         AddFigure(t, figure, points);

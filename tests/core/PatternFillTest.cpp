@@ -309,6 +309,27 @@ TEST(PatternFill, RosettesAlternateByTileAndShiftOddRows)
     ExpectProbes(canvas, probes, 18);
 }
 
+// With the object's perspective on, each rosette takes it too: corners squeezed to half the
+// width squeeze every rosette to half its width, towards its left side.
+TEST(PatternFill, RosettesFollowTheObjectsPerspective)
+{
+    PatternObject object;
+    object.Place(0, 0, 120, 120);
+    object.m_nPattern = 18;
+    object.m_nPerspective = 2;
+    const PointF corners[4] = {{0, 0}, {120, 0}, {0, 120}, {120, 120}};
+    std::copy(corners, corners + 4, object.m_ptCorners);
+    object.m_ptPerspective[1] = PointF(60, 0);
+    object.m_ptPerspective[3] = PointF(60, 120);
+    Canvas canvas;
+    canvas.Paint(object);
+    // Tile 1 at (20, 40): its right petal no longer reaches 8 units out; the disc now ends
+    // about 7 units left of the centre.
+    EXPECT_EQ(canvas.At(28, 40), Argb(kBack));
+    EXPECT_EQ(canvas.At(20, 40), Argb(kFront2));
+    EXPECT_EQ(canvas.At(16, 40), Argb(RGB(255, 215, 0)));
+}
+
 TEST(PatternFill, RosetteSizeDivisorShrinksTheRosette)
 {
     PatternObject object;
