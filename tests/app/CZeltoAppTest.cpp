@@ -13,7 +13,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+#include "platform/ui/CRibbonBar.h"
+#include "view/CZeltoViewWidget.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -145,4 +150,49 @@ TEST_F(AppTest, AboutBoxAndSplash)
     EXPECT_EQ(g_pSplashWnd, splash);
     delete splash;
     EXPECT_EQ(g_pSplashWnd, nullptr);
+}
+
+TEST_F(AppTest, TabsRecentChoicesAndDropsOpenAndSwitchPages)
+{
+    const QString three = WriteDocument(m_profile, QStringLiteral("three.qzp"), 3);
+    const QString two = WriteDocument(m_profile, QStringLiteral("two.qzp"), 2);
+    CZeltoApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("zelto")}, CZeltoApp::StartOptions{false, true}));
+    CMainFrame* frame = app.GetMainFrame();
+
+    // A recent-document choice opens that file.
+    app.AddToRecentFileList(CString(three));
+    emit frame->GetRibbon()->RecentDocumentChosen(0, three);
+    ASSERT_EQ(g_pTabView->count(), 3);
+
+    // Switching tabs makes that page current; the frame's commands go to it.
+    g_pTabView->setCurrentIndex(2);
+    EXPECT_EQ(g_pActiveView, app.GetDocument()->GetPage(2));
+    EXPECT_EQ(app.GetDocument()->GetActivePageIndex(), 2);
+    frame->OnCommand(IDC_ZOOMIN);
+    EXPECT_DOUBLE_EQ(app.GetDocument()->GetPage(2)->m_dZoom, 2.0);
+    EXPECT_DOUBLE_EQ(app.GetDocument()->GetPage(0)->m_dZoom, 1.0);
+
+    // Focus in a page makes its page view the active view.
+    QApplication::setActiveWindow(frame);
+    g_pTabView->GetPageWidget(2)->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->GetActiveViewTarget(), app.GetDocument()->GetPage(2));
+
+    // A dropped file replaces the pages; the tabs and the active view follow.
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(two)});
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &drop);
+    QApplication::processEvents();
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(g_pTabView->count(), 2);
+    EXPECT_EQ(frame->windowTitle(), two);
+    EXPECT_EQ(frame->GetActiveViewTarget(), g_pTabView);
+    frame->OnCommand(IDC_ZOOMOUT);
+    EXPECT_DOUBLE_EQ(static_cast<CZeltoView*>(g_pActiveView)->m_dZoom, 0.75);
+    app.ExitInstance();
 }
