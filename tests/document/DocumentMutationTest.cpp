@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using Status = DocumentReadResult::Status;
 
 namespace {
@@ -32,10 +34,24 @@ void ExpectReadKeepsOpenDocumentWhole(const QByteArray& data, const char* what, 
 TEST(DocumentMutation, EveryCutOfAFileReadsSafely)
 {
     const QByteArray valid = samples::MixedDocument()->BuildDocumentData();
-    // Every length through the header and the first page record's fields, then a stride
-    // that still lands inside every record and object.
-    for (qsizetype n = 0; n < valid.size(); n += (n < 64 ? 1 : 13))
-        ExpectReadKeepsOpenDocumentWhole(valid.left(n), "cut at", n);
+    // Record ends: the header, three page records, then each shape entry (tag and record).
+    std::vector<qsizetype> ends = {8};
+    for (int k = 1; k <= 3; ++k)
+        ends.push_back(8 + 6324 * k);
+    while (ends.back() + 4 + 3364 <= valid.size())
+        ends.push_back(ends.back() + 4 + 3364);
+    ASSERT_EQ(ends.back(), valid.size());
+    auto nearEnd = [&ends](qsizetype n) {
+        for (qsizetype e : ends)
+            if (n >= e - 4 && n <= e + 5)
+                return true;
+        return false;
+    };
+    // Every length through the first fields and around every record's end; a stride
+    // through the rest.
+    for (qsizetype n = 0; n < valid.size(); ++n)
+        if (n < 64 || n % 61 == 0 || nearEnd(n))
+            ExpectReadKeepsOpenDocumentWhole(valid.left(n), "cut at", n);
 }
 
 TEST(DocumentMutation, FlippedBytesReadSafely)

@@ -1,0 +1,33 @@
+#pragma once
+// The shape's record in the native document file: kind tag 4, 3,364 bytes, no arrays after
+// it. Every stored field of the shape and of its base object has its own offset; the map is
+// written once (ShapeRecord.cpp) and used by both the writer and the reader.
+#include "platform/io/RecordReader.h"
+#include "platform/io/RecordWriter.h"
+
+#include <QString>
+#include <cstdint>
+
+class CDiagramObject;
+struct ObjectReadContext;
+class CDrawObject;
+
+namespace ShapeRecord {
+
+constexpr int32_t kTag = 4;
+constexpr int32_t kSize = 3364;
+
+// Fills a zero-filled record of kSize bytes from the shape.
+void Write(const CDrawObject& shape, RecordWriter& record);
+// Sets the stored fields of `shape` from the record; false (with `error`) when a stored
+// count is out of its range.
+bool Read(const RecordView& record, CDrawObject& shape, QString& error);
+
+// The forms the kind table of the document file calls.
+bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays);
+// Reads the shape, relinks its texture and pattern-symbol paths against the document's
+// folder and rebuilds its extrusion.
+CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
+                           QString& error);
+
+}
