@@ -196,7 +196,12 @@ CDrawObject::~CDrawObject()
 
 CDrawObject* CDrawObject::NewFromShapeTool(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    const CPageViewServices::ShapeToolState tool = g_pActiveView->GetShapeToolState();
+    return NewFromShapeTool(g_pActiveView->GetShapeToolState(), left, top, right, bottom);
+}
+
+CDrawObject* CDrawObject::NewFromShapeTool(const CPageViewServices::ShapeToolState& tool, int32_t left, int32_t top,
+                                           int32_t right, int32_t bottom)
+{
     if (right - left < 3)
         right = left + 5;
     else if (bottom - top < 3)

@@ -33,6 +33,9 @@ public:
     // rectangle's centre and floor-plan shapes take the view's floor-plan fill. The caller
     // owns the shape and lists it (with its undo step).
     static CDrawObject* NewFromShapeTool(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // The same from a given view's tool state.
+    static CDrawObject* NewFromShapeTool(const CPageViewServices::ShapeToolState& tool, int32_t left, int32_t top,
+                                         int32_t right, int32_t bottom);
 
     // Gives the shape the default parameters of its category and kind.
     void ApplyKindDefaults();

@@ -211,6 +211,9 @@ public:
 
     // Creating objects. Every creator ends in AddCreatedObject, which records the creation.
     void AdjustNewShapeExtent(CRect& box) const;
+    // A shape of the tool's group, category and kind over the box (a box under 3 units wide
+    // becomes 5 wide, else one under 3 high 5 high), created and back to mode 0.
+    void CreateShape(int32_t left, int32_t top, int32_t right, int32_t bottom);
     // Stamps page and layer, appends at the tail, makes `object` current when asked and
     // records one creation step for it; then repaints.
     void AddCreatedObject(CDiagramObject* object, bool makeCurrent = true);

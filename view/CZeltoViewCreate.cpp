@@ -3,6 +3,7 @@
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"
+#include "shapes/CDrawObject.h"
 #include "view/NewShapeExtents.h"
 
 void CZeltoView::AdjustNewShapeExtent(CRect& box) const
@@ -11,6 +12,14 @@ void CZeltoView::AdjustNewShapeExtent(CRect& box) const
     NewShapeExtent(m_nToolCategory, m_nToolKind, w, h);
     box.right = box.left + w;
     box.bottom = box.top + h;
+}
+
+void CZeltoView::CreateShape(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    // The shape takes this page's tool, whichever page is active.
+    CDrawObject* shape = CDrawObject::NewFromShapeTool(GetShapeToolState(), left, top, right, bottom);
+    AddCreatedObject(shape);
+    ResetToolState();
 }
 
 void CZeltoView::AddCreatedObject(CDiagramObject* object, bool makeCurrent)

@@ -131,6 +131,12 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
         m_bDrawing = TRUE;
 
     switch (m_nToolMode) {
+    case 3: {
+        CRect box(p.x, p.y, p.x + 100, p.y + 100);
+        AdjustNewShapeExtent(box);
+        CreateShape(box.left, box.top, box.right, box.bottom);
+        return;
+    }
     default:
         break;
     }
@@ -253,6 +259,18 @@ void CZeltoView::DropShapeAt(int32_t category, int32_t x, int32_t y)
     const CPoint p = ClientToPage(CPoint(x, y));
     CRect box(p.x, p.y, p.x + 100, p.y + 100);
     AdjustNewShapeExtent(box);
-    Q_UNUSED(category);
+    switch (m_nToolGroup) {
+    case 4:
+    case 6:
+    case 8:
+        CreateShape(box.left, box.top, box.right, box.bottom);
+        break;
+    case 15:
+        if (category == 68)
+            CreateShape(box.left, box.top, box.right, box.bottom);
+        break;
+    default:
+        break;
+    }
     InvalidateClient();
 }

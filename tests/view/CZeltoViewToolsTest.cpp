@@ -6,6 +6,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/mfc/Profile.h"
 #include "platform/mfc/VirtualKey.h"
+#include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 #include "view/CommandTests.h"
 #include "view/NewShapeExtents.h"
@@ -41,7 +42,14 @@ public:
     CPoint shifted; // total of the point shifts grouping applied
 };
 
-CDiagramObject* CopyTool(const CDiagramObject& o) { return new ToolObject(static_cast<const ToolObject&>(o)); }
+CDiagramObject* CopyTool(const CDiagramObject& o)
+{
+    if (const auto* t = dynamic_cast<const ToolObject*>(&o))
+        return new ToolObject(*t);
+    if (const auto* d = dynamic_cast<const CDrawObject*>(&o))
+        return new CDrawObject(*d);
+    return nullptr;
+}
 ObjectFacts ReadFacts(const CDiagramObject& o) { return static_cast<const ToolObject&>(o).facts; }
 void ShiftPoints(CDiagramObject& o, int32_t dx, int32_t dy)
 {
@@ -210,6 +218,80 @@ TEST_F(ToolsTest, CreationNotMadeCurrentStillRecordsTheCreatedObject)
     ASSERT_EQ(View().GetUndoIndex(), steps + 1);
     ASSERT_EQ(View().GetUndoStep(steps).pBefore.size(), 1u);
     EXPECT_EQ(View().GetUndoStep(steps).pBefore[0]->m_strId.ToQString(), connector->m_strId.ToQString());
+}
+
+TEST_F(ToolsTest, ShapeToolClickInsertsTheDefaultBoxAdjustedToTheKind)
+{
+    struct Case {
+        int category, kind;
+        CRect expected; // pressed at page (30, 40)
+    };
+    const Case cases[] = {
+        {1, 1, CRect(30, 40, 130, 140)},
+        {1, 4, CRect(30, 40, 130, 100)},
+        {11, 20, CRect(30, 40, 80, 90)},
+        {200, 1, CRect(30, 40, 130, 140)},
+    };
+    for (const Case& c : cases) {
+        ToolObject* other = Add(OBJ_TEXT);
+        View().m_pCurrent = other;
+        View().m_nToolMode = 3;
+        View().m_nToolGroup = 4;
+        View().m_nToolCategory = c.category;
+        View().m_nToolKind = c.kind;
+        View().m_nCurrentLayer = 2;
+        const int steps = View().GetUndoIndex();
+        const int count = View().m_objects.GetCount();
+        View().OnLButtonDown(MK_LBUTTON, CPoint(kPageOriginInClient.x + 30, kPageOriginInClient.y + 40));
+
+        ASSERT_EQ(View().m_objects.GetCount(), count + 1) << c.category;
+        auto* shape = dynamic_cast<CDrawObject*>(static_cast<CDiagramObject*>(View().m_objects.GetTail()));
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->m_rcBounds, c.expected) << c.category << "/" << c.kind;
+        EXPECT_EQ(shape->m_nGroup, 4);
+        EXPECT_EQ(shape->m_nCategory, c.category);
+        EXPECT_EQ(shape->m_nShapeKind, c.kind);
+        EXPECT_EQ(shape->m_nLayer, 2);
+        EXPECT_EQ(View().m_pCurrent, shape);
+        EXPECT_EQ(View().m_nToolMode, 0);
+        ASSERT_EQ(View().GetUndoIndex(), steps + 1);
+        const UndoStep& step = View().GetUndoStep(steps);
+        EXPECT_EQ(step.nAction, 4);
+        ASSERT_EQ(step.pBefore.size(), 1u);
+        EXPECT_EQ(step.pBefore[0]->m_strId.ToQString(), shape->m_strId.ToQString());
+    }
+}
+
+TEST_F(ToolsTest, ShapeDraggedToTwoByTwoBecomesFiveWide)
+{
+    View().m_nToolGroup = 4;
+    View().m_nToolCategory = 1;
+    View().m_nToolKind = 1;
+    View().CreateShape(10, 10, 12, 12);
+    EXPECT_EQ(View().m_pCurrent->m_rcBounds, CRect(10, 10, 15, 12));
+    View().CreateShape(10, 10, 50, 11);
+    EXPECT_EQ(View().m_pCurrent->m_rcBounds, CRect(10, 10, 50, 15));
+    EXPECT_EQ(View().m_objects.GetCount(), 2);
+}
+
+TEST_F(ToolsTest, DroppedShapeItemsAreCreatedAtThePageAndOthersAreNot)
+{
+    struct Case {
+        int group, category;
+        bool creates;
+    };
+    const Case cases[] = {{4, 1, true}, {6, 1, true}, {8, 1, true}, {15, 68, true}, {15, 67, false}, {2, 1, false}};
+    for (const Case& c : cases) {
+        View().m_nToolGroup = c.group;
+        View().m_nToolCategory = 1;
+        View().m_nToolKind = 4;
+        const int count = View().m_objects.GetCount();
+        View().DropShapeAt(c.category, kPageOriginInClient.x + 5, kPageOriginInClient.y + 6);
+        ASSERT_EQ(View().m_objects.GetCount(), count + (c.creates ? 1 : 0)) << c.group;
+        if (c.creates) {
+            EXPECT_EQ(View().m_pCurrent->m_rcBounds, CRect(5, 6, 105, 66)) << c.group;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- press dispatch
