@@ -381,3 +381,16 @@ TEST_F(OptionPages, PageViewClampsWhatItLoads)
     for (const auto& c : cases)
         EXPECT_EQ(*c.global, c.expected) << c.key.toStdString();
 }
+
+TEST_F(OptionPages, EditPageScreenshot)
+{
+    COptionPropertyPage16 page;
+    Run<COptionPropertyPage16>(page, [](COptionPropertyPage16& p) {
+        p.adjustSize();
+        const QImage image = p.grab().toImage();
+        const QString folder = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            image.save(folder + QStringLiteral("/option-page-edit.png"));
+        EXPECT_GT(image.width(), 100);
+    }, false);
+}
