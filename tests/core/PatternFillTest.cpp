@@ -7,6 +7,7 @@
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/SolidBrush.h"
 #include "tests/core/TestObjects.h"
 
 #include <QDateTime>
@@ -229,6 +230,23 @@ TEST(PatternFill, ThumbnailsUseTheGalleryTileSizes)
     }
 }
 
+// A tiled pattern leaves the Graphics unclipped; a hatch leaves the group clip in force.
+TEST(PatternFill, ClipAfterwards)
+{
+    for (int pattern : {4, 59}) {
+        PatternObject object;
+        object.Place(0, 0, 40, 40);
+        object.m_nPattern = pattern;
+        object.m_groupClip = RectF(0, 0, 20, 40);
+        Canvas canvas;
+        Gdiplus::Graphics g(&canvas.bitmap);
+        object.FillPattern(g);
+        const Gdiplus::SolidBrush paint(Color(0xFF123456u));
+        g.FillRectangle(&paint, 0, 0, 120, 120);
+        EXPECT_EQ(canvas.At(100, 100), pattern == 4 ? 0xFF123456u : kUntouched) << pattern;
+    }
+}
+
 TEST(PatternFill, NumbersWithoutAMotifShowTheBackColourOnly)
 {
     for (int pattern : {64, 74, 80, -1, -200}) {
@@ -328,6 +346,53 @@ TEST(PatternFill, RosettesFollowTheObjectsPerspective)
     EXPECT_EQ(canvas.At(28, 40), Argb(kBack));
     EXPECT_EQ(canvas.At(20, 40), Argb(kFront2));
     EXPECT_EQ(canvas.At(16, 40), Argb(RGB(255, 215, 0)));
+}
+
+// Tile 1 of every rosette sits at (20, 40), its row shifted half a tile.
+TEST(PatternFill, RosetteCentresAndPetalsByPattern)
+{
+    constexpr COLORREF kGold = RGB(255, 215, 0);
+    struct Case {
+        int pattern;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {19, {{20, 40, kGold}, {27, 40, kFront2}}},
+        {20, {{20, 40, kGold}}},
+        {21, {{20, 40, kGold}}},
+        {22, {{20, 40, RGB(128, 0, 255)}}},
+        {23, {{4, 40, kBack}}},
+        {24, {{26, 40, kFront1}, {4, 40, kBack}}},                      // no alternation
+        {25, {{27, 40, kFront1}, {4, 40, kBack}}},
+        {26, {{20, 40, kGold}, {25, 40, kFront1}}},
+    };
+    for (const Case& c : cases) {
+        PatternObject object;
+        object.Place(0, 0, 120, 120);
+        object.m_nPattern = c.pattern;
+        Canvas canvas;
+        canvas.Paint(object);
+        ExpectProbes(canvas, c.probes, c.pattern);
+    }
+    // The sunflower: gold petals in a ring around a brown disc strewn with seeds, which at
+    // this size are mostly their outlines in the line colour.
+    PatternObject sunflower;
+    sunflower.Place(0, 0, 120, 120);
+    sunflower.m_nPattern = 23;
+    Canvas canvas;
+    canvas.Paint(sunflower);
+    int gold = 0, brown = 0, seeds = 0;
+    for (int y = 30; y <= 50; ++y) {
+        for (int x = 10; x <= 30; ++x) {
+            const ARGB c = canvas.At(x, y);
+            gold += c == Argb(kGold) ? 1 : 0;
+            brown += c == Argb(RGB(100, 50, 0)) ? 1 : 0;
+            seeds += c == Argb(kLine) || c == Argb(RGB(0, 0, 0)) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(gold, 40);
+    EXPECT_GT(brown, 0);
+    EXPECT_GT(seeds, 0);
 }
 
 TEST(PatternFill, RosetteSizeDivisorShrinksTheRosette)
@@ -640,6 +705,19 @@ TEST_F(SymbolPattern, ObjectRotationTurnsTheSymbolsOnlyWithTransform)
     turned.Paint(m_object);
     EXPECT_EQ(turned.At(33, 57), Argb(kFront2));
     EXPECT_EQ(turned.At(17, 43), Argb(kBack));
+}
+
+// The symbol pattern keeps its offset: mode 1 starts the columns at page x = 10.
+TEST_F(SymbolPattern, RowOffsetMovesTheColumns)
+{
+    m_object.m_nPatternOffsetMode = 1;
+    m_object.m_nPatternOffset = 10;
+    Canvas canvas;
+    canvas.Paint(m_object);
+    EXPECT_EQ(m_object.m_nPatternOffset, 10);
+    // Tile 6 now centred on (35, 50): (25, 40) (45, 40) (25, 60).
+    EXPECT_EQ(canvas.At(27, 57), Argb(kFront2));
+    EXPECT_EQ(canvas.At(17, 57), Argb(kBack));
 }
 
 TEST_F(SymbolPattern, AMissingSymbolLeavesTheBackground)
