@@ -17,6 +17,10 @@ void BuildCommonShapeTrianglePath(Gdiplus::GraphicsPath* pPath, float x, float y
 void BuildCommonShapeHexagonPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
 void BuildCommonShapeParallelogramPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
 void BuildCommonShapeOctagonPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+// Kinds 5, 9 and 11: the regular polygon of the kind's step, straight or with bulged edges.
+void BuildRegularPolygonPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+// Leaves a copy of a finished outline in `m_path`.
+void KeepOutlineCopy(const Gdiplus::GraphicsPath* pPath);
 // Kind 15: two Beziers from the top centre round the left and back round the right.
 void BuildCommonShapeBalloonPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
 // Kinds 50 to 53: a 3-unit track with round ends across the bounds at mid height; it works on
