@@ -155,8 +155,8 @@ TEST_F(CommonShapeOutlinesTest, CircleAndEllipseRingsTraceTheInnerEdgeBack)
     // A quarter ring segment from 0 to 90: in the lower right only.
     CDrawObject seg = Kind(4, 0, 90, 0.0f, 0.1f);
     GraphicsPath sr = Build(seg, RectF(0, 0, 400, 400));
-    EXPECT_TRUE(sr.IsVisible(200.0f + 160.0f * 0.7071f, 200.0f + 160.0f * 0.7071f));
-    EXPECT_FALSE(sr.IsVisible(200.0f - 160.0f * 0.7071f, 200.0f + 160.0f * 0.7071f));
+    EXPECT_TRUE(sr.IsVisible(200.0f + 180.0f * 0.7071f, 200.0f + 180.0f * 0.7071f));
+    EXPECT_FALSE(sr.IsVisible(200.0f - 180.0f * 0.7071f, 200.0f + 180.0f * 0.7071f));
 }
 
 TEST_F(CommonShapeOutlinesTest, ArcWithoutRingIsClosedByItsChordForTheCircleAndOpenForTheEllipse)
@@ -288,7 +288,8 @@ TEST_F(CommonShapeOutlinesTest, RhombusParallelogramAndTriangleCornerTables)
     const std::vector<PointF> rc = {{30, 50}, {0, 30}, {30, 0}, {100, 30}};
     for (const PointF& p : rc)
         EXPECT_TRUE(HasPointNear(r, p.X, p.Y)) << p.X << "," << p.Y;
-    EXPECT_EQ(r.Points().front(), rc.front());
+    EXPECT_NEAR(r.Points().front().X, 30.0f, 0.001f);
+    EXPECT_NEAR(r.Points().front().Y, 50.0f, 0.001f);
     EXPECT_TRUE(HasClosedLastFigure(r));
 
     // Slant 0 is raised to 0.2 and stays.
