@@ -142,6 +142,19 @@ public:
     // is on.
     bool HasOutlineEffects() const;
 
+    // Effect painters. The shape's shadow step calls the soft shadow (effect 1) with its
+    // finished outline; the page objects' Draw calls the others by effect type. Until their
+    // own step is written they paint nothing.
+    void DrawSoftShadow(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
+    void DrawBitmapShadow(Gdiplus::Graphics* pGraphics);
+    void DrawCastShadow(Gdiplus::Graphics* pGraphics);
+    virtual void DrawInnerGlow(Gdiplus::Graphics* pGraphics);
+    virtual void DrawDoubleLine(Gdiplus::Graphics* pGraphics);
+    virtual void Draw3DStyle(Gdiplus::Graphics* pGraphics);
+    void DrawGlossEffect(Gdiplus::Graphics* pGraphics);
+    // Fill type 4 of any painter, inside the outline.
+    void FillRadialGradient(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
+
     // Pattern fill (fill type 6).
     // Paints the object's pattern into `graphics`: the Back colour and a grid of motifs
     // clipped to the outline, or one percent hatch. A tiled pattern leaves the clip reset;

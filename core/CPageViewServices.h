@@ -2,6 +2,7 @@
 // What the page objects, their trackers and their dialogs use of the page view that holds
 // them. The page view implements it; tests use a double. `g_pActiveView` is the current page
 // view, null when there is none.
+#include "platform/mfc/CRect.h"
 #include "platform/mfc/Colorref.h"
 #include "platform/mfc/WinTypes.h"
 
@@ -48,6 +49,13 @@ public:
     virtual ShapeToolState GetShapeToolState() const = 0;
     // The outline-colour setting ("SETTING"/"OUTLINECOLOR", default 0) that new shapes take.
     virtual COLORREF GetDefaultOutlineColor() const = 0;
+
+    // The page's clip rectangle, empty when the page is not clipped: shapes that overlap it
+    // paint clipped to it.
+    virtual CRect GetPageClipRect() const { return CRect(); }
+    // Records the page content under a lens shape into its `m_pLensImage`; a view that cannot
+    // leaves it null and the lens shows nothing.
+    virtual void BuildLensMetafile(CDiagramObject*) {}
 
     // Undo recording: open a step with an action code (3 modification, 4 new shape), then
     // record an object before and after its change.

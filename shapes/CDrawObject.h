@@ -8,7 +8,12 @@
 #include <cstdint>
 
 namespace Gdiplus {
+class Brush;
+class Graphics;
 class Image;
+class LinearGradientBrush;
+class Pen;
+class SolidBrush;
 }
 
 class CDrawObject : public CDiagramObject {
@@ -40,8 +45,11 @@ public:
     // Gives the shape the default parameters of its category and kind.
     void ApplyKindDefaults();
 
-    // Painting comes with the drawing pipeline.
+    // Paints the shape on the view's DC: lens, effect types, body, handles and gradient
+    // handles, in a Graphics of its own. Refreshes `m_rcShape` from `m_rcBounds` first.
     void Draw(CDC* pDC) override;
+    // The drawing pipeline and the painters.
+#include "shapes/CDrawObjectPainting.h"
 
     // Outline.
     // Builds the outline of the category and kind over (x, y, width, height) into the path and

@@ -106,6 +106,7 @@ public:
         return tool;
     }
     COLORREF GetDefaultOutlineColor() const override { return g_clrDefaultOutline; }
+    CRect GetPageClipRect() const override { return m_rcPageClip; }
     void BeginUndoStep(int32_t nAction) override;
     void RecordUndoBefore(CDiagramObject* pObject) override;
     void RecordUndoAfter(CDiagramObject* pObject) override;

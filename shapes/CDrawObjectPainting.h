@@ -1,0 +1,95 @@
+// Included inside class CDrawObject: the drawing pipeline, its dispatch by group, category
+// and kind, and the painter pairs it calls. A fill painter takes the graphics and the brush the
+// dispatch chose; an outline painter the graphics and the line pen.
+
+// Paints the body only into a surface the caller owns (print, export, lens recording): no
+// lens, no effect types, no handles.
+void DrawToGraphics(Gdiplus::Graphics* pGraphics) override;
+// Makes the drawing tools from the style fields and paints the body.
+void DrawBody(Gdiplus::Graphics* pGraphics);
+// The body painter of both: `bOutput` turns the gradient about `m_rcShape` and gives it the
+// slant of a sheared 3D preset.
+void PaintBodyWithTools(Gdiplus::Graphics* pGraphics, bool bOutput);
+// Effects 7 to 14: a render style, or the plain body for a distorted outline.
+void DrawRenderStyle(Gdiplus::Graphics* pGraphics);
+// Effect 9 on kinds other than 3 and 4: lit side faces between the outline and its inset,
+// and a top face with a lit gradient.
+void DrawBevel(Gdiplus::Graphics* pGraphics);
+// The magnified page content under the shape, clipped to its outline.
+void DrawLens(Gdiplus::Graphics* pGraphics);
+// The rectangle the two-colour linear gradient spans: the rotated and envelope bounds, moved
+// by a drop shadow's direction and grown by the shadow offset and 5.
+Gdiplus::RectF GetGradientRect() const;
+// The blend of the two-colour gradient by the gradient style, or the custom stops of style 15.
+void SetupGradientBlend(Gdiplus::LinearGradientBrush* pBrush) const;
+
+// The dispatch of the body by group, then category, then kind.
+void PaintByGroup(Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid,
+                  Gdiplus::Graphics* pGraphics);
+void PaintBasicShape(Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid,
+                     Gdiplus::Graphics* pGraphics);
+void PaintSymbolLibrary(Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid,
+                        Gdiplus::Graphics* pGraphics);
+void PaintPlant(Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid,
+                Gdiplus::Graphics* pGraphics);
+void PaintFloorPlan(Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid,
+                    Gdiplus::Graphics* pGraphics);
+void PaintScience(Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid,
+                  Gdiplus::Graphics* pGraphics);
+// Category 1 of group 4: each kind's pair.
+void PaintCommonShape(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient,
+                      Gdiplus::SolidBrush* pSolid);
+
+// How a family chooses its brush before its fill painter and whether it asks for the outline.
+enum class PaintRule {
+    Standard,         // pattern, texture, gradient, or the solid brush when filled; outline unless off
+    NoPattern,        // as Standard, but fill type 6 takes the solid brush when filled
+    GradientOrSolid,  // only the gradient (fill type 2) or the solid brush when filled
+    Widget,           // fixed colours: fill and outline painters always, no brush
+    OutlineOnly,      // pattern fill only, then the outline unless off
+};
+using FillPainter = void (CDrawObject::*)(Gdiplus::Graphics*, Gdiplus::Brush*);
+using OutlinePainter = void (CDrawObject::*)(Gdiplus::Graphics*, Gdiplus::Pen*);
+using OutlineBuilder = void (CDrawObject::*)(Gdiplus::GraphicsPath*, float, float, float, float);
+struct PaintTools {
+    Gdiplus::Graphics* pGraphics;
+    Gdiplus::Pen* pPen;
+    Gdiplus::LinearGradientBrush* pGradient;
+    Gdiplus::SolidBrush* pSolid;
+};
+void PaintPair(const PaintTools& tools, FillPainter fill, OutlinePainter outline, PaintRule rule);
+
+// The shadow of effects 1 (soft) and 2 (drop) under a finished outline; the path is unchanged.
+void DrawShadow(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
+
+// The painter family of the common shapes: build, effects, copies, shadow, clip, fill by type.
+// `bConical` false: fill type 7 fills flat with the brush. `pRect` null: `m_rcShape`.
+void FillCommonShapeFamily(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, OutlineBuilder build,
+                           bool bConical, const Gdiplus::RectF* pRect = nullptr);
+// Build, effects, copies (and blend steps when asked), the shadow when unfilled, the stroke.
+void DrawCommonShapeFamily(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, OutlineBuilder build,
+                           bool bBlendSteps);
+// `m_rcShape` as the float rectangle the painters hand their builders.
+Gdiplus::RectF ShapeRectF() const;
+
+void FillCommonShape1To5(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawCommonShape1To5(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillCommonShapeRectangle(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillCommonShapeRoundRectangle(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillCommonShapeCircle(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillCommonShapeEllipse(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillCommonShapePentagon(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillCommonShapeRaceTrack(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawCommonShapeRaceTrack(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillCommonShapeRhombus(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawCommonShapeRhombus(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillCommonShapeTriangle(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawCommonShapeTriangle(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillCommonShapeHexagon(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawCommonShapeHexagon(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillCommonShapeParallelogram(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawCommonShapeParallelogram(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillCommonShapeOctagon(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawCommonShapeOctagon(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+
+#include "shapes/PendingPainters.h"
