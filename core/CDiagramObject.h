@@ -6,6 +6,7 @@
 // The fields are declared in the order the native file counts them: its records address the
 // unnamed base fields by their place after a named one, so never reorder, insert or remove a
 // field here without mapping every record again.
+#include "core/BitmapShadowKey.h"
 #include "core/GradientStops.h"
 #include "core/ObjectStyleTypes.h"
 #include "platform/gdi/GdiTypes.h"
@@ -142,18 +143,44 @@ public:
     // is on.
     bool HasOutlineEffects() const;
 
-    // Effect painters. The shape's shadow step calls the soft shadow (effect 1) with its
-    // finished outline; the page objects' Draw calls the others by effect type. Until their
-    // own step is written they paint nothing.
+    // Effect painters. Each draws with GDI+ into the Graphics it is given and leaves its
+    // clip and world transform as it found them.
+    // Soft shadow (effect 1) of the finished outline `pPath`: rounded strokes that widen and
+    // fade away from the moved copy, filled under a filled object.
     void DrawSoftShadow(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
+    // Bitmap shadow (effect 3): the cached blurred picture of the object, made again when
+    // anything it was made from has changed, stretched over the bounds grown by the margin.
     void DrawBitmapShadow(Gdiplus::Graphics* pGraphics);
+    // Makes the bitmap-shadow picture in `m_pCacheImage`; raises `m_nShadowOffsetX` to 4.
+    void BuildBitmapShadow();
+    // (Re)allocates `m_pCacheImage` as a straight-alpha ARGB bitmap; null when it cannot be
+    // made.
+    void CreateEffectBitmap(int32_t width, int32_t height);
+    // Cast shadow (effect 4): the outline warped onto the style's four points and painted in
+    // the shadow colour before the body. Leaves the world transform translated for kinds 5,
+    // 8 and 10; the caller resets it.
     void DrawCastShadow(Gdiplus::Graphics* pGraphics);
+    // Inner glow (effect 6): the filled outline with shadow-coloured strokes fading inwards.
     virtual void DrawInnerGlow(Gdiplus::Graphics* pGraphics);
+    // Double line (effect 16): the outline stroked wide in the line colour and narrower in
+    // the second fill colour, with an optional white overlay line.
     virtual void DrawDoubleLine(Gdiplus::Graphics* pGraphics);
+    // Stepped 3D style (3D mode 3): copies of the outline moved one unit per step from the
+    // second fill colour to the fill colour.
     virtual void Draw3DStyle(Gdiplus::Graphics* pGraphics);
-    void DrawGlossEffect(Gdiplus::Graphics* pGraphics);
-    // Fill type 4 of any painter, inside the outline.
+    // Radial fill (fill type 4): the path in the opaque fill colour under the disc of the
+    // gradient centre and radius coloured by the custom stops.
     void FillRadialGradient(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
+    // Replaces the cached texture brush from `m_strTextureFile` (fill type 5 only); a file
+    // that cannot be read gives a brush that paints nothing.
+    void ReloadTexture();
+    // Gloss (effect 15): a shaded body fill, the style's white highlight and the outline. For
+    // fill types 2 and 4 the shading stops are stored in `m_gradient`.
+    void DrawGlossEffect(Gdiplus::Graphics* pGraphics);
+
+    // Most steps the stepped 3D style paints, whatever depth a file gives, so that a paint
+    // always ends.
+    static constexpr int32_t kMax3DSteps = 10000;
 
     // Pattern fill (fill type 6).
     // Paints the object's pattern into `graphics`: the Back colour and a grid of motifs
@@ -390,4 +417,11 @@ public:
     Gdiplus::Image* m_pCacheImage = nullptr;        // owned
     Gdiplus::TextureBrush* m_pTextureBrush = nullptr; // owned
     int32_t m_nKindValue = 0;              // used by the image, symbol, shape and curve objects
+
+    // Not a stored field: what `m_pCacheImage` was made from.
+    BitmapShadowKey m_cacheImageKey;
+
+protected:
+    // The texture brush of fill type 5, made from the texture file when missing.
+    Gdiplus::TextureBrush* TextureBrushForFill();
 };
