@@ -184,8 +184,8 @@ public:
 
     // Pattern fill (fill type 6).
     // Paints the object's pattern into `graphics`: the Back colour and a grid of motifs
-    // clipped to the outline, or one percent hatch. A tiled pattern leaves the clip reset;
-    // a hatch leaves the group clip in force.
+    // clipped to the outline, or one percent hatch. A tiled pattern hands the caller's clip
+    // back; a hatch leaves the group clip in force.
     void FillPattern(Gdiplus::Graphics& graphics);
     // The rosette motifs: each paints one tile at (x, y) with row parity `r` and tile
     // counter `n` (only the alternating rosettes read it) and leaves `pPath` empty.

@@ -68,7 +68,7 @@ void FillEllipseGradient(Gdiplus::Graphics& g, const RectF& r, const Color& cent
     brush.SetCenterPoint(PointF(r.X + r.Width / 2.0f, r.Y + r.Height / 2.0f));
     brush.SetCenterColor(centre);
     Color s = surround;
-    INT count = 1;
+    Gdiplus::INT count = 1;
     brush.SetSurroundColors(&s, &count);
     g.FillPath(&brush, &ellipse);
 }

@@ -6,6 +6,7 @@
 #include "core/LibraryRecordFiles.h"
 #include "core/PatternMotifs.h"
 #include "core/PatternPathHelpers.h"
+#include "core/SavedClip.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/HatchBrush.h"
@@ -177,7 +178,9 @@ void CDiagramObject::FillPattern(Gdiplus::Graphics& graphics)
         return;
     }
 
-    graphics.SetClip(&path, Gdiplus::CombineModeReplace);
+    // Within the caller's clip (a cropped page, a clip group), which the fill hands back.
+    SavedClip clip(graphics);
+    clip.ClipTo(&path);
     graphics.FillPath(&back, &path);
     // Only the part of the outline the target shows can receive motifs.
     Gdiplus::RectF outline;
@@ -190,7 +193,7 @@ void CDiagramObject::FillPattern(Gdiplus::Graphics& graphics)
 
     // A tile without width or height would never advance the grid.
     if (m_nPatternTileW < 1 || m_nPatternTileH < 1 || !shown) {
-        graphics.ResetClip();
+        clip.Restore();
         return;
     }
     const uint32_t w = uint32_t(m_nPatternTileW);
@@ -261,7 +264,7 @@ void CDiagramObject::FillPattern(Gdiplus::Graphics& graphics)
             r ^= 1;
         }
     }
-    graphics.ResetClip();
+    clip.Restore();
 }
 
 void CDiagramObject::PaintPatternSymbol(GraphicsPath& path, Gdiplus::Graphics& graphics, const PointF& c,

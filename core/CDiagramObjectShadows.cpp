@@ -350,7 +350,7 @@ void CDiagramObject::DrawCastShadow(Gdiplus::Graphics* pGraphics)
         Gdiplus::PathGradientBrush ground(&ellipse);
         ground.SetCenterColor(shadow);
         Color clear(0, 0, 0, 0);
-        INT count = 1;
+        Gdiplus::INT count = 1;
         ground.SetSurroundColors(&clear, &count);
         ground.SetFocusScales(m_fShadowDarkness, m_fShadowDarkness);
         pGraphics->FillPath(&ground, &ellipse);

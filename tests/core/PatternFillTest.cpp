@@ -864,3 +864,27 @@ TEST(PatternPathHelpers, PerspectiveBoxFollowsTheObjectsCorners)
     EXPECT_FLOAT_EQ(out[2].Y, 310);
     EXPECT_FLOAT_EQ(out[3].X, 205);
 }
+
+// A tiled pattern paints inside the clip it found (a cropped page) and hands it back.
+TEST(PatternFill, TiledPatternKeepsTheCallersClip)
+{
+    PatternObject object;
+    object.Place(0, 0, 120, 120);
+    object.m_nPattern = 0;
+    Canvas canvas;
+    Gdiplus::Graphics g(&canvas.bitmap);
+    g.SetClip(RectF(0, 0, 60, 120));
+    object.FillPattern(g);
+    EXPECT_EQ(canvas.At(10, 10), Argb(kBack));
+    EXPECT_EQ(canvas.At(90, 10), kUntouched) << "nothing outside the caller's clip";
+    RectF after;
+    g.GetClipBounds(&after);
+    EXPECT_FLOAT_EQ(after.Width, 60.0f);
+    EXPECT_FLOAT_EQ(after.Height, 120.0f);
+
+    // The early return for a tile without width hands the clip back too.
+    object.m_nPatternTileW = 0;
+    object.FillPattern(g);
+    g.GetClipBounds(&after);
+    EXPECT_FLOAT_EQ(after.Width, 60.0f);
+}
