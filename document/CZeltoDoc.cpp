@@ -253,6 +253,9 @@ bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, const QStri
             continue;
         }
         CDiagramObject* placed = object.release();
+        // An object on the only page belongs to it, whatever page it named, so that it stays
+        // there once pages are added.
+        placed->m_nPage = page->m_nPageIndex;
         page->m_objects.AddTail(placed);
         ++result.nObjectsRead;
         if (codec->afterPlaced)

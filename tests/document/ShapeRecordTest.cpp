@@ -422,6 +422,8 @@ TEST(ShapeDocument, PlacementByPageIndex)
     CZeltoDoc single;
     ASSERT_EQ(single.ReadDocumentData(one).status, Status::Ok);
     EXPECT_EQ(Lefts(*single.GetPage(0)), (std::vector<int32_t>{7, 8}));
+    const auto* moved = static_cast<CDiagramObject*>(single.GetPage(0)->m_objects.GetHead());
+    EXPECT_EQ(moved->m_nPage, 0) << "the object now belongs to the only page";
 }
 
 TEST(ShapeDocument, IdentifiersDifferBetweenLoads)
