@@ -5,6 +5,7 @@
 #include "app/CRulerView.h"
 #include "app/CZeltoApp.h"
 #include "app/RibbonLayout.h"
+#include "core/CDiagramObject.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
@@ -42,9 +43,39 @@ constexpr UINT kLastLook = 2219;
 
 // Commands the frame hands to the current page view under the same identifier (those the
 // page view carries out so far), in the order of the frame's map.
-constexpr std::array<UINT, 5> kForwardSameId = {
+constexpr std::array<UINT, 9> kForwardSameId = {
+    IDC_GROUPOBJECTS, IDC_UNGROUPOBJECTS, IDC_LOCKOBJECT, IDC_UNLOCKOBJECT,
     IDC_ZOOMIN, IDC_ZOOMORG, IDC_ZOOMOUT, ID_EDIT_UNDO, ID_EDIT_REDO,
 };
+
+// Commands enabled by a test on the current page (those the page carries out so far).
+enum class EnableTest {
+    MoreThanOneSelected,
+    AnySelected,
+    CurrentIsGroupMember,
+};
+struct EnableRule {
+    UINT id;
+    EnableTest test;
+};
+constexpr EnableRule kEnableRules[] = {
+    {IDC_GROUPOBJECTS, EnableTest::MoreThanOneSelected},
+    {IDC_LOCKOBJECT, EnableTest::AnySelected},
+    {IDC_UNLOCKOBJECT, EnableTest::AnySelected},
+    {IDC_UNGROUPOBJECTS, EnableTest::CurrentIsGroupMember},
+};
+
+bool Passes(EnableTest test, const CZeltoView* page)
+{
+    if (!page)
+        return false;
+    switch (test) {
+    case EnableTest::MoreThanOneSelected: return page->CountSelected() > 1;
+    case EnableTest::AnySelected: return page->CountSelected() > 0;
+    case EnableTest::CurrentIsGroupMember: return page->m_pCurrent && page->m_pCurrent->m_bGrouped;
+    }
+    return false;
+}
 
 // Commands the frame hands to the current page view under another identifier.
 struct ForwardAs {
@@ -104,12 +135,23 @@ const MessageEntry kPaneEntries[] = {
     CommandRangeEntry<&CMainFrame::OnApplicationLook>(kFirstLook, kLastLook),
 };
 constexpr auto kAlwaysEnabledEntries = UpdateEntries<&CMainFrame::OnUpdateAlwaysEnabled>(kAlwaysEnabled);
+
+template <size_t N>
+constexpr std::array<UINT, N> CommandsOf(const EnableRule (&rows)[N])
+{
+    std::array<UINT, N> out{};
+    for (size_t i = 0; i < N; ++i)
+        out[i] = rows[i].id;
+    return out;
+}
+constexpr auto kEnableTestEntries = UpdateEntries<&CMainFrame::OnUpdateByTest>(CommandsOf(kEnableRules));
 const MessageEntry kUpdateEntries[] = {
     UpdateEntry<&CMainFrame::OnUpdateLibraryPane>(ID_TOOLBOX_DRAGDROP),
     UpdateRangeEntry<&CMainFrame::OnUpdateApplicationLook>(kFirstLook, kLastLook),
 };
 
-const MessageMap kUpdateMap = MakeMessageMap(kUpdateEntries, &CCmdTarget::s_messageMap);
+const MessageMap kEnableTestMap = MapOf(kEnableTestEntries, &CCmdTarget::s_messageMap);
+const MessageMap kUpdateMap = MakeMessageMap(kUpdateEntries, &kEnableTestMap);
 const MessageMap kAlwaysEnabledMap = MapOf(kAlwaysEnabledEntries, &kUpdateMap);
 const MessageMap kPaneMap = MakeMessageMap(kPaneEntries, &kAlwaysEnabledMap);
 const MessageMap kForwardOtherMap = MapOf(kForwardOtherEntries, &kPaneMap);
@@ -464,6 +506,15 @@ void CMainFrame::OnColorTable()
 }
 
 void CMainFrame::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+
+void CMainFrame::OnUpdateByTest(CCmdUI* pCmdUI)
+{
+    for (const EnableRule& rule : kEnableRules)
+        if (rule.id == pCmdUI->m_nID) {
+            pCmdUI->Enable(Passes(rule.test, CurrentPage()));
+            return;
+        }
+}
 
 void CMainFrame::OnUpdateLibraryPane(CCmdUI* pCmdUI)
 {

@@ -66,6 +66,8 @@ public:
     void OnColorTable();
     void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
     void OnUpdateLibraryPane(CCmdUI* pCmdUI);
+    // Enables by a test on the current page: its selection or its current object.
+    void OnUpdateByTest(CCmdUI* pCmdUI);
 
     // The rulers follow the current page's scroll position, page size and zoom.
     void UpdateRulers();

@@ -4,6 +4,8 @@
 #include "app/CMainFrame.h"
 #include "app/CRulerView.h"
 #include "app/CZeltoApp.h"
+#include "core/CDiagramObject.h"
+#include "core/ObjectId.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "platform/ui/CRibbonBar.h"
@@ -55,6 +57,17 @@ const MessageEntry kRecordingEntries[] = {
     UpdateEntry<&RecordingView::OnUpdateZoomIn>(IDC_ZOOMIN),
 };
 const MessageMap RecordingView::s_map = MakeMessageMap(kRecordingEntries, &CCmdTarget::s_messageMap);
+
+class Box : public CDiagramObject {
+public:
+    Box()
+    {
+        m_nKind = 4;
+        m_rcBounds = CRect(10, 10, 60, 60);
+        m_strId = NewGuidString();
+    }
+    void Draw(CDC*) override {}
+};
 
 class FrameTest : public ::testing::Test {
 protected:
@@ -235,6 +248,53 @@ TEST_F(FrameTest, UpdatePassDisablesCommandsWithoutHandlers)
     EXPECT_EQ(ribbon->CommandCheck(ID_LOOK_AQUA), 1);
     EXPECT_EQ(ribbon->CommandCheck(ID_LOOK_SILVER), 0);
     EXPECT_EQ(GetProfileInt(AppKey::SectionWorkspace, AppKey::ApplicationLook, 0), int(ID_LOOK_AQUA));
+}
+
+TEST_F(FrameTest, SelectionCommandsFollowThePageAndReachIt)
+{
+    Build();
+    CZeltoView* page = Page();
+    auto* a = new Box;
+    auto* b = new Box;
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    struct Fixture {
+        const char* name;
+        int objects;        // boxes on the page
+        bool selectA, selectB;
+        bool currentGrouped;
+        bool group, ungroup, lock;
+    } fixtures[] = {
+        {"empty page", 0, false, false, false, false, false, false},
+        {"nothing selected", 2, false, false, false, false, false, false},
+        {"one selected", 2, true, false, false, false, false, true},
+        {"two selected", 2, true, true, false, true, false, true},
+        {"group member", 2, true, true, true, true, true, true},
+    };
+    for (const Fixture& f : fixtures) {
+        if (f.objects == 2 && page->m_objects.GetCount() == 0) {
+            page->AppendObject(a);
+            page->AppendObject(b);
+        }
+        a->m_bSelected = f.selectA;
+        b->m_bSelected = f.selectB;
+        page->m_pCurrent = f.objects ? b : nullptr;
+        b->m_bGrouped = f.currentGrouped;
+        m_frame->RunUpdatePass();
+        EXPECT_EQ(ribbon->IsCommandEnabled(IDC_GROUPOBJECTS), f.group) << f.name;
+        EXPECT_EQ(ribbon->IsCommandEnabled(IDC_UNGROUPOBJECTS), f.ungroup) << f.name;
+        EXPECT_EQ(ribbon->IsCommandEnabled(IDC_LOCKOBJECT), f.lock) << f.name;
+        EXPECT_EQ(ribbon->IsCommandEnabled(IDC_UNLOCKOBJECT), f.lock) << f.name;
+    }
+    if (page->m_objects.GetCount() == 0) {
+        delete a;
+        delete b;
+        return;
+    }
+    // Lock reaches the page: the selected objects are locked.
+    b->m_bSelected = FALSE;
+    m_frame->OnCommand(IDC_LOCKOBJECT);
+    EXPECT_TRUE(a->m_bLocked);
+    EXPECT_FALSE(b->m_bLocked);
 }
 
 TEST_F(FrameTest, PaneCommandsShowAndDockThePanes)
