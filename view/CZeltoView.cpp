@@ -238,6 +238,7 @@ void CZeltoView::ResetToolState()
     m_pSecondObject = nullptr;
     m_bOutputRender = FALSE;
     m_bPageClip = FALSE;
+    KillTimer(1);
     if (m_pCurrent) {
         m_pCurrent->m_bInteractiveFill = FALSE;
         m_pCurrent->m_nEditHandle = -1;

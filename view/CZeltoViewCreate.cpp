@@ -3,6 +3,7 @@
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"
+#include "document/CZeltoDoc.h"
 #include "shapes/CDrawObject.h"
 #include "view/NewShapeExtents.h"
 
@@ -36,5 +37,7 @@ void CZeltoView::AddCreatedObject(CDiagramObject* object, bool makeCurrent)
     RecordUndoBefore(object, 4, FALSE);
     RecordUndoAfter(object);
     EndUndoStep();
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
     InvalidateClient();
 }

@@ -1,7 +1,9 @@
 #include "view/CZeltoViewWidget.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/mfc/VirtualKey.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -12,6 +14,108 @@
 namespace {
 constexpr int kWheelDelta = 120;
 constexpr int kShiftWheelLines = 3;
+
+struct AppCursor {
+    int32_t nId;
+    Qt::CursorShape shape;
+};
+
+// The program's own cursors, drawn with the nearest standard shapes.
+static constexpr AppCursor kAppCursors[] = {
+    {290, Qt::PointingHandCursor},  // apply style, flood fill
+    {726, Qt::CrossCursor},         // editing tools
+    {1483, Qt::CrossCursor},        // drawing connectors and lines
+    {1539, Qt::CrossCursor},        // colour pick
+    {1683, Qt::SizeHorCursor},      // grid table row selection at the left edge
+    {1684, Qt::SizeVerCursor},      // grid table column selection at the top edge
+    {34140, Qt::CrossCursor},       // freehand curve
+};
+
+CPoint ClientPoint(const QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    return CPoint(p.x(), p.y());
+}
+}
+
+QCursor LoadAppCursor(int32_t id)
+{
+    for (const AppCursor& c : kAppCursors)
+        if (c.nId == id)
+            return QCursor(c.shape);
+    return QCursor(Qt::ArrowCursor);
+}
+
+UINT CZeltoViewWidget::MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    UINT flags = 0;
+    if (buttons & Qt::LeftButton)
+        flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        flags |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        flags |= MK_MBUTTON;
+    if (modifiers & Qt::ShiftModifier)
+        flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier)
+        flags |= MK_CONTROL;
+    return flags;
+}
+
+void CZeltoViewWidget::SetStatusCursorText(const CString& text) { emit StatusCursorTextChanged(text.ToQString()); }
+
+void CZeltoViewWidget::SetStatusObjectText(const CString& text) { emit StatusObjectTextChanged(text.ToQString()); }
+
+void CZeltoViewWidget::UpdateCursor(CPoint point)
+{
+    ViewCursor cursor;
+    if (!m_pView || !m_pView->OnSetCursor(point, true, cursor)) {
+        viewport()->unsetCursor();
+        return;
+    }
+    if (cursor.source == ViewCursor::Source::Program)
+        viewport()->setCursor(LoadAppCursor(cursor.nId));
+    else
+        viewport()->setCursor(cursor.shape);
+}
+
+void CZeltoViewWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_pView)
+        return;
+    const UINT flags = MouseFlags(event->buttons(), event->modifiers());
+    if (event->button() == Qt::LeftButton)
+        m_pView->OnLButtonDown(flags, ClientPoint(event));
+    else if (event->button() == Qt::RightButton)
+        m_pView->OnRButtonDown(flags, ClientPoint(event));
+    event->accept();
+}
+
+void CZeltoViewWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_pView)
+        return;
+    m_pView->OnMouseMove(MouseFlags(event->buttons(), event->modifiers()), ClientPoint(event));
+    UpdateCursor(ClientPoint(event));
+    event->accept();
+}
+
+void CZeltoViewWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_pView)
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_pView->OnLButtonUp(MouseFlags(event->buttons(), event->modifiers()), ClientPoint(event));
+    event->accept();
+}
+
+void CZeltoViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!m_pView)
+        return;
+    if (event->button() == Qt::LeftButton)
+        m_pView->OnLButtonDblClk(MouseFlags(event->buttons(), event->modifiers()), ClientPoint(event));
+    event->accept();
 }
 
 CZeltoViewWidget::CZeltoViewWidget(CZeltoView* view, QWidget* parent) : QAbstractScrollArea(parent), m_pView(view)
@@ -23,6 +127,8 @@ CZeltoViewWidget::CZeltoViewWidget(CZeltoView* view, QWidget* parent) : QAbstrac
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFocusPolicy(Qt::StrongFocus);
+    // Moves without a button update the pointer position and the cursor too.
+    viewport()->setMouseTracking(true);
     if (m_pView)
         m_pView->SetWindow(this);
     SyncBars();

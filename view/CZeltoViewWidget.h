@@ -1,11 +1,16 @@
 #pragma once
 // The window of one page view: a scroll area whose bars follow the page model's total size
 // and position, painting the model through a device context on a client-sized back buffer
-// of which only the update rectangle is repainted. Mouse input is the tools' own.
+// of which only the update rectangle is repainted. Mouse input goes to the page model's
+// pointer handlers in client coordinates; the model chooses the cursor.
 #include "view/CZeltoView.h"
 
 #include <QAbstractScrollArea>
+#include <QCursor>
 #include <QImage>
+
+// The cursor of a program cursor resource.
+QCursor LoadAppCursor(int32_t id);
 
 class CZeltoViewWidget : public QAbstractScrollArea, public CPageViewWindow {
     Q_OBJECT
@@ -21,6 +26,11 @@ public:
     void UpdateNow() override;
     CSize ClientSize() const override;
     void ScrollStateChanged() override;
+    void SetStatusCursorText(const CString& text) override;
+    void SetStatusObjectText(const CString& text) override;
+
+    // The framework's key and button flags of a mouse event.
+    static UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
     void ViewDestroyed() override;
 
     // One scroll step as the bars count it: the page is a tenth of the total, a line a
@@ -31,6 +41,9 @@ public:
 signals:
     // The scroll position or range changed (the rulers follow).
     void ScrollChanged();
+    // The status-bar texts of the page (pointer position, current object).
+    void StatusCursorTextChanged(const QString& text);
+    void StatusObjectTextChanged(const QString& text);
     // The page view shown here was destroyed; the widget shows nothing from now on.
     void ViewGone();
 
@@ -38,10 +51,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
     void SyncBars();
+    void UpdateCursor(CPoint point);
 
     CZeltoView* m_pView;
     QImage m_backBuffer;

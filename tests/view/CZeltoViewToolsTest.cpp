@@ -826,3 +826,66 @@ TEST_F(EnablingTest, CompatibleTableKinds)
     EXPECT_FALSE(View().IsCompatibleTableKind());
 }
 }
+
+// ---------------------------------------------------------------- the widget's mouse input
+
+#include "view/CZeltoViewWidget.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+namespace {
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, buttons, mods);
+    QApplication::sendEvent(target, &e);
+}
+}
+
+TEST(ViewWidgetMouse, FlagsFromButtonsAndModifiers)
+{
+    EXPECT_EQ(CZeltoViewWidget::MouseFlags(Qt::LeftButton, Qt::NoModifier), MK_LBUTTON);
+    EXPECT_EQ(CZeltoViewWidget::MouseFlags(Qt::LeftButton | Qt::RightButton, Qt::ShiftModifier),
+              MK_LBUTTON | MK_RBUTTON | MK_SHIFT);
+    EXPECT_EQ(CZeltoViewWidget::MouseFlags(Qt::NoButton, Qt::ControlModifier), MK_CONTROL);
+    EXPECT_EQ(CZeltoViewWidget::MouseFlags(Qt::MiddleButton, Qt::AltModifier), MK_MBUTTON);
+}
+
+TEST_F(ToolsTest, WidgetForwardsPressesMovesAndCursorsToThePage)
+{
+    auto widget = std::make_unique<CZeltoViewWidget>(&View());
+    widget->resize(900, 700);
+    widget->show();
+    QApplication::processEvents();
+    QStringList status;
+    QObject::connect(widget.get(), &CZeltoViewWidget::StatusCursorTextChanged,
+                     [&status](const QString& text) { status << text; });
+    QWidget* port = widget->viewport();
+
+    const QPoint at(300, 200);
+    const CPoint page = View().ClientToPage(CPoint(at.x(), at.y()));
+    SendMouse(port, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(View().m_ptMouse, page);
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_EQ(status.takeFirst(), FormatPointerStatus(g_nRulerType, page).ToQString());
+
+    View().m_nToolMode = 3;
+    View().m_nToolGroup = 4;
+    View().m_nToolCategory = 1;
+    View().m_nToolKind = 4;
+    SendMouse(port, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+    SendMouse(port, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    ASSERT_NE(View().m_pCurrent, nullptr);
+    EXPECT_EQ(View().m_pCurrent->m_rcBounds, CRect(page.x, page.y, page.x + 100, page.y + 60));
+    EXPECT_TRUE(View().m_bShiftDown);
+    EXPECT_EQ(View().m_nToolMode, 0);
+
+    SendMouse(port, QEvent::MouseButtonPress, QPoint(10, 20), Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(View().m_ptRightDown, View().ClientToPage(CPoint(10, 20)));
+
+    View().m_nToolMode = 32;
+    SendMouse(port, QEvent::MouseMove, QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(port->cursor().shape(), LoadAppCursor(1539).shape());
+    widget.reset();
+}
