@@ -2,6 +2,7 @@
 // warps and handle moves, perspective, rotation, flips and the three kinds of copies.
 #include "core/CDiagramObject.h"
 
+#include "core/CornerBox.h"
 #include "core/FloatToInt.h"
 
 #include "platform/gdiplus/Matrix.h"
@@ -110,29 +111,6 @@ int32_t StepCount(int64_t first, int64_t total, int64_t step, int32_t maxCopies)
     const int64_t n = (total - first + step - 1) / step;
     return n > maxCopies ? maxCopies : int32_t(n);
 }
-
-// The corner box of a path made of parts, grown part by part from each part's corner points.
-// The box of the whole outline is the union of its parts' boxes; finding it part by part
-// keeps a path of many copies from costing the square of their number. It starts as the
-// corner update starts, at (65535, 65535)-(0, 0).
-struct CornerBox {
-    float minX = 65535.0f, minY = 65535.0f, maxX = 0.0f, maxY = 0.0f;
-
-    void Add(const PointF* c)
-    {
-        minX = c[0].X < minX ? c[0].X : minX;
-        minY = c[0].Y < minY ? c[0].Y : minY;
-        maxX = c[3].X > maxX ? c[3].X : maxX;
-        maxY = c[3].Y > maxY ? c[3].Y : maxY;
-    }
-    void Store(PointF* c) const
-    {
-        c[0] = PointF(minX, minY);
-        c[1] = PointF(maxX, minY);
-        c[2] = PointF(minX, maxY);
-        c[3] = PointF(maxX, maxY);
-    }
-};
 
 } // namespace
 

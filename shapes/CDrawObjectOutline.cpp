@@ -2,6 +2,7 @@
 // path-gradient set-up and the flat extrusion.
 #include "shapes/CDrawObject.h"
 
+#include "core/CornerBox.h"
 #include "core/FloatToInt.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathGradientBrush.h"
@@ -218,6 +219,17 @@ void CDrawObject::BuildExtrudedPath(GraphicsPath* pPath)
     ApplyPathEffects(pPath, nullptr);
     const std::vector<PointF> front = pPath->Points();
     const std::vector<BYTE> types = pPath->Types();
+    // The corners of the front outline, figure by figure, and of every face.
+    CornerBox corners;
+    for (size_t start = 0; start < front.size();) {
+        size_t end = start + 1;
+        while (end < front.size() && (types[end] & Gdiplus::PathPointTypePathTypeMask) != Gdiplus::PathPointTypeStart)
+            ++end;
+        GraphicsPath figure(front.data() + start, types.data() + start, int32_t(end - start));
+        UpdateCornerPoints(&figure);
+        corners.Add(m_ptCorners);
+        start = end;
+    }
 
     // The back face: the outline scaled about the rectangle's corner and moved along the axis.
     GraphicsPath backPath(*pPath);
@@ -246,6 +258,8 @@ void CDrawObject::BuildExtrudedPath(GraphicsPath* pPath)
             ++i;
         }
         pPath->AddPath(&face, FALSE);
+        UpdateCornerPoints(&face);
+        corners.Add(m_ptCorners);
     }
     if (n >= 2) {
         GraphicsPath face;
@@ -253,6 +267,8 @@ void CDrawObject::BuildExtrudedPath(GraphicsPath* pPath)
         face.AddLines(closing, 4);
         face.CloseFigure();
         pPath->AddPath(&face, FALSE);
+        UpdateCornerPoints(&face);
+        corners.Add(m_ptCorners);
     }
-    UpdateCornerPoints(pPath);
+    corners.Store(m_ptCorners);
 }

@@ -1,6 +1,7 @@
 // Construction, copying and destruction of the basic shape.
 #include "shapes/CDrawObject.h"
 
+#include "core/Mesh3D.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "support/FakePageView.h"
 
@@ -167,6 +168,22 @@ TEST_F(CDrawObjectTest, CopyHasNewIdentityNoLensNoLinkAndItsOwnDistortionFields)
     EXPECT_EQ(copy.m_nPointCount, 12);
     EXPECT_EQ(copy.m_rcShape, CRect(1, 2, 101, 82)) << "the geometry rectangle comes from the bounds";
     EXPECT_EQ(copy.m_clrFill, 0x112233u);
+}
+
+TEST_F(CDrawObjectTest, CopyInThreeDModeOneBuildsItsOwnModel)
+{
+    CDrawObject src(4, 124, 1, 1.0f, 0, 0, TRUE, 0, 0, 0, 100, 60);
+    src.m_n3DMode = 1;
+    src.Build3DModel();
+    ASSERT_NE(src.m_p3DModel, nullptr);
+    CDrawObject copy(src);
+    ASSERT_NE(copy.m_p3DModel, nullptr);
+    EXPECT_NE(copy.m_p3DModel, src.m_p3DModel);
+    EXPECT_EQ(copy.m_p3DModel->nFaces, src.m_p3DModel->nFaces);
+
+    src.m_n3DMode = 0;
+    CDrawObject flat(src);
+    EXPECT_EQ(flat.m_p3DModel, nullptr);
 }
 
 TEST_F(CDrawObjectTest, DestroyingAShapeFreesItsLensRecording)

@@ -280,7 +280,23 @@ TEST_F(OutlineDispatchTest, ExtrusionAddsOneSideFacePerEdgeAndAClosingFace)
     EXPECT_EQ(p[17], PointF(10, 20));
     EXPECT_EQ(p[18], PointF(40, 60));
     EXPECT_EQ(p[19], PointF(40, 85));
+    // The corners take in the front and the back of the extrusion.
+    EXPECT_EQ(shape.m_ptCorners[0], PointF(10, 20));
+    EXPECT_EQ(shape.m_ptCorners[3], PointF(110, 85));
     shape.BuildExtrudedPath(nullptr);
+}
+
+TEST_F(OutlineDispatchTest, ExtrusionTakesOutlinesOfAnySize)
+{
+    // 360 pivot copies of a rectangle: 1,440 outline points, more than a fixed buffer held.
+    CDrawObject shape(4, 124, 1, 1.0f, 0, 0, FALSE, 0, 0, 0, 40, 20);
+    shape.m_nCopyPreset = 0;
+    shape.m_nCopyTotalAngle = 361;
+    shape.m_nCopyAngleStep = 1;
+    GraphicsPath path;
+    shape.BuildExtrudedPath(&path);
+    const int32_t n = 4 * 361;
+    EXPECT_EQ(path.GetPointCount(), n + (n - 1) * 4 + 4);
 }
 
 TEST_F(OutlineDispatchTest, ExtrusionOfCurvedOutlinesWalksBeziersAsOneFace)
