@@ -3,9 +3,13 @@
 #include "app/AppProfileKeys.h"
 #include "app/CRulerCornerView.h"
 #include "app/CRulerView.h"
+#include "app/CPagePresetTargets.h"
 #include "app/CZeltoApp.h"
+#include "app/FramePresets.h"
+#include "app/OptionPages.h"
 #include "app/RibbonLayout.h"
 #include "core/CDiagramObject.h"
+#include "core/ObjectStyleTypes.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
@@ -16,6 +20,7 @@
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
 #include "view/CZeltoViewWidget.h"
+#include "view/CommandTests.h"
 #include "view/ViewProfileKeys.h"
 
 #include <QAction>
@@ -133,6 +138,15 @@ const MessageEntry kPaneEntries[] = {
     CommandEntry<&CMainFrame::OnShowLibraryPane>(ID_TOOLBOX_DRAGDROP),
     CommandEntry<&CMainFrame::OnColorTable>(IDC_COLORTABLE),
     CommandRangeEntry<&CMainFrame::OnApplicationLook>(kFirstLook, kLastLook),
+    CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_CANVAS, IDC_CANVAS),
+    CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_RULERGRIDVALUE, IDC_RULERGRIDVALUE),
+    CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_GUIDELINEVALUE, IDC_GUIDELINEVALUE),
+    CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_BACKUPVALUE, IDC_BACKUPVALUE),
+    CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_DEFAULTCHARTCOLOR, IDC_DEFAULTCHARTCOLOR),
+    CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_UNDOREDOVALUE, IDC_UNDOREDOVALUE),
+    CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_FREEHANDVALUE, IDC_FREEHANDVALUE),
+    CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_ARROWHEADVALUE, IDC_ARROWHEADVALUE),
+    CommandEntry<&CMainFrame::OnDefaultFillColor>(IDC_DEFAULTFILLCOLOR),
 };
 constexpr auto kAlwaysEnabledEntries = UpdateEntries<&CMainFrame::OnUpdateAlwaysEnabled>(kAlwaysEnabled);
 
@@ -153,7 +167,23 @@ const MessageEntry kUpdateEntries[] = {
 const MessageMap kEnableTestMap = MapOf(kEnableTestEntries, &CCmdTarget::s_messageMap);
 const MessageMap kUpdateMap = MakeMessageMap(kUpdateEntries, &kEnableTestMap);
 const MessageMap kAlwaysEnabledMap = MapOf(kAlwaysEnabledEntries, &kUpdateMap);
-const MessageMap kPaneMap = MakeMessageMap(kPaneEntries, &kAlwaysEnabledMap);
+
+// The preset commands: one command and one update entry each.
+const std::vector<MessageEntry>& PresetEntries()
+{
+    static const std::vector<MessageEntry> entries = [] {
+        std::vector<MessageEntry> out;
+        const std::vector<UINT> ids = FramePresetIds();
+        for (UINT id : ids)
+            out.push_back(CommandRangeEntry<&CMainFrame::OnPresetCommand>(id, id));
+        for (UINT id : ids)
+            out.push_back(UpdateEntry<&CMainFrame::OnUpdatePreset>(id));
+        return out;
+    }();
+    return entries;
+}
+const MessageMap kPresetMap = {PresetEntries().data(), PresetEntries().size(), &kAlwaysEnabledMap};
+const MessageMap kPaneMap = MakeMessageMap(kPaneEntries, &kPresetMap);
 const MessageMap kForwardOtherMap = MapOf(kForwardOtherEntries, &kPaneMap);
 
 // Keys that become commands before the focused window sees them.
@@ -203,6 +233,30 @@ const Look& LookFor(UINT id)
 }
 
 QString PaneName(UINT id) { return QStringLiteral("Pane%1").arg(id); }
+
+bool IsOneOfKinds(const CZeltoView* page, std::initializer_list<int32_t> kinds)
+{
+    if (!page || !page->m_pCurrent)
+        return false;
+    return std::find(kinds.begin(), kinds.end(), page->m_pCurrent->m_nKind) != kinds.end();
+}
+
+bool PresetConditionHolds(PresetCondition condition, const CZeltoView* page, CPresetTargets& targets)
+{
+    switch (condition) {
+    case PresetCondition::None: return true;
+    case PresetCondition::CurrentNotImage: return page && page->m_pCurrent && page->m_pCurrent->m_nKind != OBJ_IMAGE;
+    case PresetCondition::CurrentOrSelection: return page && (page->m_pCurrent || page->CountSelected() > 0);
+    case PresetCondition::GradientFill: return page && CanApplyGradientFill(*page);
+    case PresetCondition::PatternFill: return page && CanApplyPatternFill(*page);
+    case PresetCondition::TextureFill: return page && CanApplyTextureFill(*page);
+    case PresetCondition::Shadow: return page && CanApplyShadow(*page);
+    case PresetCondition::ShapeCurveSymbolTextArt: return IsOneOfKinds(page, {OBJ_SHAPE, OBJ_CURVE, OBJ_SYMBOL, OBJ_TEXTART});
+    case PresetCondition::TextOrShape: return IsOneOfKinds(page, {OBJ_TEXT, OBJ_SHAPE});
+    case PresetCondition::FormCellEdited: return IsOneOfKinds(page, {OBJ_TABLE}) && targets.EditedFormCell();
+    }
+    return false;
+}
 }
 
 const MessageMap CMainFrame::s_messageMap = MapOf(kForwardSameEntries, &kForwardOtherMap);
@@ -514,6 +568,36 @@ void CMainFrame::OnUpdateByTest(CCmdUI* pCmdUI)
             pCmdUI->Enable(Passes(rule.test, CurrentPage()));
             return;
         }
+}
+
+void CMainFrame::OnPresetCommand(UINT id)
+{
+    CPagePresetTargets pageTargets(CurrentPage());
+    CPresetTargets& targets = m_pPresetTargets ? *m_pPresetTargets : pageTargets;
+    const std::optional<PresetCommandInfo> info = FramePresetInfo(id);
+    if (!info || !targets.Supports(info->setters) || !m_wndRibbonBar)
+        return;
+    RunFramePreset(id, ReadPresetInput(id, *m_wndRibbonBar), targets);
+}
+
+void CMainFrame::OnUpdatePreset(CCmdUI* pCmdUI)
+{
+    CPagePresetTargets pageTargets(CurrentPage());
+    CPresetTargets& targets = m_pPresetTargets ? *m_pPresetTargets : pageTargets;
+    const std::optional<PresetCommandInfo> info = FramePresetInfo(pCmdUI->m_nID);
+    pCmdUI->Enable(info && targets.Supports(info->setters) && PresetConditionHolds(info->condition, CurrentPage(), targets));
+}
+
+void CMainFrame::OnOptionPage(UINT id) { RunOptionPage(id, this); }
+
+void CMainFrame::OnDefaultFillColor()
+{
+    const std::optional<COLORREF> color = m_wndRibbonBar ? m_wndRibbonBar->Color(IDC_DEFAULTFILLCOLOR) : std::nullopt;
+    if (!color)
+        return;
+    if (CZeltoView* page = CurrentPage())
+        page->m_clrNewFill = *color;
+    WriteProfileInt(kSectionSetting, ViewKey::DefaultFillColor, int(*color));
 }
 
 void CMainFrame::OnUpdateLibraryPane(CCmdUI* pCmdUI)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <vector>
 
+class CPresetTargets;
 class CRibbonBar;
 class CRulerCornerView;
 class CRulerView;
@@ -68,6 +69,16 @@ public:
     void OnUpdateLibraryPane(CCmdUI* pCmdUI);
     // Enables by a test on the current page: its selection or its current object.
     void OnUpdateByTest(CCmdUI* pCmdUI);
+    // Galleries, colour buttons, boxes, bullets, form-table cells and symbol folders: the
+    // value of the ribbon control goes to the current page's setters.
+    void OnPresetCommand(UINT id);
+    // Enabled when the page carries out every setter of the command and its test holds.
+    void OnUpdatePreset(CCmdUI* pCmdUI);
+    void OnOptionPage(UINT id);
+    // The default fill colour of new objects, from colour button 34601.
+    void OnDefaultFillColor();
+    // What the presets act on; null (the default) is the current page view.
+    void SetPresetTargets(CPresetTargets* targets) { m_pPresetTargets = targets; }
 
     // The rulers follow the current page's scroll position, page size and zoom.
     void UpdateRulers();
@@ -122,6 +133,7 @@ private:
     CIdleUpdateQueue m_updates;
     QStringList m_creationSteps;
     int m_nAutoSavePeriodMs = 0;
+    CPresetTargets* m_pPresetTargets = nullptr;
 };
 
 extern CMainFrame* g_pMainFrame;

@@ -1,0 +1,44 @@
+#pragma once
+// The preset commands' targets on a real page view. Only the setters the page view carries
+// out are supported; the frame runs a preset only when all of its setters are, and the
+// update pass keeps the others disabled, so the unsupported members are never reached.
+#include "app/CPresetTargets.h"
+
+class CZeltoView;
+
+class CPagePresetTargets : public CPresetTargets {
+public:
+    explicit CPagePresetTargets(CZeltoView* page) : m_pPage(page) {}
+
+    bool Supports(uint32_t setters) const override;
+    int32_t CurrentKind() const override;
+
+    void SetSelectionShadow(COLORREF, int32_t, int32_t, int32_t, BOOL, BOOL) override {}
+    void SetCastShadow(int32_t, int32_t, COLORREF, int32_t, int32_t, float, float) override {}
+    void SetBevelShadow(int32_t, int32_t, COLORREF, int32_t, int32_t, int32_t, int32_t) override {}
+    void SetGlossEffect(int32_t) override {}
+    void SetExtrudeEffect(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, COLORREF, BOOL) override {}
+    void SetFancy3DEffect(int32_t, COLORREF, COLORREF) override {}
+    void SetSelectedCurveBrush(int32_t, int32_t) override {}
+    void SetSelectionFillColor(COLORREF color, int32_t transparency) override;
+    void SetSelectionGradientFill(int32_t) override {}
+    void WriteStyleTemplate(const StyleTemplateFields&) override {}
+    void ApplyStyleToSelection() override {}
+    void SetTextBullet(BOOL, int32_t, int32_t) override {}
+    void SetSelectionLineColor(COLORREF, BOOL) override {}
+    void SetSelectionLineWidth(int32_t, BOOL) override {}
+    void SetSelectionLineStyle(int32_t) override {}
+    void SetSelectionShadowColor(COLORREF) override {}
+    void SetLineTemplateNoOutline(BOOL) override {}
+    void ApplyLineStyleToSelection() override {}
+    void ApplyHatchFill(int32_t, int32_t, int32_t) override {}
+    void ApplyTextureFill(const CString&) override {}
+    void ApplyFontName(const CString&) override {}
+    void ApplyFontSize(int32_t) override {}
+    FormCellStyle* EditedFormCell() override { return nullptr; }
+    void FormCellChanged() override {}
+    void ShowSymbolFolder(int32_t, const CString&, const CString&, const CString&) override {}
+
+private:
+    CZeltoView* m_pPage;
+};
