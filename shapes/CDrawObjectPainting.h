@@ -92,4 +92,5 @@ void DrawCommonShapeParallelogram(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pP
 void FillCommonShapeOctagon(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawCommonShapeOctagon(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 
+#include "shapes/CommonShapeFigurePainters.h"
 #include "shapes/PendingPainters.h"

@@ -28,6 +28,39 @@ void CDrawObject::BuildCommonShapePath(GraphicsPath* pPath, float x, float y, fl
     case 10: BuildCommonShapeParallelogramPath(pPath, x, y, w, h); break;
     case 11: BuildCommonShapeOctagonPath(pPath, x, y, w, h); break;
     case 15: BuildCommonShapeBalloonPath(pPath, x, y, w, h); break;
+    case 12: BuildCommonShapeCornerTagPath(pPath, x, y, w, h); break;
+    case 13: BuildCommonShapeQuatrefoilPath(pPath, x, y, w, h); break;
+    case 14: BuildCommonShape14Path(pPath, x, y, w, h); break;
+    case 16: BuildCommonShapeExplosionPath(pPath, x, y, w, h); break;
+    case 17: BuildCommonShapeHeartPath(pPath, x, y, w, h); break;
+    case 18: BuildCommonShape18Path(pPath, x, y, w, h); break;
+    case 19: BuildCommonShapeWirelessPath(pPath, x, y, w, h); break;
+    case 20: BuildCommonShapeDangerPath(pPath, x, y, w, h); break;
+    case 21: BuildCommonShapeMusicNotePath(pPath, x, y, w, h); break;
+    case 22: BuildCommonShapeWaterDropPath(pPath, x, y, w, h); break;
+    case 23: BuildCommonShapeCrossPath(pPath, x, y, w, h); break;
+    case 24: BuildCommonShapeCrescentPath(pPath, x, y, w, h); break;
+    case 25: BuildCommonShapeNoSignPath(pPath, x, y, w, h); break;
+    case 26: BuildCommonShapeSpiralPath(pPath, x, y, w, h); break;
+    case 27: BuildCommonShapeMathCurvePath(pPath, x, y, w, h); break;
+    case 28: BuildCommonShapeDocumentPath(pPath, x, y, w, h); break;
+    case 29: BuildCommonShape29Path(pPath, x, y, w, h); break;
+    case 30: BuildCommonShapeCircularTagPath(pPath, x, y, w, h); break;
+    case 31: BuildCommonShape31Path(pPath, x, y, w, h); break;
+    case 32: BuildCommonShape32Path(pPath, x, y, w, h); break;
+    case 33: BuildCommonShape33Path(pPath, x, y, w, h); break;
+    case 34: BuildCommonShape34Path(pPath, x, y, w, h); break;
+    case 35: BuildCommonShape35Path(pPath, x, y, w, h); break;
+    case 36: BuildCommonShape36Path(pPath, x, y, w, h); break;
+    case 37: BuildCommonShape37Path(pPath, x, y, w, h); break;
+    case 38: BuildShield1Path(pPath, x, y, w, h); break;
+    case 39: BuildShield2Path(pPath, x, y, w, h); break;
+    case 43: BuildCommonShape43Path(pPath, x, y, w, h); break;
+    case 44: BuildCommonShape44Path(pPath, x, y, w, h); break;
+    case 45: BuildCommonShapeCloudPath(pPath, x, y, w, h); break;
+    case 46: BuildCommonShape46Path(pPath, x, y, w, h); break;
+    // Kind 47 is outlined as the lamp shade; its painters draw the polygon.
+    case 47: BuildCommonShape37Path(pPath, x, y, w, h); break;
     case 50:
     case 51:
     case 52:
@@ -35,8 +68,8 @@ void CDrawObject::BuildCommonShapePath(GraphicsPath* pPath, float x, float y, fl
         BuildCommonShapeSliderPath(pPath);
         break;
     default:
-        // Kinds 12 to 14 and 16 to 47 come with their outlines; 48, 49 and kinds outside 1
-        // to 53 have none.
+        // Kinds 40 to 42 come with the Shield outlines they share; 48, 49 and kinds outside
+        // 1 to 53 have none.
         break;
     }
 }

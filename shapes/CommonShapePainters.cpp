@@ -89,36 +89,9 @@ void CDrawObject::PaintCommonShape(Graphics* pGraphics, Pen* pPen, Gdiplus::Line
 void CDrawObject::FillCommonShapeFamily(Graphics* pGraphics, Brush* pBrush, OutlineBuilder build, bool bConical,
                                         const RectF* pRect)
 {
-    const RectF r = pRect ? *pRect : ShapeRectF();
-    GraphicsPath path(Gdiplus::FillModeAlternate);
-    (this->*build)(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
-    AddRepeatCopies(&path);
-    AddBlendSteps(&path);
-    DrawShadow(pGraphics, &path);
-    ApplyClipByGroup(pGraphics);
-    switch (m_nFillType) {
-    case 3: {
-        // The path-gradient brush is made only for the fill type that uses it.
-        Gdiplus::PathGradientBrush gradient(&path);
-        SetupPathGradient(&gradient, nullptr, nullptr, 0);
-        pGraphics->FillPath(&gradient, &path);
-        break;
-    }
-    case 4: FillRadialGradient(pGraphics, &path); break;
-    case 7:
-        if (bConical) {
-            FillConicalGradient(&path, pGraphics);
-            break;
-        }
-        [[fallthrough]];
-    default:
-        if (pBrush)
-            pGraphics->FillPath(pBrush, &path);
-        break;
-    }
-    FillRepeatCopies(pGraphics, &path);
-    FillBlendSteps(pGraphics, &path);
+    FillSteps steps;
+    steps.fill = bConical ? FillSteps::Fill::ByType : FillSteps::Fill::NoConical;
+    FillCommonShapeSteps(pGraphics, pBrush, build, steps, pRect);
 }
 
 void CDrawObject::DrawCommonShapeFamily(Graphics* pGraphics, Pen* pPen, OutlineBuilder build, bool bBlendSteps)

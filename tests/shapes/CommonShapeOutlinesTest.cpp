@@ -2,7 +2,7 @@
 // stored copy of the outline.
 #include "shapes/CDrawObject.h"
 
-#include "support/FakePageView.h"
+#include "tests/shapes/CommonShapeFixture.h"
 #include "tests/shapes/ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,23 +15,8 @@ using Gdiplus::RectF;
 
 namespace {
 
-class CommonShapeOutlinesTest : public ::testing::Test {
+class CommonShapeOutlinesTest : public CommonShapeFixture {
 protected:
-    static CDrawObject Kind(int32_t kind, int32_t nStart, int32_t nShape, float a1, float a2)
-    {
-        CDrawObject shape(4, 1, kind, 1.0f, 0, 0, FALSE, 0, 0, 0, 100, 100);
-        shape.m_nStartAngle = nStart;
-        shape.m_nShapeAngle = nShape;
-        shape.m_fAdjust1 = a1;
-        shape.m_fAdjust2 = a2;
-        return shape;
-    }
-    static GraphicsPath Build(CDrawObject& shape, RectF r)
-    {
-        GraphicsPath path;
-        shape.BuildCommonShapePath(&path, r.X, r.Y, r.Width, r.Height);
-        return path;
-    }
     static bool HasClosedLastFigure(const GraphicsPath& path)
     {
         return !path.Types().empty() && (path.Types().back() & Gdiplus::PathPointTypeCloseSubpath) != 0;
@@ -43,7 +28,6 @@ protected:
             n += (t & Gdiplus::PathPointTypePathTypeMask) == type ? 1 : 0;
         return n;
     }
-    FakePageView m_view;
 };
 
 TEST_F(CommonShapeOutlinesTest, RectangleGridLinesFormOneSerpentineAfterTheRectangle)
