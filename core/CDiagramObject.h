@@ -424,4 +424,9 @@ public:
 protected:
     // The texture brush of fill type 5, made from the texture file when missing.
     Gdiplus::TextureBrush* TextureBrushForFill();
+    // Strokes the outline `steps` times in the shadow colour, from width 2 x steps down to 2
+    // with round joins and alpha 0, 2, 4, ...: inside a clip to the outline, a shadow that
+    // darkens towards the edge.
+    void DrawInwardShadowStrokes(Gdiplus::Graphics* pGraphics, const Gdiplus::GraphicsPath* pPath,
+                                 int32_t steps) const;
 };

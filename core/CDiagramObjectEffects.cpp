@@ -114,20 +114,26 @@ void CDiagramObject::DrawInnerGlow(Gdiplus::Graphics* pGraphics)
     clip.ClipTo(&outline);
     if (brush)
         pGraphics->FillPath(brush, &outline);
-    Gdiplus::Pen glow(Color::FromCOLORREF(m_clrShadow, 0), 1.0f);
-    glow.SetLineJoin(Gdiplus::LineJoinRound);
-    BYTE alpha = 0;
-    for (int32_t k = m_nShadowOffsetX; k >= 1; --k) {
-        glow.SetColor(Color::FromCOLORREF(m_clrShadow, alpha));
-        glow.SetWidth(float(2 * k));
-        pGraphics->DrawPath(&glow, &outline);
-        alpha = BYTE(alpha + 2);
-    }
+    DrawInwardShadowStrokes(pGraphics, &outline, m_nShadowOffsetX);
     clip.Restore();
 
     Gdiplus::Pen line(Color::FromCOLORREF(m_clrLine, m_byLineAlpha), 1.0f);
     pGraphics->DrawPath(&line, &outline);
     pGraphics->SetTransform(&world);
+}
+
+void CDiagramObject::DrawInwardShadowStrokes(Gdiplus::Graphics* pGraphics, const GraphicsPath* pPath,
+                                             int32_t steps) const
+{
+    Gdiplus::Pen pen(Color::FromCOLORREF(m_clrShadow, 0), 1.0f);
+    pen.SetLineJoin(Gdiplus::LineJoinRound);
+    BYTE alpha = 0;
+    for (int32_t k = steps; k >= 1; --k) {
+        pen.SetColor(Color::FromCOLORREF(m_clrShadow, alpha));
+        pen.SetWidth(float(2 * k));
+        pGraphics->DrawPath(&pen, pPath);
+        alpha = BYTE(alpha + 2);
+    }
 }
 
 void CDiagramObject::DrawDoubleLine(Gdiplus::Graphics* pGraphics)

@@ -4,6 +4,7 @@
 // the category the outline builder, the kind the item within the category (from 1).
 #include "core/CDiagramObject.h"
 #include "core/CPageViewServices.h"
+#include "shapes/RenderStyleCacheKey.h"
 
 #include <cstdint>
 
@@ -113,6 +114,8 @@ public:
     BOOL m_bLens = FALSE;
     Gdiplus::Image* m_pLensImage = nullptr;  // owned: the recording of the page under the lens
     float m_fLensZoom = 0.0f;
+    // Not stored: what the render styles' picture in `m_hCacheBitmap` was made from.
+    RenderStyleCacheKey m_renderStyleKey;
 
 private:
     // The style defaults every constructor starts from.

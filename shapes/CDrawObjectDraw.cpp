@@ -2,7 +2,6 @@
 // the style fields, the lens and the bevel.
 #include "shapes/CDrawObject.h"
 
-#include "core/ColorHelpers.h"
 #include "core/FloatToInt.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Image.h"
@@ -43,12 +42,6 @@ constexpr int32_t kBevelPoints = 1000;
 RectF RectFOf(const CRect& r)
 {
     return RectF(float(r.left), float(r.top), float(r.Width()), float(r.Height()));
-}
-
-// The colour (ARGB, alpha ignored) with its HLS lightness raised by `step`, wrapping, opaque.
-ARGB Lightened(ARGB color, int step)
-{
-    return 0xFF000000u | LightenColor(Color(color).ToCOLORREF(), step);
 }
 
 } // namespace
@@ -270,12 +263,8 @@ void CDrawObject::DrawBevel(Graphics* pGraphics)
 {
     const RectF r = RectFOf(m_rcBounds);
     const float ox = float(m_nShadowOffsetX), oy = float(m_nShadowOffsetY);
-    const ARGB fill = Color::FromCOLORREF(m_clrFill).GetValue();
-    const ARGB light = Lightened(fill, 40);
     ARGB side = Color::FromCOLORREF(m_clrShadow).GetValue();
 
-    Pen fillPen{Color(fill), 1.0f};
-    SolidBrush fillBrush{Color(fill)};
     SolidBrush sideBrush{Color(side)};
 
     GraphicsPath outer;
@@ -312,7 +301,7 @@ void CDrawObject::DrawBevel(Graphics* pGraphics)
         Pen sidePen{Color(side), 1.0f};
         const BYTE type = types[size_t(i)];
         const int step = (type == 1 || type == 129) ? m_nLightGradient : TruncToInt(float(m_nLightGradient) * 0.5f);
-        const ARGB next = Lightened(side, step);
+        const ARGB next = LightenedArgb(side, step);
         if (((next >> 16) & 0xFF) < 192)
             side = next;
         sideBrush.SetColor(Color(side));
@@ -328,17 +317,7 @@ void CDrawObject::DrawBevel(Graphics* pGraphics)
         pGraphics->DrawPath(&sidePen, &face);
     }
 
-    LinearGradientBrush top(insetRect, Color(fill), Color(light), float(m_nLightAngle), FALSE);
-    top.SetGammaCorrection(TRUE);
-    const float lit[3] = {1.0f, 0.0f, 1.0f};
-    const float dark[3] = {0.0f, 1.0f, 0.0f};
-    const float positions[3] = {0.0f, 0.5f, 1.0f};
-    top.SetBlend(m_nEffectStyle == 9 ? dark : lit, positions, 3);
-    if (m_nEffectStyle == 8)
-        pGraphics->FillPath(&fillBrush, &inset);
-    else
-        pGraphics->FillPath(&top, &inset);
-    pGraphics->DrawPath(&fillPen, &inset);
+    FillBevelTopFace(pGraphics, &inset, insetRect);
 }
 
 void CDrawObject::DrawLens(Graphics* pGraphics)

@@ -17,6 +17,52 @@ void DrawRenderStyle(Gdiplus::Graphics* pGraphics);
 void DrawBevel(Gdiplus::Graphics* pGraphics);
 // The magnified page content under the shape, clipped to its outline.
 void DrawLens(Gdiplus::Graphics* pGraphics);
+
+// Render styles. Each builds the outlines it needs itself.
+// Effect 5, before the body: the outline mirrored below the shape, fading out downwards.
+void DrawReflection(Gdiplus::Graphics* pGraphics);
+// Effect 7: two gradient bands between the outline and its insets; the middle stays unpainted.
+void DrawBevelBands(Gdiplus::Graphics* pGraphics);
+// Effect 8: the outline filled from a lit, blurred picture, made again only when its size or
+// what it was made from has changed.
+void DrawSoftBevel(Gdiplus::Graphics* pGraphics);
+// Effect 9 on kinds 3 and 4: 91 pairs of ring pieces either side of the light angle, each one
+// lightness step lighter, and the lit top face.
+void DrawRoundBevel(Gdiplus::Graphics* pGraphics);
+// Effect 10: a path-gradient fill (a ring on kinds 3 and 4) and a thin outline; the shape
+// keeps the path-gradient settings it shows.
+void DrawGradientButton(Gdiplus::Graphics* pGraphics);
+// Effect 11: the shape with a blurred edge in the shadow colour, from the cached picture.
+void DrawBlurredEdge(Gdiplus::Graphics* pGraphics);
+// Effect 13: the soft bevel, then a flat face inset by half the offset.
+void DrawSoftBevelInset(Gdiplus::Graphics* pGraphics);
+// Effect 14: an inner shadow fading inwards from the edge, then a flat inset face.
+void DrawInnerShadowPanel(Gdiplus::Graphics* pGraphics);
+// The bevels' top face: flat for effect style 8, else a lit gradient over `gradientRect` at
+// the light angle; then a thin edge in the fill colour.
+void FillBevelTopFace(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pFace, const Gdiplus::RectF& gradientRect);
+// The colour (ARGB, alpha ignored) with its HLS lightness raised by `step`, wrapping, opaque.
+static Gdiplus::ARGB LightenedArgb(Gdiplus::ARGB color, int step);
+// BuildPath and ApplyPathEffects over `rect`, the rectangle handed to the effects too when
+// `bOwnRect` (else they use `m_rcShape`).
+void BuildStyleOutline(Gdiplus::GraphicsPath* pPath, Gdiplus::RectF rect, bool bOwnRect);
+// Fills the outline from the blurred picture of the soft bevel (or, with `bBlurredEdge`, of
+// the blurred edge) over the bounding rectangle grown by 6, made when missing or stale; false
+// when no picture can be made.
+bool FillFromStylePicture(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath, bool bBlurredEdge);
+
+// Fill type 7. The conical gradient: a fan of 2N - 1 pie slices about the gradient centre from
+// the fill colour at the gradient angle to the second colour opposite it, clipped to the outline
+// within the caller's clip, which it hands back. Styles 19 to 21 paint mirrored sectors.
+void FillConicalGradient(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics);
+// Styles 19 (four sectors), 20 (two) and 21 (three), each from the fill colour at its centre
+// to the second colour at its edges; a step count of 0, 1 or 2 becomes 256 on the shape.
+void FillConicalSectors(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics);
+// The square about the gradient centre (the bounds' centre moved by the gradient offsets as
+// fractions of the half sizes) with the given radius.
+Gdiplus::RectF ConicalCircle(float radius) const;
+// Most colour steps one fan paints, whatever count a file gives.
+static constexpr int32_t kMaxConicalSteps = 300;
 // The rectangle the two-colour linear gradient spans: the rotated and envelope bounds, moved
 // by a drop shadow's direction and grown by the shadow offset and 5.
 Gdiplus::RectF GetGradientRect() const;

@@ -61,15 +61,6 @@ void CDrawObject::PaintLabEquipment2(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus:
 void CDrawObject::PaintMechanics(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}
 void CDrawObject::Draw3DStructure(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}
 void CDrawObject::Draw3DDirectionMap(Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*, Gdiplus::Graphics*) {}
-void CDrawObject::DrawReflection(Gdiplus::Graphics*) {}
-void CDrawObject::DrawBevelBands(Gdiplus::Graphics*) {}
-void CDrawObject::DrawSoftBevel(Gdiplus::Graphics*) {}
-void CDrawObject::DrawGradientButton(Gdiplus::Graphics*) {}
-void CDrawObject::DrawBlurredEdge(Gdiplus::Graphics*) {}
-void CDrawObject::DrawSoftBevelInset(Gdiplus::Graphics*) {}
-void CDrawObject::DrawInnerShadowPanel(Gdiplus::Graphics*) {}
-void CDrawObject::DrawRoundBevel(Gdiplus::Graphics*) {}
-void CDrawObject::FillConicalGradient(Gdiplus::GraphicsPath*, Gdiplus::Graphics*) {}
 void CDrawObject::AddRepeatCopies(Gdiplus::GraphicsPath*) {}
 void CDrawObject::AddBlendSteps(Gdiplus::GraphicsPath*) {}
 void CDrawObject::FillRepeatCopies(Gdiplus::Graphics*, Gdiplus::GraphicsPath*) {}

@@ -66,18 +66,7 @@ void PaintMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::L
 void Draw3DStructure(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
 void Draw3DDirectionMap(Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid, Gdiplus::Graphics* pGraphics);
 
-// Render styles (effects 5 and 7 to 14).
-void DrawReflection(Gdiplus::Graphics* pGraphics);
-void DrawBevelBands(Gdiplus::Graphics* pGraphics);
-void DrawSoftBevel(Gdiplus::Graphics* pGraphics);
-void DrawGradientButton(Gdiplus::Graphics* pGraphics);
-void DrawBlurredEdge(Gdiplus::Graphics* pGraphics);
-void DrawSoftBevelInset(Gdiplus::Graphics* pGraphics);
-void DrawInnerShadowPanel(Gdiplus::Graphics* pGraphics);
-void DrawRoundBevel(Gdiplus::Graphics* pGraphics);
-
-// Conical fill (fill type 7), repeat copies and blend steps.
-void FillConicalGradient(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics);
+// Repeat copies and blend steps.
 void AddRepeatCopies(Gdiplus::GraphicsPath* pPath);
 void AddBlendSteps(Gdiplus::GraphicsPath* pPath);
 void FillRepeatCopies(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
