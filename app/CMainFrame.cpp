@@ -3,6 +3,7 @@
 #include "app/AppProfileKeys.h"
 #include "app/CRulerCornerView.h"
 #include "app/CRulerView.h"
+#include "app/CFlatSplitterWnd.h"
 #include "app/CPagePresetTargets.h"
 #include "app/CZeltoApp.h"
 #include "app/FramePresets.h"
@@ -30,7 +31,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QGridLayout>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QStatusBar>
 
@@ -311,30 +312,17 @@ bool CMainFrame::OnCreate()
 
 bool CMainFrame::OnCreateClient()
 {
-    auto* client = new QWidget(this);
-    auto* grid = new QGridLayout(client);
-    grid->setContentsMargins(1, 1, 1, 1);
-    grid->setSpacing(1);
-    m_pCorner = new CRulerCornerView(client);
-    m_pCorner->setFixedSize(CRulerView::kThickness, CRulerView::kThickness);
-    m_pTopRuler = new CRulerView(client);
-    m_pTopRuler->setFixedHeight(CRulerView::kThickness);
-    m_pLeftRuler = new CRulerView(client);
-    m_pLeftRuler->setFixedWidth(CRulerView::kThickness);
-    m_pTabView = new CTabbedViewView(m_pDocument, client);
-    grid->addWidget(m_pCorner, 0, 0);
-    grid->addWidget(m_pTopRuler, 0, 1);
-    grid->addWidget(m_pLeftRuler, 1, 0);
-    grid->addWidget(m_pTabView, 1, 1);
-    grid->setRowStretch(1, 1);
-    grid->setColumnStretch(1, 1);
+    m_pSplitter = new CFlatSplitterWnd(this);
+    m_pCorner = m_pSplitter->GetCorner();
+    m_pTopRuler = m_pSplitter->GetRuler(true);
+    m_pLeftRuler = m_pSplitter->GetRuler(false);
+    m_pTabView = new CTabbedViewView(m_pDocument, m_pSplitter);
+    m_pSplitter->SetTabView(m_pTabView);
     m_creationSteps << QStringLiteral("client area");
     // The first page is built here, before the frame's global pointer exists.
     if (!m_pTabView->OnCreate())
         return false;
     m_creationSteps << QStringLiteral("tab view: ") + m_pTabView->tabText(0);
-    m_pTopRuler->m_nOrientation = 1;
-    m_pLeftRuler->m_nOrientation = 0;
     g_pTabView = m_pTabView;
     m_pActiveView = m_pTabView;
     connect(m_pTabView, &CTabbedViewView::ActivePageChanged, this, [this] {
@@ -342,7 +330,7 @@ bool CMainFrame::OnCreateClient()
         RequestUpdatePass();
     });
     connect(m_pTabView, &CTabbedViewView::ActivePageScrolled, this, &CMainFrame::UpdateRulers);
-    setCentralWidget(client);
+    setCentralWidget(m_pSplitter);
     UpdateRulers();
     return true;
 }
@@ -513,6 +501,15 @@ void CMainFrame::OnFocusChanged(QWidget* now)
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::MouseMove:
+        // The rulers mark the pointer over a page, in the page window's client pixels.
+        if (m_pSplitter && watched->isWidgetType())
+            if (auto* page = qobject_cast<CZeltoViewWidget*>(static_cast<QWidget*>(watched)->parentWidget())) {
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                if (static_cast<QWidget*>(watched) == page->viewport())
+                    m_pSplitter->UpdateRulers(3, 0, 0, at.x(), at.y(), 0, 0, 0.0f);
+            }
+        break;
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:
         RequestUpdatePass();
@@ -639,9 +636,8 @@ void CMainFrame::UpdateRulers()
     const CPoint scroll = page->GetScrollPosition();
     const CSize size = page->GetPageSize();
     const float zoom = float(page->m_dZoom);
-    m_pTopRuler->SetPageState(scroll.x, scroll.y, size.cx, size.cy, zoom);
-    m_pLeftRuler->SetPageState(scroll.x, scroll.y, size.cx, size.cy, zoom);
-    m_pCorner->update();
+    m_pSplitter->UpdateRulers(2, scroll.x, scroll.y, 0, 0, size.cx, size.cy, zoom);
+    m_pSplitter->UpdateRulers(1, scroll.x, scroll.y, 0, 0, size.cx, size.cy, zoom);
 }
 
 void CMainFrame::SetStatusText(int pane, const CString& text)

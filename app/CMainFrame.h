@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <vector>
 
+class CFlatSplitterWnd;
 class CPresetTargets;
 class CRibbonBar;
 class CRulerCornerView;
@@ -93,6 +94,7 @@ public:
     CRibbonBar* GetRibbon() const { return m_wndRibbonBar; }
     QStatusBar* GetStatusBar() const { return m_wndStatusBar; }
     QLabel* GetStatusPane(int pane) const { return pane == 0 ? m_paneCursor : pane == 1 ? m_paneObject : nullptr; }
+    CFlatSplitterWnd* GetSplitter() const { return m_pSplitter; }
     CRulerView* GetRuler(bool horizontal) const { return horizontal ? m_pTopRuler : m_pLeftRuler; }
     const std::vector<QAction*>& Accelerators() const { return m_accelerators; }
     // The steps of creation in the order they ran.
@@ -122,6 +124,7 @@ private:
     CCmdTarget* m_pActiveView = nullptr;
     CZeltoView* m_pFocusedPage = nullptr;
     CTabbedViewView* m_pTabView = nullptr;
+    CFlatSplitterWnd* m_pSplitter = nullptr;
     CRulerCornerView* m_pCorner = nullptr;
     CRulerView* m_pTopRuler = nullptr;
     CRulerView* m_pLeftRuler = nullptr;

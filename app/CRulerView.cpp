@@ -50,8 +50,40 @@ int LabelUnit(int unit, float zoom, int step)
 
 CRulerView::CRulerView(QWidget* parent) : QWidget(parent)
 {
+    // Clicking a ruler leaves the keyboard focus with the page tabs.
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+std::vector<CRulerView::Tick> CRulerView::Ticks(int unit, int length, int page, int scroll, float zoom, int dpi)
+{
+    std::vector<Tick> ticks;
+    if (unit < 0 || unit > 4)
+        unit = 0;
+    const float zoomedPage = zoom * float(page);
+    // A window shorter than three page lengths counts as three page lengths long.
+    int extent = length;
+    if (float(extent) < 3.0f * zoomedPage)
+        extent = int(3.0f * zoomedPage);
+    const float spacing = zoom == 0.75f ? 0.75f : 1.0f;
+    for (int set = 0; set < 3; ++set) {
+        const TickSet& t = kUnitTicks[unit].sets[set];
+        const int step = (t.step > 0 ? t.step : dpi) / t.divisor;
+        if (step <= 0)
+            continue;
+        // The page starts one page length from the edge, or is centred in a longer window.
+        const float origin = float(extent) <= 3.0f * zoomedPage ? zoomedPage / float(step)
+                                                                : (float(extent) - zoomedPage) / float(2 * step);
+        const int g = LabelUnit(unit, zoom, step);
+        for (int i = 1; i * step <= extent; ++i) {
+            const int at = int(float(step) * spacing * float(i)) - scroll;
+            if (at < 0 || at > length)
+                continue;
+            const int label = set == 0 ? int(float(g) * (float(i) - origin)) : 0;
+            ticks.push_back({set, at, t.offset, label});
+        }
+    }
+    return ticks;
 }
 
 void CRulerView::SetPageState(int scrollX, int scrollY, int pageWidth, int pageHeight, float zoom)
@@ -61,7 +93,22 @@ void CRulerView::SetPageState(int scrollX, int scrollY, int pageWidth, int pageH
     m_nPageWidth = pageWidth;
     m_nPageHeight = pageHeight;
     m_fZoom = zoom;
+    m_nMarkX = -2;
+    m_nMarkY = -1;
     update();
+}
+
+void CRulerView::ShowMark(int pos)
+{
+    const bool horizontal = m_nOrientation == 1;
+    int& mark = horizontal ? m_nMarkX : m_nMarkY;
+    if (mark == pos)
+        return;
+    const int old = mark;
+    mark = pos;
+    // Only the strips of the old and the new mark change.
+    for (int at : {old, pos})
+        update(horizontal ? QRect(at, 0, 1, height()) : QRect(0, at, width(), 1));
 }
 
 void CRulerView::paintEvent(QPaintEvent*)
@@ -71,46 +118,42 @@ void CRulerView::paintEvent(QPaintEvent*)
     const bool horizontal = m_nOrientation == 1;
     const int page = horizontal ? m_nPageWidth : m_nPageHeight;
     const int scroll = horizontal ? m_nScrollX : m_nScrollY;
-    const float zoomedPage = m_fZoom * float(page);
-    int extent = horizontal ? width() : height();
-    if (float(extent) < 3.0f * zoomedPage)
-        extent = int(3.0f * zoomedPage);
+    const int length = horizontal ? width() : height();
     const int across = horizontal ? height() : width();
-    const int unit = g_nRulerType >= 0 && g_nRulerType <= 4 ? g_nRulerType : 0;
-    const int dpi = horizontal ? logicalDpiX() : logicalDpiY();
-    const float spacing = m_fZoom == 0.75f ? 0.75f : 1.0f;
+    m_nDpiX = logicalDpiX();
+    m_nDpiY = logicalDpiY();
+    const int dpi = horizontal ? m_nDpiX : m_nDpiY;
 
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(horizontal ? 12 : 10);
     p.setFont(font);
     p.setPen(Qt::black);
-    for (int set = 0; set < 3; ++set) {
-        const TickSet& t = kUnitTicks[unit].sets[set];
-        const int step = (t.step > 0 ? t.step : dpi) / t.divisor;
-        if (step <= 0)
+    for (const Tick& tick : Ticks(g_nRulerType, length, page, scroll, m_fZoom, dpi)) {
+        if (horizontal)
+            p.drawLine(tick.at, tick.offset, tick.at, across);
+        else
+            p.drawLine(tick.offset, tick.at, across, tick.at);
+        if (tick.set != 0)
             continue;
-        const float origin = float(extent) <= 3.0f * zoomedPage ? zoomedPage / float(step)
-                                                                : (float(extent) - zoomedPage) / float(2 * step);
-        for (int i = 1; i * step <= extent; ++i) {
-            const int at = int(float(step) * spacing * float(i)) - scroll;
-            if (at < 0 || at > (horizontal ? width() : height()))
-                continue;
-            if (horizontal)
-                p.drawLine(at, t.offset, at, across);
-            else
-                p.drawLine(t.offset, at, across, at);
-            if (set != 0)
-                continue;
-            const QString label = QString::number(int(float(LabelUnit(unit, m_fZoom, step)) * (float(i) - origin)));
-            if (horizontal) {
-                p.drawText(QRect(at - 60, 0, 58, across), Qt::AlignRight | Qt::AlignTop, label);
-            } else {
-                p.save();
-                p.translate(0, at - 2);
-                p.rotate(-90);
-                p.drawText(QRect(0, 0, 60, across), Qt::AlignLeft | Qt::AlignTop, label);
-                p.restore();
-            }
+        const QString label = QString::number(tick.label);
+        if (horizontal) {
+            p.drawText(QRect(tick.at - 60, 0, 58, across), Qt::AlignRight | Qt::AlignTop, label);
+        } else {
+            // Turned 90 degrees anticlockwise, reading upwards from the tick.
+            p.save();
+            p.translate(0, tick.at - 2);
+            p.rotate(-90);
+            p.drawText(QRect(0, 0, 60, across), Qt::AlignLeft | Qt::AlignTop, label);
+            p.restore();
         }
+    }
+    // The mouse mark: an inverted line across the ruler.
+    const int mark = horizontal ? m_nMarkX : m_nMarkY;
+    if (mark >= 0 && mark < length) {
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        if (horizontal)
+            p.fillRect(QRect(mark, 0, 1, across), Qt::black);
+        else
+            p.fillRect(QRect(0, mark, across, 1), Qt::black);
     }
 }

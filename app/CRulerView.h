@@ -1,7 +1,10 @@
 #pragma once
 // A ruler beside the page tabs: the current page's coordinates in the ruler unit, following
-// the page view's scroll position, page size and zoom. One class for both rulers.
+// the page view's scroll position, page size and zoom, with a thin mark at the pointer. One
+// class for both rulers.
 #include <QWidget>
+
+#include <vector>
 
 class CRulerView : public QWidget {
     Q_OBJECT
@@ -10,8 +13,23 @@ public:
 
     static constexpr int kThickness = 16;
 
-    // The page view's state the ticks follow; repaints.
+    // One tick: its set (0 labelled, 1 and 2 unlabelled), where it lies along the ruler, where
+    // it starts across the ruler, and its label (set 0 only).
+    struct Tick {
+        int set;
+        int at;
+        int offset;
+        int label;
+    };
+    // The ticks of a ruler `length` pixels long in ruler unit `unit` (0 pixel .. 4 metre) for a
+    // page `page` units long at `zoom`, scrolled by `scroll`; `dpi` is the screen's pixels per
+    // inch along the ruler. Ticks off the visible length are left out.
+    static std::vector<Tick> Ticks(int unit, int length, int page, int scroll, float zoom, int dpi);
+
+    // The page view's state the ticks follow; repaints, which removes the mouse mark.
     void SetPageState(int scrollX, int scrollY, int pageWidth, int pageHeight, float zoom);
+    // Moves the mouse mark to client position `pos` along the ruler.
+    void ShowMark(int pos);
 
     int m_nOrientation = 1;  // 1 horizontal (top ruler), 0 vertical (left ruler)
     int m_nScrollX = 0;
@@ -19,6 +37,10 @@ public:
     int m_nPageWidth = 800;
     int m_nPageHeight = 1100;
     float m_fZoom = 1.0f;
+    int m_nMarkX = -2;  // off-screen until the pointer moves over the page
+    int m_nMarkY = -1;
+    int m_nDpiX = 96;
+    int m_nDpiY = 96;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
