@@ -11,6 +11,7 @@
 #include "app/RibbonLayout.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
+#include "document/CLayerManagerDlg.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
@@ -383,6 +384,8 @@ bool CMainFrame::CreateDockingWindows()
     m_wndSymbolLibrary = CreatePane("Vector Library", 2134);
     m_wndColorTable = CreatePane("Color Table", 2205);
     m_wndLayerManager = CreatePane("Layer Manager", 2207);
+    delete m_wndLayerManager->widget();
+    m_wndLayerManager->setWidget(new CLayerManagerDlg(m_wndLayerManager));
     m_wndShapeLibrary = CreatePane("Object Window", 2211);
     m_creationSteps << QStringLiteral("panes: Vector Library, Color Table, Layer Manager, Object Window");
     addDockWidget(Qt::LeftDockWidgetArea, m_wndShapeLibrary);
@@ -529,6 +532,7 @@ void CMainFrame::OnLayerManager()
     if (!tabifiedDockWidgets(m_wndColorTable).contains(m_wndLayerManager))
         tabifyDockWidget(m_wndColorTable, m_wndLayerManager);
     m_wndLayerManager->raise();
+    RefreshLayerPane();
 }
 
 void CMainFrame::OnToggleDrawingPane()

@@ -105,37 +105,10 @@ BOOL CZeltoApp::OpenDocumentFile(const CString& path)
 {
     if (path.IsEmpty() || !m_pDocument)
         return FALSE;
-    CZeltoDoc& doc = *m_pDocument;
-    if (doc.IsModified()) {
-        switch (AfxMessageBox(CString("Save changes to ") + doc.GetTitle() + CString(" ?"), MB_YESNOCANCEL)) {
-        case IDCANCEL:
-            return FALSE;
-        case IDYES:
-            if (auto* page = dynamic_cast<CZeltoView*>(g_pActiveView))
-                page->SendCommand(ID_SAVE_POST);
-            if (doc.IsModified())
-                return FALSE;
-            break;
-        default:
-            break;
-        }
-    }
-    // The reader replaces the pages only once the whole file has read, so a file that
-    // cannot be read leaves the open document as it was.
-    const DocumentReadResult result = doc.ReadDocumentFile(path);
-    if (result.status != DocumentReadResult::Status::Ok) {
-        AfxMessageBox(CString(QStringLiteral("Cannot open %1.\n%2").arg(path.ToQString(), result.detail)), MB_OK | MB_ICONEXCLAMATION);
+    // Recent files, the command line and drops ask about unsaved changes as Open does.
+    if (!m_pDocument->SaveModified())
         return FALSE;
-    }
-    doc.SetTitle(CString(QFileInfo(path.ToQString()).fileName()));
-    doc.SetModifiedFlag(FALSE);
-    if (m_pMainFrame) {
-        if (CTabbedViewView* tabs = m_pMainFrame->GetTabView())
-            tabs->SyncTabs();
-        m_pMainFrame->setWindowTitle(path.ToQString());
-        m_pMainFrame->RequestUpdatePass();
-    }
-    return TRUE;
+    return m_pDocument->OpenDocumentPath(path) ? TRUE : FALSE;
 }
 
 void CZeltoApp::AddToRecentFileList(const CString& path)

@@ -1,9 +1,17 @@
 #include "document/CTabbedViewView.h"
 
+#include "document/CLayerManagerDlg.h"
 #include "document/CZeltoDoc.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/PrintDialogs.h"
+#include "platform/mfc/AfxMessageBox.h"
+#include "resources/CommandIds.h"
+#include "view/CPageTitleDialog.h"
 #include "view/CZeltoView.h"
 #include "view/CZeltoViewWidget.h"
 
+#include <QMenu>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTimer>
 
@@ -11,13 +19,46 @@ CTabbedViewView* g_pTabView = nullptr;
 
 namespace {
 const char* const kFirstPageName = "Page 1";
+const char* const kNewPageName = "new page";
+const char* const kPrintJobName = "Zelto V5.0";
+
+const MessageEntry kTabMessageEntries[] = {
+    CommandEntry<&CTabbedViewView::OnAddPage>(ID_PAGE_ADD),
+    CommandEntry<&CTabbedViewView::OnInsertPageBefore>(ID_PAGE_INSERT_BEFORE),
+    CommandEntry<&CTabbedViewView::OnInsertPageAfter>(ID_PAGE_INSERT_AFTER),
+    CommandEntry<&CTabbedViewView::OnRenamePage>(ID_PAGE_RENAME),
+    CommandEntry<&CTabbedViewView::OnDeletePage>(ID_PAGE_DELETE),
+};
+
+// The "PageTab" menu, in its order.
+struct PageTabItem {
+    const char* text;
+    UINT id;
+};
+constexpr PageTabItem kPageTabMenu[] = {
+    {"Add Page", ID_PAGE_ADD},
+    {"Insert Before", ID_PAGE_INSERT_BEFORE},
+    {"Insert After", ID_PAGE_INSERT_AFTER},
+    {"Rename Page", ID_PAGE_RENAME},
+    {"Delete Page", ID_PAGE_DELETE},
+};
 }
+
+const MessageMap CTabbedViewView::s_messageMap = MakeMessageMap(kTabMessageEntries, &CCmdTarget::s_messageMap);
 
 CTabbedViewView::CTabbedViewView(CZeltoDoc* document, QWidget* parent) : QTabWidget(parent), m_pDocument(document)
 {
     setTabPosition(QTabWidget::South);
     setDocumentMode(true);
     connect(this, &QTabWidget::currentChanged, this, &CTabbedViewView::OnCurrentChanged);
+    tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        // The menu acts on the tab it was opened on.
+        const int tab = tabBar()->tabAt(at);
+        if (tab >= 0)
+            setCurrentIndex(tab);
+        OnContextMenu(tabBar()->mapToGlobal(at));
+    });
 }
 
 CTabbedViewView::~CTabbedViewView()
@@ -37,6 +78,7 @@ bool CTabbedViewView::OnCreate()
     m_pActivePage = first;
     g_pActiveView = first;
     m_pDocument->SetActivePage(0);
+    g_pTabView = this;
     return true;
 }
 
@@ -109,7 +151,138 @@ void CTabbedViewView::OnActivateView(CZeltoView* view)
         for (int i = 0; i < m_pDocument->GetPageCount(); ++i)
             if (m_pDocument->GetPage(i) == view)
                 m_pDocument->SetActivePage(i);
+    RefreshLayerPane();
     emit ActivePageChanged(view);
+}
+
+// ------------------------------------------------------------------ page commands
+
+void CTabbedViewView::ActivateTab(int index)
+{
+    index = std::clamp(index, 0, std::max(count() - 1, 0));
+    if (currentIndex() == index)
+        OnActivateView(GetPageView(index));
+    else
+        setCurrentIndex(index);
+}
+
+void CTabbedViewView::NewPageAt(int index)
+{
+    if (!m_pDocument)
+        return;
+    CZeltoView* page = m_pDocument->InsertPage(index);
+    page->m_strPageName = CString(kNewPageName);
+    AddPageTab(page, page->m_nPageIndex);
+    ActivateTab(page->m_nPageIndex);
+    page->ScrollToPosition(CPoint(650, 1050));
+    m_pDocument->SetModifiedFlag();
+}
+
+void CTabbedViewView::OnAddPage() { NewPageAt(count()); }
+
+void CTabbedViewView::OnInsertPageBefore() { NewPageAt(GetActivePageIndex()); }
+
+void CTabbedViewView::OnInsertPageAfter() { NewPageAt(GetActivePageIndex() + 1); }
+
+void CTabbedViewView::OnDeletePage()
+{
+    if (!m_pDocument || count() == 0)
+        return;
+    const int active = GetActivePageIndex();
+    if (count() > 1) {
+        // The tab goes before its page view, so nothing shows a destroyed page.
+        const QSignalBlocker blocker(this);
+        QWidget* w = widget(active);
+        removeTab(active);
+        delete w;
+    }
+    m_pDocument->DeletePage(active);
+    ActivateTab(0);
+    if (m_pActivePage)
+        m_pActivePage->InvalidateClient();
+    m_pDocument->SetModifiedFlag();
+}
+
+void CTabbedViewView::OnRenamePage()
+{
+    const int active = GetActivePageIndex();
+    CZeltoView* page = GetPageView(active);
+    if (!page)
+        return;
+    CTextEditDlg dlg(this);
+    dlg.m_strText = page->m_strPageName;
+    if (dlg.DoModal() != IDOK)
+        return;
+    page->m_strPageName = dlg.m_strText;
+    setTabText(active, page->m_strPageName.ToQString());
+    if (m_pDocument)
+        m_pDocument->SetModifiedFlag();
+}
+
+void CTabbedViewView::OnContextMenu(const QPoint& globalPos)
+{
+    QMenu menu(this);
+    for (const PageTabItem& item : kPageTabMenu) {
+        const UINT id = item.id;
+        menu.addAction(QString::fromLatin1(item.text), this, [this, id] { SendCommand(id); });
+    }
+    menu.exec(globalPos);
+}
+
+// ------------------------------------------------------------------ printing
+
+int CTabbedViewView::PrintPagesTo(QPrinter& printer)
+{
+    if (!m_pDocument)
+        return -1;
+    // The job takes the document's paper and orientation.
+    DEVMODE mode;
+    mode.dmFields = DM_PAPERSIZE | DM_ORIENTATION;
+    mode.dmPaperSize = short(m_pDocument->m_nPaperSize);
+    mode.dmOrientation = m_pDocument->m_bLandscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
+    CDC dc;
+    dc.AttachPrinter(&printer);
+    dc.ResetDC(&mode);
+    if (dc.StartDoc(QString::fromLatin1(kPrintJobName)) <= 0)
+        return -1;
+    int printed = 0;
+    bool ok = true;
+    for (int p = 0; p < count() && ok; ++p) {
+        CZeltoView* page = GetPageView(p);
+        if (!page)
+            continue;
+        if (dc.StartPage() <= 0) {
+            ok = false;
+            break;
+        }
+        dc.SaveDC();
+        page->OnPrepareDC(&dc);
+        page->OnDraw(&dc);
+        dc.RestoreDC(-1);
+        ok = dc.EndPage() > 0;
+        if (ok)
+            ++printed;
+    }
+    if (ok) {
+        dc.EndDoc();
+        return printed;
+    }
+    dc.AbortDoc();
+    return -1;
+}
+
+void CTabbedViewView::PrintAllPages()
+{
+    QPrinter& printer = AppPrinter();
+    if (!RunPrintDialog(printer, this))
+        return;
+    PrintPagesTo(printer);
+}
+
+void CTabbedViewView::PrintPreview()
+{
+    QPrinter& printer = AppPrinter();
+    RunPrintPreview(printer, [this](QPrinter* target) { PrintPagesTo(*target); }, this);
 }
 
 bool CTabbedViewView::OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui)

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 
 class CZeltoDoc;
+class QPrinter;
 class CZeltoView;
 class CZeltoViewWidget;
 
@@ -32,7 +33,25 @@ public:
     CZeltoView* GetPageView(int index) const;
     CZeltoViewWidget* GetPageWidget(int index) const;
 
+    // Page-tab commands (the tab's context menu).
+    void OnAddPage();
+    void OnInsertPageBefore();
+    void OnInsertPageAfter();
+    void OnRenamePage();
+    void OnDeletePage();
+    // The "PageTab" menu at a global point.
+    void OnContextMenu(const QPoint& globalPos);
+
+    // Printing: every page on one job, in tab order, each drawn by its page view, after the
+    // print dialog; the preview shows the same pages. PrintPagesTo prints onto `printer`
+    // without a dialog and returns the number of pages printed (-1 when the job failed).
+    void PrintAllPages();
+    void PrintPreview();
+    int PrintPagesTo(QPrinter& printer);
+
     bool OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui) override;
+    const MessageMap* GetMessageMap() const override { return &s_messageMap; }
+    static const MessageMap s_messageMap;
 
     CZeltoView* m_pActivePage = nullptr;
 
@@ -45,6 +64,9 @@ signals:
 private:
     CZeltoViewWidget* AddPageTab(CZeltoView* view, int index);
     void OnCurrentChanged(int index);
+    // A new page at `index`, named "new page", its tab active, scrolled to (650, 1050).
+    void NewPageAt(int index);
+    void ActivateTab(int index);
 
     CZeltoDoc* m_pDocument;
     bool m_bSyncQueued = false;

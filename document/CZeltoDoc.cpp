@@ -33,6 +33,8 @@ CZeltoDoc::~CZeltoDoc()
 {
     if (g_pDoc == this)
         g_pDoc = nullptr;
+    // The clipboard's copies belong to the document and go with it.
+    ClearObjectClipboard();
     FreePages();
 }
 
@@ -58,6 +60,47 @@ CZeltoView* CZeltoDoc::AddPage()
     return page;
 }
 
+CZeltoView* CZeltoDoc::InsertPage(int index)
+{
+    index = std::clamp(index, 0, GetPageCount());
+    CZeltoView* const active = GetActivePage();
+    CZeltoView* page = AddPage();
+    m_pages.pop_back();
+    m_pages.insert(m_pages.begin() + index, page);
+    RenumberPagesFrom(index);
+    // The current page stays current at its new place.
+    const auto at = std::find(m_pages.begin(), m_pages.end(), active);
+    m_nActivePage = at == m_pages.end() ? 0 : int(at - m_pages.begin());
+    return page;
+}
+
+void CZeltoDoc::DeletePage(int index)
+{
+    CZeltoView* page = GetPage(index);
+    if (!page)
+        return;
+    if (GetPageCount() == 1) {
+        page->FreeContents();
+        page->InvalidateClient();
+    } else {
+        m_pages.erase(m_pages.begin() + index);
+        delete page;
+        RenumberPagesFrom(index);
+    }
+    SetActivePage(0);
+}
+
+void CZeltoDoc::RenumberPagesFrom(int index)
+{
+    // Every page's index is its position, and every object repeats its page's index.
+    for (int i = std::max(index, 0); i < GetPageCount(); ++i) {
+        CZeltoView* page = m_pages[size_t(i)];
+        page->m_nPageIndex = i;
+        for (POSITION pos = page->m_objects.GetHeadPosition(); pos;)
+            static_cast<CDiagramObject*>(page->m_objects.GetNext(pos))->m_nPage = i;
+    }
+}
+
 void CZeltoDoc::AdoptPage(CZeltoView* page)
 {
     if (page && std::find(m_pages.begin(), m_pages.end(), page) == m_pages.end())
@@ -76,7 +119,7 @@ void CZeltoDoc::FreePages()
 void CZeltoDoc::ResetDocumentPages()
 {
     FreePages();
-    AddPage();
+    AddPage()->m_strPageName = CString("Page 1");
     SetActivePage(0);
 }
 
@@ -132,18 +175,27 @@ void CZeltoDoc::WriteObjects(RecordWriter& out) const
     }
 }
 
-bool CZeltoDoc::WriteDocumentFile(const CString& path) const
+bool CZeltoDoc::WriteDocumentFile(const CString& path, QString* error) const
 {
     const QByteArray data = BuildDocumentData();
     // The old file stays whole until the new one is complete.
     QSaveFile file(path.ToQString());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
+    auto fail = [&file, error] {
+        if (error)
+            *error = file.errorString();
         file.cancelWriting();
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
+    if (file.write(data) != data.size())
+        return fail();
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
     }
-    return file.commit();
+    return true;
 }
 
 // Reading ------------------------------------------------------------------------------
@@ -194,6 +246,7 @@ DocumentReadResult CZeltoDoc::ReadDocumentData(const QByteArray& data, bool bKee
         return result;
     }
     staged.ApplyPageSize();
+    result.bPagesRead = true;
 
     const bool complete = staged.ReadObjects(data, kHeaderSize + qsizetype(kPageRecordSize) * pageCount,
                                              documentFolder, result);
@@ -285,9 +338,27 @@ bool CZeltoDoc::AutoSave() const
     QString path;
     if (folder.isEmpty()) {
         path = AppPathForWrite(QStringLiteral("\\backup\\") + name);
+        g_strAutoSavePath = CString(QFileInfo(path).absolutePath());
     } else {
         QDir().mkdir(folder);
         path = QDir(folder).filePath(name);
+        g_strAutoSavePath = CString(folder);
     }
     return WriteDocumentFile(CString(path));
+}
+
+// Clipboard ---------------------------------------------------------------------------
+
+void CZeltoDoc::CopyToClipboard(const CDiagramObject& object)
+{
+    if (CDiagramObject* copy = CZeltoView::CopyObject(object))
+        m_clipboard.push_back(copy);
+}
+
+void CZeltoDoc::ClearObjectClipboard()
+{
+    std::vector<CDiagramObject*> objects;
+    objects.swap(m_clipboard);
+    for (CDiagramObject* object : objects)
+        delete object;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class CDiagramObject;
 class CZeltoView;
 class RecordWriter;
 
@@ -27,6 +28,17 @@ struct DocumentReadResult {
     int32_t nObjectsRead = 0;    // objects placed on pages
     int32_t nObjectsDropped = 0; // objects whose page index named no page
     bool bReplacedDocument = false;
+    bool bPagesRead = false;     // the header and every page record were whole
+};
+
+// What Find and Find Next read from the find-and-replace dialog.
+struct FindReplaceState {
+    bool bDialogOpen = false;
+    CString strFind;
+    CString strReplace;
+    BOOL bReplace = FALSE;
+    BOOL bMatchCase = FALSE;
+    BOOL bMatchWholeWord = FALSE;
 };
 
 class CZeltoDoc : public CCmdTarget {
@@ -47,6 +59,12 @@ public:
     void SetActivePage(int index);
     // A new empty page at the end; its page index is its position.
     CZeltoView* AddPage();
+    // A new empty page at `index` (clamped to 0..count): the pages from there on, and every
+    // object on them, move one index up.
+    CZeltoView* InsertPage(int index);
+    // Frees page `index` and closes the gap: the pages after it, and their objects, move one
+    // index down. The only page is emptied instead (its name stays). Page 0 becomes current.
+    void DeletePage(int index);
     // Takes ownership of `page` and lists it at the end.
     void AdoptPage(CZeltoView* page);
     // Frees every page and leaves one empty page, current.
@@ -55,8 +73,9 @@ public:
     void ApplyPageSize();
 
     // The native file. Writing replaces the file only once the whole document is written;
-    // false when it cannot be written (an existing file is then left as it was).
-    bool WriteDocumentFile(const CString& path) const;
+    // false when it cannot be written (an existing file is then left as it was), with the
+    // reason in `error` when given.
+    bool WriteDocumentFile(const CString& path, QString* error = nullptr) const;
     QByteArray BuildDocumentData() const;
     // Reads into new pages and replaces this document's pages and settings only when the
     // whole file reads; with `bKeepReadablePart`, a file damaged in its object section
@@ -66,15 +85,63 @@ public:
     DocumentReadResult ReadDocumentData(const QByteArray& data, bool bKeepReadablePart = false,
                                         const QString& documentFolder = QString());
 
-    // The document's title ("Untitled" until it has a file) and its unsaved-changes flag.
+    // The document's title ("Untitled" until it has a file), its folder (with a trailing
+    // separator; empty while untitled) and its unsaved-changes flag.
     const CString& GetTitle() const { return m_strTitle; }
     void SetTitle(const CString& title) { m_strTitle = title; }
+    const CString& GetFolder() const { return m_strFolder; }
+    // The full path of the document file, empty while untitled.
+    QString GetPathName() const;
+    bool IsUntitled() const;
     BOOL IsModified() const { return m_bModified; }
     void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
     // Writes the whole document into the autosave folder (the profile's AUTOSAVEPATH, else
     // the data folder's "backup"), named by its title, "Untitled.qzp" while untitled. The
     // modified flag stays as it is. False when it cannot be written.
     bool AutoSave() const;
+
+    // File commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileNewFromTemplate();
+    void OnOutputPdf();
+    void OnFileExport();
+    // Printing and the print preview of all pages, through the page tabs.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // Asks "Save changes to <title> ?" when modified: Yes saves first. False when the user
+    // cancelled or the save did not happen (the caller then stops).
+    bool SaveModified();
+    // Replaces the pages with the file at `path` and takes its name as the title. A file that
+    // cannot be read is reported and leaves the open document as it was; a file damaged in
+    // its objects may be opened as far as it reads, when the user agrees. True when read.
+    bool OpenDocumentPath(const CString& path);
+    // Writes to `path`; a failure is reported and changes nothing.
+    bool WriteWithMessage(const QString& path);
+
+    // Page setup and search commands.
+    void OnPageSetup();
+    // Starts a new search: no last match, empty texts, options off. The find-and-replace
+    // dialog calls it when it opens and fills m_search; its OK sends 551, Find Next 552.
+    void OnSearch();
+    void OnFindReplace();
+    void OnFindNext();
+    // Applies a confirmed page setup: paper code, printable size in hundredths of an inch,
+    // orientation; every page is laid out again.
+    void ApplyPageSetup(int paperCode, int width, int height, BOOL landscape);
+
+    // The object clipboard: copies owned by the document.
+    void CopyToClipboard(const CDiagramObject& object);
+    void ClearObjectClipboard();
+    const std::vector<CDiagramObject*>& GetClipboard() const { return m_clipboard; }
+
+    const MessageMap* GetMessageMap() const override { return &s_messageMap; }
+    static const MessageMap s_messageMap;
+
+    FindReplaceState m_search;
+    CDiagramObject* m_pLastFound = nullptr;
 
     int32_t m_nPaperSize = 1;
     BOOL m_bLandscape = FALSE;
@@ -90,15 +157,34 @@ private:
     bool ReadObjects(const QByteArray& data, qsizetype start, const QString& documentFolder,
                      DocumentReadResult& result);
     void FinishLoadedPages(int32_t activePage);
+    void RenumberPagesFrom(int index);
+    bool SaveWithDialog();
+    void ShowTitle(const QString& frameTitle) const;
+    void PagesReplaced();
 
     std::vector<CZeltoView*> m_pages;   // owned
     int m_nActivePage = 0;
     CString m_strTitle = CString("Untitled");
+    CString m_strFolder;
     BOOL m_bModified = FALSE;
+    std::vector<CDiagramObject*> m_clipboard;   // owned
 };
 
 // The document of the main window (the one the frame and the page views work on).
 extern CZeltoDoc* g_pDoc;
+// The filter last chosen in the Export dialog, 1-based.
+extern int g_nExportFilterIndex;
+
+// The file name with `extension` (".qzp") appended unless it already ends with it, in any case.
+QString WithExtension(const QString& name, const QString& extension);
+// Does `text` contain `find` as Find counts it: case folded unless `matchCase`; with
+// `wholeWord`, the first occurrence must stand between a space (or the start) and a space,
+// one of , . : ; (or the end).
+bool TextMatchesFind(const QString& text, const QString& find, bool matchCase, bool wholeWord);
+// The searchable text of a page object, or null when it has none; the text object kind
+// installs it.
+using SearchableTextAccess = CString* (*)(CDiagramObject& object);
+void SetSearchableTextAccess(SearchableTextAccess access);
 
 // The page records of the first `count` pages, appended to `buffer` in tab order.
 void PackPageRecords(RecordWriter& buffer, const CZeltoDoc& document, int count);

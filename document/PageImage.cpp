@@ -1,0 +1,59 @@
+#include "document/PageImage.h"
+
+#include "core/CDiagramObject.h"
+#include "platform/gdi/CDC.h"
+#include "view/CZeltoView.h"
+
+namespace {
+// Larger areas come only from damaged bounds; they would not fit in memory anyway.
+constexpr int kMaxImageSide = 20000;
+
+CRect OutputArea(const CZeltoView& page)
+{
+    CRect area = page.m_rcPageClip;
+    if (area.IsRectEmpty()) {
+        area = page.GetPageRect();
+        for (POSITION pos = page.m_objects.GetHeadPosition(); pos;) {
+            CRect bounds = static_cast<const CDiagramObject*>(page.m_objects.GetNext(pos))->m_rcBounds;
+            bounds.NormalizeRect();
+            area.UnionRect(area, bounds);
+        }
+    }
+    area.InflateRect(2, 2);
+    return area;
+}
+}
+
+QImage RenderPageImage(CZeltoView& page)
+{
+    const CRect area = OutputArea(page);
+    if (area.Width() <= 0 || area.Height() <= 0 || area.Width() > kMaxImageSide || area.Height() > kMaxImageSide)
+        return QImage();
+    QImage image(area.Width(), area.Height(), QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::white);
+    CPageViewServices* const previous = g_pActiveView;
+    g_pActiveView = &page;
+    const BOOL wasOutput = page.m_bOutputRender;
+    page.m_bOutputRender = TRUE;
+    {
+        CDC dc;
+        dc.AttachImage(&image);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowOrg(area.left, area.top);
+        dc.SetViewportOrg(0, 0);
+        dc.SetWindowExt(1, 1);
+        dc.SetViewportExt(1, 1);
+        for (POSITION pos = page.m_objects.GetHeadPosition(); pos;) {
+            auto* object = static_cast<CDiagramObject*>(page.m_objects.GetNext(pos));
+            const int layer = object->m_nLayer;
+            if (layer >= 0 && layer < kLayerSlots && page.m_layers[layer].bVisible)
+                object->Draw(&dc);
+        }
+        dc.EndPainting();
+    }
+    page.m_bOutputRender = wasOutput;
+    g_pActiveView = previous;
+    return image;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// A page drawn for output (page export, PDF pages): the page rectangle and every object's
+// bounds, or the page's crop rectangle when it has one, grown by 2 on each side, on white;
+// one page unit is one pixel; only objects on visible layers, without handles.
+#include <QImage>
+
+class CZeltoView;
+
+// Null when the area is empty or too large to allocate.
+QImage RenderPageImage(CZeltoView& page);

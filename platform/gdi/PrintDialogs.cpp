@@ -1,0 +1,81 @@
+#include "platform/gdi/PrintDialogs.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+
+#include <memory>
+
+namespace {
+PrinterDialogRunner& PrintRunner()
+{
+    static PrinterDialogRunner runner;
+    return runner;
+}
+PrinterDialogRunner& PageSetupRunner()
+{
+    static PrinterDialogRunner runner;
+    return runner;
+}
+PrintPreviewRunner& PreviewRunner()
+{
+    static PrintPreviewRunner runner;
+    return runner;
+}
+}
+
+QPrinter& AppPrinter()
+{
+    static std::unique_ptr<QPrinter> printer;
+    if (!printer)
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer;
+}
+
+PrinterDialogRunner SetPrintDialogRunner(PrinterDialogRunner runner)
+{
+    std::swap(PrintRunner(), runner);
+    return runner;
+}
+
+PrinterDialogRunner SetPageSetupDialogRunner(PrinterDialogRunner runner)
+{
+    std::swap(PageSetupRunner(), runner);
+    return runner;
+}
+
+PrintPreviewRunner SetPrintPreviewRunner(PrintPreviewRunner runner)
+{
+    std::swap(PreviewRunner(), runner);
+    return runner;
+}
+
+bool RunPrintDialog(QPrinter& printer, QWidget* parent)
+{
+    if (PrintRunner())
+        return PrintRunner()(printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunPageSetupDialog(QPrinter& printer, QWidget* parent)
+{
+    if (PageSetupRunner())
+        return PageSetupRunner()(printer);
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint, QWidget* parent)
+{
+    if (PreviewRunner())
+        return PreviewRunner()(printer, paint);
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* p) { paint(p); });
+    dialog.exec();
+    return true;
+}

@@ -1,0 +1,284 @@
+// The document's file commands driven as the user drives them: New, Open, Save, Save As,
+// New from Template, autosave, PDF and export, with their titles and modified-flag rules.
+#include "CommandFixture.h"
+
+#include "resources/CommandIds.h"
+
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+namespace {
+int PdfPageCount(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return int(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+}
+
+TEST_F(DocumentCommands, SaveOfAnUntitledDocumentAddsTheExtensionOnlyWhenMissing)
+{
+    struct Case {
+        const char* typed;
+        const char* title;
+    };
+    const Case cases[] = {{"plan", "plan.qzp"}, {"drawing.qzp", "drawing.qzp"}, {"Upper.QZP", "Upper.QZP"}};
+    for (const Case& c : cases) {
+        m_doc->SetTitle(CString("Untitled"));
+        m_doc->SetModifiedFlag(TRUE);
+        m_files.push_back(m_profile.Path(QString::fromLatin1(c.typed)));
+        m_tabs->SendCommand(ID_SAVE_POST);
+        EXPECT_EQ(m_doc->GetTitle().ToQString(), QString::fromLatin1(c.title)) << c.typed;
+        EXPECT_TRUE(QFileInfo::exists(m_profile.Path(QString::fromLatin1(c.title)))) << c.typed;
+        EXPECT_FALSE(m_doc->IsModified()) << c.typed;
+        EXPECT_EQ(m_doc->GetPathName(), QDir(m_profile.m_dir.path()).filePath(QString::fromLatin1(c.title)));
+    }
+    EXPECT_FALSE(QFileInfo::exists(m_profile.Path("drawing.qzp.qzp")));
+    EXPECT_EQ(m_fileRequests.front().filters.size(), 1);
+}
+
+TEST_F(DocumentCommands, SaveOfATitledDocumentWritesItAndTheAutosaveCopy)
+{
+    m_files.push_back(m_profile.Path("plan.qzp"));
+    m_tabs->SendCommand(ID_FILE_SAVE_AS);
+    AddShape(0);
+    m_doc->SetModifiedFlag(TRUE);
+    m_tabs->SendCommand(ID_FILE_SAVE);
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_EQ(m_fileRequests.size(), 1u) << "a titled document is saved without a dialog";
+    const QString copy = m_profile.Path("auto/plan.qzp");
+    ASSERT_TRUE(QFileInfo::exists(copy));
+    QFile own(m_profile.Path("plan.qzp")), autosaved(copy);
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly) && autosaved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(own.readAll(), autosaved.readAll());
+    EXPECT_EQ(QFileInfo(copy).size(), 8 + 6324 + 4 + 3364);
+
+    // Without AUTOSAVEAFTERCHANGE only the document itself is written.
+    QFile::remove(copy);
+    WriteProfileInt(kSectionSetting, AppKey::AutoSaveAfterChange, 0);
+    m_tabs->SendCommand(ID_SAVE_POST);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+}
+
+TEST_F(DocumentCommands, AFailedSaveKeepsTitleFolderAndModifiedFlag)
+{
+    m_files.push_back(m_profile.Path("plan.qzp"));
+    m_tabs->SendCommand(ID_FILE_SAVE_AS);
+    m_doc->SetModifiedFlag(TRUE);
+    // A place no file can be written: a name under a plain file.
+    QFile blocker(m_profile.Path("blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_files.push_back(m_profile.Path("blocker/other.qzp"));
+    m_tabs->SendCommand(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_EQ(m_doc->GetTitle().ToQString(), "plan.qzp");
+    EXPECT_EQ(m_doc->GetPathName(), QDir(m_profile.m_dir.path()).filePath("plan.qzp"));
+    ASSERT_FALSE(m_profile.m_asked.empty());
+    EXPECT_TRUE(m_profile.m_asked.back().startsWith("Cannot save")) << m_profile.m_asked.back().toStdString();
+
+    // The same for a titled Save whose folder went away.
+    ASSERT_TRUE(QDir(m_profile.m_dir.path()).mkdir("sub"));
+    m_files.push_back(m_profile.Path("sub/x.qzp"));
+    m_tabs->SendCommand(ID_FILE_SAVE_AS);
+    ASSERT_EQ(m_doc->GetTitle().ToQString(), "x.qzp");
+    QDir(m_profile.Path("sub")).removeRecursively();
+    m_doc->SetModifiedFlag(TRUE);
+    const size_t asked = m_profile.m_asked.size();
+    m_tabs->SendCommand(ID_SAVE_POST);
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_EQ(m_doc->GetPathName(), QDir(m_profile.Path("sub")).filePath("x.qzp"));
+    EXPECT_EQ(m_profile.m_asked.size(), asked + 1);
+    EXPECT_FALSE(QFileInfo::exists(m_profile.Path("auto/x.qzp"))) << "no autosave after a failed save";
+}
+
+TEST_F(DocumentCommands, AutosaveOfAnUntitledDocumentWritesUntitledQzp)
+{
+    EXPECT_TRUE(m_doc->AutoSave());
+    EXPECT_TRUE(QFileInfo::exists(m_profile.Path("auto/Untitled.qzp")));
+    // Without a folder of its own the backup folder of the data folder is used.
+    WriteProfileString(kSectionSetting, AppKey::AutoSavePath, QString());
+    EXPECT_TRUE(m_doc->AutoSave());
+    EXPECT_TRUE(QFileInfo::exists(m_profile.Path("user/backup/Untitled.qzp")));
+}
+
+TEST_F(DocumentCommands, NewAsksAboutUnsavedChangesAndStartsAnUntitledPage)
+{
+    MakePages(3);
+    AddShape(1);
+    m_doc->SetTitle(CString("old.qzp"));
+    m_doc->SetModifiedFlag(TRUE);
+
+    m_profile.m_answers = {IDCANCEL};
+    m_tabs->SendCommand(ID_NEW_POST);
+    EXPECT_EQ(Asked(0), "Save changes to old.qzp ?");
+    EXPECT_EQ(m_tabs->GetPageCount(), 3);
+    EXPECT_TRUE(m_doc->IsModified());
+
+    m_profile.m_answers = {IDNO};
+    m_tabs->SendCommand(ID_NEW_POST);
+    EXPECT_EQ(m_profile.m_asked.size(), 2u);
+    ASSERT_EQ(m_tabs->GetPageCount(), 1);
+    EXPECT_EQ(m_tabs->tabText(0), "Page 1");
+    EXPECT_EQ(m_doc->GetPage(0)->m_objects.GetCount(), 0);
+    EXPECT_EQ(m_doc->GetTitle().ToQString(), "Untitled");
+    EXPECT_TRUE(m_doc->GetFolder().IsEmpty());
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_EQ(g_pActiveView, m_doc->GetPage(0));
+
+    // Yes saves first; a cancelled save dialog stops New.
+    m_doc->SetModifiedFlag(TRUE);
+    AddShape(0);
+    m_profile.m_answers = {IDYES};
+    m_tabs->SendCommand(ID_FILE_NEW);
+    EXPECT_EQ(m_doc->GetPage(0)->m_objects.GetCount(), 1);
+    EXPECT_TRUE(m_doc->IsModified());
+}
+
+TEST_F(DocumentCommands, OpenReplacesThePagesAndTakesTheFileName)
+{
+    MakePages(2);
+    AddShape(1);
+    m_files.push_back(m_profile.Path("two.qzp"));
+    m_tabs->SendCommand(ID_FILE_SAVE_AS);
+    m_tabs->SendCommand(ID_NEW_POST);
+    m_doc->SetModifiedFlag(TRUE);
+
+    // Cancel at the question: nothing opens and no dialog shows.
+    m_profile.m_answers = {IDCANCEL};
+    const size_t dialogs = m_fileRequests.size();
+    m_tabs->SendCommand(ID_OPEN_POST);
+    EXPECT_EQ(m_fileRequests.size(), dialogs);
+    EXPECT_EQ(m_tabs->GetPageCount(), 1);
+
+    m_profile.m_answers = {IDNO};
+    m_files.push_back(m_profile.Path("two.qzp"));
+    m_tabs->SendCommand(ID_OPEN_POST);
+    ASSERT_EQ(m_tabs->GetPageCount(), 2);
+    EXPECT_EQ(m_tabs->tabText(1), "P2");
+    EXPECT_EQ(m_doc->GetPage(1)->m_objects.GetCount(), 1);
+    EXPECT_EQ(m_doc->GetTitle().ToQString(), "two.qzp");
+    EXPECT_EQ(m_doc->GetPathName(), QDir(m_profile.m_dir.path()).filePath("two.qzp"));
+    EXPECT_FALSE(m_doc->IsModified());
+    EXPECT_EQ(m_fileRequests.back().filters.size(), 1);
+}
+
+TEST_F(DocumentCommands, ADamagedFileIsReportedAndTheOpenDocumentStays)
+{
+    MakePages(2);
+    AddShape(0);
+    AddShape(1);
+    m_files.push_back(m_profile.Path("good.qzp"));
+    m_tabs->SendCommand(ID_FILE_SAVE_AS);
+    QFile good(m_profile.Path("good.qzp"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    good.close();
+
+    // Cut inside the page records: refused with a message, nothing changes.
+    QFile cut(m_profile.Path("cut.qzp"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(100));
+    cut.close();
+    EXPECT_FALSE(m_doc->OpenDocumentPath(CString(m_profile.Path("cut.qzp"))));
+    EXPECT_TRUE(m_profile.m_asked.back().startsWith("Cannot open")) << m_profile.m_asked.back().toStdString();
+    EXPECT_EQ(m_tabs->GetPageCount(), 2);
+    EXPECT_EQ(m_doc->GetTitle().ToQString(), "good.qzp");
+
+    // Cut inside the last shape: the user chooses whether the readable part opens.
+    QFile partial(m_profile.Path("partial.qzp"));
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write(bytes.left(bytes.size() - 10));
+    partial.close();
+    m_tabs->OnAddPage();
+    m_profile.m_answers = {IDNO};
+    EXPECT_FALSE(m_doc->OpenDocumentPath(CString(m_profile.Path("partial.qzp"))));
+    EXPECT_TRUE(m_profile.m_asked.back().contains("is damaged")) << m_profile.m_asked.back().toStdString();
+    EXPECT_EQ(m_tabs->GetPageCount(), 3);
+    m_profile.m_answers = {IDYES};
+    EXPECT_TRUE(m_doc->OpenDocumentPath(CString(m_profile.Path("partial.qzp"))));
+    ASSERT_EQ(m_tabs->GetPageCount(), 2);
+    EXPECT_EQ(m_doc->GetPage(0)->m_objects.GetCount(), 1);
+    EXPECT_EQ(m_doc->GetPage(1)->m_objects.GetCount(), 0);
+    EXPECT_EQ(m_doc->GetTitle().ToQString(), "partial.qzp");
+}
+
+TEST_F(DocumentCommands, NewFromTemplateOpensTheTemplateAsAnUntitledDocument)
+{
+    MakePages(2);
+    AddShape(1);
+    m_files.push_back(m_profile.Path("template.qzp"));
+    m_tabs->SendCommand(ID_FILE_SAVE_AS);
+    m_tabs->SendCommand(ID_NEW_POST);
+
+    m_files.push_back(QString());   // cancelled: nothing happens
+    m_tabs->SendCommand(ID_FILE_NEWFROMTEMPLATE);
+    EXPECT_EQ(m_tabs->GetPageCount(), 1);
+
+    m_files.push_back(m_profile.Path("template.qzp"));
+    m_tabs->SendCommand(ID_FILE_NEWFROMTEMPLATE);
+    EXPECT_EQ(m_tabs->GetPageCount(), 2);
+    EXPECT_EQ(m_doc->GetPage(1)->m_objects.GetCount(), 1);
+    EXPECT_EQ(m_doc->GetTitle().ToQString(), "Untitled");
+    EXPECT_TRUE(m_doc->GetPathName().isEmpty());
+    EXPECT_TRUE(m_fileRequests.back().open);
+}
+
+TEST_F(DocumentCommands, OutputToPdfMakesOnePagePerTabAndLeavesNoPageImages)
+{
+    MakePages(3);
+    // Two pages of one name must not share an image.
+    m_doc->GetPage(1)->m_strPageName = CString("P1");
+    m_doc->GetPage(2)->m_strPageName = CString("../x/P3");
+    AddShape(0);
+    m_files.push_back(m_profile.Path("book.qzp"));
+    m_tabs->SendCommand(IDC_PDF);   // untitled: Save asks for a name first
+    const QString pdf = m_profile.Path("book.pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    const QStringList left = QDir(m_profile.m_dir.path()).entryList(QStringList{"*.png"}, QDir::Files);
+    EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(m_profile.Path("x/P3.png")));
+
+    // A cancelled name dialog makes no PDF.
+    m_tabs->SendCommand(ID_NEW_POST);
+    m_tabs->SendCommand(IDC_PDF);
+    EXPECT_FALSE(QFileInfo::exists(m_profile.Path("Untitled.pdf")));
+}
+
+TEST_F(DocumentCommands, ExportWritesThePageImageWithOneExtension)
+{
+    AddShape(0, 0, CRect(100, 100, 1000, 200));
+    m_files.push_back(m_profile.Path("picture.png"));
+    m_fileRequests.clear();
+    SetFileDialogRunner([this](FileDialogRequest& r) {
+        m_fileRequests.push_back(r);
+        r.filterIndex = 2;
+        r.chosen = QStringList{m_profile.Path("picture.png")};
+        return true;
+    });
+    m_tabs->SendCommand(ID_FILE_EXPORT);
+    const QImage image(m_profile.Path("picture.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_FALSE(QFileInfo::exists(m_profile.Path("picture.png.png")));
+    // The page (800 x 1100) and the shape reaching past it, grown by 2 on each side.
+    EXPECT_EQ(image.size(), QSize(1004, 1104));
+    EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(g_nExportFilterIndex, 2);
+}
+
+TEST_F(DocumentCommands, ObjectClipboardHoldsCopiesUntilCleared)
+{
+    CDrawObject* shape = AddShape(0);
+    shape->m_clrFill = 0x123456;
+    m_doc->CopyToClipboard(*shape);
+    m_doc->CopyToClipboard(*shape);
+    ASSERT_EQ(m_doc->GetClipboard().size(), 2u);
+    EXPECT_NE(m_doc->GetClipboard()[0], shape);
+    EXPECT_EQ(m_doc->GetClipboard()[0]->m_clrFill, 0x123456u);
+    m_doc->ClearObjectClipboard();
+    EXPECT_TRUE(m_doc->GetClipboard().empty());
+    m_doc->CopyToClipboard(*shape);   // left for the destructor: no leak
+}

@@ -1,0 +1,193 @@
+// Page tabs: adding, inserting, renaming and deleting pages keep page indices and object page
+// indices equal to the tab positions; printing prints every tab in order.
+#include "CommandFixture.h"
+
+#include "core/CDiagramObject.h"
+#include "core/ObjectId.h"
+#include "platform/gdi/PrintDialogs.h"
+#include "resources/CommandIds.h"
+#include "view/CPageTitleDialog.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace {
+// Records, on every draw, the page it stands on.
+class PrintedMark : public CDiagramObject {
+public:
+    explicit PrintedMark(std::vector<int>* log) : m_log(log)
+    {
+        m_strId = NewGuidString();
+        m_nKind = OBJ_SHAPE;
+    }
+    void Draw(CDC*) override { m_log->push_back(m_nPage); }
+    std::vector<int>* m_log;
+};
+
+void ExpectIndicesMatchTabs(const CTabbedViewView& tabs)
+{
+    for (int i = 0; i < tabs.GetPageCount(); ++i) {
+        const CZeltoView* page = tabs.GetPageView(i);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->m_nPageIndex, i);
+        for (POSITION pos = page->m_objects.GetHeadPosition(); pos;)
+            EXPECT_EQ(static_cast<const CDiagramObject*>(page->m_objects.GetNext(pos))->m_nPage, i) << "tab " << i;
+    }
+}
+}
+
+TEST_F(DocumentCommands, AddPageAppendsANewPageAndActivatesIt)
+{
+    EXPECT_EQ(m_tabs->tabText(0), "Page 1");
+    m_tabs->SendCommand(ID_PAGE_ADD);
+    ASSERT_EQ(m_tabs->GetPageCount(), 2);
+    EXPECT_EQ(m_tabs->tabText(1), "new page");
+    EXPECT_EQ(m_doc->GetPage(1)->m_strPageName.ToQString(), "new page");
+    EXPECT_EQ(m_tabs->GetActivePageIndex(), 1);
+    EXPECT_EQ(g_pActiveView, m_doc->GetPage(1));
+    EXPECT_TRUE(m_doc->IsModified());
+    ExpectIndicesMatchTabs(*m_tabs);
+}
+
+TEST_F(DocumentCommands, InsertBeforeTheFirstTabRenumbersPagesAndObjects)
+{
+    MakePages(3);
+    for (int i = 0; i < 3; ++i)
+        AddShape(i);
+    CZeltoView* former[3] = {m_doc->GetPage(0), m_doc->GetPage(1), m_doc->GetPage(2)};
+    m_tabs->setCurrentIndex(0);
+    m_tabs->SendCommand(ID_PAGE_INSERT_BEFORE);
+    ASSERT_EQ(m_tabs->GetPageCount(), 4);
+    EXPECT_EQ(m_tabs->tabText(0), "new page");
+    EXPECT_EQ(m_tabs->tabText(1), "P1");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(former[i]->m_nPageIndex, i + 1);
+    EXPECT_EQ(m_tabs->GetActivePageIndex(), 0);
+    ExpectIndicesMatchTabs(*m_tabs);
+
+    // Insert After the second tab puts the page third.
+    m_tabs->setCurrentIndex(1);
+    m_tabs->SendCommand(ID_PAGE_INSERT_AFTER);
+    ASSERT_EQ(m_tabs->GetPageCount(), 5);
+    EXPECT_EQ(m_tabs->tabText(2), "new page");
+    EXPECT_EQ(m_tabs->GetActivePageIndex(), 2);
+    ExpectIndicesMatchTabs(*m_tabs);
+    // The tabs show the document's pages in its order.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(m_tabs->GetPageView(i), m_doc->GetPage(i));
+}
+
+TEST_F(DocumentCommands, DeletePageRemovesTheActiveTabAndActivatesTheFirst)
+{
+    MakePages(3);
+    for (int i = 0; i < 3; ++i)
+        AddShape(i);
+    m_tabs->setCurrentIndex(1);
+    m_tabs->SendCommand(ID_PAGE_DELETE);
+    ASSERT_EQ(m_tabs->GetPageCount(), 2);
+    EXPECT_EQ(m_tabs->tabText(0), "P1");
+    EXPECT_EQ(m_tabs->tabText(1), "P3");
+    EXPECT_EQ(m_tabs->GetActivePageIndex(), 0);
+    EXPECT_EQ(g_pActiveView, m_doc->GetPage(0));
+    EXPECT_EQ(m_doc->GetPageCount(), 2);
+    ExpectIndicesMatchTabs(*m_tabs);
+
+    // The only page is emptied and keeps its name.
+    m_tabs->SendCommand(ID_PAGE_DELETE);
+    m_tabs->SendCommand(ID_PAGE_DELETE);
+    ASSERT_EQ(m_tabs->GetPageCount(), 1);
+    EXPECT_EQ(m_doc->GetPage(0)->m_objects.GetCount(), 0);
+    EXPECT_EQ(m_tabs->tabText(0), "P3");
+    EXPECT_EQ(m_doc->GetPage(0)->m_strPageName.ToQString(), "P3");
+}
+
+TEST_F(DocumentCommands, RenamePageSetsNameAndLabel)
+{
+    MakePages(2);
+    m_tabs->setCurrentIndex(1);
+    SetDialogRunner([](CDialog& dlg) {
+        auto& title = static_cast<CPageTitleDialog&>(dlg);
+        EXPECT_EQ(title.Edit()->text(), "P2");
+        title.Edit()->setText("Plan");
+        dlg.accept();
+    });
+    m_tabs->SendCommand(ID_PAGE_RENAME);
+    EXPECT_EQ(m_tabs->tabText(1), "Plan");
+    EXPECT_EQ(m_doc->GetPage(1)->m_strPageName.ToQString(), "Plan");
+
+    SetDialogRunner([](CDialog& dlg) {
+        static_cast<CPageTitleDialog&>(dlg).Edit()->clear();
+        dlg.accept();
+    });
+    m_tabs->SendCommand(ID_PAGE_RENAME);
+    EXPECT_EQ(m_tabs->tabText(1), "");
+    SetDialogRunner([](CDialog& dlg) { dlg.reject(); });
+    m_tabs->SendCommand(ID_PAGE_RENAME);
+    EXPECT_EQ(m_tabs->tabText(1), "");
+}
+
+TEST_F(DocumentCommands, ResetLeavesOneEmptyPageOne)
+{
+    MakePages(3);
+    AddShape(2);
+    m_doc->ResetDocumentPages();
+    m_tabs->SyncTabs();
+    ASSERT_EQ(m_tabs->GetPageCount(), 1);
+    EXPECT_EQ(m_tabs->tabText(0), "Page 1");
+    EXPECT_EQ(m_doc->GetPage(0)->m_nPageIndex, 0);
+    EXPECT_EQ(m_doc->GetPage(0)->m_objects.GetCount(), 0);
+    EXPECT_EQ(g_pActiveView, m_doc->GetPage(0));
+}
+
+TEST_F(DocumentCommands, PrintAllPagesPrintsEveryTabInTabOrder)
+{
+    MakePages(3);
+    std::vector<int> printed;
+    for (int i = 0; i < 3; ++i) {
+        auto* mark = new PrintedMark(&printed);
+        mark->m_nPage = i;
+        m_doc->GetPage(i)->m_objects.AddTail(mark);
+    }
+    // A hidden layer's objects are not printed.
+    auto* hidden = new PrintedMark(&printed);
+    hidden->m_nPage = 1;
+    hidden->m_nLayer = 1;
+    m_doc->GetPage(1)->m_layers[1].bInUse = TRUE;
+    m_doc->GetPage(1)->m_layers[1].bVisible = FALSE;
+    m_doc->GetPage(1)->m_objects.AddTail(hidden);
+
+    const QString pdf = m_profile.Path("print.pdf");
+    bool asked = false;
+    SetPrintDialogRunner([&](QPrinter& printer) {
+        asked = true;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    m_tabs->SendCommand(ID_FILE_PRINT);   // routed on to the document's print command
+    m_doc->SendCommand(ID_FILE_PRINT);
+    SetPrintDialogRunner(nullptr);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(printed, (std::vector<int>{0, 1, 2, 0, 1, 2}));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 3);
+
+    // Cancelling the dialog prints nothing; the preview draws the same pages.
+    printed.clear();
+    SetPrintDialogRunner([](QPrinter&) { return false; });
+    m_tabs->SendCommand(ID_FILE_PRINT);
+    SetPrintDialogRunner(nullptr);
+    EXPECT_TRUE(printed.empty());
+    SetPrintPreviewRunner([&](QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_profile.Path("preview.pdf"));
+        paint(&printer);
+        return true;
+    });
+    m_tabs->SendCommand(ID_FILE_PRINT_PREVIEW);
+    SetPrintPreviewRunner(nullptr);
+    EXPECT_EQ(printed, (std::vector<int>{0, 1, 2}));
+}
