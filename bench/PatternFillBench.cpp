@@ -2,6 +2,7 @@
 // small figures, and the symbol pattern (53) repeating a 3,000-point symbol. Each is timed
 // against drawing the same figures straight through QPainter in the same run; the "ratio"
 // counter is ours / QPainter.
+#include "bench/TimeAgainst.h"
 #include "core/CDiagramObject.h"
 #include "core/LibraryRecordFiles.h"
 #include "core/ObjectId.h"
@@ -17,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 
 using Gdiplus::PointF;
@@ -46,28 +46,6 @@ public:
     void Draw(CDC*) override {}
     void BuildPath(Gdiplus::GraphicsPath* pPath, Gdiplus::RectF rect, float) override { pPath->AddRectangle(rect); }
 };
-
-double Since(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b)
-{
-    return std::chrono::duration<double, std::nano>(b - a).count();
-}
-
-// Times `ours` and `base` in every iteration and reports their ratio.
-template <typename Ours, typename Base>
-void TimeAgainst(benchmark::State& state, Ours ours, Base base)
-{
-    double oursNs = 0, baseNs = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        ours();
-        const auto t1 = std::chrono::steady_clock::now();
-        base();
-        const auto t2 = std::chrono::steady_clock::now();
-        oursNs += Since(t0, t1);
-        baseNs += Since(t1, t2);
-    }
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0.0;
-}
 
 void PaintPattern(CDiagramObject& shape, Gdiplus::Bitmap& bitmap)
 {
