@@ -1,6 +1,6 @@
 // Included inside class CDrawObject: painters that the drawing pipeline calls by their final
-// names and whose own steps (later common kinds, the catalogue families, render styles, conical
-// fill, repeat copies and blend steps) have not been written yet: each paints nothing until then.
+// names and whose own steps (later common kinds, the catalogue families, repeat copies and
+// blend steps) have not been written yet: each paints nothing until then.
 
 // The widget kinds of the common shapes.
 void FillCommonShapeScrollBar(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
