@@ -33,16 +33,25 @@ COLORREF ColorrefOfRgb(DWORD rgb)
 void CDrawObject::BuildCommonShape34Path(GraphicsPath* pPath, float x, float y, float w, float h)
 {
     const float a2 = m_fAdjust2, e = a2 * h;
-    pPath->AddArc(x, y, w, e, 180.0f, -180.0f);
+    // Flat ends (A2 0) are straight edges: an arc of no height is refused by the path.
+    const bool bFlat = !(e > 0.0f);
+    if (bFlat)
+        pPath->AddLine(x, y, x + w, y);
+    else
+        pPath->AddArc(x, y, w, e, 180.0f, -180.0f);
     PointF last;
     pPath->GetLastPoint(&last);
     pPath->AddLine(last, PointF(last.X, last.Y + h * (1.0f - a2)));
-    pPath->AddArc(x, y + h * (1.0f - a2), w, e, 0.0f, 180.0f);
+    if (bFlat)
+        pPath->AddLine(x + w, y + h, x, y + h);
+    else
+        pPath->AddArc(x, y + h * (1.0f - a2), w, e, 0.0f, 180.0f);
     pPath->GetLastPoint(&last);
     pPath->AddLine(last, PointF(x, y + e));
     pPath->CloseFigure();
     // The whole top ellipse, open, so the stroke shows its back half too.
-    pPath->AddArc(x, y, w, e, 180.0f, 360.0f);
+    if (!bFlat)
+        pPath->AddArc(x, y, w, e, 180.0f, 360.0f);
     KeepOutlineCopy(pPath);
 }
 
