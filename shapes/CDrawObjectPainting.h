@@ -140,3 +140,4 @@ void DrawCommonShapeOctagon(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 
 #include "shapes/CommonShapeFigurePainters.h"
 #include "shapes/PendingPainters.h"
+#include "shapes/CategoryPainters.h"

@@ -55,6 +55,9 @@ void CDrawObject::BuildCommonShapePath(GraphicsPath* pPath, float x, float y, fl
     case 37: BuildCommonShape37Path(pPath, x, y, w, h); break;
     case 38: BuildShield1Path(pPath, x, y, w, h); break;
     case 39: BuildShield2Path(pPath, x, y, w, h); break;
+    case 40: BuildShield6Path(pPath, x, y, w, h); break;
+    case 41: BuildShield7Path(pPath, x, y, w, h); break;
+    case 42: BuildShield8Path(pPath, x, y, w, h); break;
     case 43: BuildCommonShape43Path(pPath, x, y, w, h); break;
     case 44: BuildCommonShape44Path(pPath, x, y, w, h); break;
     case 45: BuildCommonShapeCloudPath(pPath, x, y, w, h); break;
@@ -68,8 +71,7 @@ void CDrawObject::BuildCommonShapePath(GraphicsPath* pPath, float x, float y, fl
         BuildCommonShapeSliderPath(pPath);
         break;
     default:
-        // Kinds 40 to 42 come with the Shield outlines they share; 48, 49 and kinds outside
-        // 1 to 53 have none.
+        // Kinds 48, 49 and kinds outside 1 to 53 have none.
         break;
     }
 }

@@ -10,10 +10,6 @@ void CDrawObject::DrawCommonShapePercentBar(Gdiplus::Graphics*, Gdiplus::Pen*) {
 void CDrawObject::FillCommonShapeSlider(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawCommonShapeSlider(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawCommonShapeGauge(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillBlockArrowhead(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawBlockArrowhead(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillStarShape(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawStarShape(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillBanner(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawBanner(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillSwirl(Gdiplus::Graphics*, Gdiplus::Brush*) {}
@@ -24,10 +20,6 @@ void CDrawObject::FillSymbol(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawSymbol(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillCallout(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawCallout(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillShield(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawShield(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillPlant(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawPlant(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillPlantLeaf1(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawPlantLeaf1(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillPlantLeaf2(Gdiplus::Graphics*, Gdiplus::Brush*) {}
@@ -48,17 +40,20 @@ void CDrawObject::FillFloorPlan(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawFloorPlan(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillOptics(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawOptics(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillPlantFlower11(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::FillPlantLotus(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawMathCurve(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawElectroMagnetism(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawElectricCircuit(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawMolecule(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::Paint2DGeometry(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}
-void CDrawObject::Paint3DGeometry(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}
-void CDrawObject::PaintLabEquipment1(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}
-void CDrawObject::PaintLabEquipment2(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}
-void CDrawObject::PaintMechanics(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}
+void CDrawObject::DrawStarShape21(Gdiplus::GraphicsPath*, Gdiplus::Graphics*, Gdiplus::Pen*, float, float, float, float) {}
+void CDrawObject::DrawStarShape22(Gdiplus::GraphicsPath*, Gdiplus::Graphics*, Gdiplus::Pen*, float, float, float, float) {}
+void CDrawObject::FillStarShape24(Gdiplus::Graphics*) {}
+void CDrawObject::FillMechanics(Gdiplus::Graphics*, Gdiplus::Brush*) {}
+void CDrawObject::DrawMechanics(Gdiplus::Graphics*, Gdiplus::Pen*) {}
+void CDrawObject::FillLabEquipment1(Gdiplus::Graphics*, Gdiplus::Brush*) {}
+void CDrawObject::DrawLabEquipment1(Gdiplus::Graphics*, Gdiplus::Pen*) {}
+void CDrawObject::FillLabEquipment2(Gdiplus::Graphics*, Gdiplus::Brush*) {}
+void CDrawObject::DrawLabEquipment2(Gdiplus::Graphics*, Gdiplus::Pen*) {}
+void CDrawObject::Fill3DGeometryCube(Gdiplus::SolidBrush*, Gdiplus::Graphics*) {}
 void CDrawObject::Draw3DStructure(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}
 void CDrawObject::Draw3DDirectionMap(Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*, Gdiplus::Graphics*) {}
 void CDrawObject::AddRepeatCopies(Gdiplus::GraphicsPath*) {}

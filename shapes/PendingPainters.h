@@ -14,10 +14,6 @@ void DrawCommonShapeSlider(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawCommonShapeGauge(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 
 // The catalogue families.
-void FillBlockArrowhead(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawBlockArrowhead(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void FillStarShape(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawStarShape(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillBanner(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawBanner(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillSwirl(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
@@ -28,10 +24,6 @@ void FillSymbol(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawSymbol(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillCallout(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawCallout(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void FillShield(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawShield(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void FillPlant(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawPlant(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillPlantLeaf1(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawPlantLeaf1(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillPlantLeaf2(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
@@ -52,17 +44,23 @@ void FillFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void FillPlantFlower11(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void FillPlantLotus(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawMathCurve(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawElectroMagnetism(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawElectricCircuit(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawMolecule(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void Paint2DGeometry(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
-void Paint3DGeometry(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
-void PaintLabEquipment1(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
-void PaintLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
-void PaintMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
+// Catalogue painters of the star, science and 3D Geometry kinds.
+void DrawStarShape21(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
+                     float w, float h);
+void DrawStarShape22(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
+                     float w, float h);
+void FillStarShape24(Gdiplus::Graphics* pGraphics);
+void FillMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillLabEquipment1(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawLabEquipment1(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void Fill3DGeometryCube(Gdiplus::SolidBrush* pBrush, Gdiplus::Graphics* pGraphics);
 void Draw3DStructure(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
 void Draw3DDirectionMap(Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid, Gdiplus::Graphics* pGraphics);
 

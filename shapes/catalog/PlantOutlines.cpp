@@ -3,3 +3,8 @@
 
 // Not drawn yet: these kinds build no outline until their catalogue is written.
 void CDrawObject::BuildPlantKindPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantFlower4Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantFlower6Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantRosePath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantTulipPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantCallaLilyPath(Gdiplus::GraphicsPath*, float, float, float, float) {}

@@ -1,0 +1,135 @@
+// Painters of the Block Arrowhead (2) and Star Shape (3) categories, and the faceted star of
+// Star Shape kind 5 whose points are split into two differently shaded halves.
+#include "shapes/CDrawObject.h"
+
+#include "core/ColorHelpers.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/SolidBrush.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Gdiplus::Graphics;
+using Gdiplus::GraphicsPath;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+// The direction of the faceted star's gradient halves by gradient style; other styles run
+// horizontally.
+struct StarGradientMode {
+    int32_t nStyles[4];
+    Gdiplus::LinearGradientMode mode;
+};
+constexpr StarGradientMode kStarGradientModes[] = {
+    {{1, 2, 9, 10}, Gdiplus::LinearGradientModeHorizontal},
+    {{3, 4, 11, 12}, Gdiplus::LinearGradientModeVertical},
+    {{5, 6, 13, 14}, Gdiplus::LinearGradientModeForwardDiagonal},
+    {{7, 8, 15, 16}, Gdiplus::LinearGradientModeBackwardDiagonal},
+};
+
+constexpr float kPi = 3.1415926f;
+
+} // namespace
+
+Gdiplus::LinearGradientMode CDrawObject::StarShape5GradientMode(int32_t nGradientStyle)
+{
+    for (const StarGradientMode& m : kStarGradientModes)
+        if (std::find(std::begin(m.nStyles), std::end(m.nStyles), nGradientStyle) != std::end(m.nStyles))
+            return m.mode;
+    return Gdiplus::LinearGradientModeHorizontal;
+}
+
+void CDrawObject::FillBlockArrowhead(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    FillSteps steps;
+    steps.bBlendSteps = false;
+    FillCommonShapeSteps(pGraphics, pBrush, &CDrawObject::BuildBlockArrowheadPath, steps);
+}
+
+void CDrawObject::DrawBlockArrowhead(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildBlockArrowheadPath, false);
+}
+
+void CDrawObject::DrawStarShape(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    const RectF r = ShapeRectF();
+    switch (m_nShapeKind) {
+    case 21:
+    case 22: {
+        // Both rays kinds stroke themselves whole.
+        GraphicsPath scratch;
+        if (m_nShapeKind == 21)
+            DrawStarShape21(&scratch, pGraphics, pPen, r.X, r.Y, r.Width, r.Height);
+        else
+            DrawStarShape22(&scratch, pGraphics, pPen, r.X, r.Y, r.Width, r.Height);
+        break;
+    }
+    default: DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildStarShapePath, true); break;
+    }
+}
+
+void CDrawObject::FillStarShape(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    switch (m_nShapeKind) {
+    case 5: FillStarShape5(pGraphics, pBrush); break;
+    case 21:
+    case 22:
+        break;  // only ever stroked
+    case 24: FillStarShape24(pGraphics); break;
+    default: FillCommonShapeFamily(pGraphics, pBrush, &CDrawObject::BuildStarShapePath, true); break;
+    }
+}
+
+void CDrawObject::FillStarShape5(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    const RectF r = ShapeRectF();
+    const float R = std::min(r.Width, r.Height) / 2.0f;
+    const float inner = m_fAdjust2 * R;
+    const PointF c(r.X + r.Width / 2.0f, r.Y + r.Height / 2.0f);
+    if (m_nShapeAngle == 0)
+        m_nShapeAngle = 72;
+    // A step of at least one degree gives at most 360 points; a negative or over-long step
+    // gives none.
+    const int32_t n = 360 / m_nShapeAngle;
+    m_nPointCount = n;
+    auto at = [&](float angle, float radius) {
+        return PointF(c.X + radius * std::cos(angle), c.Y + radius * std::sin(angle));
+    };
+
+    GraphicsPath path;
+    for (int32_t i = 0; i < n; ++i) {
+        const float a = 2.0f * kPi * float(i) / float(n);
+        const PointF p = at(a - kPi / 2.0f, R);
+        const PointF q = at(a - kPi / float(n) - kPi / 2.0f, inner);
+        path.AddLine(c, q);
+        path.AddLine(q, p);
+        path.AddLine(p, c);
+    }
+    if (pBrush)
+        pGraphics->FillPath(pBrush, &path);
+    path.Reset();
+
+    Gdiplus::SolidBrush lighter(Gdiplus::Color(0xFF000000 | LightenColor(m_clrFill, 30)));
+    Gdiplus::LinearGradientBrush gradient(r, Gdiplus::Color::FromCOLORREF(m_clrFill, m_byFill1Alpha),
+                                          Gdiplus::Color::FromCOLORREF(m_clrFill2, m_byFill2Alpha),
+                                          StarShape5GradientMode(m_nGradientStyle));
+    gradient.SetWrapMode(Gdiplus::WrapModeTile);
+    for (int32_t i = 0; i < n; ++i) {
+        const float a = 2.0f * kPi * float(i) / float(n);
+        const PointF p = at(a - kPi / 2.0f, R);
+        const PointF q = at(a + kPi / float(n) - kPi / 2.0f, inner);
+        path.AddLine(c, p);
+        path.AddLine(p, q);
+        path.AddLine(q, c);
+    }
+    if (m_nFillType == 2)
+        pGraphics->FillPath(&gradient, &path);
+    else
+        pGraphics->FillPath(&lighter, &path);
+    FillRepeatCopies(pGraphics, &path);
+    FillBlendSteps(pGraphics, &path);
+}
