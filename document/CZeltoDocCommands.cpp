@@ -42,6 +42,16 @@ constexpr ExportFormat kExportFormats[] = {
     {"PNG File|*.png|", "png", "PNG"},
 };
 
+// The dialog asked about replacing the name as typed; a name that only now got its
+// extension may name another file that exists.
+bool MayWrite(const QString& typedPath, const QString& path)
+{
+    if (path == typedPath || !QFileInfo::exists(path))
+        return true;
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path));
+    return AfxMessageBox(CString(question), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
 QString FolderWithSeparator(const QString& folder)
 {
     return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -165,6 +175,8 @@ bool CZeltoDoc::SaveWithDialog()
     const QString title = WithExtension(dlg.GetFileName().ToQString(), kNativeExtension);
     const QString folder = FolderWithSeparator(dlg.GetFolderPath().ToQString());
     const QString path = QDir(folder).filePath(title);
+    if (!MayWrite(dlg.GetPathName().ToQString(), path))
+        return false;
     // A failed write keeps the previous title, folder and modified flag.
     if (!WriteWithMessage(path))
         return false;
@@ -276,7 +288,7 @@ void CZeltoDoc::OnFileExport()
     const ExportFormat& format = kExportFormats[index - 1];
     const QString path = WithExtension(dlg.GetPathName().ToQString(), QStringLiteral(".") + QString::fromLatin1(format.extension));
     CZeltoView* page = GetActivePage();
-    if (!page)
+    if (!page || !MayWrite(dlg.GetPathName().ToQString(), path))
         return;
     if (!RenderPageImage(*page).save(path, format.imageFormat))
         AfxMessageBox(CString(QStringLiteral("Cannot save %1.").arg(QDir::toNativeSeparators(path))), MB_OK | MB_ICONEXCLAMATION);

@@ -37,6 +37,15 @@ TEST_F(DocumentCommands, SaveOfAnUntitledDocumentAddsTheExtensionOnlyWhenMissing
     }
     EXPECT_FALSE(QFileInfo::exists(m_profile.Path("drawing.qzp.qzp")));
     EXPECT_EQ(m_fileRequests.front().filters.size(), 1);
+
+    // "plan" names plan.qzp, which exists: replacing it is asked, No writes nothing.
+    m_doc->SetModifiedFlag(TRUE);
+    m_profile.m_answers = {IDNO};
+    m_files.push_back(m_profile.Path("plan"));
+    m_tabs->SendCommand(ID_FILE_SAVE_AS);
+    EXPECT_TRUE(m_profile.m_asked.back().contains("already exists")) << m_profile.m_asked.back().toStdString();
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_EQ(m_doc->GetTitle().ToQString(), "Upper.QZP");
 }
 
 TEST_F(DocumentCommands, SaveOfATitledDocumentWritesItAndTheAutosaveCopy)
