@@ -3,6 +3,7 @@
 #include "shapes/CDrawObject.h"
 
 #include "core/ColorHelpers.h"
+#include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
@@ -10,6 +11,8 @@
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "support/FakePageView.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -315,4 +318,43 @@ TEST_F(RenderStyles, InnerShadowPanelStrokesInwards)
     const std::vector<GraphicsCall> edges = Record(flat, &CDrawObject::DrawInnerShadowPanel, "DrawPath");
     ASSERT_EQ(edges.size(), 2u);
     EXPECT_EQ(Bounds(edges[0]), Bounds(edges[1]));
+}
+
+// Through the shape's draw operation every render style paints in place of the body (the
+// reflection before it); bevel bands and a circle's button keep the middle clear, and a
+// distorted outline is drawn plainly in its fill colour instead.
+TEST_F(RenderStyles, DrawPaintsEachStyleInPlaceOfTheBody)
+{
+    struct Case {
+        int32_t effect;
+        int32_t kind;
+        int32_t distortion;
+        bool middlePainted;
+        bool plainFill;
+    };
+    const Case cases[] = {
+        {EFFECT_REFLECTION, 1, 0, true, true},       {EFFECT_BEVEL_BANDS, 1, 0, false, false},
+        {EFFECT_SOFT_BEVEL, 1, 0, true, false},      {EFFECT_BEVEL, 1, 0, true, false},
+        {EFFECT_BEVEL, 3, 0, true, false},           {EFFECT_GRADIENT_BUTTON, 3, 0, false, false},
+        {EFFECT_BLURRED_EDGE, 1, 0, true, false},    {EFFECT_SOFT_BEVEL_INSET, 1, 0, true, true},
+        {EFFECT_INNER_SHADOW_PANEL, 1, 0, true, true}, {EFFECT_BEVEL_BANDS, 1, 2, true, true},
+    };
+    for (const Case& c : cases) {
+        CDrawObject shape = Shape(c.kind, 20, 20, 120, 120, 10, 10);
+        shape.m_nEffect = c.effect;
+        shape.m_nDistortion = c.distortion;
+        shape.m_clrShadow = RGB(200, 0, 0);
+        QImage image(160, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        CDC dc;
+        ASSERT_TRUE(dc.AttachImage(&image));
+        shape.Draw(&dc);
+        const QColor middle = image.pixelColor(70, 70);
+        EXPECT_EQ(middle != QColor(Qt::white), c.middlePainted) << "effect " << c.effect << " kind " << c.kind;
+        if (c.plainFill) {
+            EXPECT_EQ(middle, QColor(0, 255, 0)) << "effect " << c.effect;
+        }
+        EXPECT_NE(image.pixelColor(25, 70), QColor(Qt::white)) << "effect " << c.effect;
+        EXPECT_EQ(image.pixelColor(5, 70), QColor(Qt::white)) << "effect " << c.effect;
+    }
 }
