@@ -1,5 +1,6 @@
 // Filling and stroking 1,000 mixed paths through Graphics against raw QPainter on the same
 // paths, in the same run; the last row's counter is the ratio of the two.
+#include "bench/BenchRatio.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -12,8 +13,6 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -103,24 +102,7 @@ void BM_GraphicsOverQPainterRatio(benchmark::State& state)
     const Scene scene;
     Bitmap bmp(1920, 1080, PixelFormat32bppPARGB);
     QImage img(1920, 1080, QImage::Format_ARGB32_Premultiplied);
-    // Processor time of the whole process (Qt fills on helper threads too) and wall time.
-    double ours = 0, raw = 0, oursWall = 0, rawWall = 0;
-    for (auto _ : state) {
-        const std::clock_t c0 = std::clock();
-        const auto t0 = std::chrono::steady_clock::now();
-        PaintThroughGraphics(scene, bmp);
-        const std::clock_t c1 = std::clock();
-        const auto t1 = std::chrono::steady_clock::now();
-        PaintThroughQPainter(scene, img);
-        const std::clock_t c2 = std::clock();
-        const auto t2 = std::chrono::steady_clock::now();
-        ours += double(c1 - c0);
-        raw += double(c2 - c1);
-        oursWall += std::chrono::duration<double>(t1 - t0).count();
-        rawWall += std::chrono::duration<double>(t2 - t1).count();
-    }
-    state.counters["ratio"] = raw > 0 ? ours / raw : 0;
-    state.counters["ratio_wall"] = rawWall > 0 ? oursWall / rawWall : 0;
+    RunAgainstBaseline(state, [&] { PaintThroughGraphics(scene, bmp); }, [&] { PaintThroughQPainter(scene, img); });
 }
 BENCHMARK(BM_GraphicsOverQPainterRatio)->Unit(benchmark::kMillisecond);
 }

@@ -4,9 +4,7 @@
 // run as the "ratio" counter.
 #include "shapes/CDrawObject.h"
 
-#include "core/CPageViewServices.h"
-#include "platform/mfc/CObList.h"
-#include "platform/mfc/CString.h"
+#include "bench/BenchPageView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,28 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Just enough of a page view for shapes to be made.
-class BenchView : public CPageViewServices {
-public:
-    int32_t GetPageIndex() const override { return 0; }
-    int32_t GetCurrentLayer() const override { return 0; }
-    CObList& GetObjects() override { return m_objects; }
-    CDiagramObject* GetCurrent() const override { return nullptr; }
-    double GetZoom() const override { return 1.0; }
-    BOOL IsOutputRender() const override { return FALSE; }
-    int32_t GetMeasureUnit() const override { return 2; }
-    void SetTrackerText(const CString&) override {}
-    ShapeToolState GetShapeToolState() const override { return {}; }
-    COLORREF GetDefaultOutlineColor() const override { return 0; }
-    void BeginUndoStep(int32_t) override {}
-    void RecordUndoBefore(CDiagramObject*) override {}
-    void RecordUndoAfter(CDiagramObject*) override {}
-    void EndUndoStep() override {}
-
-private:
-    CObList m_objects;
-};
 
 constexpr int kShapes = 1000;
 
@@ -84,8 +60,7 @@ double RebuildAll(std::vector<std::unique_ptr<CDrawObject>>& shapes)
 
 void BM_RebuildPath(benchmark::State& state)
 {
-    BenchView view;
-    g_pActiveView = &view;
+    BenchPageView view;
     auto plain = MakeShapes(kPlain);
     auto shapes = MakeShapes(int(state.range(0)));
     double ours = 0.0, base = 0.0;
@@ -101,7 +76,6 @@ void BM_RebuildPath(benchmark::State& state)
     state.counters["ratio"] = base > 0.0 ? ours / base : 0.0;
     shapes.clear();
     plain.clear();
-    g_pActiveView = nullptr;
 }
 
 } // namespace

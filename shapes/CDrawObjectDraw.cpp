@@ -36,9 +36,6 @@ constexpr PresetShear kPresetShears[] = {
     {4, 0.1f}, {5, -0.1f}, {6, 0.1f}, {9, 0.1f}, {10, -0.1f}, {13, -0.1f}, {14, 0.1f}, {17, 0.1f}, {18, -0.1f},
 };
 
-// Points one bevel outline is read into.
-constexpr int32_t kBevelPoints = 1000;
-
 RectF RectFOf(const CRect& r)
 {
     return RectF(float(r.left), float(r.top), float(r.Width()), float(r.Height()));
@@ -275,9 +272,10 @@ void CDrawObject::DrawBevel(Graphics* pGraphics)
     BuildPath(&inset, insetRect, 0.0f);
     ApplyPathEffects(&inset, &insetRect);
 
-    // The faces pair the outer and inset points one to one: only as many as both outlines have,
-    // and no more than the buffers hold.
-    const int32_t n = std::min({outer.GetPointCount(), inset.GetPointCount(), kBevelPoints});
+    // The faces pair the outer and inset points one to one, as many as both outlines have:
+    // an inset too small for a corner's arc has fewer points than the outline. Outlines of
+    // any length are walked whole.
+    const int32_t n = std::min(outer.GetPointCount(), inset.GetPointCount());
     const std::vector<PointF> P(outer.Points().begin(), outer.Points().begin() + n);
     const std::vector<BYTE> types(outer.Types().begin(), outer.Types().begin() + n);
     const std::vector<PointF> Q(inset.Points().begin(), inset.Points().begin() + n);

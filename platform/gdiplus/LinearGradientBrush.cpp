@@ -3,7 +3,10 @@
 #include <QColor>
 #include <QLinearGradient>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace Gdiplus {
 
@@ -36,8 +39,45 @@ bool Locate(const std::vector<REAL>& positions, REAL t, size_t& index, REAL& fra
     return false;
 }
 
-REAL ToLinear(BYTE c) { return std::pow(c / 255.0f, 2.2f); }
-BYTE FromLinear(REAL v) { return BYTE(std::lround(std::pow(std::clamp(v, 0.0f, 1.0f), 1.0f / 2.2f) * 255.0f)); }
+// Every ramp sample mixes three channels of two colours: the byte's light value comes from a
+// table made once with the same expression.
+REAL ToLinear(BYTE c)
+{
+    static const std::array<REAL, 256> table = [] {
+        std::array<REAL, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = std::pow(REAL(i) / 255.0f, 2.2f);
+        return t;
+    }();
+    return table[c];
+}
+BYTE FromLinearExact(REAL v) { return BYTE(std::lround(std::pow(std::clamp(v, 0.0f, 1.0f), 1.0f / 2.2f) * 255.0f)); }
+// The same byte through the light values where it steps up: the steps are found once, by
+// halving between float bit patterns (which order as the floats in 0..1 do), so every lookup
+// gives exactly what the power would.
+BYTE FromLinear(REAL v)
+{
+    static const std::array<REAL, 256> steps = [] {
+        std::array<REAL, 256> t{};
+        for (int b = 1; b < 256; ++b) {
+            uint32_t lo = 0, hi = 0x3F800000u;  // 0.0f and 1.0f
+            while (lo < hi) {
+                const uint32_t mid = lo + (hi - lo) / 2;
+                REAL f;
+                std::memcpy(&f, &mid, sizeof f);
+                if (FromLinearExact(f) >= b)
+                    hi = mid;
+                else
+                    lo = mid + 1;
+            }
+            std::memcpy(&t[size_t(b)], &lo, sizeof lo);
+        }
+        return t;
+    }();
+    if (!(v > 0.0f))
+        return 0;  // also NaN, as the power of the clamped value gives
+    return BYTE(std::upper_bound(steps.begin() + 1, steps.end(), v) - steps.begin() - 1);
+}
 BYTE Lerp(BYTE a, BYTE b, REAL f) { return BYTE(std::lround(std::clamp(a + (b - a) * f, 0.0f, 255.0f))); }
 }
 
