@@ -277,6 +277,16 @@ TEST_F(CommonShapeGalleryTest, SolidFacesAreOpaqueWhateverTheFillAlpha)
     const ARGB blended = At(*b, kMargin + 30, kMargin + 60);
     EXPECT_NE(blended, kFillArgb);
     EXPECT_EQ(At(*b, kMargin + 90, kMargin + 30), blended) << "one brush over the whole outline";
+
+    // Path-gradient and conical fill types have no branch of their own here: the brush.
+    for (int32_t kind : {35, 36}) {
+        for (int32_t type : {3, 7}) {
+            CDrawObject solid = Shape(kind);
+            solid.m_nFillType = type;
+            b = Paint(solid);
+            EXPECT_EQ(At(*b, kMargin + 90, kMargin + 35), kFillArgb) << kind << " " << type;
+        }
+    }
 }
 
 TEST_F(CommonShapeGalleryTest, MathCurveFillDeepensInsideTheEllipse)
@@ -309,6 +319,36 @@ TEST_F(CommonShapeGalleryTest, FoldAndPeelAreShadedGrey)
     b = Paint(tag);
     EXPECT_TRUE(isGrey(At(*b, kMargin + 85, kMargin + 49), 0xA8)) << std::hex << At(*b, kMargin + 85, kMargin + 49);
     EXPECT_EQ(At(*b, kMargin + 40, kMargin + 40), kFillArgb);
+}
+
+TEST_F(CommonShapeGalleryTest, CornerDetailTurnsWithTheRotatedPage)
+{
+    // Turned by 180 degrees about its centre the document's folded corner moves to the lower
+    // left; the fold is turned once, with the page, not left behind nor turned twice.
+    CDrawObject doc = Shape(28);
+    doc.m_nRotation = 180;
+    doc.m_ptRotateCenter = CPoint(kMargin + 60, kMargin + 40);
+    auto b = Paint(doc);
+    const ARGB fold = At(*b, kMargin + 120 - 103, kMargin + 80 - 12);
+    const int r = int((fold >> 16) & 0xFF), g = int((fold >> 8) & 0xFF);
+    EXPECT_EQ(r, g) << std::hex << fold;
+    EXPECT_GE(r, 0x80);
+    EXPECT_EQ(At(*b, kMargin + 103, kMargin + 12), kFillArgb);
+    EXPECT_EQ(At(*b, kMargin + 118, kMargin + 78), kFillArgb);
+    EXPECT_EQ(At(*b, kMargin + 2, kMargin + 78), kPaper) << "the cut corner, turned";
+}
+
+TEST_F(CommonShapeGalleryTest, ConeTopIsLighterAndStopsAtWhite)
+{
+    // The top ellipse (42, 0, 36, 10.56) of the default cone: the fill colour 30 lighter; a
+    // colour already near white goes to white rather than wrapping round to black.
+    CDrawObject cone = Shape(33);
+    auto b = Paint(cone);
+    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 5), kSideArgb);
+    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 50), kFillArgb);
+    cone.m_clrFill = RGB(240, 240, 240);
+    b = Paint(cone);
+    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 5), 0xFFFFFFFFu);
 }
 
 } // namespace
