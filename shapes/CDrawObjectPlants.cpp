@@ -1,5 +1,6 @@
-// The Plant category's painters of kinds 1 to 20: the user's fill, a thin stroke in the line
-// colour, and the fixed-colour stems, leaves, petals, centres, seeds and pots on top of it.
+// The Plant category's painters: kinds 1 to 20 with the user's fill, a thin stroke in the line
+// colour, and the fixed-colour stems, leaves, petals, centres, seeds and pots on top of it; the
+// leaves and the Christmas tree of kinds 21 to 29.
 #include "shapes/CDrawObject.h"
 
 #include "platform/gdiplus/Graphics.h"
@@ -31,6 +32,7 @@ constexpr ARGB kSeedBrown = 0xFF643200;
 constexpr ARGB kPotWhite = 0xFFFFFFFF;
 constexpr ARGB kPotOlive = 0xFFB9B900;
 constexpr ARGB kBlack = 0xFF000000;
+constexpr ARGB kTrunkBrown = 0xFFB56C30;
 
 constexpr float kDegToRad = 3.1415926f / 180.0f;
 
@@ -522,4 +524,108 @@ void CDrawObject::DrawPlantSeedDots(Graphics* pGraphics, const RectF& rect)
     FillIn(pGraphics, &dots, dot);
     const Gdiplus::Pen thin = ThinPen(*this);
     pGraphics->DrawPath(&thin, &dots);
+}
+
+namespace {
+
+// The leaves' fill: the family with the user's brush whatever the fill type.
+CDrawObject::FillSteps LeafFillSteps()
+{
+    CDrawObject::FillSteps steps;
+    steps.fill = CDrawObject::FillSteps::Fill::BrushOnly;
+    return steps;
+}
+
+} // namespace
+
+void CDrawObject::FillPlantLeaf1(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    FillCommonShapeSteps(pGraphics, pBrush, &CDrawObject::BuildPlantLeaf1Path, LeafFillSteps());
+}
+
+void CDrawObject::DrawPlantLeaf1(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildPlantLeaf1Path, true);
+}
+
+void CDrawObject::FillPlantLeaf2(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    FillCommonShapeSteps(pGraphics, pBrush, &CDrawObject::BuildPlantLeaf2Path, LeafFillSteps());
+}
+
+void CDrawObject::DrawPlantLeaf2(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildPlantLeaf2Path, true);
+}
+
+void CDrawObject::FillPlantLeaf3(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    FillCommonShapeSteps(pGraphics, pBrush, &CDrawObject::BuildPlantLeaf3Path, LeafFillSteps());
+}
+
+void CDrawObject::DrawPlantLeaf3(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildPlantLeaf3Path, true);
+}
+
+void CDrawObject::FillPlantLeaf4(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    FillCommonShapeSteps(pGraphics, pBrush, &CDrawObject::BuildPlantLeaf4Path, LeafFillSteps());
+}
+
+void CDrawObject::DrawPlantLeaf4(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildPlantLeaf4Path, true);
+}
+
+void CDrawObject::FillPlantLeaf5(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    FillCommonShapeSteps(pGraphics, pBrush, &CDrawObject::BuildPlantLeaf5Path, LeafFillSteps());
+}
+
+void CDrawObject::DrawPlantLeaf5(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildPlantLeaf5Path, true);
+}
+
+void CDrawObject::FillPlantLeaf6(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    FillCommonShapeSteps(pGraphics, pBrush, &CDrawObject::BuildPlantLeaf6Path, LeafFillSteps());
+}
+
+void CDrawObject::DrawPlantLeaf6(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildPlantLeaf6Path, true);
+}
+
+void CDrawObject::FillPlantLeaf8(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    FillCommonShapeSteps(pGraphics, pBrush, &CDrawObject::BuildPlantLeaf8Path, LeafFillSteps());
+}
+
+void CDrawObject::DrawPlantLeaf8(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildPlantLeaf8Path, true);
+}
+
+void CDrawObject::FillPlantChristmasTree(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    const RectF r = ShapeRectF();
+    GraphicsPath path;
+    BuildPlantPart(&path, &CDrawObject::BuildPlantChristmasTreePath, false);
+    DrawShadow(pGraphics, &path);
+    ApplyClipByGroup(pGraphics);
+    if (pBrush)
+        pGraphics->FillPath(pBrush, &path);
+    // The trunk under the crown, sized by the width alone.
+    Gdiplus::SolidBrush trunk{Gdiplus::Color(kTrunkBrown)};
+    pGraphics->FillRectangle(&trunk, RectF(r.X + 7.0f * r.Width / 16.0f, r.Y + r.Height / 2.0f + 0.22f * r.Width,
+                                           r.Width / 8.0f, 0.4f * r.Width));
+    FillRepeatCopies(pGraphics, &path);
+    FillBlendSteps(pGraphics, &path);
+}
+
+void CDrawObject::DrawPlantChristmasTree(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildPlantChristmasTreePath, true);
 }

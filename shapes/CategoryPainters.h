@@ -36,6 +36,24 @@ void FillPlant(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawPlant(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillPlantFlower11(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void FillPlantLotus(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+// The leaves (kinds 21 to 26 and 28) and the Christmas tree (27 and 29): the family pair with
+// the user's brush only; the tree adds its trunk.
+void FillPlantLeaf1(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawPlantLeaf1(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillPlantLeaf2(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawPlantLeaf2(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillPlantLeaf3(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawPlantLeaf3(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillPlantLeaf4(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawPlantLeaf4(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillPlantLeaf5(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawPlantLeaf5(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillPlantLeaf6(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawPlantLeaf6(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillPlantChristmasTree(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawPlantChristmasTree(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void FillPlantLeaf8(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawPlantLeaf8(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // The parts that `m_path` must not become go through the path effects here.
 void ApplyPathEffectsToPart(Gdiplus::GraphicsPath* pPath);
 // Builds a plant outline over `m_rcShape`, then the path effects, repeat copies and blend

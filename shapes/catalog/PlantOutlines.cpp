@@ -8,3 +8,11 @@ void CDrawObject::BuildPlantFlower6Path(Gdiplus::GraphicsPath*, float, float, fl
 void CDrawObject::BuildPlantRosePath(Gdiplus::GraphicsPath*, float, float, float, float) {}
 void CDrawObject::BuildPlantTulipPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
 void CDrawObject::BuildPlantCallaLilyPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantLeaf1Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantLeaf2Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantLeaf3Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantLeaf4Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantLeaf5Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantLeaf6Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantChristmasTreePath(Gdiplus::GraphicsPath*, float, float, float, float) {}
+void CDrawObject::BuildPlantLeaf8Path(Gdiplus::GraphicsPath*, float, float, float, float) {}

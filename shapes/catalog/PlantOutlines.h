@@ -8,3 +8,13 @@ void BuildPlantFlower6Path(Gdiplus::GraphicsPath* pPath, float x, float y, float
 void BuildPlantRosePath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
 void BuildPlantTulipPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
 void BuildPlantCallaLilyPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+// Leaves of kinds 21 to 26 and 28 and the Christmas tree of kinds 27 and 29: cardinal curves
+// through fixed design points scaled to the rectangle; they read nothing of the shape.
+void BuildPlantLeaf1Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildPlantLeaf2Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildPlantLeaf3Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildPlantLeaf4Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildPlantLeaf5Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildPlantLeaf6Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildPlantChristmasTreePath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+void BuildPlantLeaf8Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);

@@ -408,6 +408,24 @@ TEST_F(CategoryPaintersTest, PaintedDetailsLeaveTheOutlineInPath)
     EXPECT_FALSE(HasPointNear(s.m_path, 67.0f, 90.0f));
 }
 
+// The Christmas tree's trunk (62.5, 76.4, 15, 48) comes with the fill: kind 29 takes the solid
+// brush even for a texture fill, kind 27 (no texture loaded) is not filled then.
+TEST_F(CategoryPaintersTest, ChristmasTreeTrunkComesWithTheFill)
+{
+    constexpr ARGB kTrunk = 0xFFB56C30;
+    CDrawObject tree = Shape(4, 6, 27);
+    EXPECT_TRUE(Near(At(Paint(tree, "plant27"), 70, 85), kTrunk, 4));
+    CDrawObject bare = Shape(4, 6, 27, FALSE);
+    EXPECT_EQ(At(Paint(bare, "plant27_unfilled"), 70, 85), kWhite);
+
+    for (int32_t kind : {27, 29}) {
+        CDrawObject textured = Shape(4, 6, kind);
+        textured.m_nFillType = 5;
+        const ARGB trunk = At(Paint(textured, ("plant" + std::to_string(kind) + "_texture").c_str()), 70, 85);
+        EXPECT_EQ(Near(trunk, kTrunk, 4), kind == 29) << kind;
+    }
+}
+
 // ---- Science: 2D Geometry (category 48) --------------------------------------------------
 
 TEST_F(CategoryPaintersTest, PlaneCircleShowsCentreDotLetterAndAnchorHandle)
