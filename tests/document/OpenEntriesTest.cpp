@@ -1,5 +1,6 @@
 // Every road into a document (recent list, command line, drop, Open, New) asks about unsaved
 // changes the same way; the main window's commands reach the document's file commands.
+#include "DocumentFixture.h"
 #include "app/AppTestSupport.h"
 
 #include "app/CMainFrame.h"
@@ -12,18 +13,25 @@
 
 #include <QApplication>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
+// A file of `pages` empty pages, laid out by hand.
 QString WritePages(const TestProfile& profile, const QString& name, int pages)
 {
-    CZeltoDoc doc;
-    for (int i = 1; i < pages; ++i)
-        doc.AddPage();
+    QByteArray bytes = fixture::Header(pages, 0);
+    for (int i = 0; i < pages; ++i) {
+        fixture::Page page;
+        page.index = i;
+        bytes += fixture::PageRecord(page);
+    }
     const QString path = profile.Path(name);
-    EXPECT_TRUE(doc.WriteDocumentFile(CString(path)));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
     return path;
 }
 }
