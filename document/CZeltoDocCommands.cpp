@@ -7,6 +7,7 @@
 #include "app/CZeltoApp.h"
 #include "core/AppFolder.h"
 #include "document/CTabbedViewView.h"
+#include "document/CTemplateDlg.h"
 #include "document/PageImage.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFileDialog.h"
@@ -207,15 +208,14 @@ void CZeltoDoc::OnFileSaveAs() { SaveWithDialog(); }
 
 void CZeltoDoc::OnFileNewFromTemplate()
 {
-    // The template is a native document; it opens as a new, untitled one.
-    CFileDialog dlg(TRUE, CString(), CString(), kFileDialogFlags, kNativeFilter, DialogParent());
-    dlg.m_ofn.lpstrInitialDir = CString(AppPathForRead(QStringLiteral("\\Templates")));
-    dlg.m_ofn.lpstrTitle = CString("New from Template");
+    CTemplateDlg dlg(DialogParent());
     if (dlg.DoModal() != IDOK)
         return;
     if (!SaveModified())
         return;
-    if (!OpenDocumentPath(dlg.GetPathName()))
+    // The template opens as a new, untitled document; one that cannot be read is reported
+    // and the open document stays.
+    if (dlg.m_strTemplatePath.IsEmpty() || !OpenDocumentPath(dlg.m_strTemplatePath))
         return;
     m_strTitle = CString(kUntitled);
     m_strFolder = CString();

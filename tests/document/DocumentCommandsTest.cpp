@@ -2,7 +2,12 @@
 // New from Template, autosave, PDF and export, with their titles and modified-flag rules.
 #include "CommandFixture.h"
 
+#include "core/AppFolder.h"
+#include "document/CTemplateDlg.h"
 #include "resources/CommandIds.h"
+
+#include <QListWidget>
+#include <QTreeWidget>
 
 #include <QFile>
 #include <QImage>
@@ -214,25 +219,64 @@ TEST_F(DocumentCommands, ADamagedFileIsReportedAndTheOpenDocumentStays)
     EXPECT_EQ(m_doc->GetTitle().ToQString(), "partial.qzp");
 }
 
-TEST_F(DocumentCommands, NewFromTemplateOpensTheTemplateAsAnUntitledDocument)
+TEST_F(DocumentCommands, NewFromTemplateOpensTheChosenTemplateAsAnUntitledDocument)
 {
+    // A library of one type folder with a preview and its document, a second preview whose
+    // upper-case extension stays in its name, a hidden folder and a second type.
+    QImage preview(40, 30, QImage::Format_RGB32);
+    preview.fill(Qt::blue);
+    ASSERT_TRUE(preview.save(AppPathForWrite("\\Templates\\BPMN\\Flow.png")));
+    ASSERT_TRUE(preview.save(AppPathForWrite("\\Templates\\BPMN\\Chart.PNG"), "PNG"));
+    ASSERT_TRUE(preview.save(AppPathForWrite("\\Templates\\.cache\\x.png")));
+    ASSERT_TRUE(preview.save(AppPathForWrite("\\Templates\\Plans\\Plan.jpg"), "JPG"));
     MakePages(2);
     AddShape(1);
-    m_files.push_back(m_profile.Path("template.qzp"));
-    m_tabs->SendCommand(ID_FILE_SAVE_AS);
+    ASSERT_TRUE(m_doc->WriteDocumentFile(CString(AppPathForWrite("\\Templates\\BPMN\\Flow.qzp"))));
+    m_doc->SetModifiedFlag(FALSE);
     m_tabs->SendCommand(ID_NEW_POST);
 
-    m_files.push_back(QString());   // cancelled: nothing happens
+    QStringList folders, items;
+    CString plansPath;
+    auto choose = [&](CDialog& dlg, const QString& item) {
+        auto& templates = static_cast<CTemplateDlg&>(dlg);
+        folders.clear();
+        QTreeWidgetItem* root = templates.TypeTree()->topLevelItem(0);
+        for (int i = 0; i < root->childCount(); ++i)
+            folders << root->child(i)->text(0);
+        items.clear();
+        for (int i = 0; i < templates.TemplateList()->count(); ++i)
+            items << templates.TemplateList()->item(i)->text();
+        // The second type shows its own previews.
+        templates.TypeTree()->setCurrentItem(root->child(1));
+        if (templates.TemplateList()->count() > 0) {
+            templates.TemplateList()->item(0)->setSelected(true);
+            plansPath = templates.m_strTemplatePath;
+        }
+        templates.TypeTree()->setCurrentItem(root->child(0));
+        for (int i = 0; i < templates.TemplateList()->count(); ++i)
+            if (templates.TemplateList()->item(i)->text() == item)
+                templates.TemplateList()->item(i)->setSelected(true);
+        dlg.accept();
+    };
+    SetDialogRunner([](CDialog& dlg) { dlg.reject(); });
     m_tabs->SendCommand(ID_FILE_NEWFROMTEMPLATE);
     EXPECT_EQ(m_tabs->GetPageCount(), 1);
 
-    m_files.push_back(m_profile.Path("template.qzp"));
+    SetDialogRunner([&](CDialog& dlg) { choose(dlg, "Flow"); });
     m_tabs->SendCommand(ID_FILE_NEWFROMTEMPLATE);
-    EXPECT_EQ(m_tabs->GetPageCount(), 2);
+    EXPECT_EQ(folders, (QStringList{"BPMN", "Plans"}));
+    EXPECT_EQ(items, (QStringList{"Chart.PNG", "Flow"}));
+    EXPECT_TRUE(plansPath.ToQString().endsWith("Plans/Plan.jpg.qzp")) << plansPath.ToQString().toStdString();
+    ASSERT_EQ(m_tabs->GetPageCount(), 2);
     EXPECT_EQ(m_doc->GetPage(1)->m_objects.GetCount(), 1);
     EXPECT_EQ(m_doc->GetTitle().ToQString(), "Untitled");
     EXPECT_TRUE(m_doc->GetPathName().isEmpty());
-    EXPECT_TRUE(m_fileRequests.back().open);
+
+    // A preview without its document is reported; the open document stays.
+    SetDialogRunner([&](CDialog& dlg) { choose(dlg, "Chart.PNG"); });
+    m_tabs->SendCommand(ID_FILE_NEWFROMTEMPLATE);
+    EXPECT_EQ(m_tabs->GetPageCount(), 2);
+    EXPECT_TRUE(m_profile.m_asked.back().startsWith("Cannot open")) << m_profile.m_asked.back().toStdString();
 }
 
 TEST_F(DocumentCommands, OutputToPdfMakesOnePagePerTabAndLeavesNoPageImages)
