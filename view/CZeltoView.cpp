@@ -238,6 +238,9 @@ void CZeltoView::ResetToolState()
     m_pSecondObject = nullptr;
     m_bOutputRender = FALSE;
     m_bPageClip = FALSE;
+    m_bMultiSelected = FALSE;
+    CancelGesture();
+    SetFeedback({});
     KillTimer(1);
     if (m_pCurrent) {
         m_pCurrent->m_bInteractiveFill = FALSE;

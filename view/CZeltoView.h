@@ -16,6 +16,7 @@
 #include <Qt>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CDC;
@@ -89,7 +90,10 @@ public:
     CDiagramObject* GetCurrent() const override { return m_pCurrent; }
     double GetZoom() const override { return m_dZoom; }
     BOOL IsOutputRender() const override { return m_bOutputRender; }
-    int32_t GetMeasureUnit() const override { return g_nRulerType; }
+    int32_t GetMeasureUnit() const override { return MeasureUnitForRulerType(g_nRulerType); }
+    // The tracker text's unit (0 inch, 1 millimetre, 2 pixel) for a ruler unit (0 pixel,
+    // 1 mm, 2 cm, 3 inch, 4 metre): metric rulers show millimetres.
+    static int32_t MeasureUnitForRulerType(int32_t rulerType);
     void SetTrackerText(const CString& text) override { m_strTrackerText = text; }
     ShapeToolState GetShapeToolState() const override
     {
@@ -224,8 +228,59 @@ public:
     void OnUngroup();
     void OnLock();
     void OnUnlock();
-    // The union of the selected objects' bounds; empty when nothing is selected.
-    CRect GetSelectionBounds() const;
+    // Scales every object of the current object's group from its group rectangle to the
+    // given one, as one modification step.
+    void ResizeGroup(int32_t left, int32_t top, int32_t right, int32_t bottom);
+
+    // Selection. Hit tests take page points; objects on hidden or locked layers take no part.
+    // Does the page point hit the object (the current object's resize handles count).
+    BOOL HitTestObject(CDiagramObject* object, CDC* pDC, int32_t x, int32_t y);
+    // The topmost object other than a connector whose bounds grown by 3 contain the point.
+    CDiagramObject* ObjectAtPoint(int32_t x, int32_t y) const;
+    // The object takes part in hit testing: its layer is visible and not locked.
+    bool IsOnActiveLayer(const CDiagramObject& object) const;
+    void SelectObject(CDiagramObject* object);
+    void DeselectObject(CDiagramObject* object);
+    // Selects the objects whose box lies inside the page rectangle; the topmost becomes current.
+    void SelectObjectsInRect(const CRect& rect);
+    void SelectAllObjects();
+    void DeselectAll();
+    // The union of the bounding rectangles of the selected objects (of all with `all`); empty
+    // when there are none.
+    CRect GetSelectionBounds(BOOL all = FALSE) const;
+    // Moves the selected, unlocked objects by the offset as one geometry step.
+    void MoveSelection(int32_t dx, int32_t dy);
+    // The rotate tool's drag step from the previous drag point to the pointer.
+    void RotateByDrag();
+    // The rotation after adding `step` degrees: past 360 wraps once, then snaps to a right
+    // angle within 2 degrees.
+    static int32_t StepRotation(int32_t rotation, int32_t step);
+    // The indicator of the rotate tool around the current object, on the overlay until the
+    // next press.
+    void DrawRotateMarkers();
+    // The rubber feedback of the tool in progress, from the press point to the pointer.
+    void DrawDragFeedback(int32_t x, int32_t y);
+    // Connectors attached to `object` follow its move, one modification step each.
+    void MoveConnectorsWithObject(CDiagramObject* object, int32_t dx, int32_t dy);
+    // Connectors attached at both ends follow their objects.
+    void FollowConnectors(int32_t dx, int32_t dy);
+    // The roughen brush's stroke reshapes the current curve, as one modification step.
+    void RoughenCurveByStroke();
+
+    // The overlay drawn over the painted page: drag feedback, the trackers' rectangles and the
+    // rotate markers. It is painted with the page on every repaint, never inverted on the
+    // window; changing it repaints the area of the old and the new items.
+    struct FeedbackItem {
+        enum class Shape { Line, Rectangle, Circle, Polyline, RotateMarkers, DottedFrame };
+        Shape shape = Shape::Line;
+        CRect rect;                 // a line runs from (left, top) to (right, bottom)
+        std::vector<CPoint> points; // a polyline's points
+        bool bDevice = false;       // rect in client pixels (the trackers), else page units
+        bool operator==(const FeedbackItem&) const = default;
+    };
+    const std::vector<FeedbackItem>& GetFeedback() const { return m_feedback; }
+    // Draws the overlay on a DC prepared by OnPrepareDC.
+    void DrawFeedback(CDC* pDC);
     // The current and second objects are tables the automatic connector joins.
     BOOL IsCompatibleTableKind() const;
 
@@ -305,6 +360,7 @@ public:
     CPoint m_ptRightDown;
     BOOL m_bDrawing = FALSE;
     BOOL m_bObjectStarted = FALSE;
+    BOOL m_bLButtonDown = FALSE;
     BOOL m_bObjectHit = FALSE;
     BOOL m_bMultiSelected = FALSE;
     BOOL m_bShiftDown = FALSE;
@@ -321,8 +377,46 @@ public:
     COLORREF m_clrPicked = 0;
     CString m_strObjectStatus;
     CString m_strPointerStatus;
+    // What the left button started and its release finishes.
+    enum class Gesture { None, ObjectTrack, CropTrack, MultiTrack, RubberBand, Rotate, ConnectorDrag };
+    Gesture m_gesture = Gesture::None;
+    CPoint m_ptDownClient;       // client point of the last press
+    CRect m_rcTrackStart;        // page rectangle the object tracker started on
+    CRect m_rcTrackStartDevice;  // the same in client pixels
+    CMyRectTracker m_multiTracker; // the drag of a multiple selection
+    CRectTracker m_rubberBand;
 
 private:
+    // A press deselects nothing on a hidden or locked layer.
+    void DeselectActiveLayers();
+    void DeselectAll(bool activeLayersOnly);
+    // Pointer steps, one per gesture.
+    void CancelGesture();
+    void SelectionPress(CPoint page, CPoint client);
+    bool RotatePress(CPoint page);
+    void RotateRelease();
+    void FinishObjectTrack(CPoint client);
+    void ApplyTrackedRect(CDiagramObject& object, const CRect& oldRect, const CRect& newRect);
+    void MoveGroupBy(CDiagramObject& current, int32_t dx, int32_t dy);
+    void FinishMultiTrack(CPoint client);
+    void FinishRubberBand(CPoint client);
+    // The drags of held handles while the button is down; true when one took the move.
+    bool DragHeldHandles(CPoint page, CPoint client);
+    // The tracker rectangle of an object in page units: its group's, its envelope's or its
+    // bounding rectangle.
+    static CRect TrackRectOf(const CDiagramObject& object);
+    void PlaceTrackerOn(const CDiagramObject& object);
+    void SetFeedback(std::vector<FeedbackItem> items);
+    void ToggleTrackFeedback(const FeedbackItem& item);
+    void InvalidateFeedback(const std::vector<FeedbackItem>& items);
+    CRect FeedbackArea(const FeedbackItem& item);
+    std::vector<FeedbackItem> m_feedback;
+    std::vector<FeedbackItem> m_trackFeedback; // the trackers' rectangles while they track
+    CTrackerCanvas* TrackerCanvas(bool dotted);
+    std::unique_ptr<CTrackerCanvas> m_pTrackCanvas;
+    std::unique_ptr<CTrackerCanvas> m_pBandCanvas;
+    friend class ViewTrackerCanvas;
+
     void ReplayGeometry(const std::vector<CDiagramObject*>& records);
     void RestoreCopies(const std::vector<CDiagramObject*>& records, bool makeCurrent);
     void RemoveByIds(const std::vector<CDiagramObject*>& records);
@@ -337,3 +431,17 @@ private:
     CSize m_sizeTotal{0, 0};
     CPoint m_ptScrollPos;
 };
+
+// Moves the path-gradient centre of a shape or text art, and the placed interactive gradient
+// handles (a coordinate of -1 is unplaced), by the offset.
+void OffsetGradientHandles(CDiagramObject& object, int32_t dx, int32_t dy);
+
+// One message end on a sequence-diagram lifeline: 1 for the starts of types 222 and 224.
+struct LifelineMessageEnd {
+    int32_t nFlag = 0;
+    int32_t y = 0;
+    bool operator==(const LifelineMessageEnd&) const = default;
+};
+// The ends of the current page's sequence connectors (types 221 to 225) on `lifeline`, in list
+// order: a start gives its first route point's y, an end its second's. Returns the count.
+int CollectLifelineMessageYs(const CDiagramObject* lifeline, std::vector<LifelineMessageEnd>& out);

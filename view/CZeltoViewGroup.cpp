@@ -5,6 +5,7 @@
 #include "core/CDiagramObject.h"
 #include "core/ObjectId.h"
 #include "core/ObjectStyleTypes.h"
+#include "view/ObjectEditOps.h"
 
 namespace {
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
@@ -23,28 +24,6 @@ void ShiftCurvePoints(CDiagramObject& o, int32_t dx, int32_t dy)
 }
 
 void CZeltoView::SetCurvePointShifter(PointShifter shifter) { CurvePointShifter() = shifter; }
-
-CRect CZeltoView::GetSelectionBounds() const
-{
-    CRect r(0, 0, 0, 0);
-    bool any = false;
-    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
-        const CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-        if (!o || !o->m_bSelected)
-            continue;
-        const CRect& b = o->m_rcBounds;
-        if (!any) {
-            r = b;
-            any = true;
-            continue;
-        }
-        r.left = std::min(r.left, b.left);
-        r.top = std::min(r.top, b.top);
-        r.right = std::max(r.right, b.right);
-        r.bottom = std::max(r.bottom, b.bottom);
-    }
-    return r;
-}
 
 void CZeltoView::OnGroup()
 {
@@ -102,4 +81,42 @@ void CZeltoView::OnUnlock()
     for (POSITION pos = m_objects.GetHeadPosition(); pos;)
         if (CDiagramObject* o = AsObject(m_objects.GetNext(pos)); o && o->m_bSelected)
             o->m_bLocked = FALSE;
+}
+
+void CZeltoView::ResizeGroup(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    if (!m_pCurrent)
+        return;
+    const CRect g = m_pCurrent->m_rcGroup;
+    const CRect n(left, top, right, bottom);
+    const CString id = m_pCurrent->m_strGroupId;
+    // The edge that did not move stays put.
+    const int32_t ax = (n.left != g.left && n.right == g.right) ? g.right : g.left;
+    const int32_t ay = (n.top != g.top && n.bottom == g.bottom) ? g.bottom : g.top;
+    // A group without width or height keeps that axis: there is nothing to scale it by.
+    const float sx = g.right != g.left ? float(n.right - n.left) / float(g.right - g.left) : 1.0f;
+    const float sy = g.bottom != g.top ? float(n.bottom - n.top) / float(g.bottom - g.top) : 1.0f;
+    BeginUndoStep(3);
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (!o || !o->m_bGrouped || o->m_strGroupId.ToQString() != id.ToQString())
+            continue;
+        RecordUndoBefore(o, 3, FALSE);
+        if (o->m_nKind == OBJ_SHAPE) {
+            CRect& b = o->m_rcBounds;
+            b.top = int32_t((b.top - ay) * sy + ay);
+            b.bottom = int32_t(ay + sy * (b.bottom - ay));
+            b.left = int32_t((b.left - ax) * sx + ax);
+            b.right = int32_t(ax + sx * (b.right - ax));
+        } else if (o->m_nKind == OBJ_CURVE) {
+            if (const auto scale = GetObjectEditOps(OBJ_CURVE).scalePoints)
+                scale(*o, sx, sy);
+        }
+        o->m_rcGroup = n;
+        if (o->m_nRotation != 0)
+            o->m_ptRotateCenter = CPoint(n.left + (n.right - n.left) / 2, n.top + (n.bottom - n.top) / 2);
+        RecordUndoAfter(o);
+    }
+    EndUndoStep();
+    InvalidateClient();
 }

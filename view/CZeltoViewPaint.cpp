@@ -211,6 +211,9 @@ void CZeltoView::OnDraw(CDC* pDC)
             continue;
         o->Draw(target);
     }
+    // The drag feedback and trackers paint over the page, never into prints or exports.
+    if (!direct)
+        DrawFeedback(target);
     if (target == &memDC) {
         memDC.SetMapMode(MM_TEXT);
         memDC.SetWindowOrg(0, 0);

@@ -125,10 +125,15 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     const CPoint p = ClientToPage(point);
     m_bShiftDown = (flags & MK_SHIFT) != 0;
     m_bCtrlDown = (flags & MK_CONTROL) != 0;
+    m_bLButtonDown = (flags & MK_LBUTTON) != 0;
     m_ptDown = p;
+    m_ptDownClient = point;
     m_ptDragPrev = p;
     if (m_nToolMode == 2 && (m_nToolGroup == 2 || m_nToolGroup == 3) && m_nToolKind != 0)
         m_bDrawing = TRUE;
+    // A gesture the window never released ends here; the rotate markers go with the press.
+    CancelGesture();
+    SetFeedback({});
 
     switch (m_nToolMode) {
     case 3: {
@@ -137,30 +142,121 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
         CreateShape(box.left, box.top, box.right, box.bottom);
         return;
     }
+    case 25:
+        // The crop tool: a press inside its rectangle tracks it, one outside leaves the tool.
+        if (m_rcPageClip.IsRectEmpty())
+            return;
+        if (!m_rcPageClip.PtInRect(p)) {
+            m_bPageClip = FALSE;
+            m_nToolMode = 0;
+            InvalidateClient();
+        }
+        break;
+    case 23:
+        // The roughen brush shows its size on the press point.
+        DrawDragFeedback(p.x, p.y);
+        return;
+    case 28:
+        if (RotatePress(p))
+            return;
+        break;
     default:
         break;
     }
     const ToolModeInfo* mode = FindToolMode(m_nToolMode);
-    if (!mode || (mode->press != ToolPress::Selection && mode->press != ToolPress::OwnThenSelection))
+    if (m_nToolMode != 0 &&
+        (!mode || (mode->press != ToolPress::Selection && mode->press != ToolPress::OwnThenSelection)))
         return;
     // The selection path starts here; a press that reaches it ends any cell range.
     m_rcCellSelection.SetRectEmpty();
+    SelectionPress(p, point);
+}
+
+void CZeltoView::CancelGesture()
+{
+    m_tracker.CancelTrack();
+    m_multiTracker.CancelTrack();
+    m_rubberBand.CancelTrack();
+    if (!m_trackFeedback.empty()) {
+        InvalidateFeedback(m_trackFeedback);
+        m_trackFeedback.clear();
+    }
+    m_gesture = Gesture::None;
 }
 
 // ---------------------------------------------------------------- move, release, clicks
 
 void CZeltoView::OnMouseMove(UINT flags, CPoint point)
 {
-    Q_UNUSED(flags);
     const CPoint p = ClientToPage(point);
+    const bool held = (flags & MK_LBUTTON) != 0;
     m_ptMouse = p;
     ShowPointerStatus(p);
+    // A tracker follows the pointer until the release.
+    switch (m_gesture) {
+    case Gesture::ObjectTrack:
+    case Gesture::CropTrack:
+        m_tracker.MoveTrack(point);
+        return;
+    case Gesture::MultiTrack:
+        m_multiTracker.MoveTrack(point);
+        return;
+    case Gesture::RubberBand:
+        m_rubberBand.MoveTrack(point);
+        return;
+    default:
+        break;
+    }
+    if (m_nToolMode == 28 && held) {
+        RotateByDrag();
+        return;
+    }
+    if (held && (m_bBlend || m_nToolMode == 25 || m_nToolMode == 23)) {
+        DrawDragFeedback(p.x, p.y);
+        return;
+    }
+    if (held && !m_bDrawing)
+        DragHeldHandles(p, point);
 }
 
 void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
 {
     Q_UNUSED(flags);
-    Q_UNUSED(point);
+    m_bLButtonDown = FALSE;
+    const Gesture gesture = m_gesture;
+    m_gesture = Gesture::None;
+    switch (gesture) {
+    case Gesture::ObjectTrack:
+        FinishObjectTrack(point);
+        break;
+    case Gesture::CropTrack:
+        if (m_tracker.EndTrack(point)) {
+            CRect r = m_tracker.m_rect;
+            r.NormalizeRect();
+            m_rcPageClip = CRect(ClientToPage(r.TopLeft()), ClientToPage(r.BottomRight()));
+        }
+        m_trackFeedback.clear();
+        break;
+    case Gesture::MultiTrack:
+        FinishMultiTrack(point);
+        break;
+    case Gesture::RubberBand:
+        FinishRubberBand(point);
+        break;
+    case Gesture::Rotate:
+        RotateRelease();
+        break;
+    default:
+        // The crop tool keeps the dragged rectangle as it was dragged, inverted or not.
+        if (m_nToolMode == 25) {
+            m_rcPageClip = CRect(m_ptDown, ClientToPage(point));
+            m_nToolMode = 0;
+        }
+        // The rubber feedback of the other tools ends with the button.
+        if (m_nToolMode != 28)
+            SetFeedback({});
+        break;
+    }
     InvalidateClient();
 }
 

@@ -11,6 +11,7 @@
 #include "view/CommandTests.h"
 #include "view/NewShapeExtents.h"
 #include "view/ToolModes.h"
+#include "view/ToolsFixture.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -23,98 +24,6 @@
 CString FormatPointerStatus(int32_t unit, CPoint p);
 CString FormatObjectStatus(int32_t unit, const CRect& bounds);
 
-namespace {
-// A page object of any kind carrying the facts its class would report.
-class ToolObject : public CDiagramObject {
-public:
-    explicit ToolObject(int kind, CRect bounds = CRect(0, 0, 10, 10))
-    {
-        m_nKind = kind;
-        m_rcBounds = bounds;
-        m_strId = NewGuidString();
-    }
-    ToolObject(const ToolObject& o) : CDiagramObject(o), facts(o.facts), shifted(o.shifted)
-    {
-        m_strId = NewGuidString();
-    }
-    void Draw(CDC*) override {}
-    ObjectFacts facts;
-    CPoint shifted; // total of the point shifts grouping applied
-};
-
-CDiagramObject* CopyTool(const CDiagramObject& o)
-{
-    if (const auto* t = dynamic_cast<const ToolObject*>(&o))
-        return new ToolObject(*t);
-    if (const auto* d = dynamic_cast<const CDrawObject*>(&o))
-        return new CDrawObject(*d);
-    return nullptr;
-}
-ObjectFacts ReadFacts(const CDiagramObject& o) { return static_cast<const ToolObject&>(o).facts; }
-void ShiftPoints(CDiagramObject& o, int32_t dx, int32_t dy)
-{
-    auto& t = static_cast<ToolObject&>(o);
-    t.shifted.x += dx;
-    t.shifted.y += dy;
-}
-
-class RecordingWindow : public CPageViewWindow {
-public:
-    void Invalidate(const CRect*) override { ++invalidations; }
-    void UpdateNow() override {}
-    CSize ClientSize() const override { return CSize(1000, 800); }
-    void ScrollStateChanged() override {}
-    void SetStatusCursorText(const CString& t) override { cursorText = t.ToQString(); }
-    void SetStatusObjectText(const CString& t) override { objectText = t.ToQString(); }
-    int invalidations = 0;
-    QString cursorText;
-    QString objectText;
-};
-
-class ToolsTest : public ::testing::Test {
-public:
-    void SetUp() override
-    {
-        SetProfileFile(m_dir.filePath(QStringLiteral("profile.ini")));
-        CZeltoView::SetObjectCopier(&CopyTool);
-        CZeltoView::SetCurvePointShifter(&ShiftPoints);
-        for (int kind = OBJ_IMAGE; kind <= OBJ_CONNECTOR; ++kind)
-            SetObjectFactsReader(kind, &ReadFacts);
-        m_view = std::make_unique<CZeltoView>();
-        m_view->SetWindow(&m_window);
-        m_view->OnInitialUpdate();
-        g_pActiveView = m_view.get();
-        m_savedRuler = g_nRulerType;
-    }
-    void TearDown() override
-    {
-        g_nRulerType = m_savedRuler;
-        m_view.reset();
-        for (int kind = OBJ_IMAGE; kind <= OBJ_CONNECTOR; ++kind)
-            SetObjectFactsReader(kind, nullptr);
-        CZeltoView::SetCurvePointShifter(nullptr);
-        CZeltoView::SetObjectCopier(nullptr);
-        SetProfileFile(QString());
-        g_pActiveView = nullptr;
-    }
-    ToolObject* Add(int kind, CRect bounds = CRect(0, 0, 10, 10), bool selected = false)
-    {
-        auto* o = new ToolObject(kind, bounds);
-        o->m_bSelected = selected;
-        m_view->m_objects.AddTail(o);
-        return o;
-    }
-    CZeltoView& View() { return *m_view; }
-
-    QTemporaryDir m_dir;
-    RecordingWindow m_window;
-    std::unique_ptr<CZeltoView> m_view;
-    int m_savedRuler = 0;
-};
-
-// With a 1000 x 800 client, zoom 1 and the first scroll position (640, 1040), the page origin
-// (800, 1100) sits at client (160, 60).
-constexpr CPoint kPageOriginInClient(160, 60);
 
 // ---------------------------------------------------------------- mode table
 
@@ -513,6 +422,7 @@ TEST_F(ToolsTest, GroupSetsTheUnionRectangleCentreAndOneIdentifier)
     ToolObject* outside = Add(OBJ_SHAPE, CRect(500, 500, 510, 510));
     ToolObject* a = Add(OBJ_SHAPE, CRect(10, 20, 60, 100), true);
     ToolObject* curve = Add(OBJ_CURVE, CRect(40, 150, 110, 220), true);
+    GiveCurveOutline(*curve);
     View().m_pCurrent = outside;
     const int steps = View().GetUndoIndex();
     View().OnGroup();
@@ -546,6 +456,7 @@ TEST_F(ToolsTest, UngroupDissolvesEveryGroupWithTheCurrentRectangleAndRecordsNot
 {
     ToolObject* a = Add(OBJ_SHAPE, CRect(10, 20, 60, 100), true);
     ToolObject* curve = Add(OBJ_CURVE, CRect(40, 150, 110, 220), true);
+    GiveCurveOutline(*curve);
     View().OnGroup();
     // Another group with the same rectangle but its own identifier, and a different group.
     ToolObject* twin = Add(OBJ_SHAPE, CRect(20, 30, 40, 50));
@@ -824,7 +735,6 @@ TEST_F(EnablingTest, CompatibleTableKinds)
     ToolObject* shape = Add(OBJ_SHAPE);
     View().m_pSecondObject = shape;
     EXPECT_FALSE(View().IsCompatibleTableKind());
-}
 }
 
 // ---------------------------------------------------------------- the widget's mouse input

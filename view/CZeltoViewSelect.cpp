@@ -1,0 +1,501 @@
+// Selection of the page view: hit testing by kind, selecting and deselecting, the bounds and
+// moves of the selection, rotation by dragging, and the queries other subsystems make of it.
+#include "view/CZeltoView.h"
+
+#include "core/CDiagramObject.h"
+#include "core/ObjectStyleTypes.h"
+#include "document/CZeltoDoc.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "shapes/CDrawObject.h"
+#include "view/CommandTests.h"
+#include "view/ObjectEditOps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
+
+// The shape class of a shape-kind object; null for anything else that carries the kind tag.
+CDrawObject* AsShape(CDiagramObject& o) { return o.m_nKind == OBJ_SHAPE ? dynamic_cast<CDrawObject*>(&o) : nullptr; }
+
+// Shape kinds that are hit anywhere inside their bounds.
+bool IsBoxHitShapeKind(int32_t kind)
+{
+    switch (kind) {
+    case 11: case 12: case 18: case 19: case 21: case 22: case 25: case 26: case 27: case 28:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Tables that carry connectors rather than being their ends.
+bool IsConnectorCarrierTable(int32_t kind)
+{
+    return (kind >= 149 && kind <= 152) || kind == 154 || kind == 619 || kind == 654 || kind == 665 ||
+           kind == 666 || (kind >= 689 && kind <= 692);
+}
+
+// Where the outline of a shape can lie: its box with rotation room, the corners its last
+// outline left and the callout anchor. A point outside it needs no path.
+CRect ShapeReach(const CDrawObject& shape)
+{
+    CRect r = shape.m_rcBounds;
+    r.NormalizeRect();
+    if (shape.m_nRotation != 0) {
+        const int32_t grow = std::max(r.Width(), r.Height()) / 2 + 1;
+        r.InflateRect(grow, grow);
+    }
+    CRect outline = shape.GetBoundingRect();
+    outline.NormalizeRect();
+    CRect all;
+    all.UnionRect(r, outline);
+    const CPoint a = shape.m_ptAnchor;
+    all.left = std::min(all.left, a.x);
+    all.top = std::min(all.top, a.y);
+    all.right = std::max(all.right, a.x + 1);
+    all.bottom = std::max(all.bottom, a.y + 1);
+    all.InflateRect(2, 2);
+    return all;
+}
+
+BOOL ShapeHit(CDrawObject& shape, CPoint p)
+{
+    if (IsBoxHitShapeKind(shape.m_nShapeKind))
+        return shape.m_rcBounds.PtInRect(p);
+    if (shape.m_n3DMode != 0)
+        return shape.GetBoundingRect().PtInRect(p);
+    if (!ShapeReach(shape).PtInRect(p))
+        return FALSE;
+    const CRect& b = shape.m_rcBounds;
+    Gdiplus::RectF rect(float(b.left), float(b.top), float(b.right - b.left), float(b.bottom - b.top));
+    Gdiplus::GraphicsPath path;
+    shape.BuildPath(&path, rect, 0.0f);
+    shape.ApplyPathEffects(&path, &rect);
+    path.SetFillMode(Gdiplus::FillModeWinding);
+    return path.IsVisible(p.x, p.y);
+}
+
+void ClearShapeEditState(CDiagramObject& o)
+{
+    if (CDrawObject* shape = AsShape(o))
+        shape->m_bAnchorDragging = FALSE;
+    if (const auto clear = GetObjectEditOps(o.m_nKind).clearEditState)
+        clear(o);
+}
+
+// A shape's callout anchor moves with it; other kinds move their own anchor.
+void MoveAnchorBy(CDiagramObject& o, int32_t dx, int32_t dy)
+{
+    if (CDrawObject* shape = AsShape(o))
+        shape->m_ptAnchor.Offset(dx, dy);
+    else
+        o.MoveAnchor(dx, dy);
+}
+
+int32_t SnapRightAngle(int32_t r)
+{
+    for (int32_t a : {0, 90, 180, 270})
+        if (std::abs(r - a) <= 2)
+            return a;
+    return r;
+}
+}
+
+void OffsetGradientHandles(CDiagramObject& o, int32_t dx, int32_t dy)
+{
+    if (o.m_nKind != OBJ_SHAPE && o.m_nKind != OBJ_TEXTART)
+        return;
+    o.m_ptGradientCenter.X += float(dx);
+    o.m_ptGradientCenter.Y += float(dy);
+    if (!o.m_bInteractiveFill)
+        return;
+    for (Gdiplus::PointF* p : {&o.m_ptGradientStart, &o.m_ptGradientEnd, &o.m_ptGradientMid1, &o.m_ptGradientMid2}) {
+        if (p->X != -1.0f)
+            p->X += float(dx);
+        if (p->Y != -1.0f)
+            p->Y += float(dy);
+    }
+}
+
+int32_t CZeltoView::MeasureUnitForRulerType(int32_t rulerType)
+{
+    switch (rulerType) {
+    case 3: return 0;
+    case 1: case 2: case 4: return 1;
+    default: return 2;
+    }
+}
+
+bool CZeltoView::IsOnActiveLayer(const CDiagramObject& object) const
+{
+    const int32_t layer = object.m_nLayer;
+    return layer >= 0 && layer < kLayerSlots && m_layers[layer].bVisible && !m_layers[layer].bLocked;
+}
+
+// ---------------------------------------------------------------- hit testing
+
+BOOL CZeltoView::HitTestObject(CDiagramObject* object, CDC* pDC, int32_t x, int32_t y)
+{
+    if (!object)
+        return FALSE;
+    const CPoint p(x, y);
+    if (object == m_pCurrent && object->m_nKind != OBJ_CONNECTOR && !m_tracker.IsTracking()) {
+        // The resize handles stick out of the object: they count as the object.
+        CDC own;
+        CDC* dc = pDC ? pDC : &own;
+        OnPrepareDC(dc);
+        CRect device = TrackRectOf(*object);
+        dc->LPtoDP(&device);
+        device.NormalizeRect();
+        m_tracker.m_rect = device;
+        CPoint dp = p;
+        dc->LPtoDP(&dp);
+        const int hit = m_tracker.HitTest(dp);
+        if (hit >= 0 && hit <= 7)
+            return TRUE;
+    }
+    switch (object->m_nKind) {
+    case OBJ_IMAGE:
+    case OBJ_TEXT:
+    case OBJ_CALENDAR:
+    case OBJ_CHART:
+    case OBJ_TEXTART:
+        return object->m_rcBounds.PtInRect(p);
+    case OBJ_SHAPE:
+        if (CDrawObject* shape = AsShape(*object))
+            return ShapeHit(*shape, p);
+        return object->m_rcBounds.PtInRect(p);
+    default:
+        if (const auto hit = GetObjectEditOps(object->m_nKind).hitTest)
+            return hit(*this, *object, p);
+        return object->m_rcBounds.PtInRect(p);
+    }
+}
+
+CDiagramObject* CZeltoView::ObjectAtPoint(int32_t x, int32_t y) const
+{
+    for (POSITION pos = m_objects.GetTailPosition(); pos;) {
+        CDiagramObject* o = AsObject(m_objects.GetPrev(pos));
+        if (!o || o->m_nKind == OBJ_CONNECTOR)
+            continue;
+        if (o->m_nKind == OBJ_TABLE && IsConnectorCarrierTable(GetObjectFacts(*o).nTableKind))
+            continue;
+        CRect r = o->m_rcBounds;
+        r.InflateRect(3, 3);
+        if (r.PtInRect(CPoint(x, y)))
+            return o;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- selecting
+
+CRect CZeltoView::TrackRectOf(const CDiagramObject& object)
+{
+    if (object.m_bGrouped)
+        return object.m_rcGroup;
+    if (object.m_nEnvelopeMode != 0)
+        return object.GetEnvelopeBounds();
+    return object.GetBoundingRect();
+}
+
+void CZeltoView::PlaceTrackerOn(const CDiagramObject& object)
+{
+    m_tracker.m_rect = PageToClient(TrackRectOf(object));
+    m_tracker.m_rect.NormalizeRect();
+    m_tracker.m_nStyle |= CRectTracker::resizeOutside;
+    m_tracker.m_nHandleMask = 8;
+    m_tracker.m_nHandleSize = 8;
+    m_tracker.m_nHandleStyle = object.m_nKind;
+}
+
+void CZeltoView::SelectObject(CDiagramObject* object)
+{
+    if (!object)
+        return;
+    object->m_bSelected = TRUE;
+    m_pCurrent = object;
+    // Node and mesh editing and connectors keep their own handles: the tracker stays.
+    if (object->m_nKind == OBJ_CURVE && m_nToolMode == 26)
+        return;
+    if (object->m_nKind == OBJ_MESH && m_nToolMode == 30)
+        return;
+    if (object->m_nKind == OBJ_CONNECTOR)
+        return;
+    PlaceTrackerOn(*object);
+    InvalidateClient();
+}
+
+void CZeltoView::DeselectObject(CDiagramObject* object)
+{
+    if (!object)
+        return;
+    object->m_bSelected = FALSE;
+    object->m_bEditPerspective = FALSE;
+    object->m_bEditEnvelope = FALSE;
+    ClearShapeEditState(*object);
+    InvalidateClient();
+}
+
+void CZeltoView::SelectObjectsInRect(const CRect& rect)
+{
+    CDiagramObject* last = nullptr;
+    int found = 0;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (!o || !IsOnActiveLayer(*o))
+            continue;
+        const CRect box = o->m_bGrouped ? o->m_rcGroup : o->m_rcBounds;
+        bool inside;
+        if (box.Width() == 0 || box.Height() == 0) {
+            // A level or upright line has an empty intersection: its corners decide.
+            inside = rect.PtInRect(box.TopLeft()) && rect.PtInRect(box.BottomRight()) &&
+                     rect.PtInRect(CPoint(box.left, box.bottom)) && rect.PtInRect(CPoint(box.right, box.top));
+        } else {
+            CRect common;
+            common.IntersectRect(box, rect);
+            inside = common == box;
+        }
+        if (!inside)
+            continue;
+        o->m_bSelected = TRUE;
+        m_bObjectHit = TRUE;
+        last = o;
+        ++found;
+    }
+    if (found > 1)
+        m_bMultiSelected = TRUE;
+    m_pCurrent = last;
+}
+
+void CZeltoView::SelectAllObjects()
+{
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;)
+        if (CDiagramObject* o = AsObject(m_objects.GetNext(pos)))
+            o->m_bSelected = TRUE;
+    m_pCurrent = m_objects.IsEmpty() ? nullptr : AsObject(m_objects.GetTail());
+    if (m_pCurrent)
+        m_bObjectHit = TRUE;
+    InvalidateClient();
+    if (m_pWindow)
+        m_pWindow->UpdateNow();
+}
+
+void CZeltoView::DeselectAll() { DeselectAll(false); }
+
+void CZeltoView::DeselectActiveLayers() { DeselectAll(true); }
+
+void CZeltoView::DeselectAll(bool activeLayersOnly)
+{
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (!o || !o->m_bSelected || (activeLayersOnly && !IsOnActiveLayer(*o)))
+            continue;
+        o->m_bSelected = FALSE;
+        o->m_bEditPerspective = FALSE;
+        o->m_bEditEnvelope = FALSE;
+        o->m_nEnvelopeHandle = -1;
+        ClearShapeEditState(*o);
+    }
+    m_pCurrent = nullptr;
+    m_bMultiSelected = FALSE;
+    InvalidateClient();
+}
+
+CRect CZeltoView::GetSelectionBounds(BOOL all) const
+{
+    CRect r(0, 0, 0, 0);
+    bool any = false;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        const CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (!o || (!all && !o->m_bSelected))
+            continue;
+        const CRect b = o->GetBoundingRect();
+        if (!any) {
+            r = b;
+            any = true;
+            continue;
+        }
+        r.left = std::min(r.left, b.left);
+        r.top = std::min(r.top, b.top);
+        r.right = std::max(r.right, b.right);
+        r.bottom = std::max(r.bottom, b.bottom);
+    }
+    return r;
+}
+
+// ---------------------------------------------------------------- moving
+
+void CZeltoView::MoveSelection(int32_t dx, int32_t dy)
+{
+    BeginUndoStep(1);
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (!o || !o->m_bSelected || o->m_bLocked)
+            continue;
+        RecordUndoBefore(o, 1, FALSE);
+        if (const auto offset = GetObjectEditOps(o->m_nKind).offset) {
+            offset(*o, dx, dy);
+        } else {
+            o->OffsetPoints(dx, dy);
+            if (CDrawObject* shape = AsShape(*o))
+                shape->m_ptAnchor.Offset(dx, dy);
+        }
+        if (o->m_bGrouped)
+            o->m_rcGroup.OffsetRect(dx, dy);
+        RecordUndoAfter(o);
+    }
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
+    EndUndoStep();
+    FollowConnectors(dx, dy);
+    InvalidateClient();
+}
+
+void CZeltoView::MoveGroupBy(CDiagramObject& current, int32_t dx, int32_t dy)
+{
+    const CRect group = current.m_rcGroup;
+    BeginUndoStep(1);
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (!o || !o->m_bGrouped || !(o->m_rcGroup == group))
+            continue;
+        RecordUndoBefore(o, 1, FALSE);
+        o->OffsetPoints(dx, dy);
+        o->m_rcGroup.OffsetRect(dx, dy);
+        if (o->m_nKind == OBJ_SHAPE)
+            MoveAnchorBy(*o, dx, dy);
+        if (o->m_nRotation != 0)
+            o->m_ptRotateCenter.Offset(dx, dy);
+        RecordUndoAfter(o);
+    }
+    EndUndoStep();
+}
+
+void CZeltoView::MoveConnectorsWithObject(CDiagramObject* object, int32_t dx, int32_t dy)
+{
+    if (!object || (dx == 0 && dy == 0))
+        return;
+    const ObjectEditOps& ops = GetObjectEditOps(OBJ_CONNECTOR);
+    if (!ops.connectorEnds || !ops.moveEndWithObject)
+        return;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CDiagramObject* c = AsObject(m_objects.GetNext(pos));
+        if (!c || c->m_nKind != OBJ_CONNECTOR)
+            continue;
+        const ConnectorEnds ends = ops.connectorEnds(*c);
+        if (ends.pStart != object && ends.pEnd != object)
+            continue;
+        BeginUndoStep(3);
+        RecordUndoBefore(c, 3, FALSE);
+        ops.moveEndWithObject(*c, *object, dx, dy);
+        RecordUndoAfter(c);
+        EndUndoStep();
+    }
+    InvalidateClient();
+}
+
+void CZeltoView::FollowConnectors(int32_t dx, int32_t dy)
+{
+    Q_UNUSED(dx);
+    Q_UNUSED(dy);
+    const ObjectEditOps& ops = GetObjectEditOps(OBJ_CONNECTOR);
+    if (ops.connectorEnds && ops.followAttached) {
+        for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+            CDiagramObject* c = AsObject(m_objects.GetNext(pos));
+            if (!c || c->m_nKind != OBJ_CONNECTOR)
+                continue;
+            const ConnectorEnds ends = ops.connectorEnds(*c);
+            if (ends.pStart && ends.pEnd)
+                ops.followAttached(*c);
+        }
+    }
+    InvalidateClient();
+}
+
+// ---------------------------------------------------------------- rotating
+
+int32_t CZeltoView::StepRotation(int32_t rotation, int32_t step)
+{
+    int32_t r = rotation + step;
+    if (r > 360)
+        r -= 360;
+    return SnapRightAngle(r);
+}
+
+void CZeltoView::RotateByDrag()
+{
+    if (!m_pCurrent)
+        return;
+    const CPoint prev = m_ptDragPrev, now = m_ptMouse;
+    if (std::abs(now.y - prev.y) < 3)
+        return;
+    const CRect b = m_pCurrent->GetBoundingRect();
+    // The centre, truncated: the slopes are taken from whole units.
+    const int32_t cx = int32_t((float(b.left) + float(b.right)) / 2.0f);
+    const int32_t cy = int32_t((float(b.top) + float(b.bottom)) / 2.0f);
+    const auto slope = [&](CPoint p) { return p.x == cx ? 100000.0 : double(p.y - cy) / double(p.x - cx); };
+    const double s1 = slope(prev), s2 = slope(now);
+    constexpr double kPi = 3.1415926;
+    const int32_t step = int32_t(std::atan((s2 - s1) / (1.0 + s1 * s2)) * 180.0 / kPi);
+    const bool grouped = m_pCurrent->m_bGrouped;
+    const CRect group = m_pCurrent->m_rcGroup;
+    m_pCurrent->m_nRotation = StepRotation(m_pCurrent->m_nRotation, step);
+    if (grouped) {
+        for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+            CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+            if (o && o != m_pCurrent && o->m_bGrouped && o->m_rcGroup == group)
+                o->m_nRotation = StepRotation(o->m_nRotation, step);
+        }
+    }
+    m_ptDragPrev = now;
+    InvalidateClient();
+}
+
+// ---------------------------------------------------------------- curve strokes
+
+void CZeltoView::RoughenCurveByStroke()
+{
+    if (!m_pCurrent || m_pCurrent->m_nKind != OBJ_CURVE)
+        return;
+    const auto roughen = GetObjectEditOps(OBJ_CURVE).roughenByStroke;
+    if (!roughen)
+        return;
+    BeginUndoStep(3);
+    RecordUndoBefore(m_pCurrent, 3, FALSE);
+    constexpr int kMaxStrokePoints = 5000;
+    std::vector<Gdiplus::PointF> stroke;
+    const int n = std::min({m_nPoints, int(m_aPoints.size()), kMaxStrokePoints});
+    stroke.reserve(size_t(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        stroke.emplace_back(float(m_aPoints[i].x), float(m_aPoints[i].y));
+    roughen(*m_pCurrent, stroke);
+    RecordUndoAfter(m_pCurrent);
+    EndUndoStep();
+    InvalidateClient();
+}
+
+int CollectLifelineMessageYs(const CDiagramObject* lifeline, std::vector<LifelineMessageEnd>& out)
+{
+    out.clear();
+    const auto ends = GetObjectEditOps(OBJ_CONNECTOR).connectorEnds;
+    if (!g_pActiveView || !lifeline || !ends)
+        return 0;
+    CObList& objects = g_pActiveView->GetObjects();
+    for (POSITION pos = objects.GetHeadPosition(); pos;) {
+        const CDiagramObject* c = AsObject(objects.GetNext(pos));
+        if (!c || c->m_nKind != OBJ_CONNECTOR)
+            continue;
+        const ConnectorEnds e = ends(*c);
+        if (e.nType < 221 || e.nType > 225)
+            continue;
+        if (e.pStart == lifeline)
+            out.push_back({e.nType == 222 || e.nType == 224 ? 1 : 0, e.ptFirst.y});
+        else if (e.pEnd == lifeline)
+            out.push_back({0, e.ptSecond.y});
+    }
+    return int(out.size());
+}

@@ -1,0 +1,56 @@
+#pragma once
+// What the page view's pointer handling needs of the object kinds whose classes live in other
+// subsystems (curves, connectors, tables, symbols, meshes). Each such class registers its
+// entry; a kind without one is hit, resized and moved by its bounds.
+#include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/mfc/CPoint.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/WinTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+class CDiagramObject;
+class CZeltoView;
+
+// The attachment and first two route points of a connector.
+struct ConnectorEnds {
+    CDiagramObject* pStart = nullptr;
+    CDiagramObject* pEnd = nullptr;
+    int32_t nType = 0;
+    CPoint ptFirst;
+    CPoint ptSecond;
+};
+
+struct ObjectEditOps {
+    // Does the page point hit the object (the kind's own rules, with their side effects on the
+    // view's tool mode); null: the bounds contain it.
+    BOOL (*hitTest)(CZeltoView& view, CDiagramObject& object, CPoint page) = nullptr;
+    // Takes a tracker rectangle in page units (a curve scales its points, a table or symbol
+    // lays itself out); null: the bounds become the rectangle.
+    void (*setRect)(CDiagramObject& object, const CRect& rect) = nullptr;
+    // Moves the object as a selection move does (a connector its route and label); null:
+    // `CDiagramObject::OffsetPoints`.
+    void (*offset)(CDiagramObject& object, int32_t dx, int32_t dy) = nullptr;
+    // Clears the kind's editing state (node editing, selected end or bend) on deselection.
+    void (*clearEditState)(CDiagramObject& object) = nullptr;
+    // Connectors: what they are attached to.
+    ConnectorEnds (*connectorEnds)(const CDiagramObject& connector) = nullptr;
+    // Connectors: the end attached to `object` follows its move by (dx, dy).
+    void (*moveEndWithObject)(CDiagramObject& connector, CDiagramObject& object, int32_t dx, int32_t dy) = nullptr;
+    // Connectors attached at both ends: the route follows the two objects.
+    void (*followAttached)(CDiagramObject& connector) = nullptr;
+    // Connectors: a drag by the offset of the selected point, else the selected segment, else
+    // the held label.
+    void (*dragBy)(CDiagramObject& connector, int32_t dx, int32_t dy) = nullptr;
+    // Curves: scales the points about their own origin when the curve's group is resized.
+    void (*scalePoints)(CDiagramObject& curve, float sx, float sy) = nullptr;
+    // Curves: reshapes the curve along the brush stroke (page points).
+    void (*roughenByStroke)(CDiagramObject& curve, const std::vector<Gdiplus::PointF>& stroke) = nullptr;
+};
+
+// Registers the entry of one object kind (`m_nKind`); null removes it. The entry must outlive
+// its registration.
+void SetObjectEditOps(int32_t nKind, const ObjectEditOps* ops);
+// The entry of a kind; an empty entry when none is registered.
+const ObjectEditOps& GetObjectEditOps(int32_t nKind);
