@@ -1,0 +1,91 @@
+// Press latency in select mode on a page of 5,000 ellipses: the deselect and pick passes test
+// each object's box before building its outline. The baseline builds and tests every outline,
+// as a hit test without the box test would.
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/mfc/VirtualKey.h"
+#include "shapes/CDrawObject.h"
+#include "view/CZeltoView.h"
+
+#include "TimeAgainst.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+class Window : public CPageViewWindow {
+public:
+    void Invalidate(const CRect*) override {}
+    void UpdateNow() override {}
+    CSize ClientSize() const override { return CSize(1920, 1080); }
+    void ScrollStateChanged() override {}
+};
+
+struct Page {
+    Window window;
+    CZeltoView view;
+    CDrawObject* top = nullptr;
+    explicit Page(int objects)
+    {
+        view.SetPageSize(4000, 5500);
+        view.SetWindow(&window);
+        view.OnInitialUpdate();
+        view.ScrollToPosition(CPoint(4000, 5500));
+        for (int i = 0; i < objects; ++i) {
+            const int x = int((i * 7919LL) % 3900), y = int((i * 104729LL) % 5400);
+            top = new CDrawObject(4, 1, 4, 1.0f, 0, 0, TRUE, 0xFFFFFF, x, y, x + 30 + i % 40, y + 20 + i % 30);
+            view.m_objects.AddTail(top);
+        }
+    }
+    // A client point of the page point.
+    CPoint Client(CPoint page) { return view.PageToClient(CRect(page, page)).TopLeft(); }
+    void Click(CPoint page)
+    {
+        const CPoint c = Client(page);
+        view.OnLButtonDown(MK_LBUTTON, c);
+        view.OnLButtonUp(0, c);
+    }
+};
+
+// Every outline built at its bounds and asked for the point.
+int OutlinesHit(CZeltoView& view, CPoint p)
+{
+    int hits = 0;
+    for (POSITION pos = view.m_objects.GetTailPosition(); pos;) {
+        auto* shape = static_cast<CDrawObject*>(view.m_objects.GetPrev(pos));
+        const CRect& b = shape->m_rcBounds;
+        Gdiplus::RectF rect(float(b.left), float(b.top), float(b.Width()), float(b.Height()));
+        Gdiplus::GraphicsPath path;
+        shape->BuildPath(&path, rect, 0.0f);
+        shape->ApplyPathEffects(&path, &rect);
+        hits += path.IsVisible(p.x, p.y) ? 1 : 0;
+    }
+    return hits;
+}
+
+void BM_PressOnEmptySpace(benchmark::State& state)
+{
+    Page page(5000);
+    const CPoint miss(3990, 5490);
+    TimeAgainst(
+        state, [&] { page.Click(miss); }, [&] { benchmark::DoNotOptimize(OutlinesHit(page.view, miss)); });
+}
+BENCHMARK(BM_PressOnEmptySpace)->Unit(benchmark::kMillisecond);
+
+void BM_PressOnTheTopmostObject(benchmark::State& state)
+{
+    Page page(5000);
+    const CPoint centre = page.top->m_rcBounds.CenterPoint();
+    TimeAgainst(
+        state, [&] { page.Click(centre); }, [&] { benchmark::DoNotOptimize(OutlinesHit(page.view, centre)); });
+}
+BENCHMARK(BM_PressOnTheTopmostObject)->Unit(benchmark::kMillisecond);
+}
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
