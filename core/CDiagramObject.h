@@ -181,6 +181,9 @@ public:
     // Most steps the stepped 3D style paints, whatever depth a file gives, so that a paint
     // always ends.
     static constexpr int32_t kMax3DSteps = 10000;
+    // Most strokes an inward shadow (inner glow, inner-shadow panel) lays, whatever offset a
+    // file gives: wider strokes would only cover the same clipped outline again.
+    static constexpr int32_t kMaxInwardStrokes = 1000;
 
     // Pattern fill (fill type 6).
     // Paints the object's pattern into `graphics`: the Back colour and a grid of motifs

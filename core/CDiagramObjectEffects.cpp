@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -128,7 +129,7 @@ void CDiagramObject::DrawInwardShadowStrokes(Gdiplus::Graphics* pGraphics, const
     Gdiplus::Pen pen(Color::FromCOLORREF(m_clrShadow, 0), 1.0f);
     pen.SetLineJoin(Gdiplus::LineJoinRound);
     BYTE alpha = 0;
-    for (int32_t k = steps; k >= 1; --k) {
+    for (int32_t k = std::min(steps, kMaxInwardStrokes); k >= 1; --k) {
         pen.SetColor(Color::FromCOLORREF(m_clrShadow, alpha));
         pen.SetWidth(float(2 * k));
         pGraphics->DrawPath(&pen, pPath);

@@ -19,6 +19,7 @@
 #include "platform/gdiplus/TextureBrush.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -283,7 +284,7 @@ bool CDrawObject::FillFromStylePicture(Graphics* pGraphics, GraphicsPath* pPath,
                 GraphicsPath lit;
                 lit.AddPath(&local, FALSE);
                 Matrix shift;
-                shift.Translate(float(sx * s), float(sy * s));
+                shift.Translate(float(sx) * float(s), float(sy) * float(s));
                 lit.Transform(&shift);
                 g.FillPath(faceBrush, &lit);
                 g.DrawPath(&rim, &lit);
@@ -294,7 +295,10 @@ bool CDrawObject::FillFromStylePicture(Graphics* pGraphics, GraphicsPath* pPath,
             return false;
         m_hCacheBitmap = hbm;
         m_renderStyleKey = std::move(key);
-        GaussianBlurBitmap(PixelViewOfGdiBitmap(*m_hCacheBitmap), float(s), 5);
+        // A blur wider than the picture changes nothing more, and an offset from a damaged file
+        // must not size the kernel beyond memory.
+        const int32_t radius = int32_t(std::min<int64_t>(std::abs(int64_t(s)), std::max(width, height)));
+        GaussianBlurBitmap(PixelViewOfGdiBitmap(*m_hCacheBitmap), float(radius), 5);
     }
 
     Gdiplus::Bitmap blurred(m_hCacheBitmap, nullptr);

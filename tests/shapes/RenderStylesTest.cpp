@@ -358,3 +358,17 @@ TEST_F(RenderStyles, DrawPaintsEachStyleInPlaceOfTheBody)
         EXPECT_EQ(image.pixelColor(5, 70), QColor(Qt::white)) << "effect " << c.effect;
     }
 }
+
+// Offsets from a damaged file: the blur stays within the picture and the inner shadow within
+// its stroke limit, so the paint ends.
+TEST_F(RenderStyles, HugeOffsetsStillEndThePaint)
+{
+    CDrawObject bevel = Shape(1, 20, 20, 120, 120, 1000000000, 8);
+    Bitmap bitmap(140, 140);
+    Paint(bevel, &CDrawObject::DrawSoftBevel, bitmap);
+    EXPECT_NE(bevel.m_hCacheBitmap, nullptr);
+
+    CDrawObject panel = Shape(1, 0, 0, 100, 100, 2000000000, 8);
+    const std::vector<GraphicsCall> strokes = Record(panel, &CDrawObject::DrawInnerShadowPanel, "DrawPath");
+    EXPECT_EQ(strokes.size(), size_t(CDiagramObject::kMaxInwardStrokes) + 2);
+}
