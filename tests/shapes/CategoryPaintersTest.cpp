@@ -169,6 +169,23 @@ TEST_F(CategoryPaintersTest, ShieldOutlineEdgeCases)
     }
 }
 
+// Common kinds 40 to 42 are outlined by shields 6 to 8 (their widget painters draw them).
+TEST_F(CategoryPaintersTest, CommonWidgetKindsShareTheShieldOutlines)
+{
+    for (int32_t kind : {40, 41, 42}) {
+        CDrawObject common = Shape(4, 1, kind);
+        CDrawObject shield = Shape(4, 59, kind - 34);
+        shield.m_fAdjust1 = common.m_fAdjust1;
+        shield.m_fAdjust2 = common.m_fAdjust2;
+        GraphicsPath a, b;
+        common.BuildPath(&a, Gdiplus::RectF(10.0f, 10.0f, 120.0f, 80.0f), 0.0f);
+        shield.BuildPath(&b, Gdiplus::RectF(10.0f, 10.0f, 120.0f, 80.0f), 0.0f);
+        EXPECT_GT(a.GetPointCount(), 0) << kind;
+        EXPECT_EQ(a.Points(), b.Points()) << kind;
+        EXPECT_EQ(a.Types(), b.Types()) << kind;
+    }
+}
+
 // Shield 6: one closed figure up the right half, across the top from right to left and down
 // the left half.
 TEST_F(CategoryPaintersTest, Shield6RunsUpTheRightAndDownTheLeft)
@@ -395,6 +412,23 @@ TEST_F(CategoryPaintersTest, FlowersThreeToFiveLeaveTheWindingFillMode)
         CDrawObject s = Shape(4, 6, kind);
         Paint(s, ("plant" + std::to_string(kind)).c_str());
         EXPECT_EQ(s.m_nFillMode, (kind >= 3 && kind <= 5) ? 1 : 0) << kind;
+    }
+}
+
+// The tulip's stem turns with the outline effects; the lotus leaves stay upright.
+TEST_F(CategoryPaintersTest, RotationTurnsTheTulipStemButNotTheLotusLeaves)
+{
+    CDrawObject tulip = Shape(4, 6, 8);
+    tulip.m_nRotation = 90;  // about the centre (70, 50): the stem lies along y = 50
+    const Bitmap t = Paint(tulip, "plant8_rotated");
+    EXPECT_EQ(At(t, 70, 86), kWhite);
+    EXPECT_TRUE(Near(At(t, 40, 50), 0xFF008040));
+
+    for (int32_t rotation : {0, 90}) {
+        CDrawObject lotus = Shape(4, 6, 12);
+        lotus.m_nRotation = rotation;
+        // Inside the first leaf, between its two Beziers at x = 48.
+        EXPECT_TRUE(Near(At(Paint(lotus, "plant12"), 48, 68), 0xFF009600)) << rotation;
     }
 }
 
