@@ -1,3 +1,20 @@
 #include "core/CPageViewServices.h"
 
+#include "core/CDiagramObject.h"
+#include "platform/mfc/CObList.h"
+
 CPageViewServices* g_pActiveView = nullptr;
+
+CDiagramObject* CPageViewServices::FindLinkTarget(const CString& id)
+{
+    if (id.IsEmpty())
+        return nullptr;
+    CObList& objects = GetObjects();
+    for (POSITION pos = objects.GetHeadPosition(); pos;) {
+        auto* o = static_cast<CDiagramObject*>(objects.GetNext(pos));
+        // Blend painters link by the target's link identifier.
+        if (o && o->m_bLinkTarget && o->m_strLinkId == id)
+            return o;
+    }
+    return nullptr;
+}

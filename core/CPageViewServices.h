@@ -50,6 +50,10 @@ public:
     // The outline-colour setting ("SETTING"/"OUTLINECOLOR", default 0) that new shapes take.
     virtual COLORREF GetDefaultOutlineColor() const = 0;
 
+    // The first object of the page, from the head, that is a link target with the link
+    // identifier `id`; null for an empty identifier or when none is.
+    CDiagramObject* FindLinkTarget(const CString& id);
+
     // The page's clip rectangle, empty when the page is not clipped: shapes that overlap it
     // paint clipped to it.
     virtual CRect GetPageClipRect() const { return CRect(); }

@@ -78,6 +78,38 @@ public:
     void ApplyZigzag(Gdiplus::GraphicsPath* pPath);
     void ApplyZigzagEllipse(Gdiplus::GraphicsPath* pPath);
 
+    // Repeat copies and blend steps, run by every painter after the outline effects.
+    // Outlined repeat copies: the outline rebuilt over ever smaller rectangles, appended.
+    void AddRepeatCopies(Gdiplus::GraphicsPath* pPath);
+    // Filled repeat copies: path-gradient fills of ever smaller outlines, from the second
+    // colour towards the fill colour; makes the fill type 3, style 17.
+    void FillRepeatCopies(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
+    // The outline stepped towards the link target (one step per unit between the centres),
+    // appended to an unfilled outline.
+    void AddBlendSteps(Gdiplus::GraphicsPath* pPath);
+    // The same steps filled in colours from the fill colour towards the target's; turns the
+    // shape's own outline off.
+    void FillBlendSteps(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
+
+    // Anchor point: the callout tip or the handle of sliders, bars and science shapes.
+    // Places the kind's default anchor from the bounds; kinds without one keep theirs.
+    void InitAnchorPoint();
+    // TRUE, and dragging starts, when (x, y) is in the 8 x 8 square on the anchor of a kind
+    // that has one; FALSE otherwise.
+    BOOL HitTestAnchorPoint(int32_t x, int32_t y);
+    // Moves the anchor to (x, y), or only the coordinate the kind lets a drag change.
+    void SetAnchorPoint(int32_t x, int32_t y);
+    void MoveAnchor(int32_t dx, int32_t dy) override;
+
+    // Clips the graphics to the outline of the other members of the shape's clip group by
+    // the clip mode; the mask of a replace-mode group and mode 3 set no clip.
+    void ApplyClipByGroup(Gdiplus::Graphics* pGraphics) override;
+    // Appends `m_path`, moved by (-dx, -dy), to the symbol record buffer; an outline that
+    // would take the record past its 3,000 points is refused and the buffer left as it was.
+    void AppendToSymbolBuffer(float dx, float dy) override;
+    // Replaces `m_path` with the given path's figures; null changes nothing.
+    void SetPath(Gdiplus::GraphicsPath* pPath) override;
+
     // The common shapes (category 1) and the catalogue's builders, by category.
 #include "shapes/CommonShapeOutlines.h"
 #include "shapes/catalog/BlockArrowheadOutlines.h"

@@ -40,7 +40,3 @@ void CDrawObject::DrawLabEquipment2(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::Fill3DGeometryCube(Gdiplus::SolidBrush*, Gdiplus::Graphics*) {}
 void CDrawObject::Draw3DStructure(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}
 void CDrawObject::Draw3DDirectionMap(Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*, Gdiplus::Graphics*) {}
-void CDrawObject::AddRepeatCopies(Gdiplus::GraphicsPath*) {}
-void CDrawObject::AddBlendSteps(Gdiplus::GraphicsPath*) {}
-void CDrawObject::FillRepeatCopies(Gdiplus::Graphics*, Gdiplus::GraphicsPath*) {}
-void CDrawObject::FillBlendSteps(Gdiplus::Graphics*, Gdiplus::GraphicsPath*) {}

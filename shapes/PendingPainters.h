@@ -1,6 +1,6 @@
 // Included inside class CDrawObject: painters that the drawing pipeline calls by their final
-// names and whose own steps (later common kinds, the catalogue families, repeat copies and
-// blend steps) have not been written yet: each paints nothing until then.
+// names and whose own steps (later common kinds, the catalogue families) have not been
+// written yet: each paints nothing until then.
 
 // The widget kinds of the common shapes.
 void FillCommonShapeScrollBar(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
@@ -48,8 +48,3 @@ void Fill3DGeometryCube(Gdiplus::SolidBrush* pBrush, Gdiplus::Graphics* pGraphic
 void Draw3DStructure(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
 void Draw3DDirectionMap(Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid, Gdiplus::Graphics* pGraphics);
 
-// Repeat copies and blend steps.
-void AddRepeatCopies(Gdiplus::GraphicsPath* pPath);
-void AddBlendSteps(Gdiplus::GraphicsPath* pPath);
-void FillRepeatCopies(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
-void FillBlendSteps(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);

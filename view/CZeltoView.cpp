@@ -269,19 +269,6 @@ CDiagramObject* CZeltoView::FindObjectByBounds(const CRect& rect, int page) cons
     return nullptr;
 }
 
-CDiagramObject* CZeltoView::FindLinkTarget(const CString& name) const
-{
-    if (name.IsEmpty())
-        return nullptr;
-    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
-        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-        // Blend painters link by the target's link identifier.
-        if (o->m_bLinkTarget && o->m_strLinkId.ToQString() == name.ToQString())
-            return o;
-    }
-    return nullptr;
-}
-
 void CZeltoView::InvalidateClient(const CRect* rect)
 {
     if (m_pWindow)

@@ -138,7 +138,6 @@ public:
     CRect GetPageRect() const { return CRect(0, 0, m_sizePage.cx, m_sizePage.cy); }
     BOOL HasShapeOrCurveObjects() const;
     CDiagramObject* FindObjectByBounds(const CRect& rect, int page) const;
-    CDiagramObject* FindLinkTarget(const CString& name) const;
     void InvalidateClient(const CRect* rect = nullptr);
 
     // Painting, zoom and scrolling. OnPrepareDC maps logical units (pixels at zoom 1) to the

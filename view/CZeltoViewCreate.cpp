@@ -19,6 +19,7 @@ void CZeltoView::CreateShape(int32_t left, int32_t top, int32_t right, int32_t b
 {
     // The shape takes this page's tool, whichever page is active.
     CDrawObject* shape = CDrawObject::NewFromShapeTool(GetShapeToolState(), left, top, right, bottom);
+    shape->InitAnchorPoint();
     AddCreatedObject(shape);
     ResetToolState();
 }

@@ -1,0 +1,116 @@
+// Repeat copies: the shape's outline drawn again inside itself over ever smaller rectangles,
+// either added to the stroked outline or filled one over the other in path gradients.
+#include "shapes/CDrawObject.h"
+
+#include "core/FloatToInt.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/PathGradientBrush.h"
+
+#include <cmath>
+
+using Gdiplus::GraphicsPath;
+using Gdiplus::RectF;
+
+namespace {
+
+RectF RectOf(const CRect& rc)
+{
+    return RectF(float(rc.left), float(rc.top), float(rc.right - rc.left), float(rc.bottom - rc.top));
+}
+
+// Each copy's rebuild leaves its own outline in `m_path`; the shape's outline stays the one
+// hit tests and exports read.
+class KeepStoredOutline {
+public:
+    explicit KeepStoredOutline(GraphicsPath& path) : m_path(path), m_saved(path) {}
+    ~KeepStoredOutline() { m_path = m_saved; }
+    KeepStoredOutline(const KeepStoredOutline&) = delete;
+    KeepStoredOutline& operator=(const KeepStoredOutline&) = delete;
+
+private:
+    GraphicsPath& m_path;
+    GraphicsPath m_saved;
+};
+
+} // namespace
+
+void CDrawObject::AddRepeatCopies(GraphicsPath* pPath)
+{
+    const int32_t k = m_nRepeatCount;
+    const float step = m_fRepeatStep;
+    if (!pPath || m_bRepeatFilled || step == 0.0f || k == 0)
+        return;
+    RectF r = RectOf(m_rcShape);
+    float dx = r.Width / (float(k) * step);
+    float dy = r.Height / (float(k) * step);
+    if (!std::isfinite(dx) || !std::isfinite(dy))
+        return;
+    const float ox = float(m_nRepeatOffsetX) * 0.01f;
+    const float oy = float(m_nRepeatOffsetY) * 0.01f;
+    const KeepStoredOutline keep(m_path);
+    for (int32_t i = 1; i <= k; ++i) {
+        r.X += dx;
+        r.Y += dy;
+        r.Width -= 2.0f * dx;
+        r.Height -= 2.0f * dy;
+        r.X += dx * ox;
+        r.Y += dy * oy;
+        GraphicsPath copy(pPath->GetFillMode());
+        BuildPath(&copy, r, 0.0f);
+        ApplyPathEffects(&copy, nullptr);
+        pPath->AddPath(&copy, FALSE);
+        // Uneven steps: each copy moves in further than the one before.
+        if (!m_bRepeatEvenSteps)
+            dx = dy = float(i) * 0.1f * step;
+    }
+}
+
+void CDrawObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics, GraphicsPath* pPath)
+{
+    const int32_t k = m_nRepeatCount;
+    const float step = m_fRepeatStep;
+    if (!pGraphics || !pPath || !m_bRepeatFilled || step == 0.0f || k == 0)
+        return;
+    RectF r = RectOf(m_rcShape);
+    const KeepStoredOutline keep(m_path);
+    GraphicsPath copy(pPath->GetFillMode());
+    BuildPath(&copy, r, 0.0f);
+    ApplyPathEffects(&copy, nullptr);
+    float dx = (r.Width - step * float(k)) / float(k);
+    float dy = (r.Height - step * float(k)) / float(k);
+    const float ox = float(m_nRepeatOffsetX);
+    const float oy = float(m_nRepeatOffsetY);
+
+    // The first fill is all second colour; then the surround runs from the fill colour
+    // towards the second colour.
+    const BYTE fr = GetRValue(m_clrFill);
+    const BYTE fg = GetGValue(m_clrFill);
+    const BYTE fb = GetBValue(m_clrFill);
+    const float dr = float(int32_t(fr) - int32_t(GetRValue(m_clrFill2))) / float(k);
+    const float dg = float(int32_t(fg) - int32_t(GetGValue(m_clrFill2))) / float(k);
+    const float db = float(int32_t(fb) - int32_t(GetBValue(m_clrFill2))) / float(k);
+    Gdiplus::ARGB surround = ColorrefToArgb(m_clrFill2, m_byFill2Alpha);
+
+    m_nFillType = 3;
+    m_nGradientStyle = 17;
+    for (int32_t i = 1; i <= k; ++i) {
+        if (copy.GetPointCount() > 0) {
+            Gdiplus::PathGradientBrush brush(&copy);
+            SetupPathGradient(&brush, &r, &surround, 1);
+            pGraphics->FillPath(&brush, &copy);
+        }
+        copy.Reset();
+        if (!m_bRepeatEvenSteps)
+            dx = dy = float(i) * 0.1f * step;
+        r.X += dx + ox;
+        r.Y += dy + oy;
+        r.Width -= 2.0f * dx;
+        r.Height -= 2.0f * dy;
+        BuildPath(&copy, r, 0.0f);
+        ApplyPathEffects(&copy, nullptr);
+        const BYTE cr = BYTE(int32_t(fr) - TruncToInt(float(i) * dr));
+        const BYTE cg = BYTE(int32_t(fg) - TruncToInt(float(i) * dg));
+        const BYTE cb = BYTE(int32_t(fb) - TruncToInt(float(i) * db));
+        surround = Gdiplus::Color::MakeARGB(255, cr, cg, cb);
+    }
+}

@@ -1,0 +1,285 @@
+// Repeat copies and blend steps on shapes whose outline is their rectangle (3D Structure,
+// category 124), with the expected rectangles worked out by hand from the step rules.
+#include "shapes/CDrawObject.h"
+
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsRecorder.h"
+#include "support/FakePageView.h"
+#include "tests/shapes/ShapeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using Gdiplus::ARGB;
+using Gdiplus::GraphicsPath;
+using Gdiplus::GraphicsRecorder;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+namespace {
+
+class RepeatAndBlendTest : public ::testing::Test {
+protected:
+    // A shape outlined by its rectangle, on the page's list.
+    CDrawObject* Shape(int32_t l, int32_t t, int32_t r, int32_t b)
+    {
+        auto* s = new CDrawObject(4, 124, 1, 1.0f, 0, 0, FALSE, 0, l, t, r, b);
+        s->m_rcShape = s->m_rcBounds;
+        m_view.m_objects.AddTail(s);
+        return s;
+    }
+    static GraphicsPath Outline(CDrawObject& s)
+    {
+        GraphicsPath path;
+        s.BuildPath(&path, RectF(float(s.m_rcShape.left), float(s.m_rcShape.top), float(s.m_rcShape.Width()),
+                                 float(s.m_rcShape.Height())),
+                    0.0f);
+        s.ApplyPathEffects(&path, nullptr);
+        return path;
+    }
+    // Source and target joined by the link "L1".
+    static void Link(CDrawObject& source, CDiagramObject& target)
+    {
+        source.m_bLinkSource = TRUE;
+        source.m_strLinkId = CString("L1");
+        target.m_bLinkTarget = TRUE;
+        target.m_strLinkId = CString("L1");
+    }
+
+    void TearDown() override
+    {
+        while (!m_view.m_objects.IsEmpty())
+            delete static_cast<CDiagramObject*>(m_view.m_objects.RemoveHead());
+    }
+
+    FakePageView m_view;
+};
+
+void ExpectRectNear(const RectF& a, const RectF& b, const char* what)
+{
+    EXPECT_NEAR(a.X, b.X, 0.01f) << what;
+    EXPECT_NEAR(a.Y, b.Y, 0.01f) << what;
+    EXPECT_NEAR(a.Width, b.Width, 0.01f) << what;
+    EXPECT_NEAR(a.Height, b.Height, 0.01f) << what;
+}
+
+// The rectangle of each four-point figure of the path, in order.
+std::vector<RectF> FigureRects(const GraphicsPath& path)
+{
+    std::vector<RectF> rects;
+    const auto& pts = path.Points();
+    for (size_t i = 0; i + 3 < pts.size(); i += 4)
+        rects.emplace_back(pts[i].X, pts[i].Y, pts[i + 2].X - pts[i].X, pts[i + 2].Y - pts[i].Y);
+    return rects;
+}
+
+} // namespace
+
+TEST_F(RepeatAndBlendTest, OutlinedRepeatCopiesShrinkByTheirStepRule)
+{
+    const struct {
+        const char* name;
+        BOOL even;
+        float step;
+        int32_t count;
+        int32_t offsetX;
+        std::vector<RectF> copies;  // after the outline itself
+    } cases[] = {
+        // dx = 120 / (2 x 4) = 15 on every copy.
+        {"even", TRUE, 4.0f, 2, 0, {{15, 15, 90, 90}, {30, 30, 60, 60}}},
+        // First 120 / (3 x 2) = 20, then 0.2 and 0.4 per side.
+        {"uneven", FALSE, 2.0f, 3, 0, {{20, 20, 80, 80}, {20.2f, 20.2f, 79.6f, 79.6f}, {20.6f, 20.6f, 78.8f, 78.8f}}},
+        // Each copy is also shifted by half its step.
+        {"offset", TRUE, 4.0f, 2, 50, {{22.5f, 15, 90, 90}, {45, 30, 60, 60}}},
+    };
+    for (const auto& c : cases) {
+        CDrawObject* s = Shape(0, 0, 120, 120);
+        s->m_bRepeatEvenSteps = c.even;
+        s->m_fRepeatStep = c.step;
+        s->m_nRepeatCount = c.count;
+        s->m_nRepeatOffsetX = c.offsetX;
+        GraphicsPath path = Outline(*s);
+        const GraphicsPath stored = s->m_path;
+        s->AddRepeatCopies(&path);
+        const std::vector<RectF> rects = FigureRects(path);
+        ASSERT_EQ(rects.size(), c.copies.size() + 1) << c.name;
+        ExpectRectNear(rects[0], RectF(0, 0, 120, 120), c.name);
+        for (size_t i = 0; i < c.copies.size(); ++i)
+            ExpectRectNear(rects[i + 1], c.copies[i], c.name);
+        // Hit tests keep reading the shape's own outline, not the last copy.
+        EXPECT_EQ(s->m_path, stored) << c.name;
+    }
+}
+
+TEST_F(RepeatAndBlendTest, RepeatEffectIsOffWithoutStepCountOrInTheOtherMode)
+{
+    const struct {
+        float step;
+        int32_t count;
+        BOOL filled;
+    } cases[] = {{0.0f, 3, FALSE}, {2.0f, 0, FALSE}, {2.0f, 3, TRUE}};
+    for (const auto& c : cases) {
+        CDrawObject* s = Shape(0, 0, 100, 100);
+        s->m_fRepeatStep = c.step;
+        s->m_nRepeatCount = c.count;
+        s->m_bRepeatFilled = c.filled;
+        GraphicsPath path = Outline(*s);
+        const GraphicsPath before = path;
+        s->AddRepeatCopies(&path);
+        EXPECT_EQ(path, before);
+        GraphicsRecorder rec;
+        Gdiplus::Graphics g(&rec, 200, 200);
+        s->m_bRepeatFilled = !c.filled;
+        s->FillRepeatCopies(&g, &path);
+        EXPECT_TRUE(rec.Named("FillPath").empty());
+    }
+    Shape(0, 0, 10, 10)->AddRepeatCopies(nullptr);
+}
+
+TEST_F(RepeatAndBlendTest, FilledRepeatOfThreeMakesThreeFillsFromTheSecondColour)
+{
+    CDrawObject* s = Shape(0, 0, 100, 100);
+    s->m_bRepeatFilled = TRUE;
+    s->m_bRepeatEvenSteps = TRUE;
+    s->m_fRepeatStep = 10.0f;
+    s->m_nRepeatCount = 3;
+    s->m_clrFill = RGB(255, 0, 0);
+    s->m_clrFill2 = RGB(0, 0, 255);
+    s->m_byFill2Alpha = 255;
+    GraphicsPath path = Outline(*s);
+    GraphicsRecorder rec;
+    Gdiplus::Graphics g(&rec, 200, 200);
+    s->FillRepeatCopies(&g, &path);
+
+    // dx = (100 - 10 x 3) / 3: the full outline, then two copies 23.3 in per side; the third
+    // copy has no area left and is not filled.
+    const auto fills = rec.Named("FillPath");
+    ASSERT_EQ(fills.size(), 3u);
+    const float d = 70.0f / 3.0f;
+    const RectF expected[3] = {{0, 0, 100, 100}, {d, d, 100 - 2 * d, 100 - 2 * d},
+                               {2 * d, 2 * d, 100 - 4 * d, 100 - 4 * d}};
+    for (size_t i = 0; i < 3; ++i) {
+        GraphicsPath filled(fills[i].points.data(), fills[i].types.data(), Gdiplus::INT(fills[i].points.size()));
+        ExpectRectNear(BoundsOf(filled), expected[i], "fill");
+        EXPECT_EQ(fills[i].brushType, Gdiplus::BrushTypePathGradient);
+    }
+    EXPECT_EQ(s->m_nFillType, 3);
+    EXPECT_EQ(s->m_nGradientStyle, 17);
+}
+
+TEST_F(RepeatAndBlendTest, BlendMakesOneStepPerUnitOfTheLargerCentreDistance)
+{
+    const struct {
+        CRect target;
+        size_t steps;
+    } cases[] = {
+        {CRect(0, 0, 100, 100), 0},       // centres coincide
+        {CRect(150, 40, 250, 140), 150},  // 150 across, 40 down
+        {CRect(-40, 150, 60, 250), 150},  // the vertical distance rules
+        {CRect(1, 0, 101, 100), 1},
+        {CRect(0, 0, 104, 100), 2},       // a wider target: centre 2 to the right
+    };
+    for (const auto& c : cases) {
+        CDrawObject* source = Shape(0, 0, 100, 100);
+        CDrawObject* target = Shape(c.target.left, c.target.top, c.target.right, c.target.bottom);
+        Link(*source, *target);
+        GraphicsPath path = Outline(*source);
+        source->AddBlendSteps(&path);
+        const std::vector<RectF> rects = FigureRects(path);
+        ASSERT_EQ(rects.size(), c.steps + 1) << c.steps;
+        // The last step lands on the target.
+        if (c.steps > 0)
+            ExpectRectNear(rects.back(), RectF(float(c.target.left), float(c.target.top), float(c.target.Width()),
+                                               float(c.target.Height())),
+                           "last step");
+        TearDown();
+    }
+}
+
+TEST_F(RepeatAndBlendTest, BlendNeedsALinkedTargetOfTheSameKindAndAnUnfilledSource)
+{
+    // A curve target: another object kind, no steps.
+    {
+        CDrawObject* source = Shape(0, 0, 100, 100);
+        auto* curve = new RectGeometryObject(OBJ_CURVE);
+        curve->m_rcBounds = CRect(200, 0, 300, 100);
+        m_view.m_objects.AddTail(curve);
+        Link(*source, *curve);
+        GraphicsPath path = Outline(*source);
+        source->AddBlendSteps(&path);
+        EXPECT_EQ(path.GetPointCount(), 4);
+        GraphicsRecorder rec;
+        Gdiplus::Graphics g(&rec, 400, 400);
+        source->FillBlendSteps(&g, &path);
+        EXPECT_TRUE(rec.Named("FillPath").empty());
+        TearDown();
+    }
+    // No such target, an empty identifier, a source without its flag, a filled outline.
+    const struct {
+        const char* link;
+        BOOL source;
+        BOOL filled;
+    } cases[] = {{"L2", TRUE, FALSE}, {"", TRUE, FALSE}, {"L1", FALSE, FALSE}, {"L1", TRUE, TRUE}};
+    for (const auto& c : cases) {
+        CDrawObject* source = Shape(0, 0, 100, 100);
+        CDrawObject* target = Shape(200, 0, 300, 100);
+        Link(*source, *target);
+        source->m_strLinkId = CString(c.link);
+        source->m_bLinkSource = c.source;
+        source->m_bFilled = c.filled;
+        GraphicsPath path = Outline(*source);
+        source->AddBlendSteps(&path);
+        EXPECT_EQ(path.GetPointCount(), 4) << c.link;
+        TearDown();
+    }
+}
+
+TEST_F(RepeatAndBlendTest, FilledBlendStepsColoursTowardsTheTargetAndTurnTheSourceOutlineOff)
+{
+    CDrawObject* source = Shape(0, 0, 100, 100);
+    CDrawObject* target = Shape(4, 0, 104, 100);
+    Link(*source, *target);
+    source->m_bFilled = TRUE;
+    source->m_nRotation = 30;
+    source->m_clrFill = RGB(0, 0, 0);
+    target->m_clrFill = RGB(200, 100, 40);
+    target->m_clrLine = RGB(0, 255, 0);
+    target->m_bNoOutline = FALSE;
+    GraphicsPath path = Outline(*source);
+    GraphicsRecorder rec;
+    Gdiplus::Graphics g(&rec, 200, 200);
+    source->FillBlendSteps(&g, &path);
+
+    EXPECT_EQ(source->m_bNoOutline, 1);
+    EXPECT_EQ(target->m_nRotation, 30);
+    // Four steps from the source's fill: channel steps 50, 25 and 10 per step.
+    const auto fills = rec.Named("FillPath");
+    ASSERT_EQ(fills.size(), 4u);
+    const ARGB colours[4] = {0xFF000000, 0xFF32190A, 0xFF643214, 0xFF964B1E};
+    for (size_t j = 0; j < 4; ++j)
+        EXPECT_EQ(fills[j].brushColor, colours[j]) << j;
+    // The source's outline in the target's line colour, then each step outlined in black.
+    const auto strokes = rec.Named("DrawPath");
+    ASSERT_EQ(strokes.size(), 5u);
+    EXPECT_EQ(strokes[0].penColor, 0xFF00FF00u);
+    EXPECT_EQ(strokes[4].penColor, 0xFF000000u);
+
+    // A target without outline: no strokes at all.
+    rec.Clear();
+    target->m_bNoOutline = TRUE;
+    source->FillBlendSteps(&g, &path);
+    EXPECT_TRUE(rec.Named("DrawPath").empty());
+    EXPECT_EQ(rec.Named("FillPath").size(), 4u);
+}
+
+TEST_F(RepeatAndBlendTest, FarApartShapesGiveABoundedNumberOfSteps)
+{
+    CDrawObject* source = Shape(0, 0, 100, 100);
+    CDrawObject* target = Shape(2000000000, 0, 2000000100, 100);
+    Link(*source, *target);
+    GraphicsPath path = Outline(*source);
+    source->AddBlendSteps(&path);
+    EXPECT_EQ(FigureRects(path).size(), 10001u);
+    EXPECT_NEAR(FigureRects(path).back().X / 2000000000.0f, 1.0f, 0.001f);
+}
