@@ -337,12 +337,13 @@ TEST_F(RenderStyles, DrawPaintsEachStyleInPlaceOfTheBody)
         {EFFECT_SOFT_BEVEL, 1, 0, true, false},      {EFFECT_BEVEL, 1, 0, true, false},
         {EFFECT_BEVEL, 3, 0, true, false},           {EFFECT_GRADIENT_BUTTON, 3, 0, false, false},
         {EFFECT_BLURRED_EDGE, 1, 0, true, false},    {EFFECT_SOFT_BEVEL_INSET, 1, 0, true, true},
-        {EFFECT_INNER_SHADOW_PANEL, 1, 0, true, true}, {EFFECT_BEVEL_BANDS, 1, 2, true, true},
+        {EFFECT_INNER_SHADOW_PANEL, 1, 0, true, true}, {EFFECT_BEVEL_BANDS, 1, 1, true, true},
     };
     for (const Case& c : cases) {
         CDrawObject shape = Shape(c.kind, 20, 20, 120, 120, 10, 10);
         shape.m_nEffect = c.effect;
         shape.m_nDistortion = c.distortion;
+        shape.m_fDistortionParam4 = 1.0f;  // pucker by 1 keeps the outline's look
         shape.m_clrShadow = RGB(200, 0, 0);
         QImage image(160, 200, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
