@@ -130,11 +130,14 @@ bool CZeltoDoc::OpenDocumentPath(const CString& path)
     }
     if (!result.bReplacedDocument)
         return false;
-    if (result.nObjectsDropped > 0)
-        AfxMessageBox(CString(QStringLiteral("%1 objects of %2 name a page the file does not have; they were left out.")
-                                  .arg(result.nObjectsDropped)
-                                  .arg(QDir::toNativeSeparators(file))),
+    if (result.nObjectsDropped > 0) {
+        const QString what = result.nObjectsDropped == 1
+                                 ? QStringLiteral("One object names a page the file does not have; it was left out.")
+                                 : QStringLiteral("%1 objects name a page the file does not have; they were left out.")
+                                       .arg(result.nObjectsDropped);
+        AfxMessageBox(CString(QStringLiteral("%1 is damaged.\n").arg(QDir::toNativeSeparators(file)) + what),
                       MB_OK | MB_ICONEXCLAMATION);
+    }
     const QFileInfo info(file);
     m_strTitle = CString(info.fileName());
     m_strFolder = CString(FolderWithSeparator(info.absolutePath()));

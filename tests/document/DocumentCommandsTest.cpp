@@ -219,6 +219,22 @@ TEST_F(DocumentCommands, ADamagedFileIsReportedAndTheOpenDocumentStays)
     EXPECT_EQ(m_doc->GetTitle().ToQString(), "partial.qzp");
 }
 
+TEST_F(DocumentCommands, ObjectsOnMissingPagesAreLeftOutAndReported)
+{
+    MakePages(2);
+    AddShape(0);
+    AddShape(1)->m_nPage = 7;
+    AddShape(1)->m_nPage = 9;
+    m_files.push_back(m_profile.Path("lost.qzp"));
+    m_tabs->SendCommand(ID_FILE_SAVE_AS);
+    m_tabs->SendCommand(ID_NEW_POST);
+    ASSERT_TRUE(m_doc->OpenDocumentPath(CString(m_profile.Path("lost.qzp"))));
+    EXPECT_EQ(m_tabs->GetPageCount(), 2);
+    EXPECT_EQ(m_doc->GetPage(0)->m_objects.GetCount(), 1);
+    EXPECT_EQ(m_doc->GetPage(1)->m_objects.GetCount(), 0);
+    EXPECT_TRUE(m_profile.m_asked.back().contains("2 objects name a page")) << m_profile.m_asked.back().toStdString();
+}
+
 TEST_F(DocumentCommands, NewFromTemplateOpensTheChosenTemplateAsAnUntitledDocument)
 {
     // A library of one type folder with a preview and its document, a second preview whose
