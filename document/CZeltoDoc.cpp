@@ -8,6 +8,7 @@
 #include "platform/io/RecordReader.h"
 #include "platform/io/RecordWriter.h"
 #include "platform/mfc/Profile.h"
+#include "text/CSearchPhotoDialog.h"
 #include "view/CZeltoView.h"
 #include "view/ViewProfileKeys.h"
 
@@ -35,6 +36,7 @@ CZeltoDoc::~CZeltoDoc()
         g_pDoc = nullptr;
     // The clipboard's copies belong to the document and go with it.
     ClearObjectClipboard();
+    delete m_pSearchDlg;
     FreePages();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CDiagramObject;
+class CSearchPhotoDialog;
 class CZeltoView;
 class RecordWriter;
 
@@ -123,9 +124,10 @@ public:
 
     // Page setup and search commands.
     void OnPageSetup();
-    // Starts a new search: no last match, empty texts, options off. The find-and-replace
-    // dialog calls it when it opens and fills m_search; its OK sends 551, Find Next 552.
+    // Shows the find-and-replace dialog (made on first use) for a new search: no last match,
+    // empty texts, options off. Its OK fills m_search and sends 551, Find Next 552.
     void OnSearch();
+    CSearchPhotoDialog* GetSearchDialog() const { return m_pSearchDlg; }
     void OnFindReplace();
     void OnFindNext();
     // Applies a confirmed page setup: paper code, printable size in hundredths of an inch,
@@ -168,6 +170,7 @@ private:
     CString m_strFolder;
     BOOL m_bModified = FALSE;
     std::vector<CDiagramObject*> m_clipboard;   // owned
+    CSearchPhotoDialog* m_pSearchDlg = nullptr; // owned
 };
 
 // The document of the main window (the one the frame and the page views work on).

@@ -313,6 +313,7 @@ const MessageEntry kDocMessageEntries[] = {
     CommandEntry<&CZeltoDoc::OnFilePrint>(ID_FILE_PRINT),
     CommandEntry<&CZeltoDoc::OnFilePrintPreview>(ID_FILE_PRINT_PREVIEW),
     CommandEntry<&CZeltoDoc::OnPageSetup>(IDC_PAGESETUP),
+    CommandEntry<&CZeltoDoc::OnSearch>(IDC_SEARCH),
     CommandEntry<&CZeltoDoc::OnFindReplace>(ID_FIND_REPLACE_OK),
     CommandEntry<&CZeltoDoc::OnFindNext>(ID_FIND_REPLACE_NEXT),
 };

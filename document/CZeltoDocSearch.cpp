@@ -4,6 +4,8 @@
 
 #include "app/CMainFrame.h"
 #include "core/CDiagramObject.h"
+#include "document/CTabbedViewView.h"
+#include "text/CSearchPhotoDialog.h"
 #include "platform/gdi/PaperSize.h"
 #include "platform/gdi/PrintDialogs.h"
 #include "platform/mfc/AfxMessageBox.h"
@@ -98,9 +100,28 @@ void CZeltoDoc::OnPageSetup()
 void CZeltoDoc::OnSearch()
 {
     ForgetRemovedMatch();
+    if (!m_pSearchDlg) {
+        m_pSearchDlg = new CSearchPhotoDialog;
+        QObject::connect(m_pSearchDlg, &CSearchPhotoDialog::SearchRequested, m_pSearchDlg, [this](UINT command) {
+            m_search.strFind = m_pSearchDlg->m_strFind;
+            m_search.strReplace = m_pSearchDlg->m_strReplace;
+            m_search.bReplace = m_pSearchDlg->m_bReplace;
+            m_search.bMatchCase = m_pSearchDlg->m_bMatchCase;
+            m_search.bMatchWholeWord = m_pSearchDlg->m_bWholeWord;
+            // The dialog's commands go through the page tabs, as the window's do.
+            if (g_pTabView)
+                g_pTabView->SendCommand(command);
+            else
+                SendCommand(command);
+        });
+    }
     m_pLastFound = nullptr;
     m_search = FindReplaceState();
     m_search.bDialogOpen = true;
+    m_pSearchDlg->ClearFields();
+    m_pSearchDlg->SetControlsFromOptions();
+    m_pSearchDlg->show();
+    m_pSearchDlg->raise();
 }
 
 void CZeltoDoc::OnFindReplace()

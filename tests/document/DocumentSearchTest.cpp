@@ -5,6 +5,12 @@
 #include "core/ObjectId.h"
 #include "platform/gdi/PrintDialogs.h"
 #include "resources/CommandIds.h"
+#include "text/CSearchPhotoDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QPageLayout>
 
@@ -132,6 +138,39 @@ TEST_F(Search, ReplaceTakesTheTextAsTypedInEveryTextObject)
     m_doc->m_search.strReplace = CString("cow");
     m_doc->SendCommand(ID_FIND_REPLACE_OK);
     EXPECT_EQ(b->m_strText.ToQString(), "dog");
+}
+
+TEST_F(Search, TheDialogSendsFindAndFindNextWithItsFields)
+{
+    TextMark* first = AddText("Cat one");
+    TextMark* second = AddText("cat two");
+    m_tabs->SendCommand(IDC_SEARCH);
+    CSearchPhotoDialog* dlg = m_doc->GetSearchDialog();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->ReplaceEdit()->isEnabled());
+    dlg->FindBox()->setEditText("  cat ");
+    dlg->OkButton()->click();
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(m_doc->m_pLastFound, first);
+    EXPECT_EQ(dlg->FindBox()->count(), 1) << "the text joins the box's list";
+    m_tabs->SendCommand(IDC_SEARCH);
+    EXPECT_EQ(m_doc->m_pLastFound, nullptr);
+    EXPECT_TRUE(dlg->FindBox()->currentText().isEmpty());
+    EXPECT_EQ(dlg->FindBox()->count(), 1);
+    dlg->FindBox()->setEditText("cat");
+    dlg->MatchCaseBox()->setChecked(true);
+    dlg->FindNextButton()->click();
+    EXPECT_EQ(m_doc->m_pLastFound, second);
+    EXPECT_TRUE(dlg->isVisible());
+
+    // Replace: the box enables the edit; OK replaces in every text object.
+    dlg->ReplaceBox()->click();
+    EXPECT_TRUE(dlg->ReplaceEdit()->isEnabled());
+    dlg->ReplaceEdit()->setText("dog");
+    dlg->OkButton()->click();
+    EXPECT_EQ(first->m_strText.ToQString(), "Cat one");
+    EXPECT_EQ(second->m_strText.ToQString(), "dog two");
 }
 
 TEST_F(DocumentCommands, PageSetupTakesThePrintableAreaOrKeepsEverythingWhenCancelled)
