@@ -387,3 +387,27 @@ TEST_F(FramePresetRouting, DefaultFillColourGoesToThePageAndTheProfile)
     EXPECT_EQ(GetProfileInt(kSectionSetting, ViewKey::DefaultFillColor, 0), 0x00AA55);
 }
 }
+
+namespace {
+// One picture of the main window per ribbon category after the update pass, for a look by
+// eye: $ZELTO_SCREENSHOT_DIR/zelto-frame-<n>-<category>.png.
+TEST_F(FramePresetRouting, ScreenshotOfEveryCategory)
+{
+    const QString dir = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set ZELTO_SCREENSHOT_DIR to a folder to save the main window per category";
+    auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(1, 2, 3), TRUE, RGB(200, 220, 255), 60, 60, 260, 180);
+    shape->m_bSelected = TRUE;
+    Page()->AppendObject(shape);
+    m_frame->resize(1400, 800);
+    m_frame->show();
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    for (int i = 0; i < ribbon->CategoryCount(); ++i) {
+        ribbon->SetActiveCategory(i);
+        m_frame->RunUpdatePass();
+        QApplication::processEvents();
+        const QString path = QStringLiteral("%1/zelto-frame-%2-%3.png").arg(dir).arg(i + 1).arg(ribbon->CategoryLabel(i));
+        EXPECT_TRUE(m_frame->grab().save(path)) << path.toStdString();
+    }
+}
+}
