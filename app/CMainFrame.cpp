@@ -6,6 +6,7 @@
 #include "app/CFlatSplitterWnd.h"
 #include "app/CPagePresetTargets.h"
 #include "app/CZeltoApp.h"
+#include "app/FrameCommandTables.h"
 #include "app/FramePresets.h"
 #include "app/OptionPages.h"
 #include "app/RibbonLayout.h"
@@ -48,92 +49,6 @@ constexpr UINT kDefaultLook = 2210;
 constexpr UINT kFirstLook = 2205;
 constexpr UINT kLastLook = 2219;
 
-// Commands the frame hands to the current page view under the same identifier (those the
-// page view carries out so far), in the order of the frame's map.
-constexpr std::array<UINT, 9> kForwardSameId = {
-    IDC_GROUPOBJECTS, IDC_UNGROUPOBJECTS, IDC_LOCKOBJECT, IDC_UNLOCKOBJECT,
-    IDC_ZOOMIN, IDC_ZOOMORG, IDC_ZOOMOUT, ID_EDIT_UNDO, ID_EDIT_REDO,
-};
-
-// Commands enabled by a test on the current page (those the page carries out so far).
-enum class EnableTest {
-    MoreThanOneSelected,
-    AnySelected,
-    CurrentIsGroupMember,
-};
-struct EnableRule {
-    UINT id;
-    EnableTest test;
-};
-constexpr EnableRule kEnableRules[] = {
-    {IDC_GROUPOBJECTS, EnableTest::MoreThanOneSelected},
-    {IDC_LOCKOBJECT, EnableTest::AnySelected},
-    {IDC_UNLOCKOBJECT, EnableTest::AnySelected},
-    {IDC_UNGROUPOBJECTS, EnableTest::CurrentIsGroupMember},
-};
-
-bool Passes(EnableTest test, const CZeltoView* page)
-{
-    if (!page)
-        return false;
-    switch (test) {
-    case EnableTest::MoreThanOneSelected: return page->CountSelected() > 1;
-    case EnableTest::AnySelected: return page->CountSelected() > 0;
-    case EnableTest::CurrentIsGroupMember: return page->m_pCurrent && page->m_pCurrent->m_bGrouped;
-    }
-    return false;
-}
-
-// Commands the frame hands to the current page view under another identifier.
-struct ForwardAs {
-    UINT command;
-    UINT sentAs;
-};
-constexpr ForwardAs kForwardOther[] = {
-    {ID_ZOOM_ORIGINAL_PAGE, IDC_ZOOMORG},
-};
-
-// Commands whose update handler always enables them.
-constexpr std::array<UINT, 6> kAlwaysEnabled = {
-    IDC_LAYERMANAGER, ID_VIEW_DRAWINGPANE, IDC_COLORTABLE, ID_ZOOM_ORIGINAL_PAGE, ID_EDIT_UNDO, ID_EDIT_REDO,
-};
-
-template <auto Handler, size_t N>
-constexpr std::array<MessageEntry, N> CommandEntries(const std::array<UINT, N>& ids)
-{
-    std::array<MessageEntry, N> out{};
-    for (size_t i = 0; i < N; ++i)
-        out[i] = CommandRangeEntry<Handler>(ids[i], ids[i]);
-    return out;
-}
-
-template <auto Handler, size_t N>
-constexpr std::array<MessageEntry, N> UpdateEntries(const std::array<UINT, N>& ids)
-{
-    std::array<MessageEntry, N> out{};
-    for (size_t i = 0; i < N; ++i)
-        out[i] = UpdateRangeEntry<Handler>(ids[i], ids[i]);
-    return out;
-}
-
-template <size_t N>
-constexpr std::array<UINT, N> CommandsOf(const ForwardAs (&rows)[N])
-{
-    std::array<UINT, N> out{};
-    for (size_t i = 0; i < N; ++i)
-        out[i] = rows[i].command;
-    return out;
-}
-
-template <size_t N>
-constexpr MessageMap MapOf(const std::array<MessageEntry, N>& entries, const MessageMap* base)
-{
-    return {entries.data(), N, base};
-}
-
-// The frame's map, searched in this order: forwarders, panes and looks, then the updates.
-constexpr auto kForwardSameEntries = CommandEntries<&CMainFrame::OnForwardToPage>(kForwardSameId);
-constexpr auto kForwardOtherEntries = CommandEntries<&CMainFrame::OnForwardAsOther>(CommandsOf(kForwardOther));
 const MessageEntry kPaneEntries[] = {
     CommandEntry<&CMainFrame::OnLayerManager>(IDC_LAYERMANAGER),
     CommandEntry<&CMainFrame::OnToggleDrawingPane>(ID_VIEW_DRAWINGPANE),
@@ -149,26 +64,57 @@ const MessageEntry kPaneEntries[] = {
     CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_FREEHANDVALUE, IDC_FREEHANDVALUE),
     CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_ARROWHEADVALUE, IDC_ARROWHEADVALUE),
     CommandEntry<&CMainFrame::OnDefaultFillColor>(IDC_DEFAULTFILLCOLOR),
+    CommandEntry<&CMainFrame::OnMirrorObject>(IDC_MIRROROBJECT),
+    CommandEntry<&CMainFrame::OnSearch>(IDC_SEARCH),
 };
-constexpr auto kAlwaysEnabledEntries = UpdateEntries<&CMainFrame::OnUpdateAlwaysEnabled>(kAlwaysEnabled);
-
-template <size_t N>
-constexpr std::array<UINT, N> CommandsOf(const EnableRule (&rows)[N])
-{
-    std::array<UINT, N> out{};
-    for (size_t i = 0; i < N; ++i)
-        out[i] = rows[i].id;
-    return out;
-}
-constexpr auto kEnableTestEntries = UpdateEntries<&CMainFrame::OnUpdateByTest>(CommandsOf(kEnableRules));
 const MessageEntry kUpdateEntries[] = {
     UpdateEntry<&CMainFrame::OnUpdateLibraryPane>(ID_TOOLBOX_DRAGDROP),
     UpdateRangeEntry<&CMainFrame::OnUpdateApplicationLook>(kFirstLook, kLastLook),
 };
 
-const MessageMap kEnableTestMap = MapOf(kEnableTestEntries, &CCmdTarget::s_messageMap);
+// One entry per identifier of a table, built once.
+template <auto Handler, class Rows, class IdOf>
+std::vector<MessageEntry> EntriesOf(const Rows& rows, IdOf idOf, bool update)
+{
+    std::vector<MessageEntry> out;
+    for (const auto& row : rows) {
+        const UINT id = idOf(row);
+        out.push_back(update ? UpdateRangeEntry<Handler>(id, id) : CommandRangeEntry<Handler>(id, id));
+    }
+    return out;
+}
+const std::vector<MessageEntry>& ForwardSameEntries()
+{
+    static const std::vector<MessageEntry> entries =
+        EntriesOf<&CMainFrame::OnForwardToPage>(FrameForwardSameIds(), [](UINT id) { return id; }, false);
+    return entries;
+}
+const std::vector<MessageEntry>& ForwardOtherEntries()
+{
+    static const std::vector<MessageEntry> entries = EntriesOf<&CMainFrame::OnForwardAsOther>(
+        FrameForwardOther(), [](const FrameForwardAs& row) { return row.command; }, false);
+    return entries;
+}
+// Every command with an enabling test and every forwarded command: a forwarder whose page
+// cannot carry the command out shows disabled.
+const std::vector<MessageEntry>& EnableTestEntries()
+{
+    static const std::vector<MessageEntry> entries = [] {
+        auto out = EntriesOf<&CMainFrame::OnUpdateByTest>(
+            FrameEnableRules(), [](const FrameEnableRule& rule) { return rule.id; }, true);
+        for (auto more : {EntriesOf<&CMainFrame::OnUpdateByTest>(FrameForwardSameIds(), [](UINT id) { return id; }, true),
+                          EntriesOf<&CMainFrame::OnUpdateByTest>(
+                              FrameForwardOther(), [](const FrameForwardAs& row) { return row.command; }, true)})
+            out.insert(out.end(), more.begin(), more.end());
+        out.push_back(UpdateEntry<&CMainFrame::OnUpdateByTest>(IDC_MIRROROBJECT));
+        out.push_back(UpdateEntry<&CMainFrame::OnUpdateByTest>(IDC_SEARCH));
+        return out;
+    }();
+    return entries;
+}
+
+const MessageMap kEnableTestMap = {EnableTestEntries().data(), EnableTestEntries().size(), &CCmdTarget::s_messageMap};
 const MessageMap kUpdateMap = MakeMessageMap(kUpdateEntries, &kEnableTestMap);
-const MessageMap kAlwaysEnabledMap = MapOf(kAlwaysEnabledEntries, &kUpdateMap);
 
 // The preset commands: one command and one update entry each.
 const std::vector<MessageEntry>& PresetEntries()
@@ -184,9 +130,10 @@ const std::vector<MessageEntry>& PresetEntries()
     }();
     return entries;
 }
-const MessageMap kPresetMap = {PresetEntries().data(), PresetEntries().size(), &kAlwaysEnabledMap};
+const MessageMap kPresetMap = {PresetEntries().data(), PresetEntries().size(), &kUpdateMap};
 const MessageMap kPaneMap = MakeMessageMap(kPaneEntries, &kPresetMap);
-const MessageMap kForwardOtherMap = MapOf(kForwardOtherEntries, &kPaneMap);
+const MessageMap kForwardOtherMap = {ForwardOtherEntries().data(), ForwardOtherEntries().size(), &kPaneMap};
+
 
 // Keys that become commands before the focused window sees them.
 struct Accelerator {
@@ -261,7 +208,7 @@ bool PresetConditionHolds(PresetCondition condition, const CZeltoView* page, CPr
 }
 }
 
-const MessageMap CMainFrame::s_messageMap = MapOf(kForwardSameEntries, &kForwardOtherMap);
+const MessageMap CMainFrame::s_messageMap = {ForwardSameEntries().data(), ForwardSameEntries().size(), &kForwardOtherMap};
 
 CMainFrame::CMainFrame(CZeltoDoc* document) : m_pDocument(document), m_updates([this] { RunUpdatePass(); })
 {
@@ -482,11 +429,33 @@ void CMainFrame::OnForwardToPage(UINT id)
 
 void CMainFrame::OnForwardAsOther(UINT id)
 {
-    for (const ForwardAs& row : kForwardOther)
-        if (row.command == id) {
-            OnForwardToPage(row.sentAs);
-            return;
-        }
+    if (const std::optional<UINT> sentAs = FrameForwardedAs(id))
+        OnForwardToPage(*sentAs);
+}
+
+void CMainFrame::OnMirrorObject()
+{
+    CZeltoView* page = CurrentPage();
+    if (page && page->m_pCurrent)
+        page->SendCommand(IDC_MIRROROBJECT);
+}
+
+void CMainFrame::OnSearch()
+{
+    if (g_pTabView)
+        g_pTabView->SendCommand(IDC_SEARCH);
+}
+
+bool CMainFrame::CanCarryOut(UINT id) const
+{
+    if (id == IDC_SEARCH)
+        return g_pTabView && g_pTabView->OnCmdMsg(id, CmdMsgKind::Query, nullptr);
+    const std::optional<UINT> sentAs = id == IDC_MIRROROBJECT ? std::optional<UINT>(id) : FrameForwardedAs(id);
+    if (sentAs) {
+        CZeltoView* page = CurrentPage();
+        return page && page->OnCmdMsg(*sentAs, CmdMsgKind::Query, nullptr);
+    }
+    return const_cast<CMainFrame*>(this)->OnCmdMsg(id, CmdMsgKind::Query, nullptr);
 }
 
 void CMainFrame::OnFocusChanged(QWidget* now)
@@ -560,15 +529,18 @@ void CMainFrame::OnColorTable()
     m_wndColorTable->raise();
 }
 
-void CMainFrame::OnUpdateAlwaysEnabled(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
-
 void CMainFrame::OnUpdateByTest(CCmdUI* pCmdUI)
 {
-    for (const EnableRule& rule : kEnableRules)
-        if (rule.id == pCmdUI->m_nID) {
-            pCmdUI->Enable(Passes(rule.test, CurrentPage()));
-            return;
-        }
+    // What nothing on the route can carry out stays disabled, whatever its test says.
+    if (!CanCarryOut(pCmdUI->m_nID)) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    const FrameEnableRule* rule = FindFrameEnableRule(pCmdUI->m_nID);
+    const EnableResult result = rule ? EvaluateEnableTest(rule->test, CurrentPage()) : EnableResult{};
+    pCmdUI->Enable(result.enable.value_or(true));
+    if (result.check >= 0)
+        pCmdUI->SetCheck(result.check);
 }
 
 void CMainFrame::OnPresetCommand(UINT id)

@@ -62,11 +62,16 @@ public:
     // Command handlers.
     void OnForwardToPage(UINT id);
     void OnForwardAsOther(UINT id);
+    // Mirror goes to the page only when it has a current object; Search goes to the tabs.
+    void OnMirrorObject();
+    void OnSearch();
+    // Whether the route can carry command `id` out: a forwarded command by the page view it
+    // is sent to, any other by the route's command maps.
+    bool CanCarryOut(UINT id) const;
     void OnLayerManager();
     void OnToggleDrawingPane();
     void OnShowLibraryPane();
     void OnColorTable();
-    void OnUpdateAlwaysEnabled(CCmdUI* pCmdUI);
     void OnUpdateLibraryPane(CCmdUI* pCmdUI);
     // Enables by a test on the current page: its selection or its current object.
     void OnUpdateByTest(CCmdUI* pCmdUI);

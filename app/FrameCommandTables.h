@@ -1,0 +1,94 @@
+#pragma once
+// The frame's routing tables as data: the commands it hands to the current page view under
+// the same or another identifier, and the test that enables each command it has an update
+// entry for. The first row for an identifier wins.
+#include "platform/mfc/WinTypes.h"
+
+#include <optional>
+#include <span>
+
+class CZeltoView;
+
+std::span<const UINT> FrameForwardSameIds();
+
+struct FrameForwardAs {
+    UINT command;
+    UINT sentAs;
+};
+std::span<const FrameForwardAs> FrameForwardOther();
+// The identifier the page view receives for a forwarded command; nothing when `id` is not
+// forwarded.
+std::optional<UINT> FrameForwardedAs(UINT id);
+
+// The tests on the current page that enable (or check) a command.
+enum class EnableTest : uint8_t {
+    Always,
+    TextOrShape,
+    Table,
+    BitmapImage,  // an image with a loaded bitmap picture
+    Calendar,
+    Text,
+    MoreThanOneSelected,
+    Chart,
+    ExactlyOneSelected,
+    CanApplyShadow,
+    ShapeCurveSymbolTextArt,
+    Curve,
+    Connector,
+    Shape,
+    ShapeOrCurve,
+    CurrentExists,
+    AnySelected,
+    ShapeCurveSymbol,
+    Rotatable,  // image, text, shape, curve, symbol or text art
+    CurrentNotImage,
+    CanApplyGradientFill,
+    ShapeOrCurveAndMoreThanOneSelected,
+    ImageAreaSelection,
+    Image,
+    ConnectorOrTable,
+    CanApplyTextureFill,
+    CanApplyPatternFill,
+    TextOrTextArt,
+    FilledShapeCurveSymbolTextArt,
+    IsLineConnectorOrNodeSelected,
+    ShapeOrCurveAndTwoSelected,
+    OpenablePath,    // a current object that is not a wide plain curve
+    DeletablePoint,  // a curve with a selected node or a connector bend that can go
+    CurveNodeOfCurve,
+    HasSelectedCurveNode,
+    NoCurrentOrPlainText,
+    ShadowDialogTarget,
+    TransparencyTarget,
+    CanConvertToCurve,
+    Symbol,
+    CanWeldCurves,
+    TextShapeOrTextArt,
+    GroupMember,
+    ChartableTable,
+    PageHasObjects,
+    CurveOrConnector,
+    CheckWhenOutlined,    // check mark only; enabling left to the default
+    FilledCheckFillMode,  // enabled when filled, checked when the fill mode is not 0
+    ShapeCurveTextArtAndTwoSelected,
+    ClipsByPartner,
+    CanTwirl,
+    ShapeCurveOrTextArt,
+    HasShapeOrCurveObjects,
+    CurrentOrSelection,
+};
+
+struct FrameEnableRule {
+    UINT id;
+    EnableTest test;
+};
+std::span<const FrameEnableRule> FrameEnableRules();
+const FrameEnableRule* FindFrameEnableRule(UINT id);
+
+// What a test decides on `page` (null: no page): the enable state, unless the test leaves
+// enabling to the default, and a check mark where the test sets one (-1 none).
+struct EnableResult {
+    std::optional<bool> enable;
+    int check = -1;
+};
+EnableResult EvaluateEnableTest(EnableTest test, const CZeltoView* page);
