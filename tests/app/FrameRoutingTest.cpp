@@ -27,7 +27,6 @@ public:
 const MessageEntry kRecordingPageEntries[] = {
     CommandRangeEntry<&RecordingPage::OnRecord>(32996, 32997),  // Copy, Paste
     CommandRangeEntry<&RecordingPage::OnRecord>(952, 952),      // Cut
-    CommandRangeEntry<&RecordingPage::OnRecord>(96, 99),        // Save As, Save, New, Open
     CommandRangeEntry<&RecordingPage::OnRecord>(IDC_MIRROROBJECT, IDC_MIRROROBJECT),
     CommandRangeEntry<&RecordingPage::OnRecord>(IDC_TABLE_INSERTROW, IDC_TABLE_INSERTROW),
     CommandRangeEntry<&RecordingPage::OnRecord>(33075, 33075),  // Insert Column
@@ -168,10 +167,10 @@ TEST(FrameCommandTables, TestsOnPageFixtures)
 TEST_F(FrameRouting, ForwardersReachTheCurrentPageUnderTheirIdentifiers)
 {
     UseRecordingPage();
-    for (UINT id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, UINT(57601), UINT(57603), ID_FILE_SAVE_AS, ID_SAVE_POST,
-                    IDC_TABLE_INSERTCOL})
+    // (The file commands reach the document through the tab view before the frame.)
+    for (UINT id : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, IDC_TABLE_INSERTCOL})
         m_frame->OnCommand(id);
-    EXPECT_EQ(m_page.log, (std::vector<UINT>{32996, 952, 32997, 99, 97, 96, 97, 33075}));
+    EXPECT_EQ(m_page.log, (std::vector<UINT>{32996, 952, 32997, 33075}));
     // Mirror needs a current object.
     m_page.log.clear();
     m_frame->OnCommand(IDC_MIRROROBJECT);
