@@ -9,6 +9,7 @@
 #include "platform/mfc/FormatText.h"
 #include "platform/mfc/VirtualKey.h"
 #include "view/CommandTests.h"
+#include "view/ObjectEditOps.h"
 #include "view/ToolModes.h"
 
 namespace {
@@ -264,6 +265,13 @@ void CZeltoView::OnLButtonDblClk(UINT flags, CPoint point)
 {
     Q_UNUSED(flags);
     Q_UNUSED(point);
+    // A double-click on the current curve edits its nodes.
+    if (!m_bDrawing && m_pCurrent && m_pCurrent->m_nKind == OBJ_CURVE) {
+        if (const auto start = GetObjectEditOps(OBJ_CURVE).startNodeEditing)
+            start(*m_pCurrent);
+        m_nToolMode = 26;
+        InvalidateClient();
+    }
 }
 
 void CZeltoView::OnRButtonDown(UINT flags, CPoint point)

@@ -43,6 +43,8 @@ struct ObjectEditOps {
     // Connectors: a drag by the offset of the selected point, else the selected segment, else
     // the held label.
     void (*dragBy)(CDiagramObject& connector, int32_t dx, int32_t dy) = nullptr;
+    // Curves: switches node editing on (a double-click on the current curve).
+    void (*startNodeEditing)(CDiagramObject& curve) = nullptr;
     // Curves: scales the points about their own origin when the curve's group is resized.
     void (*scalePoints)(CDiagramObject& curve, float sx, float sy) = nullptr;
     // Curves: reshapes the curve along the brush stroke (page points).

@@ -18,6 +18,7 @@ struct ConnectorLog {
     std::map<const CDiagramObject*, ConnectorEnds> ends;
     std::vector<CPoint> movedWith; // (dx, dy) of each end that followed an object
     int followed = 0;
+    std::vector<CPoint> dragged;   // offsets of the drags of a connector's point or segment
 };
 ConnectorLog& Log()
 {
@@ -35,6 +36,7 @@ const ObjectEditOps kConnectorOps = [] {
         Log().movedWith.push_back(CPoint(dx, dy));
     };
     ops.followAttached = [](CDiagramObject&) { ++Log().followed; };
+    ops.dragBy = [](CDiagramObject&, int32_t dx, int32_t dy) { Log().dragged.push_back(CPoint(dx, dy)); };
     return ops;
 }();
 
@@ -44,6 +46,7 @@ const ObjectEditOps kCurveOps = [] {
     ops.hitTest = [](CZeltoView&, CDiagramObject& o, CPoint p) -> BOOL {
         return o.m_rcBounds.PtInRect(p) && p.x < o.m_rcBounds.CenterPoint().x;
     };
+    ops.startNodeEditing = [](CDiagramObject& o) { static_cast<ToolObject&>(o).facts.bNodeEdit = TRUE; };
     return ops;
 }();
 
@@ -571,5 +574,32 @@ TEST_F(SelectTest, RoughenBrushShowsItsSizeOnThePressPoint)
     ASSERT_EQ(View().GetFeedback().size(), 1u);
     EXPECT_EQ(View().GetFeedback()[0].shape, CZeltoView::FeedbackItem::Shape::Line);
     EXPECT_EQ(View().GetFeedback()[0].rect, CRect(200, 200, 230, 210));
+}
+
+TEST_F(SelectTest, AConnectorIsSelectedWithoutTrackerAndDraggedByItsOffsets)
+{
+    ToolObject* connector = Add(OBJ_CONNECTOR, CRect(100, 100, 200, 200));
+    const int steps = View().GetUndoIndex();
+    Press(CPoint(150, 150));
+    DragTo(CPoint(155, 152));
+    DragTo(CPoint(165, 150));
+    Release(CPoint(165, 150));
+    EXPECT_TRUE(connector->m_bSelected);
+    EXPECT_EQ(View().m_pCurrent, connector);
+    EXPECT_EQ(Log().dragged, (std::vector<CPoint>{CPoint(5, 2), CPoint(10, -2)}));
+    EXPECT_EQ(connector->m_rcBounds, CRect(100, 100, 200, 200));
+    EXPECT_EQ(View().GetUndoIndex(), steps);
+}
+
+TEST_F(SelectTest, DoubleClickOnTheCurrentCurveEditsItsNodes)
+{
+    ToolObject* curve = Add(OBJ_CURVE, CRect(100, 100, 200, 200));
+    View().SelectObject(curve);
+    View().OnLButtonDblClk(MK_LBUTTON, Client(CPoint(120, 150)));
+    EXPECT_EQ(View().m_nToolMode, 26);
+    EXPECT_TRUE(curve->facts.bNodeEdit);
+    // Node editing picks nodes: a press does not move the curve.
+    Drag(CPoint(120, 150), CPoint(140, 170));
+    EXPECT_EQ(curve->m_rcBounds, CRect(100, 100, 200, 200));
 }
 }

@@ -799,3 +799,33 @@ TEST_F(ToolsTest, WidgetForwardsPressesMovesAndCursorsToThePage)
     EXPECT_EQ(port->cursor().shape(), LoadAppCursor(1539).shape());
     widget.reset();
 }
+
+TEST_F(ToolsTest, WidgetDragMovesTheShapeUnderThePressAndPaintsTheRubberBand)
+{
+    auto widget = std::make_unique<CZeltoViewWidget>(&View());
+    widget->resize(900, 700);
+    widget->show();
+    QApplication::processEvents();
+    QWidget* port = widget->viewport();
+    const CPoint origin = View().ClientToPage(CPoint(0, 0));
+    auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, 0, TRUE, 0xFFFFFF, origin.x + 100, origin.y + 100, origin.x + 200,
+                                  origin.y + 160);
+    View().m_objects.AddTail(shape);
+
+    SendMouse(port, QEvent::MouseButtonPress, QPoint(150, 130), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(port, QEvent::MouseMove, QPoint(170, 150), Qt::NoButton, Qt::LeftButton);
+    SendMouse(port, QEvent::MouseMove, QPoint(190, 170), Qt::NoButton, Qt::LeftButton);
+    SendMouse(port, QEvent::MouseButtonRelease, QPoint(190, 170), Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(shape->m_rcBounds, CRect(origin.x + 140, origin.y + 140, origin.x + 240, origin.y + 200));
+    EXPECT_TRUE(shape->m_bSelected);
+
+    // A rubber band from empty space is painted over the page while it is dragged.
+    SendMouse(port, QEvent::MouseButtonPress, QPoint(500, 400), Qt::LeftButton, Qt::LeftButton);
+    SendMouse(port, QEvent::MouseMove, QPoint(600, 480), Qt::NoButton, Qt::LeftButton);
+    const QImage during = port->grab().toImage();
+    SendMouse(port, QEvent::MouseButtonRelease, QPoint(600, 480), Qt::LeftButton, Qt::NoButton);
+    const QImage after = port->grab().toImage();
+    EXPECT_NE(during.pixel(550, 400), after.pixel(550, 400));
+    EXPECT_FALSE(shape->m_bSelected);
+    widget.reset();
+}
