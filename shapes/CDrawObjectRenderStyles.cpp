@@ -185,11 +185,13 @@ void CDrawObject::DrawBevelBands(Graphics* pGraphics)
                       float(m_rcBounds.Height()));
     const RectF rectB = Inset(rectA, s, t);
     const RectF rectC = Inset(ShapeRectF(), 2.0f * s, 2.0f * t);
+    // The insets first: the outline built last stays in `m_path` for hit tests, so the
+    // shape is found by its whole outline.
     GraphicsPath a, b, c;
-    BuildStyleOutline(&a, rectA, true);
+    BuildStyleOutline(&c, rectC, true);
     BuildStyleOutline(&b, rectB, true);
     b.Reverse();
-    BuildStyleOutline(&c, rectC, true);
+    BuildStyleOutline(&a, rectA, true);
 
     const Color fill = Opaque(m_clrFill), shadow = Opaque(m_clrShadow);
     // The outer band: from the fill colour at the lit side to the shadow colour.
@@ -334,8 +336,8 @@ void CDrawObject::DrawSoftBevelInset(Graphics* pGraphics)
     const float half = float(m_nShadowOffsetX / 2);
     const float s = float(m_nShadowOffsetX);
     GraphicsPath outline, face;
-    BuildStyleOutline(&outline, r, false);
     BuildStyleOutline(&face, RectF(r.X + half, r.Y + half, r.Width - s, r.Height - s), true);
+    BuildStyleOutline(&outline, r, false);
     FillFromStylePicture(pGraphics, &outline, false);
     SolidBrush flat(Opaque(m_clrFill));
     pGraphics->FillPath(&flat, &face);
@@ -349,15 +351,17 @@ void CDrawObject::DrawGradientButton(Graphics* pGraphics)
         return;
     const RectF r = ShapeRectF();
     const bool round = m_nShapeKind == 3 || m_nShapeKind == 4;
-    GraphicsPath button;
-    BuildStyleOutline(&button, r, false);
+    // Circles and ellipses become a ring whose hole is inset by the offsets. The hole is built
+    // first so that `m_path` keeps the whole outline.
+    GraphicsPath hole;
     if (round) {
-        // Circles and ellipses become a ring whose hole is inset by the offsets.
-        GraphicsPath hole;
         BuildPath(&hole, Inset(r, float(m_nShadowOffsetX), float(m_nShadowOffsetY)), 0.0f);
         hole.Reverse();
-        button.AddPath(&hole, FALSE);
     }
+    GraphicsPath button;
+    BuildStyleOutline(&button, r, false);
+    if (round)
+        button.AddPath(&hole, FALSE);
 
     // The button keeps these settings: they are the path gradient it now shows.
     for (const ButtonFocus& f : kButtonFocus)
@@ -420,8 +424,8 @@ void CDrawObject::DrawInnerShadowPanel(Graphics* pGraphics)
     const RectF rectA(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
                       float(m_rcBounds.Height()));
     GraphicsPath panel, face;
-    BuildStyleOutline(&panel, rectA, false);
     BuildStyleOutline(&face, Inset(rectA, float(s), float(s)), false);
+    BuildStyleOutline(&panel, rectA, false);
 
     SolidBrush brush(Color::FromCOLORREF(m_clrFill, m_byFillAlpha));
     Gdiplus::Brush* texture = m_nFillType == FILL_TEXTURE ? TextureBrushForFill() : nullptr;

@@ -373,3 +373,23 @@ TEST_F(RenderStyles, HugeOffsetsStillEndThePaint)
     const std::vector<GraphicsCall> strokes = Record(panel, &CDrawObject::DrawInnerShadowPanel, "DrawPath");
     EXPECT_EQ(strokes.size(), size_t(CDiagramObject::kMaxInwardStrokes) + 2);
 }
+
+// The styles that build inset outlines build the whole outline last, so hit tests, which read
+// the shape's kept path, find the shape by all of it.
+TEST_F(RenderStyles, KeptPathIsTheWholeOutline)
+{
+    struct Case {
+        int32_t kind;
+        Painter paint;
+    };
+    const Case cases[] = {{1, &CDrawObject::DrawBevelBands},     {3, &CDrawObject::DrawGradientButton},
+                          {1, &CDrawObject::DrawSoftBevelInset}, {1, &CDrawObject::DrawInnerShadowPanel},
+                          {1, &CDrawObject::DrawSoftBevel},      {1, &CDrawObject::DrawBlurredEdge}};
+    for (const Case& c : cases) {
+        CDrawObject shape = Shape(c.kind, 20, 20, 120, 120, 10, 10);
+        Record(shape, c.paint, "FillPath");
+        RectF kept;
+        shape.m_path.GetBounds(&kept);
+        EXPECT_EQ(kept, RectF(20, 20, 100, 100)) << "kind " << c.kind;
+    }
+}
