@@ -6,7 +6,9 @@
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::RectF;
@@ -18,18 +20,26 @@ RectF RectOf(const CRect& rc)
     return RectF(float(rc.left), float(rc.top), float(rc.right - rc.left), float(rc.bottom - rc.top));
 }
 
-// Each copy's rebuild leaves its own outline in `m_path`; the shape's outline stays the one
-// hit tests and exports read.
+// Each copy's rebuild leaves its own outline in `m_path` and its own corner points: the
+// shape keeps the ones of its outline, which hit tests, trackers and exports read.
 class KeepStoredOutline {
 public:
-    explicit KeepStoredOutline(GraphicsPath& path) : m_path(path), m_saved(path) {}
-    ~KeepStoredOutline() { m_path = m_saved; }
+    explicit KeepStoredOutline(CDiagramObject& object) : m_object(object), m_saved(object.m_path)
+    {
+        std::copy(std::begin(object.m_ptCorners), std::end(object.m_ptCorners), m_corners);
+    }
+    ~KeepStoredOutline()
+    {
+        m_object.m_path = m_saved;
+        std::copy(std::begin(m_corners), std::end(m_corners), m_object.m_ptCorners);
+    }
     KeepStoredOutline(const KeepStoredOutline&) = delete;
     KeepStoredOutline& operator=(const KeepStoredOutline&) = delete;
 
 private:
-    GraphicsPath& m_path;
+    CDiagramObject& m_object;
     GraphicsPath m_saved;
+    Gdiplus::PointF m_corners[4];
 };
 
 } // namespace
@@ -47,7 +57,7 @@ void CDrawObject::AddRepeatCopies(GraphicsPath* pPath)
         return;
     const float ox = float(m_nRepeatOffsetX) * 0.01f;
     const float oy = float(m_nRepeatOffsetY) * 0.01f;
-    const KeepStoredOutline keep(m_path);
+    const KeepStoredOutline keep(*this);
     for (int32_t i = 1; i <= k; ++i) {
         r.X += dx;
         r.Y += dy;
@@ -72,7 +82,7 @@ void CDrawObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics, GraphicsPath* p
     if (!pGraphics || !pPath || !m_bRepeatFilled || step == 0.0f || k == 0)
         return;
     RectF r = RectOf(m_rcShape);
-    const KeepStoredOutline keep(m_path);
+    const KeepStoredOutline keep(*this);
     GraphicsPath copy(pPath->GetFillMode());
     BuildPath(&copy, r, 0.0f);
     ApplyPathEffects(&copy, nullptr);

@@ -101,14 +101,16 @@ TEST_F(RepeatAndBlendTest, OutlinedRepeatCopiesShrinkByTheirStepRule)
         s->m_nRepeatOffsetX = c.offsetX;
         GraphicsPath path = Outline(*s);
         const GraphicsPath stored = s->m_path;
+        const PointF corner = s->m_ptCorners[3];
         s->AddRepeatCopies(&path);
         const std::vector<RectF> rects = FigureRects(path);
         ASSERT_EQ(rects.size(), c.copies.size() + 1) << c.name;
         ExpectRectNear(rects[0], RectF(0, 0, 120, 120), c.name);
         for (size_t i = 0; i < c.copies.size(); ++i)
             ExpectRectNear(rects[i + 1], c.copies[i], c.name);
-        // Hit tests keep reading the shape's own outline, not the last copy.
+        // Hit tests and trackers keep reading the shape's own outline, not the last copy.
         EXPECT_EQ(s->m_path, stored) << c.name;
+        EXPECT_EQ(s->m_ptCorners[3], corner) << c.name;
     }
 }
 
