@@ -195,7 +195,8 @@ bool CZeltoDoc::SaveWithDialog()
 
 void CZeltoDoc::OnFileSave()
 {
-    if (IsUntitled()) {
+    // A title without a folder (given by a caller, not by a file) has no place to go yet.
+    if (IsUntitled() || m_strFolder.IsEmpty()) {
         SaveWithDialog();
         return;
     }
@@ -227,9 +228,9 @@ void CZeltoDoc::OnFileNewFromTemplate()
 
 void CZeltoDoc::OnOutputPdf()
 {
-    if (IsUntitled()) {
+    if (GetPathName().isEmpty() || m_strFolder.IsEmpty()) {
         OnFileSave();
-        if (IsUntitled())
+        if (IsUntitled() || m_strFolder.IsEmpty())
             return;
     }
     QString base = m_strTitle.ToQString();
