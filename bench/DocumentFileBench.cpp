@@ -1,5 +1,6 @@
 // Saving and opening a large document: 50 pages with 100 shapes each (5,000 shapes, about
-// 17 MB). The counter gives the file size.
+// 17 MB). The counters give the file size and how far the resident memory rose above where
+// it stood before the save or open, against the file size (Linux: the peak is reset first).
 #include "document/CZeltoDoc.h"
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
@@ -10,9 +11,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
+
+// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"); 0 where there is none.
+double StatusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(key.size())) * 1024.0;
+    return 0;
+}
+
+// Resets the peak resident size to the current one.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Runs `work` once and returns how far the peak resident size rose above the start.
+template <class Work>
+double PeakGrowth(Work&& work)
+{
+    const double before = StatusBytes("VmRSS");
+    ResetPeak();
+    work();
+    return StatusBytes("VmHWM") - before;
+}
 
 constexpr int kPages = 50;
 constexpr int kShapesPerPage = 100;
@@ -43,7 +71,9 @@ void BM_SaveDocument(benchmark::State& state)
     const CString path(dir.filePath("large.qzp"));
     for (auto _ : state)
         benchmark::DoNotOptimize(doc->WriteDocumentFile(path));
-    state.counters["file_MB"] = double(QFile(path.ToQString()).size()) / 1e6;
+    const double file = double(QFile(path.ToQString()).size());
+    state.counters["file_MB"] = file / 1e6;
+    state.counters["peak_per_file"] = PeakGrowth([&] { doc->WriteDocumentFile(path); }) / file;
 }
 BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
 
@@ -56,7 +86,12 @@ void BM_OpenDocument(benchmark::State& state)
         CZeltoDoc doc;
         benchmark::DoNotOptimize(doc.ReadDocumentFile(path).nObjectsRead);
     }
-    state.counters["file_MB"] = double(QFile(path.ToQString()).size()) / 1e6;
+    const double file = double(QFile(path.ToQString()).size());
+    state.counters["file_MB"] = file / 1e6;
+    state.counters["peak_per_file"] = PeakGrowth([&] {
+        CZeltoDoc doc;
+        benchmark::DoNotOptimize(doc.ReadDocumentFile(path).nObjectsRead);
+    }) / file;
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include "view/CZeltoView.h"
 #include "view/ViewProfileKeys.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,41 +146,50 @@ void CZeltoDoc::TakeContents(CZeltoDoc& other)
 
 QByteArray CZeltoDoc::BuildDocumentData() const
 {
-    RecordWriter out;
-    const int count = GetPageCount();
-    out.AppendInt32(count);
-    out.AppendInt32(m_nActivePage);
-    PackPageRecords(out, *this, count);
-    WriteObjects(out);
-    return out.Data();
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    WriteDocument(buffer);
+    return data;
 }
 
-void CZeltoDoc::WriteObjects(RecordWriter& out) const
+bool CZeltoDoc::WriteDocument(QIODevice& device) const
 {
+    // Written piece by piece: the whole file is never held in memory at once.
+    auto put = [&device](const RecordWriter& piece) {
+        return device.write(piece.Data()) == piece.Size();
+    };
+    RecordWriter head;
+    const int count = GetPageCount();
+    head.AppendInt32(count);
+    head.AppendInt32(m_nActivePage);
+    PackPageRecords(head, *this, count);
+    if (!put(head))
+        return false;
     for (const CZeltoView* page : m_pages) {
-        POSITION pos = page->m_objects.GetHeadPosition();
-        while (pos) {
+        for (POSITION pos = page->m_objects.GetHeadPosition(); pos;) {
             const auto* object = static_cast<const CDiagramObject*>(page->m_objects.GetNext(pos));
-            if (!object)
-                continue;
             // A kind without a record writes nothing.
-            const ObjectRecordCodec* codec = FindObjectRecordCodec(object->m_nKind);
+            const ObjectRecordCodec* codec = object ? FindObjectRecordCodec(object->m_nKind) : nullptr;
             if (!codec)
                 continue;
+            RecordWriter entry;
+            entry.AppendInt32(codec->tag);
             RecordWriter record(codec->recordSize);
             RecordWriter arrays;
             if (!codec->write(*object, record, arrays))
                 continue;
-            out.AppendInt32(codec->tag);
-            out.Append(record);
-            out.Append(arrays);
+            entry.Append(record);
+            entry.Append(arrays);
+            if (!put(entry))
+                return false;
         }
     }
+    return true;
 }
 
 bool CZeltoDoc::WriteDocumentFile(const CString& path, QString* error) const
 {
-    const QByteArray data = BuildDocumentData();
     // The old file stays whole until the new one is complete.
     QSaveFile file(path.ToQString());
     auto fail = [&file, error] {
@@ -190,7 +200,7 @@ bool CZeltoDoc::WriteDocumentFile(const CString& path, QString* error) const
     };
     if (!file.open(QIODevice::WriteOnly))
         return fail();
-    if (file.write(data) != data.size())
+    if (!WriteDocument(file))
         return fail();
     if (!file.commit()) {
         if (error)

@@ -13,6 +13,7 @@
 class CDiagramObject;
 class CSearchPhotoDialog;
 class CZeltoView;
+class QIODevice;
 class RecordWriter;
 
 // What became of reading a document file. On anything but Ok the open document is as it
@@ -155,7 +156,8 @@ private:
     explicit CZeltoDoc(NoPages) {}
     void FreePages();
     void TakeContents(CZeltoDoc& other);
-    void WriteObjects(RecordWriter& out) const;
+    // Writes the whole document onto `device`; false when a write fails.
+    bool WriteDocument(QIODevice& device) const;
     bool ReadObjects(const QByteArray& data, qsizetype start, const QString& documentFolder,
                      DocumentReadResult& result);
     void FinishLoadedPages(int32_t activePage);
