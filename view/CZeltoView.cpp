@@ -244,6 +244,7 @@ void CZeltoView::ResetToolState()
     KillTimer(1);
     if (m_pCurrent) {
         m_pCurrent->m_bInteractiveFill = FALSE;
+        m_pCurrent->m_nGradientHandle = 0;
         m_pCurrent->m_nEditHandle = -1;
         m_pCurrent->m_nEditHandleState = 0;
     }

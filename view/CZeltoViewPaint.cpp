@@ -4,6 +4,7 @@
 
 #include "core/CDiagramObject.h"
 #include "core/CMyRectTracker.h"
+#include "core/MyClipRectObject.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 constexpr int kShadowOffset = 6;
@@ -30,6 +32,8 @@ CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
 // objects with an effect the shadow offset and the blur and glow margins.
 constexpr int kHandleMargin = 8;
 constexpr int kEffectMargin = 48;
+constexpr int32_t kCastShadowEffect = 4;
+constexpr int32_t kReflectionEffect = 5;
 CRect PaintedExtent(const CDiagramObject& o)
 {
     CRect r = o.GetBoundingRect();
@@ -42,7 +46,16 @@ CRect PaintedExtent(const CDiagramObject& o)
         all = CRect(r.left, r.top, r.left + std::max(1, r.Width()), r.top + std::max(1, r.Height()));
     const bool effects = o.m_nEffect != 0 || o.m_nShadowDir != 0 || o.m_nShadowOffsetX != 0 ||
                          o.m_nShadowOffsetY != 0 || o.HasOutlineEffects();
-    const int grow = int(std::ceil(std::fabs(o.m_fLineWidth))) + kHandleMargin + (effects ? kEffectMargin : 0);
+    int grow = int(std::ceil(std::fabs(o.m_fLineWidth))) + kHandleMargin;
+    if (effects)
+        grow += kEffectMargin + 2 * (std::abs(o.m_nShadowOffsetX) + std::abs(o.m_nShadowOffsetY));
+    // A cast shadow or a reflection paints a warped or mirrored copy of the object beside
+    // it, up to (2 + cast scale) times its size away.
+    if (o.m_nEffect == kCastShadowEffect || o.m_nEffect == kReflectionEffect) {
+        const double scale = std::max({1.0, std::fabs(double(o.m_fCastScaleX)), std::fabs(double(o.m_fCastScaleY))});
+        const double reach = (1.0 + scale) * double(std::max(r.Width(), r.Height()));
+        grow += int(std::min(reach, 1e6));
+    }
     all.InflateRect(grow, grow);
     return all;
 }
@@ -211,7 +224,13 @@ void CZeltoView::OnDraw(CDC* pDC)
             continue;
         o->Draw(target);
     }
-    // The drag feedback and trackers paint over the page, never into prints or exports.
+    // The crop rectangle, the drag feedback and trackers paint over the page, never into
+    // prints or exports.
+    if (!direct && m_bPageClip) {
+        MyClipRectObject crop;
+        crop.m_rcClip = m_rcPageClip;
+        crop.Draw(target);
+    }
     if (!direct)
         DrawFeedback(target);
     if (target == &memDC) {

@@ -2,10 +2,12 @@
 #include "core/ObjectId.h"
 #include "platform/gdi/CDC.h"
 #include "platform/mfc/Profile.h"
+#include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 
 #include <QImage>
 #include <QPdfWriter>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -29,7 +31,12 @@ public:
         m_rcBounds = r;
         m_strId = NewGuidString();
     }
-    void Draw(CDC* pDC) override { pDC->FillSolidRect(m_rcBounds, RGB(255, 0, 0)); }
+    void Draw(CDC* pDC) override
+    {
+        ++draws;
+        pDC->FillSolidRect(m_rcBounds, RGB(255, 0, 0));
+    }
+    int draws = 0;
 };
 
 class PaintTest : public ::testing::Test {
@@ -47,12 +54,16 @@ protected:
         SetProfileFile(QString());
         g_nRulerType = 0;
     }
-    QImage Render()
+    // The page painted over magenta, limited to `clip` (client pixels) when one is given.
+    QImage Render(const QRect& clip = QRect())
     {
         QImage img(m_window.size.cx, m_window.size.cy, QImage::Format_RGB32);
         img.fill(Qt::magenta);
         CDC dc;
         dc.AttachImage(&img);
+        const QRegion region(clip);
+        if (!clip.isNull())
+            dc.SelectClipRegion(&region);
         m_view->OnPrepareDC(&dc);
         m_view->OnDraw(&dc);
         dc.EndPainting();
@@ -102,6 +113,16 @@ TEST_F(PaintTest, HiddenLayersDoNotPaint)
     const QImage img = Render();
     EXPECT_EQ(img.pixel(160 + 110, 60 + 110) & 0xFFFFFF, 0xFF0000u);
     EXPECT_NE(img.pixel(160 + 210, 60 + 110) & 0xFFFFFF, 0xFF0000u);
+
+    // Nor is it printed.
+    QPdfWriter writer(m_dir.filePath(QStringLiteral("page.pdf")));
+    CDC dc;
+    ASSERT_TRUE(dc.AttachPrinter(&writer));
+    m_view->OnPrepareDC(&dc);
+    m_view->OnDraw(&dc);
+    dc.EndPainting();
+    EXPECT_EQ(shown->draws, 2);
+    EXPECT_EQ(hidden->draws, 0);
 }
 
 TEST_F(PaintTest, ZoomStepsAndScrollSizes)
@@ -180,4 +201,59 @@ TEST_F(PaintTest, ContextMenuByKindAndSelection)
     b->m_bSelected = 1;
     m_view->AppendObject(b);
     EXPECT_EQ(m_view->ChooseContextMenu(), 9);
+}
+
+TEST_F(PaintTest, CropRectangleShowsWhileThePageClipIsOn)
+{
+    m_view->m_rcPageClip = CRect(100, 100, 300, 250);
+    const QImage off = Render();
+    EXPECT_NE(off.pixel(160 + 102, 60 + 102) & 0xFFFFFF, 0u);
+    m_view->m_bPageClip = TRUE;
+    const QImage on = Render();
+    EXPECT_EQ(on.pixel(160 + 102, 60 + 102) & 0xFFFFFF, 0u); // the top-left grip
+    // Translucent teal over the white page inside.
+    const QRgb inside = on.pixel(160 + 200, 60 + 180);
+    EXPECT_LT(qRed(inside), qGreen(inside));
+    EXPECT_EQ(qGreen(inside), qBlue(inside));
+}
+
+// Repainting a small clip box gives the pixels a full repaint gives there, also where a
+// shape's effect reaches far outside its bounds.
+TEST_F(PaintTest, FarReachingEffectsRepaintInsideASmallClipBox)
+{
+    struct Case {
+        const char* name;
+        int32_t effect;
+        int32_t style;
+        CRect pageBox; // well outside the bounds grown by a few units
+    };
+    const Case cases[] = {
+        {"reflection under a tall shape", 5, 3, CRect(150, 600, 250, 650)},
+        {"cast shadow thrown to the right", 4, 11, CRect(420, 300, 470, 330)},
+    };
+    for (const Case& c : cases) {
+        m_view->FreeContents();
+        // A filled rectangle 200 x 300.
+        auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(10, 20, 30), TRUE, RGB(0, 200, 0), 100, 100, 300, 400);
+        shape->m_nEffect = c.effect;
+        shape->m_nEffectStyle = c.style;
+        shape->m_clrShadow = RGB(0, 0, 0);
+        shape->m_byShadowAlpha = 255;
+        m_view->AppendObject(shape);
+        const QImage full = Render();
+        // Page (x, y) lies at client (x + 160, y + 60).
+        const QRect clip(c.pageBox.left + 160, c.pageBox.top + 60, c.pageBox.Width(), c.pageBox.Height());
+        const QImage part = Render(clip);
+        bool painted = false;
+        int differing = 0;
+        for (int y = clip.top(); y <= clip.bottom(); ++y)
+            for (int x = clip.left(); x <= clip.right(); ++x) {
+                const QRgb p = full.pixel(x, y);
+                // Page and grid are light greys; the effect is coloured or dark.
+                painted |= qRed(p) != qGreen(p) || qGreen(p) != qBlue(p) || qRed(p) < 200;
+                differing += p != part.pixel(x, y) ? 1 : 0;
+            }
+        EXPECT_TRUE(painted) << c.name << ": the effect should reach the box";
+        EXPECT_EQ(differing, 0) << c.name;
+    }
 }

@@ -341,3 +341,17 @@ TEST_F(ViewTest, RandomEditsKeepTheHistoryConsistent)
     }
     SetUndoSteps(10);
 }
+
+TEST_F(ViewTest, ToolResetLetsGoOfTheInteractiveFillHandle)
+{
+    CZeltoView& v = View();
+    auto* o = new FakeObject(4);
+    v.AppendObject(o);
+    o->m_bInteractiveFill = TRUE;
+    o->m_nGradientHandle = 2;
+    v.m_nToolMode = 31;
+    v.ResetToolState();
+    EXPECT_EQ(v.m_nToolMode, 0);
+    EXPECT_FALSE(o->m_bInteractiveFill);
+    EXPECT_EQ(o->m_nGradientHandle, 0);
+}
