@@ -1,36 +1,144 @@
-// Test tool: renders every page of a native document file to a PNG, as page exports draw it
-// (no desk, grid or handles, on white). Usage: zelto_document_render FILE OUTPUT-PREFIX
-// writes OUTPUT-PREFIX-1.png, OUTPUT-PREFIX-2.png, ...
+// Test tool: renders pages and single shapes to PNG, as page exports draw them (no desk, grid
+// or handles).
+//   zelto_document_render FILE OUTPUT-PREFIX
+//       every page of a native document: OUTPUT-PREFIX-1.png, OUTPUT-PREFIX-2.png, ...
+//   zelto_document_render --shape OUTPUT.png GROUP CATEGORY KIND WIDTH HEIGHT [FILL-TYPE [FILLED
+//                         [FILL-RRGGBB [FILL2-RRGGBB [EFFECT]]]]]
+//       one shape of the given identity and size, 20 units from the picture's sides on white;
+//       the fill type (default 1), whether filled (default 1), the fill colours (default
+//       80A0C0 and F0E040) and the effect type (default 0) as the shape stores them.
 #include "document/CZeltoDoc.h"
-#include "document/PageImage.h"
+#include "platform/gdi/CDC.h"
+#include "shapes/CDrawObject.h"
+#include "view/CZeltoView.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QTextStream>
 
+namespace {
+
+constexpr int kMargin = 20;
+constexpr int kMaxSide = 20000;
+
+// The page drawn for output onto a picture of its own size and background.
+QImage RenderPage(CZeltoView& page)
+{
+    const CSize size = page.GetPageSize();
+    QImage image(size.cx, size.cy, QImage::Format_RGB32);
+    image.fill(QColor(GetRValue(page.m_clrBackground), GetGValue(page.m_clrBackground),
+                      GetBValue(page.m_clrBackground)));
+    CDC dc;
+    dc.AttachImage(&image);
+    page.m_bOutputRender = TRUE;
+    page.OnDraw(&dc);
+    page.m_bOutputRender = FALSE;
+    dc.EndPainting();
+    return image;
+}
+
+bool ReadInt(const QString& text, int* value)
+{
+    bool ok = false;
+    *value = text.toInt(&ok, 0);
+    return ok;
+}
+
+// A colour written RRGGBB, as the COLORREF the shape keeps.
+bool ReadColour(const QString& text, COLORREF* colour)
+{
+    bool ok = false;
+    const uint rgb = text.toUInt(&ok, 16);
+    if (!ok || text.size() != 6)
+        return false;
+    *colour = RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    return true;
+}
+
+int RenderShape(const QStringList& args, QTextStream& err)
+{
+    // args: OUTPUT GROUP CATEGORY KIND WIDTH HEIGHT [FILL-TYPE [FILLED [FILL [FILL2 [EFFECT]]]]]
+    int group = 0, category = 0, kind = 0, width = 0, height = 0;
+    int fillType = 1, filled = 1, effect = 0;
+    COLORREF fill = RGB(0x80, 0xA0, 0xC0), fill2 = RGB(0xF0, 0xE0, 0x40);
+    bool ok = args.size() >= 6 && args.size() <= 11 && ReadInt(args[1], &group) && ReadInt(args[2], &category) &&
+              ReadInt(args[3], &kind) && ReadInt(args[4], &width) && ReadInt(args[5], &height);
+    ok = ok && (args.size() < 7 || ReadInt(args[6], &fillType));
+    ok = ok && (args.size() < 8 || ReadInt(args[7], &filled));
+    ok = ok && (args.size() < 9 || ReadColour(args[8], &fill));
+    ok = ok && (args.size() < 10 || ReadColour(args[9], &fill2));
+    ok = ok && (args.size() < 11 || ReadInt(args[10], &effect));
+    if (!ok) {
+        err << "usage: zelto_document_render --shape OUTPUT.png GROUP CATEGORY KIND WIDTH HEIGHT"
+               " [FILL-TYPE [FILLED [FILL-RRGGBB [FILL2-RRGGBB [EFFECT]]]]]\n";
+        return 2;
+    }
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
+        err << "the shape's width and height must be 1 to " << kMaxSide << "\n";
+        return 2;
+    }
+
+    CZeltoView page;
+    page.SetPageSize(width + 2 * kMargin, height + 2 * kMargin);
+    page.m_clrBackground = RGB(255, 255, 255);
+    CPageViewServices* previous = g_pActiveView;
+    g_pActiveView = &page;
+    auto* shape = new CDrawObject(group, category, kind, 1.0f, 0, RGB(0, 0, 0), filled ? TRUE : FALSE, fill,
+                                  kMargin, kMargin, kMargin + width, kMargin + height);
+    shape->m_nFillType = fillType;
+    shape->m_clrFill2 = fill2;
+    shape->m_nEffect = effect;
+    // Shadows and the effects that read the offsets get a visible one.
+    shape->m_nShadowOffsetX = 6;
+    shape->m_nShadowOffsetY = 6;
+    shape->m_nShadowDir = 1;
+    page.m_objects.AddTail(shape);  // the page owns it
+    const QImage image = RenderPage(page);
+    g_pActiveView = previous;
+    if (!image.save(args[0])) {
+        err << "cannot write " << args[0] << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+int RenderDocument(const QStringList& args, QTextStream& err)
+{
+    CZeltoDoc doc;
+    const DocumentReadResult r = doc.ReadDocumentFile(CString(args[0]), true);
+    if (!r.bReplacedDocument) {
+        err << "cannot read " << args[0] << ": " << r.detail << "\n";
+        return 1;
+    }
+    for (int i = 0; i < doc.GetPageCount(); ++i) {
+        CZeltoView& page = *doc.GetPage(i);
+        const CSize size = page.GetPageSize();
+        if (size.cx <= 0 || size.cy <= 0 || size.cx > kMaxSide || size.cy > kMaxSide) {
+            err << "page " << i + 1 << " has no drawable size\n";
+            continue;
+        }
+        const QString out = QString("%1-%2.png").arg(args[1]).arg(i + 1);
+        if (!RenderPage(page).save(out))
+            err << "cannot write " << out << "\n";
+    }
+    return r.status == DocumentReadResult::Status::Ok ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTextStream err(stderr);
-    if (app.arguments().size() != 3) {
-        err << "usage: zelto_document_render FILE OUTPUT-PREFIX\n";
+    QStringList args = app.arguments();
+    args.removeFirst();
+    if (!args.isEmpty() && args[0] == "--shape")
+        return RenderShape(args.mid(1), err);
+    if (args.size() != 2) {
+        err << "usage: zelto_document_render FILE OUTPUT-PREFIX\n"
+               "       zelto_document_render --shape OUTPUT.png GROUP CATEGORY KIND WIDTH HEIGHT"
+               " [FILL-TYPE [FILLED [FILL-RRGGBB [FILL2-RRGGBB [EFFECT]]]]]\n";
         return 2;
     }
-    CZeltoDoc doc;
-    const DocumentReadResult r = doc.ReadDocumentFile(CString(app.arguments()[1]), true);
-    if (!r.bReplacedDocument) {
-        err << "cannot read " << app.arguments()[1] << ": " << r.detail << "\n";
-        return 1;
-    }
-    for (int i = 0; i < doc.GetPageCount(); ++i) {
-        const QImage image = RenderPageImage(*doc.GetPage(i));
-        if (image.isNull()) {
-            err << "page " << i + 1 << " has no drawable size\n";
-            continue;
-        }
-        const QString out = QString("%1-%2.png").arg(app.arguments()[2]).arg(i + 1);
-        if (!image.save(out))
-            err << "cannot write " << out << "\n";
-    }
-    return r.status == DocumentReadResult::Status::Ok ? 0 : 1;
+    return RenderDocument(args, err);
 }
