@@ -199,7 +199,7 @@ RectF CDrawObject::GetGradientRect() const
 void CDrawObject::SetupGradientBlend(LinearGradientBrush* pBrush) const
 {
     if (m_nGradientStyle == 15) {
-        const int32_t count = std::clamp(m_gradient.nCount, 0, GradientStops::kMaxStops);
+        const int32_t count = m_gradient.UsedCount();
         if (count < 2)
             return;
         Color colors[GradientStops::kMaxStops];

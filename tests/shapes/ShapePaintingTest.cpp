@@ -11,9 +11,11 @@
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/TextureBrush.h"
 #include "support/FakePageView.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -671,6 +673,109 @@ TEST_F(ShapePaintingTest, TwoColourBlendByGradientStyle)
     const int32_t before = brush.GetBlendCount();
     solid.SetupGradientBlend(&brush);
     EXPECT_EQ(brush.GetBlendCount(), before);
+}
+
+TEST_F(ShapePaintingTest, OutputPaintingStartsFromNoTransformAndHandsTheCallersStateBack)
+{
+    Gdiplus::Bitmap bitmap(220, 180);
+    Gdiplus::Graphics graphics(&bitmap);
+    graphics.TranslateTransform(50.0f, 0.0f);
+    Gdiplus::Matrix before;
+    graphics.GetTransform(&before);
+    CDrawObject shape = Shape(1);
+    shape.DrawToGraphics(&graphics);
+    Gdiplus::Matrix after;
+    graphics.GetTransform(&after);
+    EXPECT_TRUE(after.Equals(&before)) << "the caller's transform is kept";
+    Color c;
+    bitmap.GetPixel(30, 80, &c);
+    EXPECT_EQ(c.GetValue(), 0xFF0000FFu) << "the shape sits at its own place, not moved by the caller";
+    bitmap.GetPixel(200, 80, &c);
+    EXPECT_EQ(c.GetAlpha(), 0);
+}
+
+TEST_F(ShapePaintingTest, OutputPaintingTurnsTheGradientAboutTheShapeAndSlantsIt)
+{
+    float m[6];
+    const struct {
+        int32_t mode;
+        int32_t preset;
+        int32_t rotation;
+        float elements[6];
+    } cases[] = {
+        {0, 5, 0, {1, 0, 0, 1, 0, 0}},          // no 3D mode: no slant
+        {2, 4, 0, {1, 0.1f, 0, 1, 0, 0}},       // presets 4, 6, 9, 14, 17 slant down
+        {2, 5, 0, {1, -0.1f, 0, 1, 0, 0}},      // presets 5, 10, 13, 18 slant up
+        {2, 7, 0, {1, 0, 0, 1, 0, 0}},          // the other presets do not
+        // 90 degrees about the geometry rectangle's centre (50, 50): x' = 100 - y, y' = x.
+        {0, 1, 90, {0, 1, -1, 0, 100, 0}},
+    };
+    for (const auto& c : cases) {
+        CDrawObject shape = Shape(1, FALSE);
+        shape.m_nFillType = 2;
+        shape.m_n3DMode = c.mode;
+        shape.m_n3DPreset = c.preset;
+        shape.m_nRotation = c.rotation;
+        shape.m_rcShape = CRect(0, 0, 100, 100);  // apart from the bounds' centre (100, 80)
+        const std::vector<GraphicsCall> calls = Record(shape);
+        ASSERT_FALSE(calls.empty());
+        ASSERT_EQ(calls[0].brushType, Gdiplus::BrushTypeLinearGradient);
+        const auto* brush = static_cast<const Gdiplus::LinearGradientBrush*>(calls[0].brush.get());
+        Gdiplus::Matrix transform;
+        brush->GetTransform(&transform);
+        transform.GetElements(m);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(m[i], c.elements[i], 1e-4f) << c.preset << "/" << c.rotation << " element " << i;
+    }
+}
+
+TEST_F(ShapePaintingTest, TextureFillLoadsItsPictureOnceAndAMissingFileFillsNothing)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("red.png");
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(0xFFFF0000u);
+    ASSERT_TRUE(red.save(file));
+
+    CDrawObject textured = Shape(4, FALSE);
+    textured.m_nFillType = 5;
+    textured.m_strTextureFile = CString(file);
+    EXPECT_EQ(Paint(textured).pixel(100, 80), kOpaqueRed);
+    Gdiplus::TextureBrush* cached = textured.m_pTextureBrush;
+    ASSERT_NE(cached, nullptr);
+    Paint(textured);
+    EXPECT_EQ(textured.m_pTextureBrush, cached) << "kept for the next paint";
+
+    CDrawObject missing = Shape(4);
+    missing.m_nFillType = 5;
+    missing.m_strTextureFile = CString(dir.filePath("none.png"));
+    const QImage image = Paint(missing);
+    EXPECT_EQ(image.pixel(100, 80), 0u);
+    EXPECT_EQ(image.pixel(100, 20), kOpaqueBlack) << "the outline is still drawn";
+}
+
+TEST_F(ShapePaintingTest, CustomStopsGiveTheLinearGradientItsColours)
+{
+    CDrawObject shape = Shape(1);
+    shape.m_nFillType = 2;
+    shape.m_nGradientStyle = 15;
+    shape.m_gradient.nCount = 3;
+    const Gdiplus::ARGB colours[3] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
+    const float positions[3] = {0.0f, 0.4f, 1.0f};
+    for (int i = 0; i < 3; ++i) {
+        shape.m_gradient.aColors[i] = colours[i];
+        shape.m_gradient.aPositions[i] = positions[i];
+    }
+    Gdiplus::LinearGradientBrush brush(RectF(0, 0, 10, 10), Color(0xFF000000u), Color(0xFFFFFFFFu), 0.0f);
+    shape.SetupGradientBlend(&brush);
+    ASSERT_EQ(brush.GetInterpolationColorCount(), 3);
+    Color got[3];
+    float at[3];
+    brush.GetInterpolationColors(got, at, 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(got[i].GetValue(), colours[i]) << i;
+        EXPECT_FLOAT_EQ(at[i], positions[i]) << i;
+    }
 }
 
 } // namespace
