@@ -4,6 +4,7 @@
 
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
+#include "platform/gdiplus/PathGradientBrush.h"
 #include "support/FakePageView.h"
 #include "tests/shapes/ShapeTestSupport.h"
 
@@ -164,7 +165,19 @@ TEST_F(RepeatAndBlendTest, FilledRepeatOfThreeMakesThreeFillsFromTheSecondColour
     for (size_t i = 0; i < 3; ++i) {
         GraphicsPath filled(fills[i].points.data(), fills[i].types.data(), Gdiplus::INT(fills[i].points.size()));
         ExpectRectNear(BoundsOf(filled), expected[i], "fill");
-        EXPECT_EQ(fills[i].brushType, Gdiplus::BrushTypePathGradient);
+        ASSERT_EQ(fills[i].brushType, Gdiplus::BrushTypePathGradient);
+    }
+    // Centre in the second colour; surround first the second colour, then the fill colour
+    // less a third and two thirds of the way back: (255, 0, 0) - i x (85, 0, -85).
+    const ARGB surrounds[3] = {0xFF0000FF, 0xFFAA0055, 0xFF5500AA};
+    for (size_t i = 0; i < 3; ++i) {
+        const auto* brush = static_cast<const Gdiplus::PathGradientBrush*>(fills[i].brush.get());
+        Gdiplus::Color centre, surround;
+        Gdiplus::INT count = 1;
+        brush->GetCenterColor(&centre);
+        brush->GetSurroundColors(&surround, &count);
+        EXPECT_EQ(centre.GetValue(), 0xFF0000FFu) << i;
+        EXPECT_EQ(surround.GetValue(), surrounds[i]) << i;
     }
     EXPECT_EQ(s->m_nFillType, 3);
     EXPECT_EQ(s->m_nGradientStyle, 17);
