@@ -62,23 +62,36 @@ int OutlinesHit(CZeltoView& view, CPoint p)
     return hits;
 }
 
-void BM_PressOnEmptySpace(benchmark::State& state)
+// One walk over the page reading every box: what a pass over the list costs at the least.
+int BoxesHit(CZeltoView& view, CPoint p)
 {
-    Page page(5000);
-    const CPoint miss(3990, 5490);
-    TimeAgainst(
-        state, [&] { page.Click(miss); }, [&] { benchmark::DoNotOptimize(OutlinesHit(page.view, miss)); });
+    int hits = 0;
+    for (POSITION pos = view.m_objects.GetTailPosition(); pos;)
+        hits += static_cast<CDrawObject*>(view.m_objects.GetPrev(pos))->m_rcBounds.PtInRect(p) ? 1 : 0;
+    return hits;
 }
-BENCHMARK(BM_PressOnEmptySpace)->Unit(benchmark::kMillisecond);
 
-void BM_PressOnTheTopmostObject(benchmark::State& state)
+// Arguments: where the press lands (0 empty space, 1 the topmost object) and what it is timed
+// against (0 every outline, 1 one bare walk of the list, 2 nothing: the press alone).
+void BM_Press(benchmark::State& state)
 {
     Page page(5000);
-    const CPoint centre = page.top->m_rcBounds.CenterPoint();
-    TimeAgainst(
-        state, [&] { page.Click(centre); }, [&] { benchmark::DoNotOptimize(OutlinesHit(page.view, centre)); });
+    const CPoint at = state.range(0) == 0 ? CPoint(3990, 5490) : page.top->m_rcBounds.CenterPoint();
+    const auto click = [&] { page.Click(at); };
+    switch (state.range(1)) {
+    case 0:
+        TimeAgainst(state, click, [&] { benchmark::DoNotOptimize(OutlinesHit(page.view, at)); });
+        break;
+    case 1:
+        TimeAgainst(state, click, [&] { benchmark::DoNotOptimize(BoxesHit(page.view, at)); });
+        break;
+    default:
+        for (auto _ : state)
+            click();
+        break;
+    }
 }
-BENCHMARK(BM_PressOnTheTopmostObject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Press)->ArgsProduct({{0, 1}, {0, 1, 2}})->ArgNames({"topmost", "against"})->Unit(benchmark::kMicrosecond);
 }
 
 int main(int argc, char** argv)

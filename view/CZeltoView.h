@@ -386,6 +386,8 @@ public:
     CRectTracker m_rubberBand;
 
 private:
+    // More than one object is selected (the walk stops at the second).
+    bool HasSeveralSelected() const;
     // A press deselects nothing on a hidden or locked layer.
     void DeselectActiveLayers();
     void DeselectAll(bool activeLayersOnly);

@@ -129,6 +129,17 @@ int32_t CZeltoView::MeasureUnitForRulerType(int32_t rulerType)
     }
 }
 
+bool CZeltoView::HasSeveralSelected() const
+{
+    int n = 0;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        const CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (o && o->m_bSelected && ++n > 1)
+            return true;
+    }
+    return false;
+}
+
 bool CZeltoView::IsOnActiveLayer(const CDiagramObject& object) const
 {
     const int32_t layer = object.m_nLayer;

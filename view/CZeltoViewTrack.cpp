@@ -140,7 +140,7 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
         DeselectActiveLayers();
 
     ShowObjectStatus();
-    if (CountSelected() > 1) {
+    if (HasSeveralSelected()) {
         // A multiple selection moves by dragging.
         m_bMultiSelected = TRUE;
         return;
@@ -170,7 +170,9 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
 
     m_pCurrent = nullptr;
     m_bObjectHit = FALSE;
-    DeselectActiveLayers();
+    // A plain press on nothing has deselected already.
+    if (shift || ctrl)
+        DeselectActiveLayers();
     if (m_bLButtonDown && !shift && !ctrl && !m_bDrawing && !m_bImageSelect) {
         m_rubberBand = CRectTracker(CRect(), CRectTracker::dottedLine);
         m_rubberBand.BeginTrackRubberBand(client, true, TrackerCanvas(true));
@@ -349,7 +351,7 @@ bool CZeltoView::DragHeldHandles(CPoint page, CPoint client)
         return true;
     }
     // A multiple selection is tracked from here to the release.
-    if (CountSelected() > 1) {
+    if (HasSeveralSelected()) {
         m_multiTracker = CMyRectTracker();
         m_multiTracker.m_rect = PageToClient(GetSelectionBounds());
         m_multiTracker.m_rect.NormalizeRect();
