@@ -2,6 +2,8 @@
 
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
+#include "document/CZeltoDoc.h"
+#include "platform/mfc/Clipboard.h"
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
 #include "view/CommandTests.h"
@@ -530,6 +532,8 @@ constexpr FrameEnableRule kEnableRuleRows[] = {
     {33425, T::TextShapeOrTextArt},  // Font Name
     {IDC_UNGROUPOBJECTS, T::GroupMember},
     {IDC_TABLE_CREATECHART, T::ChartableTable},
+    {33005, T::ClipboardHasPicture},  // Paste Image from Clipboard
+    {32997, T::CanPaste},
     {33210, T::PageHasObjects},  // Select All
     {IDC_PARAMETERS, T::Always},
     {IDC_EDITARROWSTYLE, T::CurveOrConnector},
@@ -715,6 +719,8 @@ bool KindIs(const CDiagramObject* o, std::initializer_list<int32_t> kinds)
     return false;
 }
 
+bool ClipboardHasPicture() { return IsClipboardFormatAvailable(CF_BITMAP) || IsClipboardFormatAvailable(CF_ENHMETAFILE); }
+
 bool IsLoadedBitmap(const CDiagramObject* o)
 {
     if (!KindIs(o, {OBJ_IMAGE}))
@@ -792,6 +798,10 @@ bool Decide(EnableTest test, const CZeltoView& page)
     case T::ShapeCurveOrTextArt: return KindIs(o, {OBJ_SHAPE, OBJ_CURVE, OBJ_TEXTART});
     case T::HasShapeOrCurveObjects: return HasShapeOrCurveObjects(page);
     case T::CurrentOrSelection: return o || selected > 0;
+    case T::ClipboardHasPicture: return ClipboardHasPicture();
+    case T::CanPaste:
+        return (g_pDoc && !g_pDoc->GetClipboard().empty()) || ClipboardHasPicture() ||
+               IsClipboardFormatAvailable(CF_TEXT) || IsClipboardFormatAvailable(CF_UNICODETEXT);
     case T::CheckWhenOutlined:
     case T::FilledCheckFillMode: return false;  // decided in EvaluateEnableTest
     }

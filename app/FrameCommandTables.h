@@ -76,6 +76,8 @@ enum class EnableTest : uint8_t {
     ShapeCurveOrTextArt,
     HasShapeOrCurveObjects,
     CurrentOrSelection,
+    ClipboardHasPicture,  // the system clipboard offers a bitmap or an enhanced metafile
+    CanPaste,             // the object clipboard holds objects, or the system one a picture or text
 };
 
 struct FrameEnableRule {

@@ -11,6 +11,8 @@
 #include "view/CZeltoView.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -212,5 +214,25 @@ TEST_F(FrameRouting, ForwardersShowDisabledWhereThePageCannotCarryThemOut)
     EXPECT_TRUE(Enabled(33210));
     // Commands the frame carries out itself keep their own state.
     EXPECT_TRUE(Enabled(IDC_LAYERMANAGER));
+}
+
+TEST_F(FrameRouting, PasteFollowsBothClipboards)
+{
+    UseRecordingPage();
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(Enabled(32997));
+    // The ribbon's Paste has no test of its own: the page can carry it out.
+    EXPECT_TRUE(Enabled(ID_EDIT_PASTE));
+    // Text on the system clipboard alone enables Paste.
+    QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    EXPECT_TRUE(Enabled(32997));
+    QGuiApplication::clipboard()->clear();
+    // So does an object on the document's own clipboard.
+    auto* copied = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(1, 2, 3), TRUE, RGB(4, 5, 6), 10, 10, 60, 60);
+    m_doc.CopyToClipboard(*copied);
+    delete copied;
+    EXPECT_TRUE(Enabled(32997));
+    m_doc.ClearObjectClipboard();
+    EXPECT_FALSE(Enabled(32997));
 }
 }
