@@ -149,6 +149,7 @@ Status Graphics::SetTransform(const Matrix* matrix)
     if (!matrix)
         return SetStatus(InvalidParameter);
     m_world = *matrix;
+    RecordState(QStringLiteral("SetTransform"));
     return Ok;
 }
 
@@ -160,14 +161,25 @@ Status Graphics::GetTransform(Matrix* matrix) const
     return Ok;
 }
 
-Status Graphics::ResetTransform() { return m_world.Reset(); }
+Status Graphics::ResetTransform() { return RecordedState(m_world.Reset(), QStringLiteral("ResetTransform")); }
 Status Graphics::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
 {
-    return matrix ? m_world.Multiply(matrix, order) : SetStatus(InvalidParameter);
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    return RecordedState(m_world.Multiply(matrix, order), QStringLiteral("MultiplyTransform"), order);
 }
-Status Graphics::TranslateTransform(REAL dx, REAL dy, MatrixOrder order) { return m_world.Translate(dx, dy, order); }
-Status Graphics::ScaleTransform(REAL sx, REAL sy, MatrixOrder order) { return m_world.Scale(sx, sy, order); }
-Status Graphics::RotateTransform(REAL angle, MatrixOrder order) { return m_world.Rotate(angle, order); }
+Status Graphics::TranslateTransform(REAL dx, REAL dy, MatrixOrder order)
+{
+    return RecordedState(m_world.Translate(dx, dy, order), QStringLiteral("TranslateTransform"), order);
+}
+Status Graphics::ScaleTransform(REAL sx, REAL sy, MatrixOrder order)
+{
+    return RecordedState(m_world.Scale(sx, sy, order), QStringLiteral("ScaleTransform"), order);
+}
+Status Graphics::RotateTransform(REAL angle, MatrixOrder order)
+{
+    return RecordedState(m_world.Rotate(angle, order), QStringLiteral("RotateTransform"), order);
+}
 
 Status Graphics::TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, PointF* points, INT count) const
 {
@@ -197,6 +209,7 @@ Status Graphics::SetPageUnit(Unit unit)
     if (unit < UnitWorld || unit > UnitMillimeter)
         return SetStatus(InvalidParameter);
     m_pageUnit = unit;
+    RecordState(QStringLiteral("SetPageUnit"), unit);
     return Ok;
 }
 
@@ -205,6 +218,7 @@ Status Graphics::SetPageScale(REAL scale)
     if (!(scale > 0) || !Finite(scale))
         return SetStatus(InvalidParameter);
     m_pageScale = scale;
+    RecordState(QStringLiteral("SetPageScale"));
     return Ok;
 }
 
@@ -242,6 +256,7 @@ Status Graphics::SetSmoothingMode(SmoothingMode mode)
     if (mode < SmoothingModeDefault || mode > SmoothingModeAntiAlias)
         return SetStatus(InvalidParameter);
     m_smoothing = mode;
+    RecordState(QStringLiteral("SetSmoothingMode"), mode);
     return Ok;
 }
 
@@ -250,6 +265,7 @@ Status Graphics::SetTextRenderingHint(TextRenderingHint hint)
     if (hint < TextRenderingHintSystemDefault || hint > TextRenderingHintClearTypeGridFit)
         return SetStatus(InvalidParameter);
     m_textHint = hint;
+    RecordState(QStringLiteral("SetTextRenderingHint"), hint);
     return Ok;
 }
 
@@ -258,6 +274,7 @@ Status Graphics::SetInterpolationMode(InterpolationMode mode)
     if (mode < InterpolationModeDefault || mode > InterpolationModeHighQualityBicubic)
         return SetStatus(InvalidParameter);
     m_interpolation = mode;
+    RecordState(QStringLiteral("SetInterpolationMode"), mode);
     return Ok;
 }
 
@@ -266,6 +283,7 @@ Status Graphics::SetCompositingMode(CompositingMode mode)
     if (mode != CompositingModeSourceOver && mode != CompositingModeSourceCopy)
         return SetStatus(InvalidParameter);
     m_compositing = mode;
+    RecordState(QStringLiteral("SetCompositingMode"), mode);
     return Ok;
 }
 
@@ -273,6 +291,7 @@ Status Graphics::SetRenderingOrigin(INT x, INT y)
 {
     m_originX = x;
     m_originY = y;
+    RecordState(QStringLiteral("SetRenderingOrigin"));
     return Ok;
 }
 
@@ -290,6 +309,7 @@ GraphicsState Graphics::Save()
     const GraphicsState id = m_nextState++;
     m_saved.push_back({m_world, m_pageUnit, m_pageScale, m_clipInfinite, m_clip, m_smoothing, m_textHint,
                        m_interpolation, m_compositing, m_pixelOffset, m_originX, m_originY, id});
+    RecordState(QStringLiteral("Save"), INT(id));
     return id;
 }
 
@@ -313,6 +333,7 @@ Status Graphics::Restore(GraphicsState state)
         m_originX = s.originX;
         m_originY = s.originY;
         m_saved.resize(i); // later states are gone too, as in GDI+
+        RecordState(QStringLiteral("Restore"), INT(state));
         return Ok;
     }
     return SetStatus(InvalidParameter);
@@ -337,17 +358,10 @@ Status Graphics::CombineClip(bool otherInfinite, const QPainterPath& deviceArea,
 {
     if (mode < CombineModeReplace || mode > CombineModeComplement)
         return SetStatus(InvalidParameter);
-    QPainterPath area = deviceArea;
-    area.setFillRule(Qt::WindingFill);
-    Region::Combine(m_clipInfinite, m_clip, otherInfinite, area, mode);
+    // The area keeps its path's fill rule: an alternate path with a hole clips out the hole.
+    Region::Combine(m_clipInfinite, m_clip, otherInfinite, deviceArea, mode);
     m_effectiveClipValid = false;
-    if (m_recorder) {
-        GraphicsCall call;
-        call.name = QStringLiteral("SetClip");
-        call.worldToDevice = WorldToDevice();
-        call.clipBounds = m_clipInfinite ? QRectF() : m_clip.boundingRect();
-        m_recorder->Add(call);
-    }
+    RecordState(QStringLiteral("SetClip"), mode);
     return Ok;
 }
 
@@ -392,6 +406,7 @@ Status Graphics::ResetClip()
     m_clipInfinite = true;
     m_clip = QPainterPath();
     m_effectiveClipValid = false;
+    RecordState(QStringLiteral("ResetClip"));
     return Ok;
 }
 
@@ -403,6 +418,7 @@ Status Graphics::TranslateClip(REAL dx, REAL dy)
     const QPointF d = t.map(QPointF(dx, dy)) - t.map(QPointF(0, 0));
     m_clip.translate(d);
     m_effectiveClipValid = false;
+    RecordState(QStringLiteral("TranslateClip"));
     return Ok;
 }
 
@@ -544,11 +560,9 @@ QBrush Graphics::DeviceBrush(const Brush* brush, const QPainterPath& worldArea) 
     return qb;
 }
 
-void Graphics::Record(const QString& name, const GraphicsPath* path, const Pen* pen, const Brush* brush,
-                      const QString& text) const
+GraphicsCall Graphics::MakeCall(const QString& name, const GraphicsPath* path, const Pen* pen, const Brush* brush,
+                               const QString& text) const
 {
-    if (!m_recorder)
-        return;
     GraphicsCall call;
     call.name = name;
     if (path) {
@@ -582,7 +596,30 @@ void Graphics::Record(const QString& name, const GraphicsPath* path, const Pen* 
     const QPainterPath clip = DeviceClip(&inf);
     call.clipBounds = inf ? QRectF() : clip.boundingRect();
     call.text = text;
-    m_recorder->Add(call);
+    return call;
+}
+
+void Graphics::Record(const QString& name, const GraphicsPath* path, const Pen* pen, const Brush* brush,
+                      const QString& text) const
+{
+    if (m_recorder)
+        m_recorder->Add(MakeCall(name, path, pen, brush, text));
+}
+
+void Graphics::RecordState(const QString& name, INT value) const
+{
+    if (!m_recorder)
+        return;
+    GraphicsCall call = MakeCall(name, nullptr, nullptr, nullptr);
+    call.value = value;
+    m_recorder->Add(std::move(call));
+}
+
+Status Graphics::RecordedState(Status status, const QString& name, INT value) const
+{
+    if (status == Ok)
+        RecordState(name, value);
+    return status;
 }
 
 Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const GraphicsPath& path)
@@ -687,7 +724,11 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
 
 Status Graphics::Clear(const Color& color)
 {
-    Record(QStringLiteral("Clear"), nullptr, nullptr, nullptr);
+    if (m_recorder) {
+        GraphicsCall call = MakeCall(QStringLiteral("Clear"), nullptr, nullptr, nullptr);
+        call.brushColor = color.GetValue();
+        m_recorder->Add(std::move(call));
+    }
     if (!Prepare(false))
         return Ok;
     m_painter->setTransform(QTransform());
@@ -989,7 +1030,20 @@ Status Graphics::DrawLaidString(const QString& text, const Font* font, const Rec
 {
     if (!font || !brush || !font->IsAvailable())
         return SetStatus(InvalidParameter);
-    Record(QStringLiteral("DrawString"), nullptr, nullptr, brush, text);
+    if (m_recorder) {
+        GraphicsCall call = MakeCall(QStringLiteral("DrawString"), nullptr, nullptr, brush, text);
+        font->Family().GetFamilyName(call.fontFamily);
+        call.fontSize = font->GetSize();
+        call.fontStyle = font->GetStyle();
+        call.fontUnit = font->GetUnit();
+        call.layout = atPoint ? RectF(layoutRect.X, layoutRect.Y, 0, 0) : layoutRect;
+        if (format) {
+            call.alignment = format->GetAlignment();
+            call.lineAlignment = format->GetLineAlignment();
+            call.formatFlags = format->GetFormatFlags();
+        }
+        m_recorder->Add(std::move(call));
+    }
     if (text.isEmpty())
         return Ok;
     TextLayout layout;

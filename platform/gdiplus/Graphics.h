@@ -25,6 +25,7 @@ class Brush;
 class Font;
 class GraphicsPath;
 class GraphicsRecorder;
+struct GraphicsCall;
 class Image;
 class Pen;
 class Region;
@@ -259,8 +260,14 @@ private:
     // Sets transform, clip and hints on the painter for one call; false when nothing may be drawn.
     bool Prepare(bool antialias) const;
     QBrush DeviceBrush(const Brush* brush, const QPainterPath& worldArea) const;
+    // The log entry of a call as the recorder keeps it; Record adds it when one is attached.
+    GraphicsCall MakeCall(const QString& name, const GraphicsPath* path, const Pen* pen, const Brush* brush,
+                          const QString& text = QString()) const;
     void Record(const QString& name, const GraphicsPath* path, const Pen* pen, const Brush* brush,
                 const QString& text = QString()) const;
+    // A state call, logged after it took effect; `value` is its mode or state number.
+    void RecordState(const QString& name, INT value = -1) const;
+    Status RecordedState(Status status, const QString& name, INT value = -1) const;
     Status StrokePath(const QString& name, const Pen* pen, const GraphicsPath& path);
     Status FillGraphicsPath(const QString& name, const Brush* brush, const GraphicsPath& path);
     // The Qt pen for a GDI+ pen that Qt strokes as GDI+ does.

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <limits>
 #include <functional>
+#include <memory>
+#include <vector>
 
 using namespace Gdiplus;
 
@@ -44,6 +46,17 @@ ARGB At(const Bitmap& b, int x, int y)
 }
 
 int Grey(const Bitmap& b, int x, int y) { return int(At(b, x, y) & 0xFF); }
+
+// Red, green / blue, black.
+Bitmap TwoByTwoTile()
+{
+    Bitmap tile(2, 2);
+    tile.SetPixel(0, 0, Color(kRed));
+    tile.SetPixel(1, 0, Color(0xFF00FF00));
+    tile.SetPixel(0, 1, Color(kBlue));
+    tile.SetPixel(1, 1, Color(0xFF000000));
+    return tile;
+}
 }
 
 TEST(Graphics, PixelCentresLieOnIntegerCoordinates)
@@ -94,6 +107,26 @@ TEST(Graphics, HatchStaysOnDevicePixelsUnderTransforms)
     EXPECT_EQ(At(none, 3, 3), kWhite);
 }
 
+TEST(Graphics, HatchTilesOfEveryStyle)
+{
+    auto bits = [](int style) {
+        int n = 0;
+        for (uint8_t row : HatchBrush::PatternRows(style))
+            for (int x = 0; x < 8; ++x)
+                n += (row >> x) & 1;
+        return n;
+    };
+    // Every style draws both colours.
+    for (int style = 0; style < HatchStyleTotal; ++style) {
+        EXPECT_GT(bits(style), 0) << style;
+        EXPECT_LT(bits(style), 64) << style;
+    }
+    // The dot screens 6..17 set their share of the 64 bits, to within two.
+    static constexpr int percent[] = {5, 10, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_NEAR(bits(HatchStyle05Percent + i), percent[i] * 64 / 100.0, 2) << percent[i] << " %";
+}
+
 TEST(Graphics, RenderingOriginShiftsTheHatchPhase)
 {
     const Bitmap b = Paint(8, 8, [](Graphics& g) {
@@ -139,7 +172,8 @@ TEST(Graphics, LinearGradientAnglesOnAWideRectangle)
         {90, FALSE, 150, 1, 0},   {90, FALSE, 150, 98, 255}, {90, FALSE, 150, 50, 128},
         {45, FALSE, 1, 1, 0},     {45, FALSE, 298, 98, 255}, {45, FALSE, 150, 50, 128}, {45, FALSE, 299, 0, 191},
         {45, TRUE, 299, 0, 128},  {45, TRUE, 0, 99, 128},    {45, TRUE, 150, 50, 128},
-        {135, FALSE, 298, 1, 0},  {135, FALSE, 1, 98, 255},  {135, FALSE, 150, 50, 128},
+        {135, FALSE, 298, 1, 0},  {135, FALSE, 1, 98, 255},  {135, FALSE, 150, 50, 128}, {135, FALSE, 0, 0, 191},
+        {135, TRUE, 0, 0, 128},   {135, TRUE, 299, 99, 128}, {135, TRUE, 298, 1, 0},     {135, TRUE, 1, 98, 255},
     };
     for (const Case& c : cases) {
         const Bitmap b = Paint(300, 100, [&c](Graphics& g) {
@@ -225,6 +259,30 @@ TEST(Graphics, ClipUnionAndExclude)
     EXPECT_EQ(At(r, 25, 8), kRed);
 }
 
+TEST(Graphics, ClipPathKeepsItsFillMode)
+{
+    // Two nested rectangles turning the same way: a hole under alternate, none under winding.
+    struct Case { FillMode fill; CombineMode mode; ARGB hole; };
+    const Case cases[] = {
+        {FillModeAlternate, CombineModeReplace, kWhite},
+        {FillModeAlternate, CombineModeIntersect, kWhite},
+        {FillModeWinding, CombineModeReplace, kRed},
+    };
+    for (const Case& c : cases) {
+        const Bitmap b = Paint(40, 40, [&c](Graphics& g) {
+            GraphicsPath ring(c.fill);
+            ring.AddRectangle(RectF(0, 0, 40, 40));
+            ring.AddRectangle(RectF(10, 10, 20, 20));
+            g.SetClip(RectF(0, 0, 40, 40));
+            g.SetClip(&ring, c.mode);
+            SolidBrush red{Color(kRed)};
+            g.FillRectangle(&red, 0, 0, 40, 40);
+        });
+        EXPECT_EQ(At(b, 5, 5), kRed) << c.fill << " " << c.mode;
+        EXPECT_EQ(At(b, 20, 20), c.hole) << c.fill << " " << c.mode;
+    }
+}
+
 TEST(Graphics, ClipBoundsFollowTheWorldTransform)
 {
     Bitmap bmp(100, 100);
@@ -243,11 +301,7 @@ TEST(Graphics, ClipBoundsFollowTheWorldTransform)
 
 TEST(Graphics, TextureTilesFromWorldOrigin)
 {
-    Bitmap tile(2, 2);
-    tile.SetPixel(0, 0, Color(kRed));
-    tile.SetPixel(1, 0, Color(0xFF00FF00));
-    tile.SetPixel(0, 1, Color(kBlue));
-    tile.SetPixel(1, 1, Color(0xFF000000));
+    const Bitmap tile = TwoByTwoTile();
     struct Case { WrapMode wrap; int x, y; ARGB expected; };
     const Case cases[] = {
         {WrapModeTile, 2, 0, kRed}, {WrapModeTile, 3, 0, 0xFF00FF00}, {WrapModeTile, 2, 3, kBlue},
@@ -264,6 +318,55 @@ TEST(Graphics, TextureTilesFromWorldOrigin)
     Bitmap empty(0, 0);
     TextureBrush invalid(&empty);
     EXPECT_FALSE(invalid.IsValid());
+}
+
+TEST(Graphics, BrushWrapModesAndTransforms)
+{
+    const Bitmap tile = TwoByTwoTile();
+    struct Probe { int x, y; ARGB expected; };
+    struct Case {
+        const char* name;
+        std::function<Brush*()> make;
+        std::vector<Probe> probes;
+        int tolerance;
+    };
+    // A black-to-white ramp over x 0..100 on a 300-wide fill: grey 26 at a tenth of the ramp,
+    // 230 at nine tenths.
+    auto ramp = [](WrapMode wrap) {
+        auto* b = new LinearGradientBrush(RectF(0, 0, 100, 4), Color(0xFF000000), Color(kWhite), LinearGradientModeHorizontal);
+        b->SetWrapMode(wrap);
+        return b;
+    };
+    const Case cases[] = {
+        {"ramp tiles", [&] { return ramp(WrapModeTile); }, {{10, 2, 0xFF1A1A1A}, {110, 2, 0xFF1A1A1A}, {210, 2, 0xFF1A1A1A}}, 7},
+        {"ramp flips every other repeat", [&] { return ramp(WrapModeTileFlipX); },
+         {{10, 2, 0xFF1A1A1A}, {110, 2, 0xFFE6E6E6}, {190, 2, 0xFF1A1A1A}, {210, 2, 0xFF1A1A1A}}, 7},
+        {"ramp turned a quarter runs downwards", [] {
+             auto* b = new LinearGradientBrush(RectF(0, 0, 100, 100), Color(0xFF000000), Color(kWhite), LinearGradientModeHorizontal);
+             b->RotateTransform(90);
+             return b;
+         }, {{50, 10, 0xFF1A1A1A}, {50, 90, 0xFFE6E6E6}, {10, 50, 0xFF808080}, {90, 50, 0xFF808080}}, 7},
+        {"texture moved by its transform", [&] {
+             auto* b = new TextureBrush(&tile, WrapModeTile);
+             b->TranslateTransform(1, 0);
+             return b;
+         }, {{0, 0, 0xFF00FF00}, {1, 0, kRed}, {3, 1, kBlue}}, 0},
+        {"clamped texture paints the image once", [&] {
+             auto* b = new TextureBrush(&tile, WrapModeClamp);
+             b->TranslateTransform(2, 2);
+             return b;
+         }, {{2, 2, kRed}, {3, 3, 0xFF000000}, {5, 5, kWhite}, {0, 0, kWhite}, {4, 2, kWhite}}, 0},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Brush> brush(c.make());
+        const Bitmap b = Paint(300, 100, [&](Graphics& g) { g.FillRectangle(brush.get(), 0, 0, 300, 100); });
+        for (const Probe& p : c.probes) {
+            const Color got(At(b, p.x, p.y)), want(p.expected);
+            EXPECT_NEAR(got.GetR(), want.GetR(), c.tolerance) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_NEAR(got.GetG(), want.GetG(), c.tolerance) << c.name << " at " << p.x << "," << p.y;
+            EXPECT_NEAR(got.GetB(), want.GetB(), c.tolerance) << c.name << " at " << p.x << "," << p.y;
+        }
+    }
 }
 
 TEST(Graphics, DrawStringCentredInItsBox)
@@ -319,18 +422,71 @@ TEST(Graphics, RecorderLogsResolvedCalls)
     g.DrawLine(&pen, 1.0f, 2.0f, 3.0f, 4.0f);
     SolidBrush blue{Color(kBlue)};
     g.FillEllipse(&blue, 0.0f, 0.0f, 10.0f, 10.0f);
-    ASSERT_EQ(rec.Calls().size(), 2u);
-    const GraphicsCall& line = rec.Calls()[0];
+    ASSERT_EQ(rec.Calls().size(), 3u);
+    EXPECT_EQ(rec.Calls()[0].name, QStringLiteral("TranslateTransform"));
+    EXPECT_DOUBLE_EQ(rec.Calls()[0].worldToDevice.dx(), 5.0);
+    const GraphicsCall& line = rec.Calls()[1];
     EXPECT_EQ(line.name, QStringLiteral("DrawLine"));
     ASSERT_EQ(line.points.size(), 2u);
     EXPECT_EQ(line.points[1], PointF(3, 4));
     EXPECT_EQ(line.penColor, kRed);
     EXPECT_FLOAT_EQ(line.penWidth, 2);
     EXPECT_DOUBLE_EQ(line.worldToDevice.dx(), 5.0);
-    const GraphicsCall& fill = rec.Calls()[1];
+    const GraphicsCall& fill = rec.Calls()[2];
     EXPECT_EQ(fill.points.size(), 13u);
     EXPECT_EQ(fill.brushColor, kBlue);
     EXPECT_EQ(fill.brushType, BrushTypeSolidColor);
+}
+
+TEST(Graphics, RecorderLogsStateCallsAndTheirArguments)
+{
+    GraphicsRecorder rec;
+    {
+        Graphics g(&rec, 100, 100);
+        g.Clear(Color(kBlue));
+        const GraphicsState state = g.Save();
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        g.SetClip(RectF(0, 0, 50, 40), CombineModeIntersect);
+        g.RotateTransform(90, MatrixOrderAppend);
+        Font font(QStringLiteral("Arial"), 12, FontStyleBold, UnitPixel);
+        StringFormat format(StringFormatFlagsNoWrap);
+        format.SetAlignment(StringAlignmentCenter);
+        format.SetLineAlignment(StringAlignmentFar);
+        SolidBrush red{Color(kRed)};
+        g.DrawString(u"label", -1, &font, RectF(1, 2, 30, 10), &format, &red);
+        g.DrawString(u"at", -1, &font, PointF(7, 8), nullptr, &red);
+        g.ResetClip();
+        g.Restore(state);
+        g.SetSmoothingMode(SmoothingMode(99)); // refused: not logged
+    }
+    struct Expected { const char* name; INT value; };
+    static constexpr Expected expected[] = {
+        {"Clear", -1}, {"Save", 1}, {"SetSmoothingMode", SmoothingModeAntiAlias}, {"SetClip", CombineModeIntersect},
+        {"RotateTransform", MatrixOrderAppend}, {"DrawString", -1}, {"DrawString", -1}, {"ResetClip", -1},
+        {"Restore", 1},
+    };
+    ASSERT_EQ(rec.Calls().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(rec.Calls()[i].name, QString::fromLatin1(expected[i].name)) << i;
+        EXPECT_EQ(rec.Calls()[i].value, expected[i].value) << expected[i].name;
+    }
+    EXPECT_EQ(rec.Calls()[0].brushColor, kBlue);
+    EXPECT_EQ(rec.Calls()[3].clipBounds, QRectF(0, 0, 50, 40));
+    EXPECT_NEAR(rec.Calls()[4].worldToDevice.m12(), 1.0, 1e-6);
+    const GraphicsCall& label = rec.Calls()[5];
+    EXPECT_EQ(label.text, QStringLiteral("label"));
+    EXPECT_EQ(label.fontFamily, QStringLiteral("Arial"));
+    EXPECT_FLOAT_EQ(label.fontSize, 12);
+    EXPECT_EQ(label.fontStyle, FontStyleBold);
+    EXPECT_EQ(label.fontUnit, UnitPixel);
+    EXPECT_EQ(label.layout, RectF(1, 2, 30, 10));
+    EXPECT_EQ(label.alignment, StringAlignmentCenter);
+    EXPECT_EQ(label.lineAlignment, StringAlignmentFar);
+    EXPECT_EQ(label.formatFlags, StringFormatFlagsNoWrap);
+    EXPECT_EQ(label.brushColor, kRed);
+    const GraphicsCall& at = rec.Calls()[6];
+    EXPECT_EQ(at.layout, RectF(7, 8, 0, 0));
+    EXPECT_EQ(at.alignment, StringAlignmentNear);
 }
 
 TEST(Graphics, InvalidTargetsAndArgumentsFailQuietly)
