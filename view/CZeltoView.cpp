@@ -173,8 +173,12 @@ void CZeltoView::NotifyObjectRemoved(CDiagramObject* object)
 {
     if (!object)
         return;
-    if (m_pCurrent == object)
+    if (m_pCurrent == object) {
         m_pCurrent = nullptr;
+        // The cell being edited in place belonged to it.
+        m_nEditRow = -1;
+        m_nEditColumn = -1;
+    }
     if (m_pSecondObject == object)
         m_pSecondObject = nullptr;
     if (m_pUndoObject == object)

@@ -163,8 +163,14 @@ TEST_F(ViewTest, HelpersCountFindAndLink)
     EXPECT_EQ(v.FindObjectByBounds(CRect(1, 2, 3, 4), 1), nullptr);
     EXPECT_TRUE(v.HasShapeOrCurveObjects());
     EXPECT_EQ(v.m_pCurrent, c);
+    v.m_pSecondObject = c;
+    v.m_nEditRow = 2;
+    v.m_nEditColumn = 3;
     v.DeleteObject(c);
     EXPECT_EQ(v.m_pCurrent, nullptr); // no reference outlives the object
+    EXPECT_EQ(v.m_pSecondObject, nullptr);
+    EXPECT_EQ(v.m_nEditRow, -1);
+    EXPECT_EQ(v.m_nEditColumn, -1);
 }
 
 TEST_F(ViewTest, CalendarNamesSkipEmptyEntries)
