@@ -152,6 +152,10 @@ TEST_F(PaintTest, LogicalToDeviceByZoomAndRulerUnit)
         {0.2, 0, {180, 260}},   {0.75, 0, {675, 975}}, {1.0, 0, {900, 1300}},
         {2.5, 0, {2250, 3250}}, {10, 0, {9000, 13000}}, {0.2, 1, {174, 250}},
         {10, 1, {8700, 12500}},
+        // Centimetres round like millimetres; inches by the device's 96 pixels per inch
+        // (768, 1056); metres by 380 (760, 760); an unknown ruler type does not round.
+        {2, 2, {1740, 2500}},   {1.0, 3, {868, 1256}}, {0.75, 3, {651, 942}},
+        {2.5, 4, {2150, 2400}}, {1.0, 7, {900, 1300}},
     };
     for (const Case& c : cases) {
         g_nRulerType = c.ruler;
