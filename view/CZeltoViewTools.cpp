@@ -278,6 +278,10 @@ void CZeltoView::OnRButtonDown(UINT flags, CPoint point)
 {
     Q_UNUSED(flags);
     m_ptRightDown = ClientToPage(point);
+    // The other button cancels a tracker: what it dragged goes back and nothing is recorded.
+    // A rotation has turned the object already and is finished by its release.
+    if (m_gesture != Gesture::None && m_gesture != Gesture::Rotate)
+        CancelGesture();
 }
 
 // ---------------------------------------------------------------- cursor and timer

@@ -278,6 +278,19 @@ TEST_F(SelectTest, ATrackerDragThatEndsWhereItStartedRecordsNothing)
     EXPECT_EQ(View().GetUndoIndex(), steps);
 }
 
+TEST_F(SelectTest, TheRightButtonCancelsATrackerDrag)
+{
+    CDrawObject* shape = AddShape(1, 1, CRect(100, 100, 200, 150));
+    const int steps = View().GetUndoIndex();
+    Press(CPoint(150, 120));
+    DragTo(CPoint(190, 160));
+    View().OnRButtonDown(MK_LBUTTON | MK_RBUTTON, Client(CPoint(190, 160)));
+    Release(CPoint(190, 160));
+    EXPECT_EQ(shape->m_rcBounds, CRect(100, 100, 200, 150));
+    EXPECT_EQ(View().GetUndoIndex(), steps);
+    EXPECT_EQ(View().m_ptRightDown, CPoint(190, 160));
+}
+
 TEST_F(SelectTest, AMoveStopsAtTheWindowsTopEdge)
 {
     CDrawObject* shape = AddShape(1, 1, CRect(100, 50, 200, 100)); // client top 110
