@@ -74,9 +74,23 @@ BYTE FromLinear(REAL v)
         }
         return t;
     }();
+    // The byte at the foot of each 1/4096 of the range: a light value's byte is at least that
+    // of its slot and rarely more than one step above it.
+    constexpr int kSlots = 4096;
+    static const std::array<BYTE, kSlots + 1> foot = [] {
+        std::array<BYTE, kSlots + 1> t{};
+        for (int i = 0; i <= kSlots; ++i)
+            t[size_t(i)] = BYTE(std::upper_bound(steps.begin() + 1, steps.end(), REAL(i) / kSlots) - steps.begin() - 1);
+        return t;
+    }();
     if (!(v > 0.0f))
         return 0;  // also NaN, as the power of the clamped value gives
-    return BYTE(std::upper_bound(steps.begin() + 1, steps.end(), v) - steps.begin() - 1);
+    if (v >= 1.0f)
+        return 255;
+    int b = foot[size_t(v * kSlots)];
+    while (b < 255 && v >= steps[size_t(b + 1)])
+        ++b;
+    return BYTE(b);
 }
 BYTE Lerp(BYTE a, BYTE b, REAL f) { return BYTE(std::lround(std::clamp(a + (b - a) * f, 0.0f, 255.0f))); }
 }

@@ -42,7 +42,9 @@ constexpr QRgb kOpaqueBlack = 0xFF000000u;
 class ClipPageView : public FakePageView {
 public:
     CRect GetPageClipRect() const override { return m_rcClip; }
+    void BuildLensMetafile(CDiagramObject*) override { ++m_nLensRecordings; }
     CRect m_rcClip;
+    int m_nLensRecordings = 0;
 };
 
 class ShapePaintingTest : public ::testing::Test {
@@ -524,6 +526,15 @@ TEST_F(ShapePaintingTest, LensShowsTheContentInsideAnUnfilledOutlineOnly)
         EXPECT_EQ(image.pixel(100, 80), bFilled ? kOpaqueBlue : kOpaqueRed) << bFilled;
         EXPECT_EQ(image.pixel(25, 25), 0u) << "the content is clipped to the outline";
     }
+    EXPECT_EQ(m_view.m_nLensRecordings, 0) << "a lens with its recording asks for none";
+
+    // Without a recording the page view is asked to make one; the outline is drawn all the same.
+    CDrawObject unrecorded = Shape(4, FALSE);
+    unrecorded.m_bLens = TRUE;
+    unrecorded.m_fLensZoom = 2.0f;
+    const QImage image = Paint(unrecorded);
+    EXPECT_EQ(m_view.m_nLensRecordings, 1);
+    EXPECT_EQ(image.pixel(100, 20), kOpaqueBlack);
 }
 
 TEST_F(ShapePaintingTest, PageClipCutsOnlyShapesItOverlaps)
