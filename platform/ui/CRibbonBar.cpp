@@ -1,5 +1,6 @@
 #include "platform/ui/CRibbonBar.h"
 
+#include "platform/ui/CHotFontCombo.h"
 #include "platform/ui/CRibbonAppMenu.h"
 #include "platform/ui/CRibbonGalleryGrid.h"
 #include "platform/ui/CRibbonKeyTips.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -402,7 +402,9 @@ QWidget* CRibbonBar::CreateBox(const RibbonControlDesc& desc, QWidget* parent, i
     } else {
         QComboBox* combo = nullptr;
         if (desc.kind == RibbonControlKind::FontBox) {
-            combo = new QFontComboBox(parent);
+            auto* fonts = new CHotFontCombo(parent);
+            fonts->FillFontList();
+            combo = fonts;
             combo->setFixedWidth(desc.width > 0 ? desc.width : 150);
         } else {
             combo = new QComboBox(parent);
@@ -701,10 +703,10 @@ bool CRibbonBar::SetEditText(UINT id, const QString& text)
         return false;
     if (control->edit) {
         control->edit->setText(text);
-    } else if (auto* font = qobject_cast<QFontComboBox*>(control->combo)) {
+    } else if (auto* font = qobject_cast<CHotFontCombo*>(control->combo)) {
         // A family the system lacks leaves the list without a selection, its name in the field.
-        const int index = font->findText(text, Qt::MatchFixedString);
-        font->setCurrentIndex(index);
+        font->m_strFace = CString(text);
+        font->setCurrentIndex(font->findText(text, Qt::MatchFixedString));
         font->setEditText(text);
     } else if (control->combo->isEditable()) {
         control->combo->setEditText(text);

@@ -1,4 +1,5 @@
 #include "platform/ui/CHotFontCombo.h"
+#include "platform/ui/CRibbonBar.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -121,5 +122,22 @@ TEST(CHotFontCombo, RaisedBorderShowsTheShadowColoursFlatShowsTheFace)
     QImage flat = combo.grab().toImage();
     EXPECT_EQ(flat.pixelColor(5, 0), QColor(200, 201, 202));
     EXPECT_EQ(flat.pixelColor(0, 5), QColor(200, 201, 202));
+}
+
+TEST(CHotFontCombo, TheRibbonFontBoxIsOne)
+{
+    RibbonControlDesc box;
+    box.kind = RibbonControlKind::FontBox;
+    box.id = 7;
+    RibbonDesc desc;
+    desc.categories.push_back({QStringLiteral("Home"), {}, {{QStringLiteral("Font"), 0, {box}}}});
+    CRibbonBar bar(desc);
+    auto* fonts = qobject_cast<CHotFontCombo*>(bar.ControlWidget(7));
+    ASSERT_NE(fonts, nullptr);
+    EXPECT_EQ(fonts->count(), CHotFontCombo::EnumerateFamilies().size());
+    ASSERT_TRUE(bar.SetEditText(7, QStringLiteral("Liberation Serif")));
+    EXPECT_EQ(fonts->itemText(fonts->currentIndex()), QStringLiteral("Liberation Serif"));
+    ASSERT_TRUE(bar.SetEditText(7, QStringLiteral("Arial")));
+    EXPECT_EQ(bar.EditText(7), std::optional<QString>(QStringLiteral("Arial")));
 }
 }
