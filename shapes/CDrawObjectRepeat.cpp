@@ -42,11 +42,20 @@ private:
     Gdiplus::PointF m_corners[4];
 };
 
+// A stored count is taken from the file as it stands; past this many copies every further one
+// is too small to see, and a damaged count must not keep a paint from ending.
+constexpr int32_t kMaxRepeatCopies = 1000;
+
+int32_t RepeatCopyCount(int32_t stored)
+{
+    return std::clamp(stored, 0, kMaxRepeatCopies);
+}
+
 } // namespace
 
 void CDrawObject::AddRepeatCopies(GraphicsPath* pPath)
 {
-    const int32_t k = m_nRepeatCount;
+    const int32_t k = RepeatCopyCount(m_nRepeatCount);
     const float step = m_fRepeatStep;
     if (!pPath || m_bRepeatFilled || step == 0.0f || k == 0)
         return;
@@ -77,7 +86,7 @@ void CDrawObject::AddRepeatCopies(GraphicsPath* pPath)
 
 void CDrawObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics, GraphicsPath* pPath)
 {
-    const int32_t k = m_nRepeatCount;
+    const int32_t k = RepeatCopyCount(m_nRepeatCount);
     const float step = m_fRepeatStep;
     if (!pGraphics || !pPath || !m_bRepeatFilled || step == 0.0f || k == 0)
         return;

@@ -298,3 +298,20 @@ TEST_F(RepeatAndBlendTest, FarApartShapesGiveABoundedNumberOfSteps)
     EXPECT_EQ(FigureRects(path).size(), 10001u);
     EXPECT_NEAR(FigureRects(path).back().X / 2000000000.0f, 1.0f, 0.001f);
 }
+
+TEST_F(RepeatAndBlendTest, DamagedRepeatCountGivesABoundedNumberOfCopies)
+{
+    CDrawObject* s = Shape(0, 0, 120, 120);
+    s->m_bRepeatEvenSteps = TRUE;
+    s->m_fRepeatStep = 4.0f;
+    s->m_nRepeatCount = 2147483647;
+    GraphicsPath path = Outline(*s);
+    s->AddRepeatCopies(&path);
+    EXPECT_EQ(FigureRects(path).size(), 1001u);
+
+    s->m_bRepeatFilled = TRUE;
+    GraphicsRecorder rec;
+    Gdiplus::Graphics g(&rec, 200, 200);
+    s->FillRepeatCopies(&g, &path);
+    EXPECT_LE(rec.Named("FillPath").size(), 1000u);
+}
