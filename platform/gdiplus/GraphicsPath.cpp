@@ -786,8 +786,9 @@ Status GraphicsPath::Warp(const PointF* destPoints, INT count, const RectF& srcR
                              QPointF(srcRect.X + srcRect.Width, srcRect.Y + srcRect.Height),
                              QPointF(srcRect.X, srcRect.Y + srcRect.Height)});
         const QPolygonF dst({QPointF(tl.X, tl.Y), QPointF(tr.X, tr.Y), QPointF(br.X, br.Y), QPointF(bl.X, bl.Y)});
-        if (!QTransform::quadToQuad(src, dst, perspective))
-            return Ok; // a degenerate quad leaves the path as it is
+        // A degenerate quad (points on one line, or all in one place) leaves the path as it is.
+        if (!QTransform::quadToQuad(src, dst, perspective) || !perspective.isInvertible())
+            return Ok;
     }
     Transform(matrix);
     PathFlattener::Flatten(m_points, m_types, flatness);

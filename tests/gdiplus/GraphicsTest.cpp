@@ -369,6 +369,45 @@ TEST(Graphics, BrushWrapModesAndTransforms)
     }
 }
 
+TEST(Graphics, DrawImageAtAPointStretchedAndFromASourceRectangle)
+{
+    // 4 x 2 pixels: the left half red, the right half blue.
+    Bitmap image(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            image.SetPixel(x, y, Color(x < 2 ? kRed : kBlue));
+    struct Probe { int x, y; ARGB expected; };
+    struct Case {
+        const char* name;
+        std::function<Status(Graphics&)> draw;
+        std::vector<Probe> probes;
+    };
+    const PointF parallelogram[3] = {PointF(0, 0), PointF(8, 0), PointF(0, 4)};
+    const Case cases[] = {
+        {"one image pixel per unit at the point", [&](Graphics& g) { return g.DrawImage(&image, 5.0f, 5.0f); },
+         {{5, 5, kRed}, {6, 6, kRed}, {7, 5, kBlue}, {8, 6, kBlue}, {9, 5, kWhite}, {5, 7, kWhite}, {4, 5, kWhite}}},
+        {"stretched into the rectangle", [&](Graphics& g) { return g.DrawImage(&image, RectF(0, 0, 16, 8)); },
+         {{0, 0, kRed}, {7, 7, kRed}, {8, 0, kBlue}, {15, 7, kBlue}, {16, 0, kWhite}, {0, 8, kWhite}}},
+        {"the source rectangle only", [&](Graphics& g) { return g.DrawImage(&image, RectF(0, 0, 16, 8), 2, 0, 2, 2, UnitPixel); },
+         {{0, 0, kBlue}, {15, 7, kBlue}, {0, 8, kWhite}}},
+        {"onto three points", [&](Graphics& g) { return g.DrawImage(&image, parallelogram, 3); },
+         {{0, 0, kRed}, {3, 3, kRed}, {4, 0, kBlue}, {7, 3, kBlue}, {8, 0, kWhite}, {0, 4, kWhite}}},
+    };
+    for (const Case& c : cases) {
+        const Bitmap b = Paint(20, 20, [&](Graphics& g) {
+            g.SetInterpolationMode(InterpolationModeNearestNeighbor);
+            EXPECT_EQ(c.draw(g), Ok) << c.name;
+        });
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(At(b, p.x, p.y), p.expected) << c.name << " at " << p.x << "," << p.y;
+    }
+    Bitmap failed(0, 0);
+    Bitmap target(4, 4);
+    Graphics g(&target);
+    EXPECT_EQ(g.DrawImage(&failed, 0.0f, 0.0f), InvalidParameter);
+    EXPECT_EQ(g.DrawImage(nullptr, RectF(0, 0, 4, 4)), InvalidParameter);
+}
+
 TEST(Graphics, DrawStringCentredInItsBox)
 {
     const Bitmap b = Paint(120, 60, [](Graphics& g) {

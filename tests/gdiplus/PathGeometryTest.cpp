@@ -267,6 +267,14 @@ TEST(PathGeometryTest, WarpOntoATrapezoidAndABand)
     EXPECT_EQ(path.Warp(trapezoid, 2, src), InvalidParameter);
     EXPECT_EQ(path.Warp(trapezoid, 4, RectF(0, 0, 0, 10)), InvalidParameter);
     EXPECT_EQ(path.GetPointCount(), 2);
+    // Destinations on one line or in one place leave the path as it was.
+    const PointF onALine[4] = {{0, 0}, {10, 0}, {20, 0}, {30, 0}};
+    const PointF onePlace[4] = {{5, 5}, {5, 5}, {5, 5}, {5, 5}};
+    for (const PointF* dest : {onALine, onePlace}) {
+        EXPECT_EQ(path.Warp(dest, 4, src), Ok);
+        EXPECT_EQ(path.Warp(dest, 3, src), Ok);
+        ExpectPath(path, {{0, 0, 0}, {1, 1, 1}});
+    }
 }
 
 TEST(PathGeometryTest, DashedWidenCutsThePatternInPenWidths)
