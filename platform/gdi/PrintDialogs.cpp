@@ -3,6 +3,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 
 #include <memory>
 
@@ -75,6 +76,9 @@ bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& pa
     if (PreviewRunner())
         return PreviewRunner()(printer, paint);
     QPrintPreviewDialog dialog(&printer, parent);
+    // Two pages side by side.
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+        preview->setViewMode(QPrintPreviewWidget::FacingPagesView);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* p) { paint(p); });
     dialog.exec();
     return true;

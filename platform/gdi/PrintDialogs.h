@@ -23,4 +23,5 @@ PrintPreviewRunner SetPrintPreviewRunner(PrintPreviewRunner runner);
 // The print dialog without selection, page numbers or print-to-file box.
 bool RunPrintDialog(QPrinter& printer, QWidget* parent = nullptr);
 bool RunPageSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
+// The preview shows two pages side by side.
 bool RunPrintPreview(QPrinter& printer, const std::function<void(QPrinter*)>& paint, QWidget* parent = nullptr);
