@@ -183,7 +183,7 @@ int32_t HitTestPathPoint(Gdiplus::GraphicsPath* path, float x, float y)
         pts[size_t(k) + 6] = p3;
         // The chain becomes one closed figure of Beziers.
         const int32_t total = n + 3;
-        std::vector<BYTE> types(size_t(total), BYTE(Gdiplus::PathPointTypeBezier));
+        std::vector<BYTE> types(size_t(total), static_cast<BYTE>(Gdiplus::PathPointTypeBezier));
         types[0] = Gdiplus::PathPointTypeStart;
         types[size_t(total) - 1] |= Gdiplus::PathPointTypeCloseSubpath;
         Gdiplus::GraphicsPath rebuilt(pts.data(), types.data(), total, path->GetFillMode());

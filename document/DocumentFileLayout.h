@@ -38,6 +38,10 @@ constexpr int32_t kLayerInUse = 512;
 constexpr int32_t kLayerVisible = 516;
 constexpr int32_t kLayerLocked = 520;
 
+// The largest page width or height a file may give, in hundredths of an inch (1,000
+// inches): three pages of it, at the largest zoom, still fit the scroll range.
+constexpr int32_t kMaxPageSide = 100000;
+
 // An object's layer index lies in the layers a page record can hold.
 constexpr int32_t kMaxObjectLayer = kLayerSlotsStored - 1;
 

@@ -59,14 +59,21 @@ bool UnpackPage(const RecordView& record, int index, CZeltoDoc& document, CZelto
         error = QString("page %1 has %2 layers (at most %3)").arg(index + 1).arg(layers).arg(kLayerSlotsStored);
         return false;
     }
+    // The page size scales the scroll area and the drawing: it must be one a page can have.
+    const int32_t width = record.Int32(kPageWidth);
+    const int32_t height = record.Int32(kPageHeight);
+    if (width < 1 || width > kMaxPageSide || height < 1 || height > kMaxPageSide) {
+        error = QString("page %1 measures %2 x %3 (1 to %4 each)").arg(index + 1).arg(width).arg(height).arg(kMaxPageSide);
+        return false;
+    }
     const int32_t currentLayer = record.Int32(kCurrentLayer);
     if (currentLayer < 0 || currentLayer > kMaxObjectLayer) {
         error = QString("page %1 has current layer %2").arg(index + 1).arg(currentLayer);
         return false;
     }
     // Every page carries the same document settings; the last one read stands.
-    document.m_nPageWidth = record.Int32(kPageWidth);
-    document.m_nPageHeight = record.Int32(kPageHeight);
+    document.m_nPageWidth = width;
+    document.m_nPageHeight = height;
     document.m_bLandscape = record.Int32(kLandscape) != 0;
     document.m_nPaperSize = record.Int32(kPaperSize);
 
