@@ -220,6 +220,10 @@ void CZeltoView::OnRedo()
         if (m_nUndoIndex >= limit)
             return;
         UndoStep& step = m_undo[m_nUndoIndex];
+        // Nothing was recorded here: there is nothing to redo, and passing over the step
+        // would make the next Undo do nothing.
+        if (step.nAction == 0)
+            return;
         switch (step.nAction) {
         case 1: ReplayGeometry(step.pAfter); break;
         case 2: RemoveByIds(step.pAfter); break;

@@ -219,6 +219,10 @@ TEST_F(ViewTest, ANewEditEndsRedo)
     v.OnRedo();
     v.OnRedo();
     EXPECT_EQ(Objects()[0]->value, 9);
+    // Redo with nothing to redo leaves the index, so the next Undo still undoes the edit.
+    EXPECT_EQ(v.GetUndoIndex(), 2);
+    v.OnUndo();
+    EXPECT_EQ(Objects()[0]->value, 0);
 }
 
 TEST_F(ViewTest, ChainedStepsUndoAndRedoTogether)
