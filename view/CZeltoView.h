@@ -377,13 +377,14 @@ public:
     CString m_strObjectStatus;
     CString m_strPointerStatus;
     // What the left button started and its release finishes.
-    enum class Gesture { None, ObjectTrack, CropTrack, MultiTrack, RubberBand, Rotate, ConnectorDrag };
+    enum class Gesture { None, ObjectTrack, CropTrack, MultiTrack, RubberBand, Rotate, ConnectorDrag, AnchorDrag };
     Gesture m_gesture = Gesture::None;
     CPoint m_ptDownClient;       // client point of the last press
     CRect m_rcTrackStart;        // page rectangle the object tracker started on
     CRect m_rcTrackStartDevice;  // the same in client pixels
     CMyRectTracker m_multiTracker; // the drag of a multiple selection
     CRectTracker m_rubberBand;
+    std::unique_ptr<CDiagramObject> m_pAnchorBefore; // the shape as its callout anchor drag began
 
 private:
     // More than one object is selected (the walk stops at the second).
@@ -401,6 +402,11 @@ private:
     void MoveGroupBy(CDiagramObject& current, int32_t dx, int32_t dy);
     void FinishMultiTrack(CPoint client);
     void FinishRubberBand(CPoint client);
+    // The drag of a shape's callout anchor, from the press that held it to the release.
+    void BeginAnchorDrag(CDiagramObject& shape);
+    bool DragAnchor(CPoint page);
+    void FinishAnchorDrag(CPoint page);
+    void CancelAnchorDrag();
     // The drags of held handles while the button is down; true when one took the move.
     bool DragHeldHandles(CPoint page, CPoint client);
     // The tracker rectangle of an object in page units: its group's, its envelope's or its

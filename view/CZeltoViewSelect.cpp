@@ -63,6 +63,9 @@ CRect ShapeReach(const CDrawObject& shape)
 
 BOOL ShapeHit(CDrawObject& shape, CPoint p)
 {
+    // The callout anchor counts first.
+    if (shape.HitTestAnchorPoint(p.x, p.y))
+        return TRUE;
     if (IsBoxHitShapeKind(shape.m_nShapeKind))
         return shape.m_rcBounds.PtInRect(p);
     if (shape.m_n3DMode != 0)
@@ -84,15 +87,6 @@ void ClearShapeEditState(CDiagramObject& o)
         shape->m_bAnchorDragging = FALSE;
     if (const auto clear = GetObjectEditOps(o.m_nKind).clearEditState)
         clear(o);
-}
-
-// A shape's callout anchor moves with it; other kinds move their own anchor.
-void MoveAnchorBy(CDiagramObject& o, int32_t dx, int32_t dy)
-{
-    if (CDrawObject* shape = AsShape(o))
-        shape->m_ptAnchor.Offset(dx, dy);
-    else
-        o.MoveAnchor(dx, dy);
 }
 
 int32_t SnapRightAngle(int32_t r)
@@ -153,6 +147,9 @@ BOOL CZeltoView::HitTestObject(CDiagramObject* object, CDC* pDC, int32_t x, int3
     if (!object)
         return FALSE;
     const CPoint p(x, y);
+    // Each test decides afresh whether this press holds a callout anchor.
+    if (CDrawObject* shape = AsShape(*object))
+        shape->m_bAnchorDragging = FALSE;
     if (object == m_pCurrent && object->m_nKind != OBJ_CONNECTOR && !m_tracker.IsTracking()) {
         // The resize handles stick out of the object: they count as the object.
         CDC own;
@@ -352,8 +349,8 @@ void CZeltoView::MoveSelection(int32_t dx, int32_t dy)
             offset(*o, dx, dy);
         } else {
             o->OffsetPoints(dx, dy);
-            if (CDrawObject* shape = AsShape(*o))
-                shape->m_ptAnchor.Offset(dx, dy);
+            if (o->m_nKind == OBJ_SHAPE)
+                o->MoveAnchor(dx, dy);
         }
         if (o->m_bGrouped)
             o->m_rcGroup.OffsetRect(dx, dy);
@@ -378,7 +375,7 @@ void CZeltoView::MoveGroupBy(CDiagramObject& current, int32_t dx, int32_t dy)
         o->OffsetPoints(dx, dy);
         o->m_rcGroup.OffsetRect(dx, dy);
         if (o->m_nKind == OBJ_SHAPE)
-            MoveAnchorBy(*o, dx, dy);
+            o->MoveAnchor(dx, dy);
         if (o->m_nRotation != 0)
             o->m_ptRotateCenter.Offset(dx, dy);
         RecordUndoAfter(o);

@@ -175,6 +175,9 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
 
 void CZeltoView::CancelGesture()
 {
+    if (m_gesture == Gesture::AnchorDrag)
+        CancelAnchorDrag();
+    m_pAnchorBefore.reset();
     m_tracker.CancelTrack();
     m_multiTracker.CancelTrack();
     m_rubberBand.CancelTrack();
@@ -205,6 +208,11 @@ void CZeltoView::OnMouseMove(UINT flags, CPoint point)
     case Gesture::RubberBand:
         m_rubberBand.MoveTrack(point);
         return;
+    case Gesture::AnchorDrag:
+        // The held anchor follows the pointer whatever the buttons say.
+        if (DragAnchor(p))
+            return;
+        break;
     default:
         break;
     }
@@ -247,6 +255,9 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
     case Gesture::Rotate:
         RotateRelease();
         break;
+    case Gesture::AnchorDrag:
+        FinishAnchorDrag(ClientToPage(point));
+        break;
     default:
         // The crop tool keeps the dragged rectangle as it was dragged, inverted or not.
         if (m_nToolMode == 25) {
@@ -258,6 +269,9 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
             SetFeedback({});
         break;
     }
+    // An anchor the press found but no drag took is let go with the button.
+    if (gesture != Gesture::AnchorDrag)
+        CancelAnchorDrag();
     InvalidateClient();
 }
 

@@ -35,6 +35,13 @@ bool HoldsHandles(const CDiagramObject& o)
     return shape && shape->m_bAnchorDragging;
 }
 
+// The shape whose callout anchor the press holds, null when none.
+CDrawObject* HeldAnchorShape(CDiagramObject* o)
+{
+    auto* shape = o && o->m_nKind == OBJ_SHAPE ? dynamic_cast<CDrawObject*>(o) : nullptr;
+    return shape && shape->m_bAnchorDragging ? shape : nullptr;
+}
+
 // The envelope handle of `o` under the page point, -1 when none.
 int32_t EnvelopeHandleAt(const CDiagramObject& o, CPoint p)
 {
@@ -138,6 +145,13 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
     }
     if (!hit && !shift && !ctrl)
         DeselectActiveLayers();
+    // The deselect pass may have found an anchor under a shape that did not become current.
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (o != m_pCurrent)
+            if (CDrawObject* shape = HeldAnchorShape(o))
+                shape->m_bAnchorDragging = FALSE;
+    }
 
     ShowObjectStatus();
     if (HasSeveralSelected()) {
@@ -153,6 +167,10 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
         const CRect track = TrackRectOf(current);
         m_tracker.m_rect = PageToClient(track);
         m_tracker.m_rect.NormalizeRect();
+        if (HeldAnchorShape(&current)) {
+            BeginAnchorDrag(current);
+            return;
+        }
         if (HoldsHandles(current)) {
             current.m_nEnvelopeHandle = EnvelopeHandleAt(current, page);
             current.m_bEnvelopeDragging = current.m_nEnvelopeHandle >= 0;
@@ -263,16 +281,12 @@ void CZeltoView::ApplyTrackedRect(CDiagramObject& o, const CRect& oldRect, const
     case OBJ_SHAPE:
     case OBJ_TEXTART:
         o.SetRect(rect.left, rect.top, rect.right, rect.bottom);
-        if (auto* shape = o.m_nKind == OBJ_SHAPE ? dynamic_cast<CDrawObject*>(&o) : nullptr) {
-            shape->m_ptAnchor.Offset(dx, dy);
-            // The tracker and the next hit test read the corners of the new outline.
-            if (o.HasOutlineEffects()) {
-                Gdiplus::GraphicsPath path;
-                o.RebuildPath(&path);
-                o.UpdateCornerPoints(&path);
-            }
-        } else {
-            o.MoveAnchor(dx, dy);
+        o.MoveAnchor(dx, dy);
+        // The tracker and the next hit test read the corners of the new outline.
+        if (o.m_nKind == OBJ_SHAPE && o.HasOutlineEffects()) {
+            Gdiplus::GraphicsPath path;
+            o.RebuildPath(&path);
+            o.UpdateCornerPoints(&path);
         }
         break;
     case OBJ_CURVE:
@@ -327,6 +341,62 @@ void CZeltoView::FinishRubberBand(CPoint client)
         SelectObjectsInRect(CRect(ClientToPage(band.TopLeft()), ClientToPage(band.BottomRight())));
         ShowObjectStatus();
     }
+    InvalidateClient();
+}
+
+// ---------------------------------------------------------------- callout anchor
+
+void CZeltoView::BeginAnchorDrag(CDiagramObject& shape)
+{
+    m_pAnchorBefore.reset(CopyForStep(shape, false));
+    if (auto* before = dynamic_cast<CDrawObject*>(m_pAnchorBefore.get()))
+        before->m_bAnchorDragging = FALSE; // undo must not bring back a held anchor
+    m_gesture = Gesture::AnchorDrag;
+}
+
+bool CZeltoView::DragAnchor(CPoint page)
+{
+    CDrawObject* shape = HeldAnchorShape(m_pCurrent);
+    if (!shape)
+        return false;
+    shape->SetAnchorPoint(page.x, page.y);
+    shape->FreeCachedBitmap();
+    InvalidateClient();
+    return true;
+}
+
+void CZeltoView::FinishAnchorDrag(CPoint page)
+{
+    const std::unique_ptr<CDiagramObject> before = std::move(m_pAnchorBefore);
+    CDrawObject* shape = HeldAnchorShape(m_pCurrent);
+    if (!shape)
+        return;
+    shape->SetAnchorPoint(page.x, page.y);
+    shape->m_bAnchorDragging = FALSE;
+    shape->FreeCachedBitmap();
+    // A drag that put the anchor back where it was leaves no step.
+    const auto* was = dynamic_cast<const CDrawObject*>(before.get());
+    if (was && !(was->m_ptAnchor == shape->m_ptAnchor)) {
+        BeginUndoStep(3);
+        RecordUndoBefore(before.get(), 3, FALSE);
+        RecordUndoAfter(shape);
+        EndUndoStep();
+        if (g_pDoc)
+            g_pDoc->SetModifiedFlag();
+    }
+    InvalidateClient();
+}
+
+void CZeltoView::CancelAnchorDrag()
+{
+    const std::unique_ptr<CDiagramObject> before = std::move(m_pAnchorBefore);
+    CDrawObject* shape = HeldAnchorShape(m_pCurrent);
+    if (!shape)
+        return;
+    if (const auto* was = dynamic_cast<const CDrawObject*>(before.get()))
+        shape->m_ptAnchor = was->m_ptAnchor;
+    shape->m_bAnchorDragging = FALSE;
+    shape->FreeCachedBitmap();
     InvalidateClient();
 }
 

@@ -299,6 +299,100 @@ TEST_F(SelectTest, AMoveStopsAtTheWindowsTopEdge)
     EXPECT_EQ(shape->m_rcBounds, CRect(100, -60, 200, -10));
 }
 
+// ---------------------------------------------------------------- callout anchor
+
+TEST_F(SelectTest, ACalloutsAnchorIsDraggedByItsKindsRuleAsOneUndoStep)
+{
+    struct Case {
+        const char* what;
+        int kind;
+        CPoint anchor;  // where a new shape of the kind puts it, for the box below
+        CPoint release;
+        CPoint dropped; // where the drag leaves it
+    };
+    const Case cases[] = {
+        {"both coordinates follow", 1, {95, 170}, {140, 230}, {140, 230}},
+        {"only across", 19, {140, 180}, {170, 250}, {170, 180}},
+    };
+    int ox = 0; // each case has its own stretch of the page
+    for (const Case& c : cases) {
+        const auto at = [&](CPoint p) { return CPoint(p.x + ox, p.y); };
+        CDrawObject* callout = AddShape(72, c.kind, CRect(100 + ox, 100, 200 + ox, 160));
+        callout->InitAnchorPoint();
+        ASSERT_EQ(callout->m_ptAnchor, at(c.anchor)) << c.what;
+        // The anchor lies outside the outline, yet it hits the shape.
+        EXPECT_TRUE(View().HitTestObject(callout, nullptr, c.anchor.x + ox + 3, c.anchor.y - 4)) << c.what;
+        const int steps = View().GetUndoIndex();
+
+        Press(at(c.anchor));
+        EXPECT_EQ(View().m_pCurrent, callout) << c.what;
+        EXPECT_TRUE(callout->m_bSelected) << c.what;
+        EXPECT_TRUE(callout->m_bAnchorDragging) << c.what;
+        DragTo(at(CPoint(120, 200)));
+        // Moves without the button still drag the held anchor.
+        View().OnMouseMove(0, Client(at(CPoint(130, 210))));
+        EXPECT_EQ(callout->m_ptAnchor.x, 130 + ox) << c.what;
+        Release(at(c.release));
+
+        EXPECT_EQ(callout->m_ptAnchor, at(c.dropped)) << c.what;
+        EXPECT_FALSE(callout->m_bAnchorDragging) << c.what;
+        EXPECT_EQ(callout->m_rcBounds, CRect(100 + ox, 100, 200 + ox, 160)) << c.what; // the body stays
+        ASSERT_EQ(View().GetUndoIndex(), steps + 1) << c.what;
+        EXPECT_EQ(LastStep().nAction, 3) << c.what;
+
+        View().OnUndo();
+        auto* undone = dynamic_cast<CDrawObject*>(static_cast<CDiagramObject*>(View().m_objects.GetTail()));
+        ASSERT_NE(undone, nullptr) << c.what;
+        EXPECT_EQ(undone->m_ptAnchor, at(c.anchor)) << c.what;
+        EXPECT_FALSE(undone->m_bAnchorDragging) << c.what;
+        View().OnRedo();
+        undone = dynamic_cast<CDrawObject*>(static_cast<CDiagramObject*>(View().m_objects.GetTail()));
+        ASSERT_NE(undone, nullptr) << c.what;
+        EXPECT_EQ(undone->m_ptAnchor, at(c.dropped)) << c.what;
+        ox += 400;
+    }
+}
+
+TEST_F(SelectTest, AnAnchorDragThatChangesNothingOrIsCancelledRecordsNothing)
+{
+    CDrawObject* callout = AddShape(72, 1, CRect(100, 100, 200, 160));
+    callout->InitAnchorPoint(); // (95, 170)
+    const int steps = View().GetUndoIndex();
+    Press(CPoint(96, 171));
+    DragTo(CPoint(150, 250));
+    Release(CPoint(95, 170));
+    EXPECT_EQ(callout->m_ptAnchor, CPoint(95, 170));
+    EXPECT_EQ(View().GetUndoIndex(), steps);
+
+    // The other button puts the anchor back.
+    Press(CPoint(95, 170));
+    DragTo(CPoint(150, 250));
+    View().OnRButtonDown(MK_LBUTTON | MK_RBUTTON, Client(CPoint(150, 250)));
+    EXPECT_EQ(callout->m_ptAnchor, CPoint(95, 170));
+    View().OnMouseMove(0, Client(CPoint(160, 260)));
+    Release(CPoint(160, 260));
+    EXPECT_EQ(callout->m_ptAnchor, CPoint(95, 170));
+    EXPECT_FALSE(callout->m_bAnchorDragging);
+    EXPECT_EQ(View().GetUndoIndex(), steps);
+}
+
+TEST_F(SelectTest, ATrackerMoveCarriesTheCalloutAnchorAlong)
+{
+    // Kind 12 is hit anywhere in its box.
+    CDrawObject* callout = AddShape(72, 12, CRect(100, 100, 200, 160));
+    callout->InitAnchorPoint(); // (95, 170)
+    Drag(CPoint(150, 130), CPoint(180, 110));
+    EXPECT_EQ(callout->m_rcBounds, CRect(130, 80, 230, 140));
+    EXPECT_EQ(callout->m_ptAnchor, CPoint(125, 150));
+    EXPECT_FALSE(callout->m_bAnchorDragging);
+    // A group move carries the anchor too.
+    callout->m_bGrouped = TRUE;
+    callout->m_rcGroup = callout->m_rcBounds;
+    Drag(CPoint(180, 110), CPoint(170, 120));
+    EXPECT_EQ(callout->m_rcBounds, CRect(120, 90, 220, 150));
+    EXPECT_EQ(callout->m_ptAnchor, CPoint(115, 160));
+}
+
 TEST_F(SelectTest, AResizedImageStaysCentredWhicheverHandleWasDragged)
 {
     ToolObject* image = Add(OBJ_IMAGE, CRect(100, 100, 200, 200));
