@@ -3,11 +3,29 @@
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"
+#include "core/ObjectStyleTypes.h"
+#include "shapes/CDrawObject.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
+
+// A move of a shape or text art carries points that are not relative to its bounds: the
+// corners and handles its rectangle moves, its rotation and gradient centres and a shape's
+// callout anchor. Undoing the move must bring them back with the bounds.
+void ReplayOutlinePoints(CDiagramObject& o, const CDiagramObject& r)
+{
+    std::copy(std::begin(r.m_ptPerspective), std::end(r.m_ptPerspective), std::begin(o.m_ptPerspective));
+    std::copy(std::begin(r.m_ptEnvelope), std::end(r.m_ptEnvelope), std::begin(o.m_ptEnvelope));
+    o.m_ptRotateCenter = r.m_ptRotateCenter;
+    o.m_ptGradientCenter = r.m_ptGradientCenter;
+    auto* shape = dynamic_cast<CDrawObject*>(&o);
+    const auto* was = dynamic_cast<const CDrawObject*>(&r);
+    if (shape && was)
+        shape->m_ptAnchor = was->m_ptAnchor;
+}
 
 bool SameId(const CDiagramObject* a, const CDiagramObject* b) { return a->m_strId.ToQString() == b->m_strId.ToQString(); }
 
@@ -129,6 +147,8 @@ void CZeltoView::ReplayGeometry(const std::vector<CDiagramObject*>& records)
             o->m_ptGradientEnd = r->m_ptGradientEnd;
             o->m_ptGradientMid1 = r->m_ptGradientMid1;
             o->m_ptGradientMid2 = r->m_ptGradientMid2;
+            if (o->m_nKind == OBJ_SHAPE || o->m_nKind == OBJ_TEXTART)
+                ReplayOutlinePoints(*o, *r);
         }
 }
 

@@ -385,6 +385,12 @@ TEST_F(SelectTest, ATrackerMoveCarriesTheCalloutAnchorAlong)
     EXPECT_EQ(callout->m_rcBounds, CRect(130, 80, 230, 140));
     EXPECT_EQ(callout->m_ptAnchor, CPoint(125, 150));
     EXPECT_FALSE(callout->m_bAnchorDragging);
+    // Undo puts the tip back with the body, not only the body.
+    View().OnUndo();
+    EXPECT_EQ(callout->m_rcBounds, CRect(100, 100, 200, 160));
+    EXPECT_EQ(callout->m_ptAnchor, CPoint(95, 170));
+    View().OnRedo();
+    EXPECT_EQ(callout->m_ptAnchor, CPoint(125, 150));
     // A group move carries the anchor too.
     callout->m_bGrouped = TRUE;
     callout->m_rcGroup = callout->m_rcBounds;
