@@ -167,9 +167,13 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
         const CRect track = TrackRectOf(current);
         m_tracker.m_rect = PageToClient(track);
         m_tracker.m_rect.NormalizeRect();
-        if (HeldAnchorShape(&current)) {
-            BeginAnchorDrag(current);
-            return;
+        if (CDrawObject* shape = HeldAnchorShape(&current)) {
+            // A locked shape keeps its anchor as it keeps its place.
+            if (!current.m_bLocked) {
+                BeginAnchorDrag(current);
+                return;
+            }
+            shape->m_bAnchorDragging = FALSE;
         }
         if (HoldsHandles(current)) {
             current.m_nEnvelopeHandle = EnvelopeHandleAt(current, page);

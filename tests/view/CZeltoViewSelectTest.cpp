@@ -374,6 +374,13 @@ TEST_F(SelectTest, AnAnchorDragThatChangesNothingOrIsCancelledRecordsNothing)
     EXPECT_EQ(callout->m_ptAnchor, CPoint(95, 170));
     EXPECT_FALSE(callout->m_bAnchorDragging);
     EXPECT_EQ(View().GetUndoIndex(), steps);
+
+    // A locked shape is selected by its anchor, but the anchor stays.
+    callout->m_bLocked = TRUE;
+    Drag(CPoint(95, 170), CPoint(150, 250));
+    EXPECT_EQ(View().m_pCurrent, callout);
+    EXPECT_EQ(callout->m_ptAnchor, CPoint(95, 170));
+    EXPECT_EQ(View().GetUndoIndex(), steps);
 }
 
 TEST_F(SelectTest, ATrackerMoveCarriesTheCalloutAnchorAlong)
