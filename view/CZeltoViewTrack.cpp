@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
@@ -104,12 +105,18 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
     }
     CDC dc;
     OnPrepareDC(&dc);
-    // Deselect pass, head to tail: a plain press drops what it does not hit.
+    // Deselect pass, head to tail: a plain press drops what it does not hit. The anchors it
+    // finds are let go below unless their shape becomes current.
+    std::vector<CDrawObject*> anchorsFound;
     if (!shift && !ctrl && !m_bMultiSelected) {
         for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
             CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-            if (o && o->m_bSelected && IsOnActiveLayer(*o) && !HitTestObject(o, &dc, page.x, page.y))
+            if (!o || !o->m_bSelected || !IsOnActiveLayer(*o))
+                continue;
+            if (!HitTestObject(o, &dc, page.x, page.y))
                 DeselectObject(o);
+            else if (CDrawObject* shape = HeldAnchorShape(o))
+                anchorsFound.push_back(shape);
         }
     }
     // Pick pass, topmost first.
@@ -145,13 +152,9 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
     }
     if (!hit && !shift && !ctrl)
         DeselectActiveLayers();
-    // The deselect pass may have found an anchor under a shape that did not become current.
-    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
-        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-        if (o != m_pCurrent)
-            if (CDrawObject* shape = HeldAnchorShape(o))
-                shape->m_bAnchorDragging = FALSE;
-    }
+    for (CDrawObject* shape : anchorsFound)
+        if (shape != m_pCurrent)
+            shape->m_bAnchorDragging = FALSE;
 
     ShowObjectStatus();
     if (HasSeveralSelected()) {

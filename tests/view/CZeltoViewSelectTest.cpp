@@ -383,6 +383,23 @@ TEST_F(SelectTest, AnAnchorDragThatChangesNothingOrIsCancelledRecordsNothing)
     EXPECT_EQ(View().GetUndoIndex(), steps);
 }
 
+TEST_F(SelectTest, AnAnchorUnderAnotherSelectedObjectIsNotHeld)
+{
+    CDrawObject* callout = AddShape(72, 1, CRect(100, 100, 200, 160));
+    callout->InitAnchorPoint(); // (95, 170)
+    CDrawObject* above = AddShape(1, 1, CRect(50, 150, 150, 250));
+    View().SelectAllObjects();
+    Press(CPoint(95, 170));
+    EXPECT_EQ(View().m_pCurrent, above);
+    EXPECT_FALSE(callout->m_bAnchorDragging);
+    DragTo(CPoint(300, 300));
+    Release(CPoint(300, 300));
+    // The selection moved by (205, 130), the anchor with its shape.
+    EXPECT_EQ(callout->m_rcBounds, CRect(305, 230, 405, 290));
+    EXPECT_EQ(callout->m_ptAnchor, CPoint(300, 300));
+    EXPECT_FALSE(callout->m_bAnchorDragging);
+}
+
 TEST_F(SelectTest, ATrackerMoveCarriesTheCalloutAnchorAlong)
 {
     // Kind 12 is hit anywhere in its box.
