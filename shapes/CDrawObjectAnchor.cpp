@@ -177,6 +177,18 @@ int32_t Coordinate(const AnchorCoord& c, int32_t low, int32_t high)
     return int32_t(base + (int64_t(c.mul) * extent + c.pre) / c.div + c.add);
 }
 
+const AnchorDragRule* FindAnchorDrag(int32_t group, int32_t category, int32_t kind)
+{
+    for (const AnchorDragRule& rule : kAnchorDrags) {
+        if (rule.group != group || rule.category != category)
+            continue;
+        if (rule.firstKind != kAnyKind && (kind < rule.firstKind || kind > rule.lastKind))
+            continue;
+        return &rule;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void CDrawObject::InitAnchorPoint()
@@ -197,7 +209,9 @@ BOOL CDrawObject::HitTestAnchorPoint(int32_t x, int32_t y)
                       (m_nShapeKind >= 50 && m_nShapeKind <= 53);
     for (int32_t category : kAnchorCategories)
         bHasAnchor = bHasAnchor || category == m_nCategory;
-    if (!bHasAnchor)
+    // A kind without a drag rule keeps the constructor's anchor below its bounds, where nothing
+    // shows it: a press there must not pick the shape up.
+    if (!bHasAnchor || !FindAnchorDrag(m_nGroup, m_nCategory, m_nShapeKind))
         return FALSE;
     const int64_t left = int64_t(m_ptAnchor.x) - 4;
     const int64_t top = int64_t(m_ptAnchor.y) - 4;
@@ -209,17 +223,13 @@ BOOL CDrawObject::HitTestAnchorPoint(int32_t x, int32_t y)
 
 void CDrawObject::SetAnchorPoint(int32_t x, int32_t y)
 {
-    for (const AnchorDragRule& rule : kAnchorDrags) {
-        if (rule.group != m_nGroup || rule.category != m_nCategory)
-            continue;
-        if (rule.firstKind != kAnyKind && (m_nShapeKind < rule.firstKind || m_nShapeKind > rule.lastKind))
-            continue;
-        if (rule.drag != kYOnly)
-            m_ptAnchor.x = x;
-        if (rule.drag != kXOnly)
-            m_ptAnchor.y = y;
+    const AnchorDragRule* rule = FindAnchorDrag(m_nGroup, m_nCategory, m_nShapeKind);
+    if (!rule)
         return;
-    }
+    if (rule->drag != kYOnly)
+        m_ptAnchor.x = x;
+    if (rule->drag != kXOnly)
+        m_ptAnchor.y = y;
 }
 
 void CDrawObject::MoveAnchor(int32_t dx, int32_t dy)

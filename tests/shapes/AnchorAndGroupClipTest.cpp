@@ -101,25 +101,30 @@ TEST_F(AnchorAndGroupClipTest, DraggingTheAnchorChangesOnlyTheCoordinatesTheKind
 TEST_F(AnchorAndGroupClipTest, AnchorHitTestCoversAnEightUnitSquareOfKindsWithAnchors)
 {
     const struct {
-        int32_t category, kind;
+        int32_t group, category, kind;
         int32_t x, y;
         BOOL hit;
     } cases[] = {
-        {72, 30, 98, 98, TRUE},    // 2 left and 2 above
-        {72, 30, 95, 100, FALSE},  // 5 to the left
-        {72, 30, 96, 96, TRUE},    // the square's top-left corner
-        {72, 30, 104, 100, FALSE}, // its right side is outside
-        {72, 30, 103, 103, TRUE},
-        {2, 10, 100, 100, TRUE},   // kinds 1 to 17 of any category
-        {2, 40, 100, 100, TRUE},   // 38 to 42
-        {2, 52, 100, 100, TRUE},   // 50 to 53
-        {2, 20, 100, 100, FALSE},
-        {121, 99, 100, 100, TRUE}, // every kind of an anchor category
+        {4, 72, 30, 98, 98, TRUE},    // 2 left and 2 above
+        {4, 72, 30, 95, 100, FALSE},  // 5 to the left
+        {4, 72, 30, 96, 96, TRUE},    // the square's top-left corner
+        {4, 72, 30, 104, 100, FALSE}, // its right side is outside
+        {4, 72, 30, 103, 103, TRUE},
+        {4, 1, 40, 100, 100, TRUE},   // the track bar's knob
+        {4, 1, 52, 100, 100, TRUE},   // a slider's knob
+        {8, 50, 7, 100, 100, TRUE},   // every Math Curve kind
+        {8, 121, 32, 100, 100, TRUE}, // a mechanics kind with a drag rule
+        {4, 1, 20, 100, 100, FALSE},  // outside the anchor kinds
+        // Kinds that take part in the test but have no drag rule keep an anchor nobody sees.
+        {4, 1, 10, 100, 100, FALSE},
+        {4, 2, 40, 100, 100, FALSE},
+        {8, 121, 99, 100, 100, FALSE},
     };
     for (const auto& c : cases) {
-        auto s = Make(4, c.category, c.kind, CRect(0, 0, 50, 50));
+        auto s = Make(c.group, c.category, c.kind, CRect(0, 0, 50, 50));
         s->m_ptAnchor = CPoint(100, 100);
-        EXPECT_EQ(s->HitTestAnchorPoint(c.x, c.y), c.hit) << c.category << "/" << c.kind << " at " << c.x << "," << c.y;
+        EXPECT_EQ(s->HitTestAnchorPoint(c.x, c.y), c.hit)
+            << c.group << "/" << c.category << "/" << c.kind << " at " << c.x << "," << c.y;
         EXPECT_EQ(s->m_bAnchorDragging, c.hit);
     }
     auto s = Make(4, 72, 1, CRect(0, 0, 50, 50));

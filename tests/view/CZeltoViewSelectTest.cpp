@@ -383,6 +383,18 @@ TEST_F(SelectTest, AnAnchorDragThatChangesNothingOrIsCancelledRecordsNothing)
     EXPECT_EQ(View().GetUndoIndex(), steps);
 }
 
+TEST_F(SelectTest, APressBelowAPlainShapeDoesNotPickItUpByItsUnseenAnchor)
+{
+    // A plain rectangle keeps the constructor's anchor 20 below its bounds; only kinds that
+    // can drag their anchor answer there.
+    CDrawObject* rect = AddShape(1, 1, CRect(100, 100, 200, 160));
+    ASSERT_EQ(rect->m_ptAnchor, CPoint(140, 180));
+    Click(CPoint(140, 180));
+    EXPECT_EQ(View().m_pCurrent, nullptr);
+    EXPECT_FALSE(rect->m_bSelected);
+    EXPECT_FALSE(rect->m_bAnchorDragging);
+}
+
 TEST_F(SelectTest, AnAnchorUnderAnotherSelectedObjectIsNotHeld)
 {
     CDrawObject* callout = AddShape(72, 1, CRect(100, 100, 200, 160));
