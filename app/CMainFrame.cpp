@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/AppProfileKeys.h"
+#include "app/CColorTableDlg.h"
 #include "app/CRulerCornerView.h"
 #include "app/CRulerView.h"
 #include "app/CFlatSplitterWnd.h"
@@ -330,6 +331,8 @@ bool CMainFrame::CreateDockingWindows()
 {
     m_wndSymbolLibrary = CreatePane("Vector Library", 2134);
     m_wndColorTable = CreatePane("Color Table", 2205);
+    delete m_wndColorTable->widget();
+    m_wndColorTable->setWidget(new CColorTableDlg(m_wndColorTable));
     m_wndLayerManager = CreatePane("Layer Manager", 2207);
     delete m_wndLayerManager->widget();
     m_wndLayerManager->setWidget(new CLayerManagerDlg(m_wndLayerManager));

@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/AppProfileKeys.h"
+#include "app/CColorTableDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CRulerView.h"
 #include "app/CZeltoApp.h"
@@ -309,6 +310,10 @@ TEST_F(FrameTest, PaneCommandsShowAndDockThePanes)
     EXPECT_TRUE(m_frame->tabifiedDockWidgets(m_frame->m_wndShapeLibrary).contains(m_frame->m_wndSymbolLibrary));
     m_frame->RunUpdatePass();
     EXPECT_EQ(ribbon->CommandCheck(ID_TOOLBOX_DRAGDROP), 1);
+
+    m_frame->OnCommand(IDC_COLORTABLE);
+    EXPECT_TRUE(m_frame->m_wndColorTable->isVisible());
+    EXPECT_NE(dynamic_cast<CColorTableDlg*>(m_frame->m_wndColorTable->widget()), nullptr);
 
     m_frame->OnCommand(IDC_LAYERMANAGER);
     EXPECT_TRUE(m_frame->m_wndColorTable->isVisible());
