@@ -1,5 +1,7 @@
 #include "platform/gdiplus/LinearGradientBrush.h"
 
+#include "platform/gdiplus/RecentCache.h"
+
 #include <QColor>
 #include <QLinearGradient>
 #include <algorithm>
@@ -372,10 +374,27 @@ QBrush LinearGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const
         stops << QGradientStop(0, QColor::fromRgba(m_colors[0].GetValue()))
               << QGradientStop(1, QColor::fromRgba(m_colors[1].GetValue()));
     } else {
-        for (int i = 0; i <= kRampSamples; ++i) {
-            const REAL t = REAL(i) / kRampSamples;
-            stops << QGradientStop(t, QColor::fromRgba(ColorAt(t).GetValue()));
-        }
+        // Sampled once for each set of colours and blend a thread paints with.
+        CacheKey key;
+        key.Add(m_colors[0].GetValue());
+        key.Add(m_colors[1].GetValue());
+        key.Add(uint32_t(m_gamma));
+        key.AddAll(m_blendFactors);
+        key.AddAll(m_blendPositions);
+        key.Add(uint32_t(m_presetColors.size()));
+        for (const Color& c : m_presetColors)
+            key.Add(c.GetValue());
+        key.AddAll(m_presetPositions);
+        thread_local RecentCache<QGradientStops> ramps;
+        stops = ramps.Get(key, [this] {
+            QGradientStops sampled;
+            sampled.reserve(kRampSamples + 1);
+            for (int i = 0; i <= kRampSamples; ++i) {
+                const REAL t = REAL(i) / kRampSamples;
+                sampled << QGradientStop(t, QColor::fromRgba(ColorAt(t).GetValue()));
+            }
+            return sampled;
+        });
     }
     gradient.setStops(stops);
     QBrush brush(gradient);
