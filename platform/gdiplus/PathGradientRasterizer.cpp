@@ -1,5 +1,7 @@
 #include "platform/gdiplus/PathGradientRasterizer.h"
 
+#include "platform/gdiplus/RecentCache.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -110,20 +112,11 @@ Mix PresetColor(const PathGradientColors& colors, float u)
 // colours vary, its place s along the edge. One table when a single ramp serves every pixel.
 class Shader {
 public:
-    Shader(const PathGradientColors& colors, const std::vector<std::vector<PathGradientVertex>>& figures)
+    Shader() = default;
+    // `single`: every surround colour is `surround`.
+    Shader(const PathGradientColors& colors, bool single, ARGB surround)
         : m_gamma(colors.gammaCorrection), m_center(ToMix(colors.centerColor, m_gamma))
     {
-        bool single = true;
-        ARGB surround = 0;
-        bool first = true;
-        for (const auto& figure : figures) {
-            for (const PathGradientVertex& v : figure) {
-                if (first)
-                    surround = v.color;
-                single = single && v.color == surround;
-                first = false;
-            }
-        }
         m_table = !colors.presetColors.empty() || single;
         const Mix rim = ToMix(surround, m_gamma);
         for (int k = 0; k < RampSize; ++k) {
@@ -152,8 +145,8 @@ public:
     }
 
 private:
-    bool m_gamma;
-    Mix m_center;
+    bool m_gamma = false;
+    Mix m_center{};
     bool m_table = true;
     std::array<QRgb, RampSize> m_colors{};
     std::array<float, RampSize> m_factors{};
@@ -454,7 +447,29 @@ void PathGradientRasterizer::Render(QImage& image) const
 {
     if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || m_figures.empty())
         return;
-    const Shader shader(m_colors, m_figures);
+    bool single = true;
+    ARGB surround = 0;
+    bool first = true;
+    for (const auto& figure : m_figures) {
+        for (const PathGradientVertex& v : figure) {
+            if (first)
+                surround = v.color;
+            single = single && v.color == surround;
+            first = false;
+        }
+    }
+    // The ramp tables depend on the colours alone: made once for the brushes a thread paints.
+    CacheKey key;
+    key.Add(m_colors.centerColor);
+    key.Add(uint32_t(m_colors.gammaCorrection));
+    key.Add(uint32_t(single));
+    key.Add(surround);
+    key.AddAll(m_colors.blendFactors);
+    key.AddAll(m_colors.blendPositions);
+    key.AddAll(m_colors.presetColors);
+    key.AddAll(m_colors.presetPositions);
+    thread_local RecentCache<Shader, 4> shaders;
+    const Shader& shader = shaders.Get(key, [&] { return Shader(m_colors, single, surround); });
     std::vector<Piece> pieces;
     auto addAll = [&](double edgeReach) {
         for (const auto& figure : m_figures) {
