@@ -646,8 +646,10 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
         return Ok;
     const qreal width = pen->GetWidth() * LengthScale(pen->Transform().ToQTransform());
     const QPainterPath area = path.ToQPainterPath();
+    // Only a brush laid out over an area needs the stroke's bounds.
     QPainterPath boundsPath;
-    boundsPath.addRect(area.boundingRect().adjusted(-width - 1, -width - 1, width + 1, width + 1));
+    if (pen->GetBrush()->GetType() != BrushTypeSolidColor)
+        boundsPath.addRect(area.boundingRect().adjusted(-width - 1, -width - 1, width + 1, width + 1));
     const QBrush qb = DeviceBrush(pen->GetBrush(), boundsPath);
     if (qb.style() == Qt::NoBrush)
         return SetStatus(InvalidParameter);
