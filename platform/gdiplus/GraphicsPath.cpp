@@ -23,6 +23,7 @@ namespace {
 
 constexpr BYTE kTypeMask = PathPointTypePathTypeMask;
 constexpr BYTE kClose = PathPointTypeCloseSubpath;
+constexpr size_t kFirstCapacity = 32;
 constexpr BYTE kMarker = PathPointTypePathMarker;
 
 std::vector<PointF> ToFloat(const Point* points, INT count)
@@ -117,6 +118,11 @@ bool GraphicsPath::FigureOpen() const
 
 void GraphicsPath::Append(const PointF& p, BYTE type)
 {
+    // A shape's outline holds a few dozen points: skip the first doublings of both lists.
+    if (m_points.capacity() == 0) {
+        m_points.reserve(kFirstCapacity);
+        m_types.reserve(kFirstCapacity);
+    }
     m_points.push_back(p);
     m_types.push_back(type);
 }
@@ -557,13 +563,16 @@ Status GraphicsPath::AddPath(const GraphicsPath* addingPath, BOOL connect)
         return SetStatus(InvalidParameter);
     if (addingPath->m_points.empty())
         return Ok;
-    // Copy first: the path may be added to itself.
-    const std::vector<PointF> points = addingPath->m_points;
-    std::vector<BYTE> types = addingPath->m_types;
-    if (connect && FigureOpen())
-        types[0] = BYTE((types[0] & ~kTypeMask) | PathPointTypeLine);
-    m_points.insert(m_points.end(), points.begin(), points.end());
-    m_types.insert(m_types.end(), types.begin(), types.end());
+    if (addingPath == this) {
+        const GraphicsPath copy(*this);
+        return AddPath(&copy, connect);
+    }
+    const bool join = connect && FigureOpen();
+    const size_t first = m_points.size();
+    m_points.insert(m_points.end(), addingPath->m_points.begin(), addingPath->m_points.end());
+    m_types.insert(m_types.end(), addingPath->m_types.begin(), addingPath->m_types.end());
+    if (join)
+        m_types[first] = BYTE((m_types[first] & ~kTypeMask) | PathPointTypeLine);
     m_newFigure = false;
     return Ok;
 }
