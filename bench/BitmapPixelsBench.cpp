@@ -1,13 +1,12 @@
 // A pixel effect (invert the colour, keep alpha) over a 1,000 x 1,000 straight-ARGB bitmap:
 // through GetPixel/SetPixel, through the row accessor, and, as the baseline in the same run,
 // on a raw QImage's scan lines. The "ratio" counter is ours / raw.
+#include "bench/BenchRatio.h"
 #include "platform/gdiplus/Bitmap.h"
 
 #include <QImage>
 
 #include <benchmark/benchmark.h>
-
-#include <chrono>
 
 using namespace Gdiplus;
 
@@ -30,19 +29,16 @@ void RunAgainstRaw(benchmark::State& state, Effect&& effect)
     Bitmap bitmap(kSize, kSize);
     QImage raw(kSize, kSize, QImage::Format_ARGB32);
     raw.fill(0u);
-    double ours = 0, baseline = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        effect(bitmap);
-        auto t1 = std::chrono::steady_clock::now();
-        InvertRaw(raw);
-        auto t2 = std::chrono::steady_clock::now();
-        ours += std::chrono::duration<double>(t1 - t0).count();
-        baseline += std::chrono::duration<double>(t2 - t1).count();
-        benchmark::DoNotOptimize(bitmap.GetRow(0));
-        benchmark::DoNotOptimize(raw.constBits());
-    }
-    state.counters["ratio"] = baseline > 0 ? ours / baseline : 0;
+    TimeAgainst(
+        state,
+        [&] {
+            effect(bitmap);
+            benchmark::DoNotOptimize(bitmap.GetRow(0));
+        },
+        [&] {
+            InvertRaw(raw);
+            benchmark::DoNotOptimize(raw.constBits());
+        });
 }
 
 void BM_InvertThroughGetSetPixel(benchmark::State& state)

@@ -5,7 +5,7 @@
 #include "shapes/CDrawObject.h"
 
 #include "bench/BenchPageView.h"
-#include "bench/TimeAgainst.h"
+#include "bench/BenchRatio.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Matrix.h"

@@ -2,6 +2,7 @@
 // same run: the Gaussian blur against a plain separable float convolution with the same
 // kernel (no lookup table), the box blur against reading the same windows straight from a
 // QImage. The "ratio" counter is ours / baseline.
+#include "bench/BenchRatio.h"
 #include "core/BlurFilters.h"
 
 #include <QImage>
@@ -9,7 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace {
@@ -52,34 +52,14 @@ void PlainConvolution(QImage& image, const std::vector<float>& kernel)
     }
 }
 
-template <typename Ours, typename Base>
-void Compare(benchmark::State& state, Ours ours, Base base)
-{
-    using Clock = std::chrono::steady_clock;
-    double oursNs = 0, baseNs = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        ours();
-        const auto t1 = Clock::now();
-        base();
-        const auto t2 = Clock::now();
-        oursNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        baseNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-    }
-    const double n = double(state.iterations());
-    state.counters["ours_us"] = oursNs / n / 1000.0;
-    state.counters["base_us"] = baseNs / n / 1000.0;
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0.0;
-}
-
 void BM_GaussianBlur(benchmark::State& state)
 {
     const float radius = float(state.range(0));
     const QImage source = Noise(800, 600);
     std::vector<float> kernel;
     MakeGaussianKernel(radius, kernel);
-    Compare(
-        state,
+    TimeAgainstPerIteration(
+        state, "base_us",
         [&] {
             Gdiplus::Bitmap bitmap(source);
             GaussianBlurBitmap(bitmap, radius, 0);
@@ -96,8 +76,8 @@ void BM_BoxBlur(benchmark::State& state)
 {
     const int k = int(state.range(0));
     const QImage source = Noise(128, 128);
-    Compare(
-        state,
+    TimeAgainstPerIteration(
+        state, "base_us",
         [&] {
             Gdiplus::Bitmap bitmap(source);
             BoxBlurImage(bitmap, float(k), FALSE);

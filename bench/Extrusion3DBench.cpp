@@ -1,6 +1,7 @@
 // Painting an extruded outline against painting the same outline flat, in the same loop, and
 // the painter's selection sort against std::sort on the same depths. The "ratio" counter is
 // ours / baseline.
+#include "bench/BenchRatio.h"
 #include "core/CDiagramObject.h"
 #include "core/Extrusion3D.h"
 #include "platform/gdiplus/Bitmap.h"
@@ -14,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -22,8 +22,6 @@
 using namespace Gdiplus;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // A closed polygon of `n` points on a circle filling the 600 x 600 bounds.
 GraphicsPath CirclePolygon(int n)
@@ -47,8 +45,6 @@ public:
     GraphicsPath m_outline;
 };
 
-double Since(Clock::time_point t0, Clock::time_point t1) { return std::chrono::duration<double, std::nano>(t1 - t0).count(); }
-
 void BM_Draw3DModel(benchmark::State& state)
 {
     PolygonObject obj(int(state.range(0)));
@@ -61,26 +57,19 @@ void BM_Draw3DModel(benchmark::State& state)
     obj.m_fLineWidth = 1.0f;
     obj.Build3DModel();
     Bitmap bitmap(640, 640, PixelFormat32bppPARGB);
-    double oursNs = 0, baseNs = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        {
+    TimeAgainst(
+        state,
+        [&] {
             Graphics g(&bitmap);
             obj.Draw3DModel(&g);
-        }
-        const auto t1 = Clock::now();
-        {
+        },
+        [&] {
             Graphics g(&bitmap);
             SolidBrush brush(Color(255, 40, 90, 160));
             Pen pen(Color(255, 0, 0, 0), 1.0f);
             g.FillPath(&brush, &obj.m_outline);
             g.DrawPath(&pen, &obj.m_outline);
-        }
-        const auto t2 = Clock::now();
-        oursNs += Since(t0, t1);
-        baseNs += Since(t1, t2);
-    }
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0.0;
+        });
 }
 BENCHMARK(BM_Draw3DModel)->Arg(100)->Arg(1998)->Unit(benchmark::kMillisecond);
 
@@ -91,20 +80,17 @@ void BM_OrderFaces(benchmark::State& state)
     for (int i = 0; i < n; ++i)
         z[size_t(i)] = float((i * 7919) % n);
     std::vector<int32_t> order(static_cast<size_t>(n));
-    double oursNs = 0, baseNs = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        OrderFacesFarthestFirst(z.data(), n, order.data());
-        benchmark::DoNotOptimize(order.data());
-        const auto t1 = Clock::now();
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return z[size_t(a)] > z[size_t(b)]; });
-        benchmark::DoNotOptimize(order.data());
-        const auto t2 = Clock::now();
-        oursNs += Since(t0, t1);
-        baseNs += Since(t1, t2);
-    }
-    state.counters["ratio"] = baseNs > 0 ? oursNs / baseNs : 0.0;
+    TimeAgainst(
+        state,
+        [&] {
+            OrderFacesFarthestFirst(z.data(), n, order.data());
+            benchmark::DoNotOptimize(order.data());
+        },
+        [&] {
+            std::iota(order.begin(), order.end(), 0);
+            std::sort(order.begin(), order.end(), [&](int32_t x, int32_t y) { return z[size_t(x)] > z[size_t(y)]; });
+            benchmark::DoNotOptimize(order.data());
+        });
 }
 BENCHMARK(BM_OrderFaces)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

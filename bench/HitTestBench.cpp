@@ -6,7 +6,7 @@
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 
-#include "TimeAgainst.h"
+#include "bench/BenchRatio.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,7 @@
 // Building, flattening and widening a 1,000-segment path with GraphicsPath against the same
 // work done directly with QPainterPath in the same run. Each benchmark times both sides per
 // iteration and reports their ratio (ours / Qt) as the "ratio" counter.
+#include "bench/BenchRatio.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
 #include <QPainterPath>
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -55,38 +55,18 @@ QPainterPath BuildQt()
     return path;
 }
 
-template <typename Ours, typename Qt>
-void Compare(benchmark::State& state, Ours ours, Qt qt)
-{
-    using Clock = std::chrono::steady_clock;
-    double oursNs = 0, qtNs = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        ours();
-        const auto t1 = Clock::now();
-        qt();
-        const auto t2 = Clock::now();
-        oursNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
-        qtNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
-    }
-    const double n = double(state.iterations());
-    state.counters["ours_us"] = oursNs / n / 1000.0;
-    state.counters["qt_us"] = qtNs / n / 1000.0;
-    state.counters["ratio"] = qtNs > 0 ? oursNs / qtNs : 0.0;
-}
-
 void BM_Build(benchmark::State& state)
 {
-    Compare(
-        state, [] { benchmark::DoNotOptimize(BuildOurs()); }, [] { benchmark::DoNotOptimize(BuildQt()); });
+    TimeAgainstPerIteration(
+        state, "qt_us", [] { benchmark::DoNotOptimize(BuildOurs()); }, [] { benchmark::DoNotOptimize(BuildQt()); });
 }
 
 void BM_Flatten(benchmark::State& state)
 {
     const GraphicsPath ours = BuildOurs();
     const QPainterPath qt = BuildQt();
-    Compare(
-        state,
+    TimeAgainstPerIteration(
+        state, "qt_us",
         [&] {
             GraphicsPath copy(ours);
             copy.Flatten(nullptr, 0.25f);
@@ -103,8 +83,8 @@ void BM_Widen(benchmark::State& state)
     stroker.setWidth(5);
     stroker.setJoinStyle(Qt::MiterJoin);
     stroker.setCapStyle(Qt::FlatCap);
-    Compare(
-        state,
+    TimeAgainstPerIteration(
+        state, "qt_us",
         [&] {
             GraphicsPath copy(ours);
             copy.Widen(5.0f, nullptr, 0.25f);

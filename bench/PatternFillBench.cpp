@@ -2,7 +2,7 @@
 // small figures, and the symbol pattern (53) repeating a 3,000-point symbol. Each is timed
 // against drawing the same figures straight through QPainter in the same run; the "ratio"
 // counter is ours / QPainter.
-#include "bench/TimeAgainst.h"
+#include "bench/BenchRatio.h"
 #include "core/CDiagramObject.h"
 #include "core/LibraryRecordFiles.h"
 #include "core/ObjectId.h"

@@ -2,7 +2,7 @@
 // slices at 256 steps) and sector style 19 (2,044 slices) are timed against QPainter filling
 // the same pies clipped to the same square; the soft bevel's build (picture, lit copy, blur)
 // against the paint that reuses its cached picture. The "ratio" counter is ours / baseline.
-#include "bench/TimeAgainst.h"
+#include "bench/BenchRatio.h"
 #include "shapes/CDrawObject.h"
 
 #include "platform/gdiplus/Bitmap.h"
