@@ -1,34 +1,24 @@
 // Press latency in select mode on a page of 5,000 ellipses: the deselect and pick passes test
 // each object's box before building its outline. The baseline builds and tests every outline,
 // as a hit test without the box test would.
+#include "bench/BenchRatio.h"
+#include "bench/BenchViewWindow.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/mfc/VirtualKey.h"
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 
-#include "bench/BenchRatio.h"
-
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
-class Window : public CPageViewWindow {
-public:
-    void Invalidate(const CRect*) override {}
-    void UpdateNow() override {}
-    CSize ClientSize() const override { return CSize(1920, 1080); }
-    void ScrollStateChanged() override {}
-};
-
 struct Page {
-    Window window;
+    BenchViewWindow window;
     CZeltoView view;
     CDrawObject* top = nullptr;
     explicit Page(int objects)
     {
-        view.SetPageSize(4000, 5500);
-        view.SetWindow(&window);
-        view.OnInitialUpdate();
+        OpenBenchView(view, window, 4000, 5500);
         view.ScrollToPosition(CPoint(4000, 5500));
         for (int i = 0; i < objects; ++i) {
             const int x = int((i * 7919LL) % 3900), y = int((i * 104729LL) % 5400);

@@ -1,6 +1,7 @@
 // Page repaints through the view's double-buffered OnDraw: a full 1,000-object page at zoom
 // 1 and 4, and a 100 x 100 clip box on a 10,000-object page, where objects outside the box
 // must cost next to nothing.
+#include "bench/BenchViewWindow.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectId.h"
 #include "platform/gdi/CDC.h"
@@ -16,14 +17,6 @@
 #include <memory>
 
 namespace {
-class Window : public CPageViewWindow {
-public:
-    void Invalidate(const CRect*) override {}
-    void UpdateNow() override {}
-    CSize ClientSize() const override { return CSize(1920, 1080); }
-    void ScrollStateChanged() override {}
-};
-
 // A filled and outlined box drawn through Graphics, like the simplest shape.
 class BoxObject : public CDiagramObject {
 public:
@@ -47,14 +40,12 @@ public:
 };
 
 struct Page {
-    Window window;
+    BenchViewWindow window;
     CZeltoView view;
     // Objects scattered over a page of `width` x `height` units.
     Page(int objects, int width, int height)
     {
-        view.SetPageSize(width, height);
-        view.SetWindow(&window);
-        view.OnInitialUpdate();
+        OpenBenchView(view, window, width, height);
         for (int i = 0; i < objects; ++i) {
             const int x = int((i * 7919LL) % (width - 60)), y = int((i * 104729LL) % (height - 60));
             view.m_objects.AddTail(new BoxObject(CRect(x, y, x + 20 + i % 30, y + 15 + i % 25)));
