@@ -1,6 +1,7 @@
 // Saving and opening a large document: 50 pages with 100 shapes each (5,000 shapes, about
 // 17 MB). The counters give the file size and how far the resident memory rose above where
 // it stood before the save or open, against the file size (Linux: the peak is reset first).
+#include "bench/BenchMain.h"
 #include "document/CZeltoDoc.h"
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
@@ -99,9 +100,5 @@ BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunBenchmarksUnderQt<QApplication>(argc, argv);
 }

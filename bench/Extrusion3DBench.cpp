@@ -1,6 +1,7 @@
 // Painting an extruded outline against painting the same outline flat, in the same loop, and
 // the painter's selection sort against std::sort on the same depths. The "ratio" counter is
 // ours / baseline.
+#include "bench/BenchMain.h"
 #include "bench/BenchRatio.h"
 #include "core/CDiagramObject.h"
 #include "core/Extrusion3D.h"
@@ -98,10 +99,5 @@ BENCHMARK(BM_OrderFaces)->Arg(100)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksUnderQt<QGuiApplication>(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Filling and stroking 1,000 mixed paths through Graphics against raw QPainter on the same
 // paths, in the same run; the last row's counter is the ratio of the two.
+#include "bench/BenchMain.h"
 #include "bench/BenchRatio.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
@@ -109,9 +110,5 @@ BENCHMARK(BM_GraphicsOverQPainterRatio)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunBenchmarksUnderQt<QGuiApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Press latency in select mode on a page of 5,000 ellipses: the deselect and pick passes test
 // each object's box before building its outline. The baseline builds and tests every outline,
 // as a hit test without the box test would.
+#include "bench/BenchMain.h"
 #include "bench/BenchRatio.h"
 #include "bench/BenchViewWindow.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -86,9 +87,5 @@ BENCHMARK(BM_Press)->ArgsProduct({{0, 1}, {0, 1, 2}})->ArgNames({"topmost", "aga
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunBenchmarksUnderQt<QApplication>(argc, argv);
 }

@@ -1,6 +1,7 @@
 // Page repaints through the view's double-buffered OnDraw: a full 1,000-object page at zoom
 // 1 and 4, and a 100 x 100 clip box on a 10,000-object page, where objects outside the box
 // must cost next to nothing.
+#include "bench/BenchMain.h"
 #include "bench/BenchViewWindow.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectId.h"
@@ -86,9 +87,5 @@ BENCHMARK(BM_SmallClipOnLargePage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunBenchmarksUnderQt<QApplication>(argc, argv);
 }

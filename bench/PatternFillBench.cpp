@@ -2,6 +2,7 @@
 // small figures, and the symbol pattern (53) repeating a 3,000-point symbol. Each is timed
 // against drawing the same figures straight through QPainter in the same run; the "ratio"
 // counter is ours / QPainter.
+#include "bench/BenchMain.h"
 #include "bench/BenchRatio.h"
 #include "core/CDiagramObject.h"
 #include "core/LibraryRecordFiles.h"
@@ -153,10 +154,5 @@ BENCHMARK(BM_SymbolPattern)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksUnderQt<QGuiApplication>(argc, argv);
 }

@@ -2,6 +2,7 @@
 // slices at 256 steps) and sector style 19 (2,044 slices) are timed against QPainter filling
 // the same pies clipped to the same square; the soft bevel's build (picture, lit copy, blur)
 // against the paint that reuses its cached picture. The "ratio" counter is ours / baseline.
+#include "bench/BenchMain.h"
 #include "bench/BenchRatio.h"
 #include "shapes/CDrawObject.h"
 
@@ -109,10 +110,5 @@ BENCHMARK(BM_SoftBevelBuild)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarksUnderQt<QGuiApplication>(argc, argv);
 }

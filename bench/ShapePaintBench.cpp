@@ -5,6 +5,7 @@
 // same run. The ratio row's counters are ours over raw, by processor time and by wall time.
 #include "shapes/CDrawObject.h"
 
+#include "bench/BenchMain.h"
 #include "bench/BenchPageView.h"
 #include "bench/BenchRatio.h"
 #include "platform/gdi/CDC.h"
@@ -146,9 +147,5 @@ BENCHMARK(BM_ShapePageOverRawRatio)->ArgName("mixed")->Arg(1)->Arg(0)->Unit(benc
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunBenchmarksUnderQt<QGuiApplication>(argc, argv);
 }
