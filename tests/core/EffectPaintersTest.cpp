@@ -8,6 +8,7 @@
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/TextureBrush.h"
+#include "support/PixelAt.h"
 #include "tests/core/TestObjects.h"
 
 #include <QImage>
@@ -57,13 +58,6 @@ struct Recording {
     Gdiplus::Graphics graphics{&recorder, 400, 400};
     std::vector<GraphicsCall> Named(const char* name) const { return recorder.Named(QString::fromLatin1(name)); }
 };
-
-ARGB At(const Bitmap& bitmap, int x, int y)
-{
-    Color c;
-    bitmap.GetPixel(x, y, &c);
-    return c.GetValue();
-}
 
 BYTE Alpha(ARGB c) { return BYTE(c >> 24); }
 
@@ -196,15 +190,15 @@ TEST(BitmapShadow, RaisesTheStoredOffsetAndPrefillsWithTheFillColourAtAlphaZero)
     EXPECT_EQ(picture->GetWidth(), 44u);
     EXPECT_EQ(picture->GetHeight(), 24u);
     // Straight alpha: the untouched corner keeps the fill colour's RGB at alpha 0.
-    EXPECT_EQ(At(*picture, 0, 0), 0x000000FFu);
+    EXPECT_EQ(PixelAt(*picture, 0, 0), 0x000000FFu);
     // Inside, the blur (whose windows reach pixels already blurred) leaves nearly opaque fill.
-    EXPECT_EQ(At(*picture, 22, 12) & 0xFFFFFF, 0x0000FFu);
-    EXPECT_GT(Alpha(At(*picture, 22, 12)), 240);
+    EXPECT_EQ(PixelAt(*picture, 22, 12) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_GT(Alpha(PixelAt(*picture, 22, 12)), 240);
     // Drawn over the bounds grown by the stored margin 4 on every side: (16, 16)-(64, 44).
-    EXPECT_EQ(At(canvas, 40, 30) & 0xFFFFFF, 0x0000FFu);
-    EXPECT_GT(Alpha(At(canvas, 40, 30)), 200);
-    EXPECT_EQ(Alpha(At(canvas, 15, 30)), 0);
-    EXPECT_EQ(Alpha(At(canvas, 40, 45)), 0);
+    EXPECT_EQ(PixelAt(canvas, 40, 30) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_GT(Alpha(PixelAt(canvas, 40, 30)), 200);
+    EXPECT_EQ(Alpha(PixelAt(canvas, 15, 30)), 0);
+    EXPECT_EQ(Alpha(PixelAt(canvas, 40, 45)), 0);
 }
 
 TEST(BitmapShadow, PictureIsReusedUntilWhatItWasMadeFromChanges)
@@ -227,7 +221,7 @@ TEST(BitmapShadow, PictureIsReusedUntilWhatItWasMadeFromChanges)
     o.m_clrFill = RGB(255, 0, 0);
     o.DrawBitmapShadow(&g);
     ASSERT_NE(o.m_pCacheImage, nullptr);
-    EXPECT_EQ(At(*static_cast<Bitmap*>(o.m_pCacheImage), 24, 14) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(PixelAt(*static_cast<Bitmap*>(o.m_pCacheImage), 24, 14) & 0xFFFFFF, 0xFF0000u);
 
     // A resize makes a picture of the new size.
     o.m_rcBounds = CRect(20, 20, 100, 40);
@@ -338,9 +332,9 @@ TEST(CastShadow, FilledStylesFadeFromClearToTheShadowColour)
         Gdiplus::Graphics g(&canvas);
         o.DrawCastShadow(&g);
     }
-    EXPECT_EQ(Alpha(At(canvas, 50, 30)), 0) << "nothing above the ground";
-    EXPECT_LT(Alpha(At(canvas, 3, 62)), Alpha(At(canvas, 97, 88))) << "clear at the gradient's start";
-    EXPECT_GT(Alpha(At(canvas, 97, 88)), 200);
+    EXPECT_EQ(Alpha(PixelAt(canvas, 50, 30)), 0) << "nothing above the ground";
+    EXPECT_LT(Alpha(PixelAt(canvas, 3, 62)), Alpha(PixelAt(canvas, 97, 88))) << "clear at the gradient's start";
+    EXPECT_GT(Alpha(PixelAt(canvas, 97, 88)), 200);
 }
 
 TEST(CastShadow, RelativeKindsTranslateTheWorldAndUseTheirOwnOrigin)
@@ -398,11 +392,11 @@ TEST(InnerGlow, EdgeIsDarkerThanTheMiddle)
         Gdiplus::Graphics g(&canvas);
         o.DrawInnerGlow(&g);
     }
-    const int edge = int(At(canvas, 12, 40) & 0xFF);
-    const int middle = int(At(canvas, 50, 40) & 0xFF);
+    const int edge = int(PixelAt(canvas, 12, 40) & 0xFF);
+    const int middle = int(PixelAt(canvas, 50, 40) & 0xFF);
     EXPECT_EQ(middle, 255);
     EXPECT_LT(edge, 200);
-    EXPECT_EQ(Alpha(At(canvas, 5, 40)), 0) << "nothing outside the outline";
+    EXPECT_EQ(Alpha(PixelAt(canvas, 5, 40)), 0) << "nothing outside the outline";
 }
 
 TEST(DoubleLine, InnerPenIsNarrowerAndTheOverlayDashes)
@@ -501,11 +495,11 @@ TEST(RadialFill, DiscOverTheOpaqueFillInsideTheCallersClip)
     GraphicsPath path = RectPath(10, 10, 80, 60);
     o.FillRadialGradient(&g, &path);
 
-    const ARGB centre = At(canvas, 40, 40);
+    const ARGB centre = PixelAt(canvas, 40, 40);
     EXPECT_GT(centre & 0xFF, 200u) << "blue at the centre";
-    EXPECT_EQ(At(canvas, 12, 65), 0xFF00C800u) << "opaque fill outside the disc";
-    EXPECT_EQ(Alpha(At(canvas, 5, 5)), 0) << "nothing outside the path";
-    EXPECT_EQ(Alpha(At(canvas, 80, 40)), 0) << "the caller's clip holds during the fill";
+    EXPECT_EQ(PixelAt(canvas, 12, 65), 0xFF00C800u) << "opaque fill outside the disc";
+    EXPECT_EQ(Alpha(PixelAt(canvas, 5, 5)), 0) << "nothing outside the path";
+    EXPECT_EQ(Alpha(PixelAt(canvas, 80, 40)), 0) << "the caller's clip holds during the fill";
     RectF after;
     g.GetClipBounds(&after);
     EXPECT_FLOAT_EQ(after.Width, 70.0f) << "and is handed back";
@@ -521,8 +515,8 @@ TEST(RadialFill, NoStopsKeepsTheBrushDefaults)
     Gdiplus::Graphics g(&canvas);
     GraphicsPath path = RectPath(0, 0, 100, 100);
     o.FillRadialGradient(&g, &path);
-    EXPECT_EQ(At(canvas, 50, 50), 0xFFFFFFFFu) << "white centre and surround";
-    EXPECT_EQ(At(canvas, 2, 2), 0xFF000000u);
+    EXPECT_EQ(PixelAt(canvas, 50, 50), 0xFFFFFFFFu) << "white centre and surround";
+    EXPECT_EQ(PixelAt(canvas, 2, 2), 0xFF000000u);
 }
 
 TEST(SavedClip, RestoresUnderAnotherWorldTransform)

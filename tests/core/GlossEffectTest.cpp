@@ -5,6 +5,7 @@
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
+#include "support/PixelAt.h"
 #include "tests/core/TestObjects.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,6 @@ public:
     }
     bool m_triangle = false;
 };
-
-ARGB At(const Bitmap& bitmap, int x, int y)
-{
-    Color c;
-    bitmap.GetPixel(x, y, &c);
-    return c.GetValue();
-}
 
 ARGB Opaque(DWORD rgb) { return 0xFF000000u | rgb; }
 
@@ -157,9 +151,9 @@ TEST(Gloss, HighlightStylesPaintWhiteWhereTheirShapeLies)
             Gdiplus::Graphics g(&canvas);
             o.DrawGlossEffect(&g);
         }
-        const ARGB lit = At(canvas, c.x, c.y);
+        const ARGB lit = PixelAt(canvas, c.x, c.y);
         EXPECT_GT((lit >> 8) & 0xFF, 120u) << "style " << c.style;
-        const ARGB plain = At(canvas, c.ox, c.oy);
+        const ARGB plain = PixelAt(canvas, c.ox, c.oy);
         EXPECT_LT((plain >> 8) & 0xFF, 60u) << "style " << c.style;
     }
 }
@@ -195,9 +189,9 @@ TEST(Gloss, FlippedObjectIsClippedToItsUnflippedOutline)
     Gdiplus::Graphics g(&canvas);
     g.SetClip(RectF(0, 0, 100, 70));
     o.DrawGlossEffect(&g);
-    EXPECT_NE(At(canvas, 50, 10) >> 24, 0u) << "inside both outlines";
-    EXPECT_EQ(At(canvas, 10, 60) >> 24, 0u) << "only in the unflipped outline: not filled";
-    EXPECT_EQ(At(canvas, 90, 60) >> 24, 0u) << "only in the flipped outline: clipped away";
+    EXPECT_NE(PixelAt(canvas, 50, 10) >> 24, 0u) << "inside both outlines";
+    EXPECT_EQ(PixelAt(canvas, 10, 60) >> 24, 0u) << "only in the unflipped outline: not filled";
+    EXPECT_EQ(PixelAt(canvas, 90, 60) >> 24, 0u) << "only in the flipped outline: clipped away";
     RectF after;
     g.GetClipBounds(&after);
     EXPECT_FLOAT_EQ(after.Height, 70.0f) << "the caller's clip is handed back";

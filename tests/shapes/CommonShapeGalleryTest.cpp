@@ -6,6 +6,7 @@
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/ImageCodec.h"
+#include "support/PixelAt.h"
 #include "tests/shapes/CommonShapeFixture.h"
 
 #include <gtest/gtest.h>
@@ -119,13 +120,6 @@ ARGB Expected(Shows shows)
     }
 }
 
-ARGB At(const Bitmap& bitmap, int x, int y)
-{
-    Color c;
-    bitmap.GetPixel(x, y, &c);
-    return c.GetValue();
-}
-
 std::unique_ptr<Bitmap> Paint(CDrawObject& shape)
 {
     auto bitmap = std::make_unique<Bitmap>(kCellWidth, kCellHeight);
@@ -156,8 +150,9 @@ TEST_F(CommonShapeGalleryTest, EveryKindPaintsWhereItsOutlineLies)
         const Bitmap& b = *cells.back();
         for (const Probe& p : k.probes) {
             const ARGB want = Expected(p.shows);
-            EXPECT_EQ(At(b, kMargin + p.x, kMargin + p.y), want)
-                << "kind " << k.nKind << " at " << p.x << "," << p.y << std::hex << " got " << At(b, kMargin + p.x, kMargin + p.y);
+            EXPECT_EQ(PixelAt(b, kMargin + p.x, kMargin + p.y), want)
+                << "kind " << k.nKind << " at " << p.x << "," << p.y << std::hex << " got "
+                << PixelAt(b, kMargin + p.x, kMargin + p.y);
         }
     }
 
@@ -182,27 +177,27 @@ TEST_F(CommonShapeGalleryTest, KindsDrawnWithGivenParameters)
     CDrawObject arc = Shape(46);
     arc.m_nShapeAngle = 180;
     auto b = Paint(arc);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 60), kFillArgb);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 20), kPaper);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 60), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 20), kPaper);
 
     // Kind 47 paints the polygon of its stored corner count, radius 32 about (60, 40).
     CDrawObject polygon = Shape(47);
     polygon.m_nPolygonPoints = 5;
     b = Paint(polygon);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 40), kFillArgb);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 76), kPaper);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 40), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 76), kPaper);
     polygon.m_nPolygonPoints = 0;
     b = Paint(polygon);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 40), kPaper) << "no corners, nothing painted";
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 40), kPaper) << "no corners, nothing painted";
 
     // Kind 48 paints the scalloped frame: with A2 1 the half circles have radius 8, centred at
     // x 8, 24, ... on the top edge, which leaves the paper between them.
     CDrawObject frame = Shape(48);
     frame.m_fAdjust2 = 1.0f;
     b = Paint(frame);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 40), kFillArgb);
-    EXPECT_EQ(At(*b, kMargin + 8, kMargin + 2), kFillArgb);
-    EXPECT_EQ(At(*b, kMargin + 16, kMargin + 0), kPaper);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 40), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 8, kMargin + 2), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 16, kMargin + 0), kPaper);
 
     // Kind 44 has no painters: not a pixel, whatever its outline.
     CDrawObject face = Shape(44);
@@ -210,7 +205,7 @@ TEST_F(CommonShapeGalleryTest, KindsDrawnWithGivenParameters)
     b = Paint(face);
     for (int y = 0; y < kCellHeight; y += 3)
         for (int x = 0; x < kCellWidth; x += 3)
-            ASSERT_EQ(At(*b, x, y), kPaper) << x << "," << y;
+            ASSERT_EQ(PixelAt(*b, x, y), kPaper) << x << "," << y;
 }
 
 TEST_F(CommonShapeGalleryTest, QuatrefoilNeverShadowsItsOutline)
@@ -228,9 +223,9 @@ TEST_F(CommonShapeGalleryTest, QuatrefoilNeverShadowsItsOutline)
         shape.m_byShadowAlpha = 255;
         auto b = Paint(shape);
         if (kind == 16)
-            EXPECT_NE(At(*b, kMargin + 106, kMargin + 46), kPaper);
+            EXPECT_NE(PixelAt(*b, kMargin + 106, kMargin + 46), kPaper);
         else
-            EXPECT_EQ(At(*b, kMargin + 106, kMargin + 46), kPaper);
+            EXPECT_EQ(PixelAt(*b, kMargin + 106, kMargin + 46), kPaper);
     }
 }
 
@@ -244,7 +239,7 @@ TEST_F(CommonShapeGalleryTest, ConicalFillTypeFillsFlatWhereTheKindHasNoConicalB
         CDrawObject shape = Shape(c.kind);
         shape.m_nFillType = 7;
         auto b = Paint(shape);
-        EXPECT_EQ(At(*b, kMargin + c.x, kMargin + c.y), kFillArgb) << c.kind;
+        EXPECT_EQ(PixelAt(*b, kMargin + c.x, kMargin + c.y), kFillArgb) << c.kind;
     }
 }
 
@@ -256,12 +251,12 @@ TEST_F(CommonShapeGalleryTest, BowlRimFilledOnlyWhenSeenFromAbove)
     bowl.m_clrFill2 = RGB(0, 0, 255);
     bowl.m_nStartAngle = 0;
     auto b = Paint(bowl);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 40), 0xFF0000FFu);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 65), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 40), 0xFF0000FFu);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 65), kFillArgb);
     bowl.m_nStartAngle = 180;
     b = Paint(bowl);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 40), kFillArgb);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 65), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 40), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 65), kFillArgb);
 }
 
 TEST_F(CommonShapeGalleryTest, SolidFacesAreOpaqueWhateverTheFillAlpha)
@@ -269,14 +264,14 @@ TEST_F(CommonShapeGalleryTest, SolidFacesAreOpaqueWhateverTheFillAlpha)
     CDrawObject cube = Shape(35);
     cube.m_byFillAlpha = 100;
     auto b = Paint(cube);
-    EXPECT_EQ(At(*b, kMargin + 30, kMargin + 60), kFillArgb);
-    EXPECT_EQ(At(*b, kMargin + 90, kMargin + 30), kSideArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 30, kMargin + 60), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 90, kMargin + 30), kSideArgb);
     // Another fill type fills the outline with the translucent brush instead.
     cube.m_nFillType = 0;
     b = Paint(cube);
-    const ARGB blended = At(*b, kMargin + 30, kMargin + 60);
+    const ARGB blended = PixelAt(*b, kMargin + 30, kMargin + 60);
     EXPECT_NE(blended, kFillArgb);
-    EXPECT_EQ(At(*b, kMargin + 90, kMargin + 30), blended) << "one brush over the whole outline";
+    EXPECT_EQ(PixelAt(*b, kMargin + 90, kMargin + 30), blended) << "one brush over the whole outline";
 
     // Path-gradient and conical fill types have no branch of their own here: the brush.
     for (int32_t kind : {35, 36}) {
@@ -284,7 +279,7 @@ TEST_F(CommonShapeGalleryTest, SolidFacesAreOpaqueWhateverTheFillAlpha)
             CDrawObject solid = Shape(kind);
             solid.m_nFillType = type;
             b = Paint(solid);
-            EXPECT_EQ(At(*b, kMargin + 90, kMargin + 35), kFillArgb) << kind << " " << type;
+            EXPECT_EQ(PixelAt(*b, kMargin + 90, kMargin + 35), kFillArgb) << kind << " " << type;
         }
     }
 }
@@ -296,7 +291,7 @@ TEST_F(CommonShapeGalleryTest, MathCurveFillDeepensInsideTheEllipse)
     CDrawObject curve = Shape(27);
     curve.m_byFillAlpha = 40;
     auto b = Paint(curve);
-    const ARGB c = At(*b, kMargin + 10, kMargin + 40);
+    const ARGB c = PixelAt(*b, kMargin + 10, kMargin + 40);
     const int green = int((c >> 8) & 0xFF);
     EXPECT_LT(green, 110);
     EXPECT_GT(green, 60);
@@ -311,14 +306,16 @@ TEST_F(CommonShapeGalleryTest, FoldAndPeelAreShadedGrey)
     // The folded corner of kind 28 over (86.4, 0, 33.6, 8.4), grey to white across.
     CDrawObject doc = Shape(28);
     auto b = Paint(doc);
-    EXPECT_TRUE(isGrey(At(*b, kMargin + 103, kMargin + 12), 0x80)) << std::hex << At(*b, kMargin + 103, kMargin + 12);
-    EXPECT_EQ(At(*b, kMargin + 40, kMargin + 40), kFillArgb);
+    EXPECT_TRUE(isGrey(PixelAt(*b, kMargin + 103, kMargin + 12), 0x80))
+        << std::hex << PixelAt(*b, kMargin + 103, kMargin + 12);
+    EXPECT_EQ(PixelAt(*b, kMargin + 40, kMargin + 40), kFillArgb);
 
     // The filled circular tag's peel across the gap at the lower right.
     CDrawObject tag = Shape(30);
     b = Paint(tag);
-    EXPECT_TRUE(isGrey(At(*b, kMargin + 85, kMargin + 49), 0xA8)) << std::hex << At(*b, kMargin + 85, kMargin + 49);
-    EXPECT_EQ(At(*b, kMargin + 40, kMargin + 40), kFillArgb);
+    EXPECT_TRUE(isGrey(PixelAt(*b, kMargin + 85, kMargin + 49), 0xA8))
+        << std::hex << PixelAt(*b, kMargin + 85, kMargin + 49);
+    EXPECT_EQ(PixelAt(*b, kMargin + 40, kMargin + 40), kFillArgb);
 }
 
 TEST_F(CommonShapeGalleryTest, CornerDetailTurnsWithTheRotatedPage)
@@ -329,13 +326,13 @@ TEST_F(CommonShapeGalleryTest, CornerDetailTurnsWithTheRotatedPage)
     doc.m_nRotation = 180;
     doc.m_ptRotateCenter = CPoint(kMargin + 60, kMargin + 40);
     auto b = Paint(doc);
-    const ARGB fold = At(*b, kMargin + 120 - 103, kMargin + 80 - 12);
+    const ARGB fold = PixelAt(*b, kMargin + 120 - 103, kMargin + 80 - 12);
     const int r = int((fold >> 16) & 0xFF), g = int((fold >> 8) & 0xFF);
     EXPECT_EQ(r, g) << std::hex << fold;
     EXPECT_GE(r, 0x80);
-    EXPECT_EQ(At(*b, kMargin + 103, kMargin + 12), kFillArgb);
-    EXPECT_EQ(At(*b, kMargin + 118, kMargin + 78), kFillArgb);
-    EXPECT_EQ(At(*b, kMargin + 2, kMargin + 78), kPaper) << "the cut corner, turned";
+    EXPECT_EQ(PixelAt(*b, kMargin + 103, kMargin + 12), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 118, kMargin + 78), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 2, kMargin + 78), kPaper) << "the cut corner, turned";
 }
 
 TEST_F(CommonShapeGalleryTest, ConeTopIsLighterAndStopsAtWhite)
@@ -344,11 +341,11 @@ TEST_F(CommonShapeGalleryTest, ConeTopIsLighterAndStopsAtWhite)
     // colour already near white goes to white rather than wrapping round to black.
     CDrawObject cone = Shape(33);
     auto b = Paint(cone);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 5), kSideArgb);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 50), kFillArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 5), kSideArgb);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 50), kFillArgb);
     cone.m_clrFill = RGB(240, 240, 240);
     b = Paint(cone);
-    EXPECT_EQ(At(*b, kMargin + 60, kMargin + 5), 0xFFFFFFFFu);
+    EXPECT_EQ(PixelAt(*b, kMargin + 60, kMargin + 5), 0xFFFFFFFFu);
 }
 
 } // namespace

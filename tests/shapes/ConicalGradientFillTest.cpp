@@ -7,6 +7,7 @@
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "support/FakePageView.h"
+#include "support/PixelAt.h"
 
 #include <gtest/gtest.h>
 
@@ -61,13 +62,7 @@ protected:
             GraphicsPath outline = Outline(shape);
             shape.FillConicalGradient(&outline, &graphics);
         }
-        return At(bitmap, x, y);
-    }
-    static ARGB At(const Bitmap& bitmap, int x, int y)
-    {
-        Color c;
-        bitmap.GetPixel(x, y, &c);
-        return c.GetValue();
+        return PixelAt(bitmap, x, y);
     }
     FakePageView m_view;
 };
@@ -182,11 +177,11 @@ TEST_F(ConicalGradientFill, OffsetCentreAndRadius)
         shape.m_fGradientOffsetY = 1.0f;
         Bitmap bitmap(100, 100);
         Paint(shape, bitmap, 0, 0);
-        EXPECT_NE(At(bitmap, 95, 95), 0u) << "style " << style;
+        EXPECT_NE(PixelAt(bitmap, 95, 95), 0u) << "style " << style;
         if (style == 0)
-            EXPECT_EQ(At(bitmap, 3, 3), 0u);
+            EXPECT_EQ(PixelAt(bitmap, 3, 3), 0u);
         else
-            EXPECT_NE(At(bitmap, 3, 3), 0u);
+            EXPECT_NE(PixelAt(bitmap, 3, 3), 0u);
     }
 }
 
@@ -201,8 +196,8 @@ TEST_F(ConicalGradientFill, HandsTheCallersClipBack)
     graphics.SetClip(RectF(0.0f, 0.0f, 50.0f, 120.0f));
     GraphicsPath outline = Outline(shape);
     shape.FillConicalGradient(&outline, &graphics);
-    EXPECT_EQ(At(bitmap, 25, 50), kRedArgb);
-    EXPECT_EQ(At(bitmap, 75, 50), 0u);
+    EXPECT_EQ(PixelAt(bitmap, 25, 50), kRedArgb);
+    EXPECT_EQ(PixelAt(bitmap, 75, 50), 0u);
     RectF clip;
     graphics.GetClipBounds(&clip);
     EXPECT_EQ(clip, RectF(0.0f, 0.0f, 50.0f, 120.0f));
@@ -219,6 +214,6 @@ TEST_F(ConicalGradientFill, TheRectanglePainterFillsWithTheFan)
         Gdiplus::Graphics graphics(&bitmap);
         shape.DrawToGraphics(&graphics);
     }
-    EXPECT_EQ(At(bitmap, 90, 50), kRedArgb);
-    EXPECT_EQ(At(bitmap, 10, 50), kBlueArgb);
+    EXPECT_EQ(PixelAt(bitmap, 90, 50), kRedArgb);
+    EXPECT_EQ(PixelAt(bitmap, 10, 50), kBlueArgb);
 }

@@ -11,6 +11,7 @@
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "support/FakePageView.h"
+#include "support/PixelAt.h"
 
 #include <QImage>
 
@@ -56,12 +57,6 @@ protected:
     {
         Gdiplus::Graphics graphics(&bitmap);
         (shape.*paint)(&graphics);
-    }
-    static ARGB At(const Bitmap& bitmap, int x, int y)
-    {
-        Color c;
-        bitmap.GetPixel(x, y, &c);
-        return c.GetValue();
     }
     static int Red(ARGB c) { return int((c >> 16) & 0xFF); }
     static RectF Bounds(const GraphicsCall& call)
@@ -143,11 +138,11 @@ TEST_F(RenderStyles, BevelBandsLeaveTheMiddleAndVanishWithoutOffset)
     CDrawObject banded = Shape(1, 0, 0, 100, 100, 10, 10);
     Bitmap bitmap(100, 100);
     Paint(banded, &CDrawObject::DrawBevelBands, bitmap);
-    EXPECT_NE(At(bitmap, 5, 50), 0u);
-    EXPECT_NE(At(bitmap, 15, 50), 0u);
-    EXPECT_NE(At(bitmap, 50, 85), 0u);
-    EXPECT_EQ(At(bitmap, 50, 50), 0u);
-    EXPECT_EQ(At(bitmap, 25, 50), 0u);
+    EXPECT_NE(PixelAt(bitmap, 5, 50), 0u);
+    EXPECT_NE(PixelAt(bitmap, 15, 50), 0u);
+    EXPECT_NE(PixelAt(bitmap, 50, 85), 0u);
+    EXPECT_EQ(PixelAt(bitmap, 50, 50), 0u);
+    EXPECT_EQ(PixelAt(bitmap, 25, 50), 0u);
 
     CDrawObject flat = Shape(1, 0, 0, 100, 100, 0, 0);
     Bitmap empty(100, 100);
@@ -155,7 +150,7 @@ TEST_F(RenderStyles, BevelBandsLeaveTheMiddleAndVanishWithoutOffset)
     int painted = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 100; ++x)
-            painted += At(empty, x, y) != 0u ? 1 : 0;
+            painted += PixelAt(empty, x, y) != 0u ? 1 : 0;
     EXPECT_EQ(painted, 0);
 }
 
@@ -173,12 +168,12 @@ TEST_F(RenderStyles, SoftBevelShiftsTheLitCopyByTheLightAngle)
         shape.m_nLightAngle = c.angle;
         Bitmap bitmap(140, 140);
         Paint(shape, &CDrawObject::DrawSoftBevel, bitmap);
-        const int left = Red(At(bitmap, 24, 70)), right = Red(At(bitmap, 115, 70));
+        const int left = Red(PixelAt(bitmap, 24, 70)), right = Red(PixelAt(bitmap, 115, 70));
         EXPECT_GT(c.leftLit ? left : right, 80) << "angle " << c.angle;
         EXPECT_LT(c.leftLit ? right : left, 20) << "angle " << c.angle;
-        EXPECT_EQ(At(bitmap, 70, 70) & 0xFF00FF00u, 0xFF00FF00u);
-        EXPECT_EQ(At(bitmap, 10, 70), 0u);
-        EXPECT_EQ(At(bitmap, 130, 70), 0u);
+        EXPECT_EQ(PixelAt(bitmap, 70, 70) & 0xFF00FF00u, 0xFF00FF00u);
+        EXPECT_EQ(PixelAt(bitmap, 10, 70), 0u);
+        EXPECT_EQ(PixelAt(bitmap, 130, 70), 0u);
         ASSERT_NE(shape.m_hCacheBitmap, nullptr);
     }
 }
@@ -196,14 +191,14 @@ TEST_F(RenderStyles, BlurredPictureIsCachedUntilItsSourceChanges)
     Bitmap second(140, 140);
     Paint(shape, &CDrawObject::DrawSoftBevel, second);
     EXPECT_EQ(shape.m_hCacheBitmap, cached);
-    EXPECT_EQ(At(second, 24, 70), At(first, 24, 70));
-    EXPECT_EQ(At(second, 70, 70), At(first, 70, 70));
+    EXPECT_EQ(PixelAt(second, 24, 70), PixelAt(first, 24, 70));
+    EXPECT_EQ(PixelAt(second, 70, 70), PixelAt(first, 70, 70));
 
     // A new fill colour shows at once.
     shape.m_clrFill = RGB(255, 0, 0);
     Bitmap recoloured(140, 140);
     Paint(shape, &CDrawObject::DrawSoftBevel, recoloured);
-    EXPECT_EQ(At(recoloured, 70, 70) & 0xFFFF0000u, 0xFFFF0000u);
+    EXPECT_EQ(PixelAt(recoloured, 70, 70) & 0xFFFF0000u, 0xFFFF0000u);
 
     // The blurred edge of the same size does not take the soft bevel's picture: its edge is
     // in the (black) shadow colour, not lit.
@@ -211,8 +206,8 @@ TEST_F(RenderStyles, BlurredPictureIsCachedUntilItsSourceChanges)
     shape.m_nEffect = EFFECT_BLURRED_EDGE;
     Bitmap edged(140, 140);
     Paint(shape, &CDrawObject::DrawBlurredEdge, edged);
-    EXPECT_LT(Red(At(edged, 24, 70)), 20);
-    EXPECT_GT(int((At(edged, 70, 70) >> 8) & 0xFF), 240);
+    EXPECT_LT(Red(PixelAt(edged, 24, 70)), 20);
+    EXPECT_GT(int((PixelAt(edged, 70, 70) >> 8) & 0xFF), 240);
 
     shape.FreeCachedBitmap();
     EXPECT_EQ(shape.m_hCacheBitmap, nullptr);
@@ -255,8 +250,8 @@ TEST_F(RenderStyles, GradientButtonRingOrFullAndItsWriteBacks)
         shape.m_nFillType = FILL_SOLID;
         Bitmap bitmap(100, 100);
         Paint(shape, &CDrawObject::DrawGradientButton, bitmap);
-        EXPECT_EQ(At(bitmap, 50, 50) == 0u, c.hole) << "kind " << c.kind;
-        EXPECT_NE(At(bitmap, 10, 50), 0u) << "kind " << c.kind;
+        EXPECT_EQ(PixelAt(bitmap, 50, 50) == 0u, c.hole) << "kind " << c.kind;
+        EXPECT_NE(PixelAt(bitmap, 10, 50), 0u) << "kind " << c.kind;
         EXPECT_EQ(shape.m_nFillType, FILL_PATH_GRADIENT);
         EXPECT_EQ(shape.m_nGradientStyle, c.gradientStyle);
         EXPECT_FLOAT_EQ(shape.m_fFocusScaleX, c.focus);
