@@ -53,8 +53,12 @@ CDiagramObject* CZeltoView::CopyForStep(const CDiagramObject& object, bool light
     // decides what its light copy keeps.
     Q_UNUSED(lightImage);
     CDiagramObject* copy = CopyObject(object);
-    if (copy)
+    if (copy) {
         copy->m_strId = object.m_strId;
+        // The page tabs renumber pages without touching their histories: a copy put back on
+        // the page must carry the page's index now, not the one it had when it was recorded.
+        copy->m_nPage = m_nPageIndex;
+    }
     return copy;
 }
 

@@ -191,3 +191,55 @@ TEST_F(DocumentCommands, PrintAllPagesPrintsEveryTabInTabOrder)
     SetPrintPreviewRunner(nullptr);
     EXPECT_EQ(printed, (std::vector<int>{0, 1, 2}));
 }
+
+// An edit recorded on a page before the pages were renumbered is undone and redone onto that
+// page's new index: the restored object is saved with the page it stands on and comes back
+// there when the file is opened again (before, a page deleted in front of it dropped it from
+// the reopened file, and a page inserted in front of it moved it to the wrong page).
+TEST_F(DocumentCommands, UndoAfterPagesAreRenumberedKeepsTheObjectOnItsPage)
+{
+    struct Case {
+        const char* name;
+        int pages;
+        int edited;   // tab of the edited page before the page command
+        UINT command; // sent on tab 0
+        int moved;    // tab of the edited page after it
+    };
+    const Case cases[] = {
+        {"insert before", 2, 1, ID_PAGE_INSERT_BEFORE, 2},
+        {"delete", 3, 2, ID_PAGE_DELETE, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_doc->ResetDocumentPages();
+        m_tabs->SyncTabs();
+        MakePages(c.pages);
+        CZeltoView* page = m_doc->GetPage(c.edited);
+        CDrawObject* shape = AddShape(c.edited);
+        shape->m_clrFill = RGB(0, 0, 255);
+        shape->m_bSelected = TRUE;
+        m_tabs->setCurrentIndex(c.edited);
+        page->SetSelectionFillColor(RGB(255, 0, 0), 0);
+
+        m_tabs->setCurrentIndex(0);
+        m_tabs->SendCommand(c.command);
+        ASSERT_EQ(m_doc->GetPage(c.moved), page);
+
+        m_tabs->setCurrentIndex(c.moved);
+        page->SendCommand(ID_EDIT_UNDO);
+        ASSERT_EQ(page->m_objects.GetCount(), 1);
+        EXPECT_EQ(static_cast<CDiagramObject*>(page->m_objects.GetHead())->m_clrFill, RGB(0, 0, 255));
+        ExpectIndicesMatchTabs(*m_tabs);
+
+        CZeltoDoc reopened;
+        ASSERT_EQ(reopened.ReadDocumentData(m_doc->BuildDocumentData()).status, DocumentReadResult::Status::Ok);
+        ASSERT_EQ(reopened.GetPageCount(), m_doc->GetPageCount());
+        for (int i = 0; i < reopened.GetPageCount(); ++i)
+            EXPECT_EQ(reopened.GetPage(i)->m_objects.GetCount(), i == c.moved ? 1 : 0) << "page " << i;
+
+        page->SendCommand(ID_EDIT_REDO);
+        ASSERT_EQ(page->m_objects.GetCount(), 1);
+        EXPECT_EQ(static_cast<CDiagramObject*>(page->m_objects.GetHead())->m_clrFill, RGB(255, 0, 0));
+        ExpectIndicesMatchTabs(*m_tabs);
+    }
+}
