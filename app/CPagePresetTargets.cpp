@@ -5,7 +5,11 @@
 
 namespace {
 // The setters a page view carries out so far.
-constexpr uint32_t kPageSetters = uint32_t(PresetSetter::SelectionFillColor);
+using S = PresetSetter;
+constexpr uint32_t kPageSetters = S::SelectionShadow | S::CastShadow | S::BevelShadow | S::GlossEffect |
+                                  S::ExtrudeEffect | S::Fancy3DEffect | S::SelectionFillColor |
+                                  S::SelectionLineColor | S::SelectionLineWidth | S::SelectionLineStyle |
+                                  S::SelectionShadowColor;
 }
 
 bool CPagePresetTargets::Supports(uint32_t setters) const { return m_pPage && (setters & ~kPageSetters) == 0; }
@@ -15,8 +19,72 @@ int32_t CPagePresetTargets::CurrentKind() const
     return m_pPage && m_pPage->m_pCurrent ? m_pPage->m_pCurrent->m_nKind : 0;
 }
 
+void CPagePresetTargets::SetSelectionShadow(COLORREF color, int32_t dx, int32_t dy, int32_t alpha, BOOL soft,
+                                            BOOL perspective)
+{
+    if (m_pPage)
+        m_pPage->SetSelectionShadow(color, dx, dy, alpha, soft, perspective);
+}
+
+void CPagePresetTargets::SetCastShadow(int32_t style, int32_t darkness, COLORREF color, int32_t dx, int32_t dy,
+                                       float scaleX, float scaleY)
+{
+    if (m_pPage)
+        m_pPage->SetCastShadow(style, darkness, color, dx, dy, scaleX, scaleY);
+}
+
+void CPagePresetTargets::SetBevelShadow(int32_t effect, int32_t style, COLORREF color, int32_t offset,
+                                        int32_t intensity, int32_t angle, int32_t gradient)
+{
+    if (m_pPage)
+        m_pPage->SetBevelShadow(effect, style, color, offset, intensity, angle, gradient);
+}
+
+void CPagePresetTargets::SetGlossEffect(int32_t style)
+{
+    if (m_pPage)
+        m_pPage->SetGlossEffect(style);
+}
+
+void CPagePresetTargets::SetExtrudeEffect(int32_t depth, int32_t axisX, int32_t axisY, int32_t axisZ,
+                                          int32_t fill3D, int32_t preset3D, COLORREF fill2, BOOL outline)
+{
+    if (m_pPage)
+        m_pPage->SetExtrudeEffect(depth, axisX, axisY, axisZ, fill3D, preset3D, fill2, outline);
+}
+
+void CPagePresetTargets::SetFancy3DEffect(int32_t depth, COLORREF color1, COLORREF color2)
+{
+    if (m_pPage)
+        m_pPage->SetFancy3DEffect(depth, color1, color2);
+}
+
 void CPagePresetTargets::SetSelectionFillColor(COLORREF color, int32_t transparency)
 {
     if (m_pPage)
         m_pPage->SetSelectionFillColor(color, transparency);
+}
+
+void CPagePresetTargets::SetSelectionLineColor(COLORREF color, BOOL connectorsToo)
+{
+    if (m_pPage)
+        m_pPage->SetSelectionLineColor(color, connectorsToo);
+}
+
+void CPagePresetTargets::SetSelectionLineWidth(int32_t width, BOOL connectorsToo)
+{
+    if (m_pPage)
+        m_pPage->SetSelectionLineWidth(width, connectorsToo);
+}
+
+void CPagePresetTargets::SetSelectionLineStyle(int32_t style)
+{
+    if (m_pPage)
+        m_pPage->SetSelectionLineStyle(style);
+}
+
+void CPagePresetTargets::SetSelectionShadowColor(COLORREF color)
+{
+    if (m_pPage)
+        m_pPage->SetSelectionShadowColor(color);
 }

@@ -13,22 +13,22 @@ public:
     bool Supports(uint32_t setters) const override;
     int32_t CurrentKind() const override;
 
-    void SetSelectionShadow(COLORREF, int32_t, int32_t, int32_t, BOOL, BOOL) override {}
-    void SetCastShadow(int32_t, int32_t, COLORREF, int32_t, int32_t, float, float) override {}
-    void SetBevelShadow(int32_t, int32_t, COLORREF, int32_t, int32_t, int32_t, int32_t) override {}
-    void SetGlossEffect(int32_t) override {}
-    void SetExtrudeEffect(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, COLORREF, BOOL) override {}
-    void SetFancy3DEffect(int32_t, COLORREF, COLORREF) override {}
+    void SetSelectionShadow(COLORREF color, int32_t dx, int32_t dy, int32_t alpha, BOOL soft, BOOL perspective) override;
+    void SetCastShadow(int32_t style, int32_t darkness, COLORREF color, int32_t dx, int32_t dy, float scaleX, float scaleY) override;
+    void SetBevelShadow(int32_t effect, int32_t style, COLORREF color, int32_t offset, int32_t intensity, int32_t angle, int32_t gradient) override;
+    void SetGlossEffect(int32_t style) override;
+    void SetExtrudeEffect(int32_t depth, int32_t axisX, int32_t axisY, int32_t axisZ, int32_t fill3D, int32_t preset3D, COLORREF fill2, BOOL outline) override;
+    void SetFancy3DEffect(int32_t depth, COLORREF color1, COLORREF color2) override;
     void SetSelectedCurveBrush(int32_t, int32_t) override {}
     void SetSelectionFillColor(COLORREF color, int32_t transparency) override;
     void SetSelectionGradientFill(int32_t) override {}
     void WriteStyleTemplate(const StyleTemplateFields&) override {}
     void ApplyStyleToSelection() override {}
     void SetTextBullet(BOOL, int32_t, int32_t) override {}
-    void SetSelectionLineColor(COLORREF, BOOL) override {}
-    void SetSelectionLineWidth(int32_t, BOOL) override {}
-    void SetSelectionLineStyle(int32_t) override {}
-    void SetSelectionShadowColor(COLORREF) override {}
+    void SetSelectionLineColor(COLORREF color, BOOL connectorsToo) override;
+    void SetSelectionLineWidth(int32_t width, BOOL connectorsToo) override;
+    void SetSelectionLineStyle(int32_t style) override;
+    void SetSelectionShadowColor(COLORREF color) override;
     void SetLineTemplateNoOutline(BOOL) override {}
     void ApplyLineStyleToSelection() override {}
     void ApplyHatchFill(int32_t, int32_t, int32_t) override {}

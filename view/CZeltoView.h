@@ -170,6 +170,29 @@ public:
     // A current object exists or at least one object is selected.
     bool HasFillTarget() const;
 
+    // Effects of the current shape, curve, symbol or text art, each one modification step;
+    // without such a current object nothing happens.
+    void SetGlossEffect(int32_t style);
+    void SetBevelShadow(int32_t effect, int32_t style, COLORREF color, int32_t offset, int32_t intensity,
+                        int32_t angle, int32_t gradient);
+    void SetCastShadow(int32_t style, int32_t darkness, COLORREF color, int32_t dx, int32_t dy, float scaleX,
+                       float scaleY);
+    void SetFancy3DEffect(int32_t depth, COLORREF color1, COLORREF color2);
+    void SetExtrudeEffect(int32_t depth, int32_t axisX, int32_t axisY, int32_t axisZ, int32_t fill3D,
+                          int32_t preset3D, COLORREF fill2, BOOL outline);
+    // The current shape's start and sweep angles and its two adjustments (percent).
+    void SetShapeParameters(int32_t first, int32_t angle, int32_t adjust1, int32_t adjust2);
+
+    // Setters of the selected, unlocked objects, one modification step each; they need a
+    // current object and a selection.
+    void SetSelectionShadow(COLORREF color, int32_t dx, int32_t dy, int32_t alpha, BOOL soft, BOOL perspective);
+    void SetSelectionLineColor(COLORREF color, BOOL connectorsToo);
+    void SetSelectionLineStyle(int32_t style);
+    void SetSelectionLineWidth(int32_t width, BOOL connectorsToo);
+    void SetSelectionShadowColor(COLORREF color);
+    // A current object exists and at least one object is selected.
+    bool HasCurrentAndSelection() const;
+
     // Calendar names and public holidays in the profile.
     void LoadCalendarNames();
     void SaveCalendarNames() const;

@@ -2,28 +2,12 @@
 
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
+#include "view/SelectionSteps.h"
 
 namespace {
+using selection_steps::ModifySelection;
+
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
-
-bool IsSelectedUnlocked(const CDiagramObject* o) { return o && o->m_bSelected && !o->m_bLocked; }
-
-// One modification step over the selected, unlocked objects, head to tail.
-template <class Change>
-void ModifySelection(CZeltoView& view, Change change)
-{
-    view.BeginUndoStep(3);
-    for (POSITION pos = view.m_objects.GetHeadPosition(); pos;) {
-        CDiagramObject* o = AsObject(view.m_objects.GetNext(pos));
-        if (!IsSelectedUnlocked(o))
-            continue;
-        view.RecordUndoBefore(o);
-        change(*o);
-        view.RecordUndoAfter(o);
-    }
-    view.EndUndoStep();
-    view.InvalidateClient();
-}
 
 void SetSolidFill(CDiagramObject& o, COLORREF color, BYTE alpha)
 {

@@ -313,6 +313,15 @@ protected:
         g_pDoc = nullptr;
     }
     CZeltoView* Page() const { return m_page; }
+    // A selected shape, current on the page, and the update pass after it.
+    CDrawObject* AddSelectedShape()
+    {
+        auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(1, 2, 3), FALSE, RGB(4, 5, 6), 10, 10, 60, 60);
+        shape->m_bSelected = TRUE;
+        Page()->AppendObject(shape);
+        m_frame->RunUpdatePass();
+        return shape;
+    }
 
     TestProfile m_profile;
     CZeltoDoc m_doc;
@@ -322,13 +331,9 @@ protected:
 
 TEST_F(FramePresetRouting, CommandsWhoseSettersThePageLacksStayDisabled)
 {
-    auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(1, 2, 3), FALSE, RGB(4, 5, 6), 10, 10, 60, 60);
-    shape->m_bSelected = TRUE;
-    Page()->AppendObject(shape);
-    m_frame->RunUpdatePass();
+    CDrawObject* shape = AddSelectedShape();
     CRibbonBar* ribbon = m_frame->GetRibbon();
-    for (UINT id : {IDC_DRAWHARDSHADOW, IDC_BEVELSHADOW, IDC_3DEFFECT, IDC_DIRECTSTYLE, IDC_OBJECTLINECOLOR,
-                    IDC_TEXTFONTNAME, ID_FONTSIZE, IDC_HATCHFILL})
+    for (UINT id : {IDC_DIRECTSTYLE, IDC_TEXTFONTNAME, ID_FONTSIZE, IDC_HATCHFILL, IDC_BRUSH})
         if (ribbon->HasCommand(id)) {
             EXPECT_FALSE(ribbon->IsCommandEnabled(id)) << id;
         }
@@ -346,6 +351,27 @@ TEST_F(FramePresetRouting, CommandsWhoseSettersThePageLacksStayDisabled)
     EXPECT_EQ(Page()->GetUndoIndex(), before);
 }
 
+TEST_F(FramePresetRouting, ShadowAndBevelPresetsReachTheCurrentShape)
+{
+    CDrawObject* shape = AddSelectedShape();
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    for (UINT id : {IDC_DRAWHARDSHADOW, IDC_BEVELSHADOW, IDC_3DEFFECT, IDC_OBJECTLINECOLOR})
+        if (ribbon->HasCommand(id)) {
+            EXPECT_TRUE(ribbon->IsCommandEnabled(id)) << id;
+        }
+    ASSERT_TRUE(ribbon->IsCommandEnabled(IDC_DRAWHARDSHADOW));
+    const int before = Page()->GetUndoIndex();
+    // The second row: a hard shadow up and to the left.
+    ASSERT_TRUE(ribbon->SetGallerySelection(IDC_DRAWHARDSHADOW, 1));
+    m_frame->OnCommand(IDC_DRAWHARDSHADOW);
+    EXPECT_EQ(Page()->GetUndoIndex(), before + 1);
+    EXPECT_EQ(shape->m_nEffect, 2);
+    EXPECT_EQ(shape->m_nShadowDir, 2);
+    EXPECT_EQ(shape->m_nShadowOffsetX, 3);
+    EXPECT_EQ(shape->m_nShadowOffsetY, 3);
+    EXPECT_EQ(shape->m_clrShadow, 0u);
+}
+
 TEST_F(FramePresetRouting, GalleryChoiceRoutesToTheTargetsAndTestsFollowThePage)
 {
     RecordingTargets t;
@@ -355,10 +381,7 @@ TEST_F(FramePresetRouting, GalleryChoiceRoutesToTheTargetsAndTestsFollowThePage)
     // The shadow gallery needs an object that takes a shadow.
     EXPECT_FALSE(ribbon->IsCommandEnabled(IDC_DRAWHARDSHADOW));
     EXPECT_TRUE(ribbon->IsCommandEnabled(IDC_DIRECTSTYLE));
-    auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(1, 2, 3), FALSE, RGB(4, 5, 6), 10, 10, 60, 60);
-    shape->m_bSelected = TRUE;
-    Page()->AppendObject(shape);
-    m_frame->RunUpdatePass();
+    AddSelectedShape();
     EXPECT_TRUE(ribbon->IsCommandEnabled(IDC_DRAWHARDSHADOW));
     EXPECT_TRUE(ribbon->IsCommandEnabled(IDC_3DEFFECT));
 
