@@ -26,7 +26,7 @@ void CPagePresetTargets::SetSelectionShadow(COLORREF color, int32_t dx, int32_t 
         m_pPage->SetSelectionShadow(color, dx, dy, alpha, soft, perspective);
 }
 
-void CPagePresetTargets::SetCastShadow(int32_t style, int32_t darkness, COLORREF color, int32_t dx, int32_t dy,
+void CPagePresetTargets::SetCastShadow(int32_t style, float darkness, COLORREF color, int32_t dx, int32_t dy,
                                        float scaleX, float scaleY)
 {
     if (m_pPage)

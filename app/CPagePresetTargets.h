@@ -14,7 +14,7 @@ public:
     int32_t CurrentKind() const override;
 
     void SetSelectionShadow(COLORREF color, int32_t dx, int32_t dy, int32_t alpha, BOOL soft, BOOL perspective) override;
-    void SetCastShadow(int32_t style, int32_t darkness, COLORREF color, int32_t dx, int32_t dy, float scaleX, float scaleY) override;
+    void SetCastShadow(int32_t style, float darkness, COLORREF color, int32_t dx, int32_t dy, float scaleX, float scaleY) override;
     void SetBevelShadow(int32_t effect, int32_t style, COLORREF color, int32_t offset, int32_t intensity, int32_t angle, int32_t gradient) override;
     void SetGlossEffect(int32_t style) override;
     void SetExtrudeEffect(int32_t depth, int32_t axisX, int32_t axisY, int32_t axisZ, int32_t fill3D, int32_t preset3D, COLORREF fill2, BOOL outline) override;

@@ -79,7 +79,7 @@ public:
     virtual int32_t CurrentKind() const = 0;
 
     virtual void SetSelectionShadow(COLORREF color, int32_t dx, int32_t dy, int32_t alpha, BOOL soft, BOOL perspective) = 0;
-    virtual void SetCastShadow(int32_t style, int32_t darkness, COLORREF color, int32_t dx, int32_t dy, float scaleX, float scaleY) = 0;
+    virtual void SetCastShadow(int32_t style, float darkness, COLORREF color, int32_t dx, int32_t dy, float scaleX, float scaleY) = 0;
     virtual void SetBevelShadow(int32_t effect, int32_t style, COLORREF color, int32_t offset, int32_t intensity, int32_t angle, int32_t gradient) = 0;
     virtual void SetGlossEffect(int32_t style) = 0;
     virtual void SetExtrudeEffect(int32_t depth, int32_t axisX, int32_t axisY, int32_t axisZ, int32_t fill3D, int32_t preset3D, COLORREF fill2, BOOL outline) = 0;

@@ -20,7 +20,8 @@ struct ShadowRow {
     int32_t dx, dy;
     int32_t alpha;  // hard and soft shadows
     BOOL soft, perspective;
-    int32_t style, darkness;  // cast shadows
+    int32_t style;    // cast shadows
+    float darkness;   // 0 to 1
     float scaleX, scaleY;
 };
 constexpr ShadowRow kShadowRows[] = {

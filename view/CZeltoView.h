@@ -175,7 +175,7 @@ public:
     void SetGlossEffect(int32_t style);
     void SetBevelShadow(int32_t effect, int32_t style, COLORREF color, int32_t offset, int32_t intensity,
                         int32_t angle, int32_t gradient);
-    void SetCastShadow(int32_t style, int32_t darkness, COLORREF color, int32_t dx, int32_t dy, float scaleX,
+    void SetCastShadow(int32_t style, float darkness, COLORREF color, int32_t dx, int32_t dy, float scaleX,
                        float scaleY);
     void SetFancy3DEffect(int32_t depth, COLORREF color1, COLORREF color2);
     void SetExtrudeEffect(int32_t depth, int32_t axisX, int32_t axisY, int32_t axisZ, int32_t fill3D,

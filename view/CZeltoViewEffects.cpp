@@ -91,12 +91,12 @@ void CZeltoView::SetBevelShadow(int32_t effect, int32_t style, COLORREF color, i
     });
 }
 
-void CZeltoView::SetCastShadow(int32_t style, int32_t darkness, COLORREF color, int32_t dx, int32_t dy, float scaleX,
+void CZeltoView::SetCastShadow(int32_t style, float darkness, COLORREF color, int32_t dx, int32_t dy, float scaleX,
                                float scaleY)
 {
     ModifyCurrentEffect(*this, [&](CDiagramObject& o) {
         SetShadowEffect(o, 4, style, color, dx, dy);
-        o.m_fShadowDarkness = float(darkness);
+        o.m_fShadowDarkness = darkness;
         o.m_fCastScaleX = scaleX;
         o.m_fCastScaleY = scaleY;
         o.FreeCachedBitmap();

@@ -33,9 +33,9 @@ public:
     {
         Log("Shadow " + Hex(c) + " " + N(dx) + "," + N(dy) + " a" + N(a) + (soft ? " soft" : " hard") + (persp ? " persp" : ""));
     }
-    void SetCastShadow(int32_t style, int32_t dark, COLORREF c, int32_t dx, int32_t dy, float sx, float sy) override
+    void SetCastShadow(int32_t style, float dark, COLORREF c, int32_t dx, int32_t dy, float sx, float sy) override
     {
-        Log("Cast " + N(style) + " d" + N(dark) + " " + Hex(c) + " " + N(dx) + "," + N(dy) + " " + Flt(sx) + "x" + Flt(sy));
+        Log("Cast " + N(style) + " d" + Flt(dark) + " " + Hex(c) + " " + N(dx) + "," + N(dy) + " " + Flt(sx) + "x" + Flt(sy));
     }
     void SetBevelShadow(int32_t e, int32_t s, COLORREF c, int32_t off, int32_t in, int32_t ang, int32_t g) override
     {

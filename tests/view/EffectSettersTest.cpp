@@ -38,7 +38,7 @@ TEST_F(EffectSetters, CurrentObjectSettersNeedAShapeCurveSymbolOrTextArt)
         const int before = View().GetUndoIndex();
         View().SetGlossEffect(1);
         View().SetBevelShadow(9, 8, 0x565656, 10, 100, 225, 50);
-        View().SetCastShadow(3, 1, 0xC0C0C0, 0, 0, 2.0f, 0.78f);
+        View().SetCastShadow(3, 1.0f, 0xC0C0C0, 0, 0, 2.0f, 0.78f);
         View().SetFancy3DEffect(40, 0xFF, 0xFFFF00);
         View().SetExtrudeEffect(50, 10, 10, 0, 2, 1, 0x404000, FALSE);
         View().SetShapeParameters(10, 90, 50, 25);
@@ -49,7 +49,7 @@ TEST_F(EffectSetters, CurrentObjectSettersNeedAShapeCurveSymbolOrTextArt)
     // A curve takes the effects, but the shape parameters are a shape's alone.
     ToolObject* curve = Add(OBJ_CURVE);
     View().m_pCurrent = curve;
-    View().SetCastShadow(3, 1, 0xC0C0C0, 4, 5, 2.0f, 0.78f);
+    View().SetCastShadow(3, 1.0f, 0xC0C0C0, 4, 5, 2.0f, 0.78f);
     EXPECT_EQ(curve->m_nEffect, 4);
     const int before = View().GetUndoIndex();
     View().SetShapeParameters(10, 90, 50, 25);
@@ -140,8 +140,11 @@ TEST_F(EffectSetters, EachSetterIsOneUndoStep)
         {"gloss", [](CZeltoView& v) { v.SetGlossEffect(3); }, [](const CDrawObject& s) { return s.m_nEffect == 15; }},
         {"bevel", [](CZeltoView& v) { v.SetBevelShadow(9, 8, 0x565656, 10, 100, 225, 50); },
          [](const CDrawObject& s) { return s.m_nEffect == 9 && s.m_nShadowOffsetY == 10 && s.m_nLightAngle == 225; }},
-        {"cast", [](CZeltoView& v) { v.SetCastShadow(3, 1, 0xC0C0C0, 4, 5, 2.0f, 0.78f); },
-         [](const CDrawObject& s) { return s.m_nEffect == 4 && s.m_fCastScaleX == 2.0f && s.m_nShadowOffsetY == 5; }},
+        // A darkness below 1 is kept as it is.
+        {"cast", [](CZeltoView& v) { v.SetCastShadow(3, 0.5f, 0xC0C0C0, 4, 5, 2.0f, 0.78f); },
+         [](const CDrawObject& s) {
+             return s.m_nEffect == 4 && s.m_fShadowDarkness == 0.5f && s.m_fCastScaleX == 2.0f && s.m_nShadowOffsetY == 5;
+         }},
         {"fancy", [](CZeltoView& v) { v.SetFancy3DEffect(40, 0xFF, 0xFFFF00); },
          [](const CDrawObject& s) { return s.m_n3DMode == 3 && s.m_f3DDepth == 40.0f && s.m_clrFill2 == 0xFFFF00; }},
         {"extrude", [](CZeltoView& v) { v.SetExtrudeEffect(50, 10, 20, 30, 2, 1, 0x404000, TRUE); },
