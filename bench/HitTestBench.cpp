@@ -9,6 +9,8 @@
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 
+#include "core/GeometryHelpers.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -44,7 +46,7 @@ int OutlinesHit(CZeltoView& view, CPoint p)
     for (POSITION pos = view.m_objects.GetTailPosition(); pos;) {
         auto* shape = static_cast<CDrawObject*>(view.m_objects.GetPrev(pos));
         const CRect& b = shape->m_rcBounds;
-        Gdiplus::RectF rect(float(b.left), float(b.top), float(b.Width()), float(b.Height()));
+        Gdiplus::RectF rect = ToRectF(b);
         Gdiplus::GraphicsPath path;
         shape->BuildPath(&path, rect, 0.0f);
         shape->ApplyPathEffects(&path, &rect);

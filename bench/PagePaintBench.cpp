@@ -11,6 +11,8 @@
 #include "platform/gdiplus/SolidBrush.h"
 #include "view/CZeltoView.h"
 
+#include "core/GeometryHelpers.h"
+
 #include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -33,8 +35,7 @@ public:
         g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
         Gdiplus::SolidBrush fill(Gdiplus::Color(0xFF80A0C0u));
         Gdiplus::Pen pen(Gdiplus::Color(0xFF203040u), 1.0f);
-        const Gdiplus::RectF r(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
-                               float(m_rcBounds.Height()));
+        const Gdiplus::RectF r = ToRectF(m_rcBounds);
         g.FillEllipse(&fill, r);
         g.DrawRectangle(&pen, r);
     }

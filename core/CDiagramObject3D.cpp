@@ -3,6 +3,7 @@
 
 #include "core/Extrusion3D.h"
 #include "core/FloatToInt.h"
+#include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Graphics.h"
 
 using Gdiplus::Color;
@@ -12,8 +13,7 @@ BOOL CDiagramObject::Has3DCaps() const { return TRUE; }
 Mesh3D* CDiagramObject::Build3DModel()
 {
     Gdiplus::GraphicsPath path(Gdiplus::FillModeAlternate);
-    const Gdiplus::RectF bounds(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
-                                float(m_rcBounds.Height()));
+    const Gdiplus::RectF bounds = ToRectF(m_rcBounds);
     BuildPath(&path, bounds, 0.0f);
     ApplyPathEffects(&path, nullptr);
     if (path.GetPointCount() >= kMesh3DMaxPoints)

@@ -12,6 +12,8 @@
 #include "platform/gdiplus/TextureBrush.h"
 #include "platform/io/PathUtil.h"
 
+#include "core/GeometryHelpers.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -24,11 +26,6 @@ using Gdiplus::PointF;
 using Gdiplus::RectF;
 
 namespace {
-
-RectF BoundsRectF(const CRect& rc)
-{
-    return RectF(float(rc.left), float(rc.top), float(rc.Width()), float(rc.Height()));
-}
 
 // Curves and symbols keep their outline relative to the top-left of their bounds.
 bool TranslatesForOutline(int32_t nKind) { return nKind == OBJ_CURVE || nKind == OBJ_SYMBOL; }
@@ -108,7 +105,7 @@ void CDiagramObject::DrawInnerGlow(Gdiplus::Graphics* pGraphics)
         pGraphics->TranslateTransform(float(m_rcBounds.left), float(m_rcBounds.top));
 
     GraphicsPath outline;
-    BuildPath(&outline, BoundsRectF(m_rcBounds), 0.0f);
+    BuildPath(&outline, ToRectF(m_rcBounds), 0.0f);
     ApplyPathEffects(&outline, nullptr);
 
     SavedClip clip(*pGraphics);
@@ -153,7 +150,7 @@ void CDiagramObject::DrawDoubleLine(Gdiplus::Graphics* pGraphics)
     if (m_nKind == OBJ_TEXTART)
         BuildMeasuredTextPath(pGraphics, &outline);
     else
-        BuildPath(&outline, BoundsRectF(m_rcBounds), 0.0f);
+        BuildPath(&outline, ToRectF(m_rcBounds), 0.0f);
 
     pGraphics->DrawPath(&outer, &outline);
     pGraphics->DrawPath(&inner, &outline);
@@ -177,7 +174,7 @@ void CDiagramObject::Draw3DStyle(Gdiplus::Graphics* pGraphics)
 
     CRect rc = m_rcBounds;
     rc.OffsetRect(0, m_nShadowOffsetY);
-    RectF rect = BoundsRectF(rc);
+    RectF rect = ToRectF(rc);
     GraphicsPath outline;
     if (m_nKind == OBJ_TEXTART)
         BuildMeasuredTextPath(pGraphics, &outline);

@@ -4,6 +4,7 @@
 
 #include "core/CornerBox.h"
 #include "core/FloatToInt.h"
+#include "core/GeometryHelpers.h"
 
 #include "platform/gdiplus/Matrix.h"
 
@@ -120,7 +121,7 @@ void CDiagramObject::RebuildPath(GraphicsPath* pPath)
 {
     if (!pPath)
         return;
-    RectF rc(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()), float(m_rcBounds.Height()));
+    RectF rc = ToRectF(m_rcBounds);
     // A curve builds from its own points.
     BuildPath(pPath, m_nKind == OBJ_CURVE ? RectF(0.0f, 0.0f, 0.0f, 0.0f) : rc, 0.0f);
     ApplyPathEffects(pPath, &rc);
@@ -373,7 +374,7 @@ void CDiagramObject::ApplyPerspective(GraphicsPath* pPath)
 {
     if (!pPath)
         return;
-    RectF src(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()), float(m_rcBounds.Height()));
+    RectF src = ToRectF(m_rcBounds);
     if (m_nKind == OBJ_CURVE || m_nKind == OBJ_SYMBOL) {
         src.X = 0.0f;
         src.Y = 0.0f;

@@ -3,6 +3,7 @@
 #include "core/CDiagramObject.h"
 
 #include "core/FloatToInt.h"
+#include "core/GeometryHelpers.h"
 #include "core/LibraryRecordFiles.h"
 #include "core/PatternMotifs.h"
 #include "core/PatternPathHelpers.h"
@@ -134,8 +135,7 @@ void CDiagramObject::FillPattern(Gdiplus::Graphics& graphics)
 
     GraphicsPath path(Gdiplus::FillModeAlternate);
     BuildPath(&path,
-              RectF(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
-                    float(m_rcBounds.Height())),
+              ToRectF(m_rcBounds),
               0.0f);
     ApplyPathEffects(&path, nullptr);
 

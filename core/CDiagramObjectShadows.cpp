@@ -10,6 +10,8 @@
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 
+#include "core/GeometryHelpers.h"
+
 #include <algorithm>
 
 using Gdiplus::Color;
@@ -123,8 +125,7 @@ int32_t ShadowMargin(int32_t ox, int32_t oy) { return std::max(ox, oy); }
 void CDiagramObject::BuildBitmapShadow()
 {
     GraphicsPath outline;
-    RectF bounds(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
-                 float(m_rcBounds.Height()));
+    RectF bounds = ToRectF(m_rcBounds);
     BuildPath(&outline, bounds, 0.0f);
     ApplyPathEffects(&outline, &bounds);
 
@@ -188,8 +189,7 @@ void CDiagramObject::DrawBitmapShadow(Gdiplus::Graphics* pGraphics)
     // compares equal on the next paint.
     auto currentKey = [this] {
         BitmapShadowKey key;
-        RectF bounds(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
-                     float(m_rcBounds.Height()));
+        RectF bounds = ToRectF(m_rcBounds);
         BuildPath(&key.outline, bounds, 0.0f);
         ApplyPathEffects(&key.outline, &bounds);
         key.rcBounding = GetBoundingRect();
@@ -306,8 +306,7 @@ void CDiagramObject::DrawCastShadow(Gdiplus::Graphics* pGraphics)
 
     GraphicsPath outline;
     BuildPath(&outline,
-              RectF(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
-                    float(m_rcBounds.Height())),
+              ToRectF(m_rcBounds),
               0.0f);
     ApplyPathEffects(&outline, nullptr);
 

@@ -2,6 +2,7 @@
 // Stateless geometry helpers shared by the gradient handles, the shape anchor and blend code,
 // curve editing, the boolean and knife commands and the library pickers.
 #include "platform/gdiplus/GdiplusTypes.h"
+#include "platform/mfc/CRect.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,12 @@
 
 namespace Gdiplus {
 class GraphicsPath;
+}
+
+// An integer rectangle as the float rectangle the painters and outline builders take.
+inline Gdiplus::RectF ToRectF(const CRect& rc)
+{
+    return Gdiplus::RectF(float(rc.left), float(rc.top), float(rc.right - rc.left), float(rc.bottom - rc.top));
 }
 
 // Appends to `list` the paths of the files in `folder` (and with `recurse` in its sub-folders,

@@ -3,6 +3,7 @@
 #include "shapes/CDrawObject.h"
 
 #include "core/FloatToInt.h"
+#include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Image.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
@@ -36,16 +37,11 @@ constexpr PresetShear kPresetShears[] = {
     {4, 0.1f}, {5, -0.1f}, {6, 0.1f}, {9, 0.1f}, {10, -0.1f}, {13, -0.1f}, {14, 0.1f}, {17, 0.1f}, {18, -0.1f},
 };
 
-RectF RectFOf(const CRect& r)
-{
-    return RectF(float(r.left), float(r.top), float(r.Width()), float(r.Height()));
-}
-
 } // namespace
 
 RectF CDrawObject::ShapeRectF() const
 {
-    return RectFOf(m_rcShape);
+    return ToRectF(m_rcShape);
 }
 
 void CDrawObject::Draw(CDC* pDC)
@@ -180,7 +176,7 @@ RectF CDrawObject::GetGradientRect() const
 {
     CRect area;
     area.UnionRect(GetBoundingRect(), GetEnvelopeBounds());
-    RectF r = RectFOf(area);
+    RectF r = ToRectF(area);
     const float dx = float(m_nShadowOffsetX), dy = float(m_nShadowOffsetY);
     if (m_nEffect == 2 && m_nShadowDir != 0) {
         switch (m_nShadowDir) {
@@ -258,7 +254,7 @@ void CDrawObject::DrawRenderStyle(Graphics* pGraphics)
 
 void CDrawObject::DrawBevel(Graphics* pGraphics)
 {
-    const RectF r = RectFOf(m_rcBounds);
+    const RectF r = ToRectF(m_rcBounds);
     const float ox = float(m_nShadowOffsetX), oy = float(m_nShadowOffsetY);
     ARGB side = Color::FromCOLORREF(m_clrShadow).GetValue();
 
@@ -324,7 +320,7 @@ void CDrawObject::DrawLens(Graphics* pGraphics)
         g_pActiveView->BuildLensMetafile(this);
 
     GraphicsPath outline;
-    BuildPath(&outline, RectFOf(m_rcBounds), 0.0f);
+    BuildPath(&outline, ToRectF(m_rcBounds), 0.0f);
     // The clip is the caller's again afterwards, so a clipped page stays clipped.
     const Gdiplus::GraphicsState state = pGraphics->Save();
     pGraphics->SetClip(&outline, Gdiplus::CombineModeIntersect);

@@ -4,6 +4,7 @@
 
 #include "core/CornerBox.h"
 #include "core/FloatToInt.h"
+#include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 
@@ -20,11 +21,6 @@ namespace {
 
 constexpr float kFloatEpsilon = 1.1920929e-07f;
 
-
-RectF RectOf(const CRect& rc)
-{
-    return RectF(float(rc.left), float(rc.top), float(rc.right - rc.left), float(rc.bottom - rc.top));
-}
 
 // `m_path` receives a copy of a built path (nothing to do when it is that path).
 void CopyInto(GraphicsPath& target, const GraphicsPath* pSource)
@@ -138,7 +134,7 @@ void CDrawObject::ApplyPathEffects(GraphicsPath* pPath, RectF* pRect)
     if (m_bFlipV || m_bFlipH)
         FlipPath(pPath);
 
-    const RectF ref = pRect ? *pRect : RectOf(m_rcShape);
+    const RectF ref = pRect ? *pRect : ToRectF(m_rcShape);
     switch (m_nCopyPreset) {
     case 1:
     case 2:
@@ -188,7 +184,7 @@ void CDrawObject::SetupPathGradient(Gdiplus::PathGradientBrush* pBrush, RectF* p
 {
     if (!pBrush || m_nFillType != FILL_PATH_GRADIENT)
         return;
-    const RectF ref = pRect ? *pRect : RectOf(m_rcBounds);
+    const RectF ref = pRect ? *pRect : ToRectF(m_rcBounds);
     // The inner glow and the soft bevel paint the outline moved to the origin.
     const float k = (m_nEffect == EFFECT_INNER_GLOW || m_nEffect == EFFECT_SOFT_BEVEL) ? 0.0f : 1.0f;
     if (m_nGradientStyle == 15) {
@@ -215,7 +211,7 @@ void CDrawObject::BuildExtrudedPath(GraphicsPath* pPath)
 {
     if (!pPath)
         return;
-    BuildPath(pPath, RectOf(m_rcShape), 0.0f);
+    BuildPath(pPath, ToRectF(m_rcShape), 0.0f);
     ApplyPathEffects(pPath, nullptr);
     const std::vector<PointF> front = pPath->Points();
     const std::vector<BYTE> types = pPath->Types();

@@ -5,6 +5,7 @@
 #include "core/BlurFilters.h"
 #include "core/ColorHelpers.h"
 #include "core/FloatToInt.h"
+#include "core/GeometryHelpers.h"
 #include "core/SavedClip.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdi/GdiObject.h"
@@ -181,8 +182,7 @@ void CDrawObject::DrawBevelBands(Graphics* pGraphics)
     if (!pGraphics)
         return;
     const float s = float(m_nShadowOffsetX), t = float(m_nShadowOffsetY);
-    const RectF rectA(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
-                      float(m_rcBounds.Height()));
+    const RectF rectA = ToRectF(m_rcBounds);
     const RectF rectB = Inset(rectA, s, t);
     const RectF rectC = Inset(ShapeRectF(), 2.0f * s, 2.0f * t);
     // The insets first: the outline built last stays in `m_path` for hit tests, so the
@@ -386,8 +386,7 @@ void CDrawObject::DrawRoundBevel(Graphics* pGraphics)
 {
     if (!pGraphics)
         return;
-    const RectF outer(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
-                      float(m_rcBounds.Height()));
+    const RectF outer = ToRectF(m_rcBounds);
     const RectF inner = Inset(outer, float(m_nShadowOffsetX), float(m_nShadowOffsetY));
     ARGB side = Opaque(m_clrShadow).GetValue();
     const float light = float(m_nLightAngle);
@@ -421,8 +420,7 @@ void CDrawObject::DrawInnerShadowPanel(Graphics* pGraphics)
     if (!pGraphics)
         return;
     const int32_t s = m_nShadowOffsetX;
-    const RectF rectA(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
-                      float(m_rcBounds.Height()));
+    const RectF rectA = ToRectF(m_rcBounds);
     GraphicsPath panel, face;
     BuildStyleOutline(&face, Inset(rectA, float(s), float(s)), false);
     BuildStyleOutline(&panel, rectA, false);

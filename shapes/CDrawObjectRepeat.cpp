@@ -3,6 +3,7 @@
 #include "shapes/CDrawObject.h"
 
 #include "core/FloatToInt.h"
+#include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 
@@ -14,11 +15,6 @@ using Gdiplus::GraphicsPath;
 using Gdiplus::RectF;
 
 namespace {
-
-RectF RectOf(const CRect& rc)
-{
-    return RectF(float(rc.left), float(rc.top), float(rc.right - rc.left), float(rc.bottom - rc.top));
-}
 
 // Each copy's rebuild leaves its own outline in `m_path` and its own corner points: the
 // shape keeps the ones of its outline, which hit tests, trackers and exports read.
@@ -59,7 +55,7 @@ void CDrawObject::AddRepeatCopies(GraphicsPath* pPath)
     const float step = m_fRepeatStep;
     if (!pPath || m_bRepeatFilled || step == 0.0f || k == 0)
         return;
-    RectF r = RectOf(m_rcShape);
+    RectF r = ToRectF(m_rcShape);
     float dx = r.Width / (float(k) * step);
     float dy = r.Height / (float(k) * step);
     if (!std::isfinite(dx) || !std::isfinite(dy))
@@ -90,7 +86,7 @@ void CDrawObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics, GraphicsPath* p
     const float step = m_fRepeatStep;
     if (!pGraphics || !pPath || !m_bRepeatFilled || step == 0.0f || k == 0)
         return;
-    RectF r = RectOf(m_rcShape);
+    RectF r = ToRectF(m_rcShape);
     const KeepStoredOutline keep(*this);
     GraphicsPath copy(pPath->GetFillMode());
     BuildPath(&copy, r, 0.0f);

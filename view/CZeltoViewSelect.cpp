@@ -3,6 +3,7 @@
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"
+#include "core/GeometryHelpers.h"
 #include "core/ObjectStyleTypes.h"
 #include "document/CZeltoDoc.h"
 #include "platform/gdi/CDC.h"
@@ -73,7 +74,7 @@ BOOL ShapeHit(CDrawObject& shape, CPoint p)
     if (!ShapeReach(shape).PtInRect(p))
         return FALSE;
     const CRect& b = shape.m_rcBounds;
-    Gdiplus::RectF rect(float(b.left), float(b.top), float(b.right - b.left), float(b.bottom - b.top));
+    Gdiplus::RectF rect = ToRectF(b);
     Gdiplus::GraphicsPath path;
     shape.BuildPath(&path, rect, 0.0f);
     shape.ApplyPathEffects(&path, &rect);

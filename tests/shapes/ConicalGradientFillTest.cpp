@@ -2,6 +2,7 @@
 // colours, the centre offsets and the clip the fill hands back.
 #include "shapes/CDrawObject.h"
 
+#include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -42,8 +43,7 @@ protected:
     static GraphicsPath Outline(const CDrawObject& shape)
     {
         GraphicsPath path;
-        path.AddRectangle(RectF(float(shape.m_rcBounds.left), float(shape.m_rcBounds.top),
-                                float(shape.m_rcBounds.Width()), float(shape.m_rcBounds.Height())));
+        path.AddRectangle(ToRectF(shape.m_rcBounds));
         return path;
     }
     // The recorded pie fills of one conical fill.

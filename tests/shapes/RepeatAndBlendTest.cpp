@@ -2,6 +2,7 @@
 // category 124), with the expected rectangles worked out by hand from the step rules.
 #include "shapes/CDrawObject.h"
 
+#include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/PathGradientBrush.h"
@@ -33,8 +34,7 @@ protected:
     static GraphicsPath Outline(CDrawObject& s)
     {
         GraphicsPath path;
-        s.BuildPath(&path, RectF(float(s.m_rcShape.left), float(s.m_rcShape.top), float(s.m_rcShape.Width()),
-                                 float(s.m_rcShape.Height())),
+        s.BuildPath(&path, ToRectF(s.m_rcShape),
                     0.0f);
         s.ApplyPathEffects(&path, nullptr);
         return path;
@@ -205,8 +205,7 @@ TEST_F(RepeatAndBlendTest, BlendMakesOneStepPerUnitOfTheLargerCentreDistance)
         ASSERT_EQ(rects.size(), c.steps + 1) << c.steps;
         // The last step lands on the target.
         if (c.steps > 0)
-            ExpectRectNear(rects.back(), RectF(float(c.target.left), float(c.target.top), float(c.target.Width()),
-                                               float(c.target.Height())),
+            ExpectRectNear(rects.back(), ToRectF(c.target),
                            "last step");
         TearDown();
     }
