@@ -7,6 +7,7 @@
 #include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathGradientBrush.h"
+#include "shapes/KeepStoredOutline.h"
 
 #include <algorithm>
 #include <vector>
@@ -177,6 +178,12 @@ void CDrawObject::ApplyPathEffects(GraphicsPath* pPath, RectF* pRect)
         m_path.AddPath(pPath, FALSE);
         m_path.SetFillMode(pPath->GetFillMode());
     }
+}
+
+void CDrawObject::ApplyPathEffectsToPart(GraphicsPath* pPath)
+{
+    const KeepStoredOutline keep(*this);
+    ApplyPathEffects(pPath, nullptr);
 }
 
 void CDrawObject::SetupPathGradient(Gdiplus::PathGradientBrush* pBrush, RectF* pRect, Gdiplus::ARGB* pSurround,

@@ -217,17 +217,6 @@ bool CDrawObject::PlantSeedsOnDisc(COLORREF clrFill)
     return Red(clrFill) == 255 && Green(clrFill) == 255 && Blue(clrFill) != 255;
 }
 
-void CDrawObject::ApplyPathEffectsToPart(GraphicsPath* pPath)
-{
-    // The path effects leave their result in `m_path`, which hit tests and exports read: a
-    // painted detail must not replace the shape's outline there.
-    GraphicsPath kept(m_path);
-    ApplyPathEffects(pPath, nullptr);
-    m_path.Reset();
-    m_path.AddPath(&kept, FALSE);
-    m_path.SetFillMode(kept.GetFillMode());
-}
-
 void CDrawObject::BuildPlantPart(GraphicsPath* pPath, OutlineBuilder build, bool bCopiesFirst)
 {
     const RectF r = ShapeRectF();

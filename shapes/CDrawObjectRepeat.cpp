@@ -6,37 +6,15 @@
 #include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/PathGradientBrush.h"
+#include "shapes/KeepStoredOutline.h"
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::RectF;
 
 namespace {
-
-// Each copy's rebuild leaves its own outline in `m_path` and its own corner points: the
-// shape keeps the ones of its outline, which hit tests, trackers and exports read.
-class KeepStoredOutline {
-public:
-    explicit KeepStoredOutline(CDiagramObject& object) : m_object(object), m_saved(object.m_path)
-    {
-        std::copy(std::begin(object.m_ptCorners), std::end(object.m_ptCorners), m_corners);
-    }
-    ~KeepStoredOutline()
-    {
-        m_object.m_path = m_saved;
-        std::copy(std::begin(m_corners), std::end(m_corners), m_object.m_ptCorners);
-    }
-    KeepStoredOutline(const KeepStoredOutline&) = delete;
-    KeepStoredOutline& operator=(const KeepStoredOutline&) = delete;
-
-private:
-    CDiagramObject& m_object;
-    GraphicsPath m_saved;
-    Gdiplus::PointF m_corners[4];
-};
 
 // A stored count is taken from the file as it stands; past this many copies every further one
 // is too small to see, and a damaged count must not keep a paint from ending.
