@@ -7,66 +7,88 @@ namespace Gdiplus {
 namespace {
 struct HatchPattern {
     int style;
-    uint8_t rows[8];
+    const char* rows[8];
 };
 
-// style, rows top to bottom (bit 7 = leftmost pixel); percent screens are ordered dithers
-// with about that share of the 64 bits set, 50 % being a one-pixel checker board.
+// style, rows top to bottom as the tile lies from the device origin: '#' foreground, '.'
+// background, '+' and 'x' the two blended levels at the edges of the diagonal styles.
 constexpr HatchPattern kHatchPatterns[HatchStyleTotal] = {
-    {0, {0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}}, // Horizontal, 8 of 64
-    {1, {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}}, // Vertical, 8 of 64
-    {2, {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}}, // ForwardDiagonal, 8 of 64
-    {3, {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}}, // BackwardDiagonal, 8 of 64
-    {4, {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80}}, // Cross, 15 of 64
-    {5, {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81}}, // DiagonalCross, 16 of 64
-    {6, {0x88, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00}}, // 05Percent, 3 of 64
-    {7, {0x88, 0x00, 0x20, 0x00, 0x88, 0x00, 0x02, 0x00}}, // 10Percent, 6 of 64
-    {8, {0xAA, 0x00, 0xA2, 0x00, 0xAA, 0x00, 0x22, 0x00}}, // 20Percent, 13 of 64
-    {9, {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00}}, // 25Percent, 16 of 64
-    {10, {0xAA, 0x44, 0xAA, 0x00, 0xAA, 0x04, 0xAA, 0x00}}, // 30Percent, 19 of 64
-    {11, {0xAA, 0x54, 0xAA, 0x11, 0xAA, 0x45, 0xAA, 0x11}}, // 40Percent, 26 of 64
-    {12, {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}}, // 50Percent, 32 of 64
-    {13, {0xEE, 0x55, 0xBA, 0x55, 0xEE, 0x55, 0xAB, 0x55}}, // 60Percent, 38 of 64
-    {14, {0xFF, 0x55, 0xFB, 0x55, 0xFF, 0x55, 0xBB, 0x55}}, // 70Percent, 45 of 64
-    {15, {0xFF, 0x55, 0xFF, 0x55, 0xFF, 0x55, 0xFF, 0x55}}, // 75Percent, 48 of 64
-    {16, {0xFF, 0xDD, 0xFF, 0x55, 0xFF, 0x5D, 0xFF, 0x55}}, // 80Percent, 51 of 64
-    {17, {0xFF, 0xFD, 0xFF, 0x77, 0xFF, 0xDF, 0xFF, 0x77}}, // 90Percent, 58 of 64
-    {18, {0x88, 0x44, 0x22, 0x11, 0x88, 0x44, 0x22, 0x11}}, // LightDownwardDiagonal, 16 of 64
-    {19, {0x11, 0x22, 0x44, 0x88, 0x11, 0x22, 0x44, 0x88}}, // LightUpwardDiagonal, 16 of 64
-    {20, {0xCC, 0x66, 0x33, 0x99, 0xCC, 0x66, 0x33, 0x99}}, // DarkDownwardDiagonal, 32 of 64
-    {21, {0x33, 0x66, 0xCC, 0x99, 0x33, 0x66, 0xCC, 0x99}}, // DarkUpwardDiagonal, 32 of 64
-    {22, {0xE0, 0x70, 0x38, 0x1C, 0x0E, 0x07, 0x83, 0xC1}}, // WideDownwardDiagonal, 24 of 64
-    {23, {0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC1, 0x83}}, // WideUpwardDiagonal, 24 of 64
-    {24, {0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88, 0x88}}, // LightVertical, 16 of 64
-    {25, {0xFF, 0x00, 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00}}, // LightHorizontal, 16 of 64
-    {26, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA}}, // NarrowVertical, 32 of 64
-    {27, {0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00}}, // NarrowHorizontal, 32 of 64
-    {28, {0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC, 0xCC}}, // DarkVertical, 32 of 64
-    {29, {0xFF, 0xFF, 0x00, 0x00, 0xFF, 0xFF, 0x00, 0x00}}, // DarkHorizontal, 32 of 64
-    {30, {0x88, 0x44, 0x22, 0x11, 0x00, 0x00, 0x00, 0x00}}, // DashedDownwardDiagonal, 8 of 64
-    {31, {0x11, 0x22, 0x44, 0x88, 0x00, 0x00, 0x00, 0x00}}, // DashedUpwardDiagonal, 8 of 64
-    {32, {0xF0, 0x00, 0x00, 0x00, 0x0F, 0x00, 0x00, 0x00}}, // DashedHorizontal, 8 of 64
-    {33, {0x80, 0x80, 0x80, 0x80, 0x08, 0x08, 0x08, 0x08}}, // DashedVertical, 8 of 64
-    {34, {0x80, 0x08, 0x40, 0x02, 0x10, 0x01, 0x20, 0x04}}, // SmallConfetti, 8 of 64
-    {35, {0xC0, 0xCC, 0x0C, 0x00, 0x03, 0x33, 0x30, 0x00}}, // LargeConfetti, 16 of 64
-    {36, {0x81, 0x42, 0x24, 0x18, 0x81, 0x42, 0x24, 0x18}}, // ZigZag, 16 of 64
-    {37, {0xC1, 0x22, 0x1C, 0x00, 0xC1, 0x22, 0x1C, 0x00}}, // Wave, 16 of 64
-    {38, {0x01, 0x02, 0x04, 0x08, 0x90, 0x60, 0x60, 0x90}}, // DiagonalBrick, 12 of 64
-    {39, {0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08}}, // HorizontalBrick, 22 of 64
-    {40, {0x88, 0x54, 0x22, 0x45, 0x88, 0x14, 0x22, 0x51}}, // Weave, 19 of 64
-    {41, {0xAA, 0x55, 0xAA, 0x55, 0xF0, 0xF0, 0xF0, 0xF0}}, // Plaid, 32 of 64
-    {42, {0x00, 0x20, 0x10, 0x20, 0x00, 0x02, 0x01, 0x02}}, // Divot, 6 of 64
-    {43, {0xAA, 0x00, 0x80, 0x00, 0x80, 0x00, 0x80, 0x00}}, // DottedGrid, 7 of 64
-    {44, {0x80, 0x00, 0x22, 0x00, 0x08, 0x00, 0x22, 0x00}}, // DottedDiamond, 6 of 64
-    {45, {0x03, 0x84, 0x48, 0x30, 0x0C, 0x02, 0x01, 0x01}}, // Shingle, 13 of 64
-    {46, {0xFF, 0x66, 0xFF, 0x99, 0xFF, 0x66, 0xFF, 0x99}}, // Trellis, 48 of 64
-    {47, {0x77, 0x89, 0x8F, 0x8F, 0x77, 0x98, 0xF8, 0xF8}}, // Sphere, 38 of 64
-    {48, {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88}}, // SmallGrid, 28 of 64
-    {49, {0xCC, 0xCC, 0x33, 0x33, 0xCC, 0xCC, 0x33, 0x33}}, // SmallCheckerBoard, 32 of 64
-    {50, {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F}}, // LargeCheckerBoard, 32 of 64
-    {51, {0x18, 0x24, 0x42, 0x81, 0x81, 0x42, 0x24, 0x18}}, // OutlinedDiamond, 16 of 64
-    {52, {0x18, 0x3C, 0x7E, 0xFF, 0xFF, 0x7E, 0x3C, 0x18}}, // SolidDiamond, 40 of 64
+    {0, {"########", "........", "........", "........", "........", "........", "........", "........"}}, // Horizontal
+    {1, {"#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#......."}}, // Vertical
+    {2, {"x+.....+", "+x+.....", ".+x+....", "..+x+...", "...+x+..", "....+x+.", ".....+x+", "+.....+x"}}, // ForwardDiagonal
+    {3, {"+.....+x", ".....+x+", "....+x+.", "...+x+..", "..+x+...", ".+x+....", "+x+.....", "x+.....+"}}, // BackwardDiagonal
+    {4, {"########", "#.......", "#.......", "#.......", "#.......", "#.......", "#.......", "#......."}}, // Cross
+    {5, {"x+....+x", "+x+..+x+", ".+x++x+.", "..+xx+..", "..+xx+..", ".+x++x+.", "+x+..+x+", "x+....+x"}}, // DiagonalCross
+    {6, {"#.......", "........", "........", "........", "....#...", "........", "........", "........"}}, // 05Percent
+    {7, {"#.......", "........", "....#...", "........", "#.......", "........", "....#...", "........"}}, // 10Percent
+    {8, {"#...#...", "........", "..#...#.", "........", "#...#...", "........", "..#...#.", "........"}}, // 20Percent
+    {9, {"#...#...", "..#...#.", "#...#...", "..#...#.", "#...#...", "..#...#.", "#...#...", "..#...#."}}, // 25Percent
+    {10, {"#.#.#.#.", ".#...#..", "#.#.#.#.", "...#...#", "#.#.#.#.", ".#...#..", "#.#.#.#.", "...#...#"}}, // 30Percent
+    {11, {"#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#...#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", "...#.#.#"}}, // 40Percent
+    {12, {"#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#"}}, // 50Percent
+    {13, {"###.###.", ".#.#.#.#", "#.###.##", ".#.#.#.#", "###.###.", ".#.#.#.#", "#.###.##", ".#.#.#.#"}}, // 60Percent
+    {14, {".###.###", "##.###.#", ".###.###", "##.###.#", ".###.###", "##.###.#", ".###.###", "##.###.#"}}, // 70Percent
+    {15, {".###.###", "########", "##.###.#", "########", ".###.###", "########", "##.###.#", "########"}}, // 75Percent
+    {16, {"###.####", "########", "#######.", "########", "###.####", "########", "#######.", "########"}}, // 80Percent
+    {17, {"########", "########", "########", "####.###", "########", "########", "########", ".#######"}}, // 90Percent
+    {18, {"#...#...", ".#...#..", "..#...#.", "...#...#", "#...#...", ".#...#..", "..#...#.", "...#...#"}}, // LightDownwardDiagonal
+    {19, {"...#...#", "..#...#.", ".#...#..", "#...#...", "...#...#", "..#...#.", ".#...#..", "#...#..."}}, // LightUpwardDiagonal
+    {20, {"##..##..", ".##..##.", "..##..##", "#..##..#", "##..##..", ".##..##.", "..##..##", "#..##..#"}}, // DarkDownwardDiagonal
+    {21, {"..##..##", ".##..##.", "##..##..", "#..##..#", "..##..##", ".##..##.", "##..##..", "#..##..#"}}, // DarkUpwardDiagonal
+    {22, {"##.....#", "###.....", ".###....", "..###...", "...###..", "....###.", ".....###", "#.....##"}}, // WideDownwardDiagonal
+    {23, {"#.....##", ".....###", "....###.", "...###..", "..###...", ".###....", "###.....", "##.....#"}}, // WideUpwardDiagonal
+    {24, {"#...#...", "#...#...", "#...#...", "#...#...", "#...#...", "#...#...", "#...#...", "#...#..."}}, // LightVertical
+    {25, {"########", "........", "........", "........", "########", "........", "........", "........"}}, // LightHorizontal
+    {26, {".#.#.#.#", ".#.#.#.#", ".#.#.#.#", ".#.#.#.#", ".#.#.#.#", ".#.#.#.#", ".#.#.#.#", ".#.#.#.#"}}, // NarrowVertical
+    {27, {"########", "........", "########", "........", "########", "........", "########", "........"}}, // NarrowHorizontal
+    {28, {"##..##..", "##..##..", "##..##..", "##..##..", "##..##..", "##..##..", "##..##..", "##..##.."}}, // DarkVertical
+    {29, {"########", "########", "........", "........", "########", "########", "........", "........"}}, // DarkHorizontal
+    {30, {"........", "........", "#...#...", ".#...#..", "..#...#.", "...#...#", "........", "........"}}, // DashedDownwardDiagonal
+    {31, {"........", "........", "...#...#", "..#...#.", ".#...#..", "#...#...", "........", "........"}}, // DashedUpwardDiagonal
+    {32, {"####....", "........", "........", "........", "....####", "........", "........", "........"}}, // DashedHorizontal
+    {33, {"#.......", "#.......", "#.......", "#.......", "....#...", "....#...", "....#...", "....#..."}}, // DashedVertical
+    {34, {"#.......", "....#...", ".#......", "......#.", "...#....", ".......#", "..#.....", ".....#.."}}, // SmallConfetti
+    {35, {"#.##...#", "..##....", "......##", "...##.##", "##.##...", "##......", "....##..", "#...##.#"}}, // LargeConfetti
+    {36, {"#......#", ".#....#.", "..#..#..", "...##...", "#......#", ".#....#.", "..#..#..", "...##..."}}, // ZigZag
+    {37, {"........", "...##...", "..#..#.#", "##......", "........", "...##...", "..#..#.#", "##......"}}, // Wave
+    {38, {".......#", "......#.", ".....#..", "....#...", "...##...", "..#..#..", ".#....#.", "#......#"}}, // DiagonalBrick
+    {39, {"########", "#.......", "#.......", "#.......", "########", "....#...", "....#...", "....#..."}}, // HorizontalBrick
+    {40, {"#...#...", ".#.#.#..", "..#...#.", ".#...#.#", "#...#...", "...#.#..", "..#...#.", ".#.#...#"}}, // Weave
+    {41, {"#.#.#.#.", ".#.#.#.#", "#.#.#.#.", ".#.#.#.#", "####....", "####....", "####....", "####...."}}, // Plaid
+    {42, {"........", "...#....", "....#...", "...#....", "........", "#.......", ".......#", "#......."}}, // Divot
+    {43, {"#.#.#.#.", "........", "#.......", "........", "#.......", "........", "#.......", "........"}}, // DottedGrid
+    {44, {"#.......", "........", "..#...#.", "........", "....#...", "........", "..#...#.", "........"}}, // DottedDiamond
+    {45, {"......##", "#....#..", ".#..#...", "..##....", "....##..", "......#.", ".......#", ".......#"}}, // Shingle
+    {46, {"########", ".##..##.", "########", "#..##..#", "########", ".##..##.", "########", "#..##..#"}}, // Trellis
+    {47, {".###.###", "#...#..#", "#...####", "#...####", ".###.###", "#..##...", "#####...", "#####..."}}, // Sphere
+    {48, {"########", "#...#...", "#...#...", "#...#...", "########", "#...#...", "#...#...", "#...#..."}}, // SmallGrid
+    {49, {"#..##..#", ".##..##.", ".##..##.", "#..##..#", "#..##..#", ".##..##.", ".##..##.", "#..##..#"}}, // SmallCheckerBoard
+    {50, {"####....", "####....", "####....", "####....", "....####", "....####", "....####", "....####"}}, // LargeCheckerBoard
+    {51, {"#.....#.", ".#...#..", "..#.#...", "...#....", "..#.#...", ".#...#..", "#.....#.", ".......#"}}, // OutlinedDiamond
+    {52, {"...#....", "..###...", ".#####..", "#######.", ".#####..", "..###...", "...#....", "........"}}, // SolidDiamond
 };
+
+// The foreground's share, out of 255, of each pixel kind: '+' is 0xBF and 'x' 0x15 when black
+// is hatched on white.
+int ForeWeight(char pixel)
+{
+    switch (pixel) {
+    case '#': return 255;
+    case 'x': return 234;
+    case '+': return 64;
+    default: return 0;
+    }
+}
+
+// Mixed on premultiplied channels, so a translucent colour weighs by its own alpha.
+QRgb MixPremultiplied(QRgb fore, QRgb back, int weight)
+{
+    auto channel = [&](int shift) {
+        const int f = int((fore >> shift) & 0xFF), b = int((back >> shift) & 0xFF);
+        return QRgb((f * weight + b * (255 - weight) + 127) / 255) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
 }
 
 HatchBrush::HatchBrush(HatchStyle style, const Color& foreColor, const Color& backColor)
@@ -93,13 +115,13 @@ Status HatchBrush::GetBackgroundColor(Color* color) const
     return Ok;
 }
 
-std::array<uint8_t, 8> HatchBrush::PatternRows(int style)
+std::array<std::string_view, 8> HatchBrush::PatternRows(int style)
 {
-    std::array<uint8_t, 8> out{};
+    std::array<std::string_view, 8> out{};
     if (style < 0 || style >= HatchStyleTotal)
         return out;
-    for (int i = 0; i < 8; ++i)
-        out[size_t(i)] = kHatchPatterns[style].rows[i];
+    for (size_t i = 0; i < 8; ++i)
+        out[i] = kHatchPatterns[style].rows[i];
     return out;
 }
 
@@ -107,13 +129,12 @@ QBrush HatchBrush::ToDeviceBrush(const QTransform&, const QRectF&) const
 {
     if (!m_valid)
         return QBrush(Qt::NoBrush);
-    QImage tile(8, 8, QImage::Format_ARGB32);
-    const std::array<uint8_t, 8> rows = PatternRows(m_style);
+    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+    const QRgb fore = qPremultiply(m_fore.GetValue()), back = qPremultiply(m_back.GetValue());
+    const std::array<std::string_view, 8> rows = PatternRows(m_style);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) {
-            const bool set = (rows[size_t(y)] >> (7 - x)) & 1;
-            tile.setPixel(x, y, (set ? m_fore : m_back).GetValue());
-        }
+        for (int x = 0; x < 8; ++x)
+            tile.setPixel(x, y, MixPremultiplied(fore, back, ForeWeight(rows[size_t(y)][size_t(x)])));
     // Device pixel (0, 0) is the pattern's (0, 0); Graphics adds its rendering origin.
     return QBrush(tile);
 }

@@ -4,6 +4,7 @@
 #include "platform/gdiplus/Brush.h"
 
 #include <array>
+#include <string_view>
 
 namespace Gdiplus {
 
@@ -35,8 +36,9 @@ public:
     Status GetBackgroundColor(Color* color) const;
     bool IsValid() const { return m_valid; }
 
-    // The style's rows, top to bottom, bit 7 the leftmost pixel; all zero for an invalid style.
-    static std::array<uint8_t, 8> PatternRows(int style);
+    // The style's 8 rows of 8 pixels, top to bottom: '#' foreground, '.' background, '+' a
+    // quarter and 'x' most of the way to the foreground; empty rows for an invalid style.
+    static std::array<std::string_view, 8> PatternRows(int style);
     QBrush ToDeviceBrush(const QTransform& worldToDevice, const QRectF& deviceBounds) const override;
 
 private:

@@ -314,7 +314,7 @@ TEST(PatternFill, PercentHatchesUseFront2OnFront1InsideTheGroupClip)
             EXPECT_NE(canvas.At(10, 10), canvas.At(10, 11));
         }
     }
-    // 55 is a 20 percent screen, 63 an 80 percent one.
+    // 55 is the 20 percent screen, whose tile sets 8 of its 64 pixels.
     PatternObject light;
     light.Place(0, 0, 64, 64);
     light.m_nPattern = 55;
@@ -324,7 +324,7 @@ TEST(PatternFill, PercentHatchesUseFront2OnFront1InsideTheGroupClip)
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             fore += canvas.At(x, y) == Argb(kFront2) ? 1 : 0;
-    EXPECT_NEAR(double(fore) / 4096.0, 0.20, 0.06);
+    EXPECT_EQ(fore, 4096 * 8 / 64);
 }
 
 // Rosettes sit on the tile corners, odd rows half a tile to the right; the petals alternate

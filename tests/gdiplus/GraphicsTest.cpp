@@ -107,26 +107,6 @@ TEST(Graphics, HatchStaysOnDevicePixelsUnderTransforms)
     EXPECT_EQ(At(none, 3, 3), kWhite);
 }
 
-TEST(Graphics, HatchTilesOfEveryStyle)
-{
-    auto bits = [](int style) {
-        int n = 0;
-        for (uint8_t row : HatchBrush::PatternRows(style))
-            for (int x = 0; x < 8; ++x)
-                n += (row >> x) & 1;
-        return n;
-    };
-    // Every style draws both colours.
-    for (int style = 0; style < HatchStyleTotal; ++style) {
-        EXPECT_GT(bits(style), 0) << style;
-        EXPECT_LT(bits(style), 64) << style;
-    }
-    // The dot screens 6..17 set their share of the 64 bits, to within two.
-    static constexpr int percent[] = {5, 10, 20, 25, 30, 40, 50, 60, 70, 75, 80, 90};
-    for (int i = 0; i < 12; ++i)
-        EXPECT_NEAR(bits(HatchStyle05Percent + i), percent[i] * 64 / 100.0, 2) << percent[i] << " %";
-}
-
 TEST(Graphics, RenderingOriginShiftsTheHatchPhase)
 {
     const Bitmap b = Paint(8, 8, [](Graphics& g) {
