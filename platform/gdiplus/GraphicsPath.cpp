@@ -411,23 +411,27 @@ Status GraphicsPath::AddPie(INT x, INT y, INT width, INT height, REAL startAngle
 
 // ---- cardinal splines ----
 
-// The handle at P[i] is 0.3 x tension x (P[i+1] - P[i-1]): added after the point, subtracted
+// The handle at P[i] is tension / 3 x (P[i+1] - P[i-1]): added after the point, subtracted
 // before it. Open curves repeat their end points as neighbours; closed ones wrap.
+void GraphicsPath::AppendCardinalSegment(const PointF& before, const PointF& a, const PointF& b, const PointF& after,
+                                         REAL f)
+{
+    const PointF d0 = b - before, d1 = after - a;
+    Append(PointF(a.X + f * d0.X, a.Y + f * d0.Y), PathPointTypeBezier);
+    Append(PointF(b.X - f * d1.X, b.Y - f * d1.Y), PathPointTypeBezier);
+    Append(b, PathPointTypeBezier);
+}
+
 Status GraphicsPath::AddCurve(const PointF* points, INT count, INT offset, INT numberOfSegments, REAL tension)
 {
     if (!points || count < 2 || offset < 0 || numberOfSegments < 1 || offset + numberOfSegments > count - 1 ||
         !std::isfinite(tension))
         return SetStatus(InvalidParameter);
-    const REAL f = 0.3f * tension;
+    const REAL f = tension / 3.0f;
     auto p = [&](INT i) { return points[std::clamp(i, 0, count - 1)]; };
     AppendFirst(points[offset]);
-    for (INT i = offset; i < offset + numberOfSegments; ++i) {
-        const PointF a = p(i), b = p(i + 1);
-        const PointF d0 = p(i + 1) - p(i - 1), d1 = p(i + 2) - p(i);
-        Append(PointF(a.X + f * d0.X, a.Y + f * d0.Y), PathPointTypeBezier);
-        Append(PointF(b.X - f * d1.X, b.Y - f * d1.Y), PathPointTypeBezier);
-        Append(b, PathPointTypeBezier);
-    }
+    for (INT i = offset; i < offset + numberOfSegments; ++i)
+        AppendCardinalSegment(p(i - 1), p(i), p(i + 1), p(i + 2), f);
     return Ok;
 }
 
@@ -468,17 +472,12 @@ Status GraphicsPath::AddClosedCurve(const PointF* points, INT count, REAL tensio
 {
     if (!points || count < 2 || !std::isfinite(tension))
         return SetStatus(InvalidParameter);
-    const REAL f = 0.3f * tension;
+    const REAL f = tension / 3.0f;
     auto p = [&](INT i) { return points[((i % count) + count) % count]; };
     m_newFigure = true;
     AppendFirst(points[0]);
-    for (INT i = 0; i < count; ++i) {
-        const PointF a = p(i), b = p(i + 1);
-        const PointF d0 = p(i + 1) - p(i - 1), d1 = p(i + 2) - p(i);
-        Append(PointF(a.X + f * d0.X, a.Y + f * d0.Y), PathPointTypeBezier);
-        Append(PointF(b.X - f * d1.X, b.Y - f * d1.Y), PathPointTypeBezier);
-        Append(b, PathPointTypeBezier);
-    }
+    for (INT i = 0; i < count; ++i)
+        AppendCardinalSegment(p(i - 1), p(i), p(i + 1), p(i + 2), f);
     CloseLast();
     return Ok;
 }

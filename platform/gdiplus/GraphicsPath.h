@@ -224,6 +224,8 @@ private:
     void Append(const PointF& p, BYTE type);
     void CloseLast();
     bool FigureOpen() const;
+    // The Bezier points of the cardinal segment a -> b with handle factor f.
+    void AppendCardinalSegment(const PointF& before, const PointF& a, const PointF& b, const PointF& after, REAL f);
     Status AddArcPoints(const RectF& rect, REAL startAngle, REAL sweepAngle);
     Status AddStringLaidOut(const QString& text, const FontFamily* family, INT style, REAL emSize,
                             const RectF& layoutRect, bool atPoint, const StringFormat* format);

@@ -21,6 +21,7 @@ struct EmissionCase {
     const char* name;
     std::function<void(GraphicsPath&)> build;
     std::vector<TypedPoint> expected;
+    float tolerance = 1e-3f;
 };
 
 void RunEmissionCases(const std::vector<EmissionCase>& cases)
@@ -29,7 +30,7 @@ void RunEmissionCases(const std::vector<EmissionCase>& cases)
         SCOPED_TRACE(c.name);
         GraphicsPath path;
         c.build(path);
-        ExpectPath(path, c.expected);
+        ExpectPath(path, c.expected, c.tolerance);
     }
 }
 
@@ -167,25 +168,37 @@ TEST(GraphicsPathTest, ArcsOnEmptyBoxesFail)
 
 TEST(GraphicsPathTest, CardinalSplines)
 {
-    // Handles are 0.3 x tension x (P[i+1] - P[i-1]); open curves repeat their ends.
+    // Handles are tension / 3 x (P[i+1] - P[i-1]); open curves repeat their ends, closed ones wrap.
     const PointF three[] = {{0, 0}, {10, 10}, {20, 0}};
     const PointF triangle[] = {{0, 0}, {10, 0}, {10, 10}};
+    const PointF four[] = {{0, 0}, {10, 10}, {10, 20}, {30, 10}};
+    constexpr float T = 10.0f / 3.0f, S = 10.0f / 6.0f;
     RunEmissionCases({
         {"open, tension 0.5", [&](GraphicsPath& p) { p.AddCurve(three, 3); },
-         {{0, 0, 0}, {1.5f, 1.5f, 3}, {7, 10, 3}, {10, 10, 3}, {13, 10, 3}, {18.5f, 1.5f, 3}, {20, 0, 3}}},
+         {{0, 0, 0}, {S, S, 3}, {10 - 2 * S, 10, 3}, {10, 10, 3}, {10 + 2 * S, 10, 3}, {20 - S, S, 3}, {20, 0, 3}}},
         {"open, tension 0: straight segments", [&](GraphicsPath& p) { p.AddCurve(three, 3, 0.0f); },
          {{0, 0, 0}, {0, 0, 3}, {10, 10, 3}, {10, 10, 3}, {10, 10, 3}, {20, 0, 3}, {20, 0, 3}}},
         {"two points", [&](GraphicsPath& p) { p.AddCurve(three, 2, 1.0f); },
-         {{0, 0, 0}, {3, 3, 3}, {7, 7, 3}, {10, 10, 3}}},
+         {{0, 0, 0}, {T, T, 3}, {2 * T, 2 * T, 3}, {10, 10, 3}}},
         {"offset and segment count keep the neighbours' tangents",
          [&](GraphicsPath& p) { p.AddCurve(three, 3, 1, 1, 0.5f); },
-         {{10, 10, 0}, {13, 10, 3}, {18.5f, 1.5f, 3}, {20, 0, 3}}},
+         {{10, 10, 0}, {10 + 2 * S, 10, 3}, {20 - S, S, 3}, {20, 0, 3}}},
         {"closed, tension 0.5", [&](GraphicsPath& p) { p.AddClosedCurve(triangle, 3); },
-         {{0, 0, 0}, {0, -1.5f, 3}, {8.5f, -1.5f, 3}, {10, 0, 3}, {11.5f, 1.5f, 3}, {11.5f, 10, 3}, {10, 10, 3},
-          {8.5f, 10, 3}, {0, 1.5f, 3}, {0, 0, 0x83}}},
+         {{0, 0, 0}, {0, -S, 3}, {10 - S, -S, 3}, {10, 0, 3}, {10 + S, S, 3}, {10 + S, 10, 3}, {10, 10, 3},
+          {10 - S, 10, 3}, {0, S, 3}, {0, 0, 0x83}}},
         {"closed, tension 0", [&](GraphicsPath& p) { p.AddClosedCurve(triangle, 3, 0.0f); },
          {{0, 0, 0}, {0, 0, 3}, {10, 0, 3}, {10, 0, 3}, {10, 0, 3}, {10, 10, 3}, {10, 10, 3},
           {10, 10, 3}, {0, 0, 3}, {0, 0, 0x83}}},
+        // The native library's recorded output for these four points at tension 1.
+        {"open, four points, tension 1", [&](GraphicsPath& p) { p.AddCurve(four, 4, 1.0f); },
+         {{0, 0, 0}, {3.33f, 3.33f, 3}, {6.67f, 3.33f, 3}, {10, 10, 3}, {13.33f, 16.67f, 3}, {3.33f, 20, 3},
+          {10, 20, 3}, {16.67f, 20, 3}, {23.33f, 13.33f, 3}, {30, 10, 3}},
+         0.05f},
+        {"closed, four points, tension 1", [&](GraphicsPath& p) { p.AddClosedCurve(four, 4, 1.0f); },
+         {{0, 0, 0}, {-6.67f, 0, 3}, {6.67f, 3.33f, 3}, {10, 10, 3}, {13.33f, 16.67f, 3}, {3.33f, 20, 3},
+          {10, 20, 3}, {16.67f, 20, 3}, {33.33f, 16.67f, 3}, {30, 10, 3}, {26.67f, 3.33f, 3}, {6.67f, 0, 3},
+          {0, 0, 0x83}},
+         0.05f},
     });
     GraphicsPath path;
     EXPECT_EQ(path.AddCurve(three, 1), InvalidParameter);
@@ -332,8 +345,8 @@ TEST(GraphicsPathTest, PaintingPathMatchesTheArrays)
 
 TEST(GraphicsPathTest, CurveBoundsIncludeTheControlPoints)
 {
-    // Tension 1: handles 0.3 x (P[i+1] - P[i-1]); the middle segment's controls (16, 13) and
-    // (14, 13) rise above every point the curve passes through.
+    // Tension 1: handles (P[i+1] - P[i-1]) / 3; the middle segment's controls (16.67, 13.33)
+    // and (13.33, 13.33) rise above every point the curve passes through.
     const PointF pts[] = {{0, 0}, {10, 10}, {20, 10}, {30, 0}};
     GraphicsPath path;
     path.AddCurve(pts, 4, 1.0f);
@@ -342,7 +355,7 @@ TEST(GraphicsPathTest, CurveBoundsIncludeTheControlPoints)
     EXPECT_NEAR(bounds.X, 0, 1e-4f);
     EXPECT_NEAR(bounds.Y, 0, 1e-4f);
     EXPECT_NEAR(bounds.Width, 30, 1e-4f);
-    EXPECT_NEAR(bounds.Height, 13, 1e-4f);
+    EXPECT_NEAR(bounds.Height, 40.0f / 3.0f, 1e-4f);
 }
 
 TEST(GraphicsPathTest, ArcPieceCounts)
