@@ -118,15 +118,12 @@ bool OutlinePathFigures(GraphicsPath* pPath)
     for (int32_t i = 1; i < count; ++i)
         if (types[size_t(i)] == Gdiplus::PathPointTypeStart && ++extraFigures >= kMesh3DMaxExtraFigures)
             return false;
-    if (extraFigures == 0) {
-        pPath->Outline(nullptr, kOutlineFlatness);
-        return true;
-    }
+    if (extraFigures == 0)
+        return pPath->Outline(nullptr, kOutlineFlatness) == Gdiplus::Ok;
 
     // Outlining each figure alone keeps a hole a hole and an overlap two solids.
     const Gdiplus::FillMode fillMode = pPath->GetFillMode();
-    pPath->Reset();
-    pPath->SetFillMode(fillMode);
+    GraphicsPath outlined(fillMode);
     std::vector<PointF> figurePoints;
     std::vector<BYTE> figureTypes;
     for (int32_t i = 0; i < count; ++i) {
@@ -135,11 +132,13 @@ bool OutlinePathFigures(GraphicsPath* pPath)
         if (!EndsOutlinedFigure(types[size_t(i)]))
             continue;
         GraphicsPath figure(figurePoints.data(), figureTypes.data(), int32_t(figurePoints.size()));
-        figure.Outline(nullptr, kOutlineFlatness);
-        pPath->AddPath(&figure, FALSE);
+        if (figure.Outline(nullptr, kOutlineFlatness) != Gdiplus::Ok)
+            return false;
+        outlined.AddPath(&figure, FALSE);
         figurePoints.clear();
         figureTypes.clear();
     }
+    *pPath = outlined;
     return true;
 }
 

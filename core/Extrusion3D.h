@@ -26,7 +26,7 @@ inline constexpr float kMesh3DEyeDistance = 900.0f;
 // Replaces the path by its winding-mode outline (flatness 0.25), figure by figure when it has
 // several, so that overlapping figures stay apart. The result holds closed line polygons only.
 // Returns false, leaving the path as it was, when it has more than 2,000 points or 99 or more
-// figures after the first.
+// figures after the first, or when a figure cannot be outlined (GraphicsPath::Outline).
 bool OutlinePathFigures(Gdiplus::GraphicsPath* pPath);
 
 // A new mesh of the closed polygons (`points` and `types`, `count` of each) extruded to

@@ -13,3 +13,9 @@ inline int32_t TruncToInt(float v)
         return INT32_MIN;
     return int32_t(v);
 }
+
+// A sum or difference of ints worked out wide, pinned to what an int holds.
+inline int32_t ClampToInt(int64_t v)
+{
+    return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : int32_t(v);
+}

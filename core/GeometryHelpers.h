@@ -16,7 +16,9 @@ class GraphicsPath;
 // An integer rectangle as the float rectangle the painters and outline builders take.
 inline Gdiplus::RectF ToRectF(const CRect& rc)
 {
-    return Gdiplus::RectF(float(rc.left), float(rc.top), float(rc.right - rc.left), float(rc.bottom - rc.top));
+    // The sides are worked out wide: bounds far apart overflow an int.
+    return Gdiplus::RectF(float(rc.left), float(rc.top), float(int64_t(rc.right) - rc.left),
+                          float(int64_t(rc.bottom) - rc.top));
 }
 
 // Appends to `list` the paths of the files in `folder` (and with `recurse` in its sub-folders,

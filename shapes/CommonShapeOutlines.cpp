@@ -177,7 +177,7 @@ void CDrawObject::BuildCommonShapeRoundRectanglePath(GraphicsPath* pPath, float 
     const int32_t X = TruncToInt(x), Y = TruncToInt(y);
     const float dd = m_fAdjust2 * s;
     const int32_t d = TruncToInt(dd);
-    const int32_t X2 = X + TruncToInt(w - dd), Y2 = Y + TruncToInt(h - dd);
+    const int32_t X2 = ClampToInt(int64_t(X) + TruncToInt(w - dd)), Y2 = ClampToInt(int64_t(Y) + TruncToInt(h - dd));
     if (d > 0) {
         pPath->AddArc(X, Y, d, d, 180.0f, 90.0f);
         pPath->AddArc(X2, Y, d, d, 270.0f, 90.0f);
@@ -357,8 +357,8 @@ void CDrawObject::BuildCommonShapeBalloonPath(GraphicsPath* pPath, float x, floa
 
 void CDrawObject::BuildCommonShapeSliderPath(GraphicsPath* pPath)
 {
-    const int32_t top = m_rcBounds.top + (m_rcBounds.bottom - m_rcBounds.top) / 2 - 1;
+    const int32_t top = ClampToInt(int64_t(m_rcBounds.top) + (int64_t(m_rcBounds.bottom) - m_rcBounds.top) / 2 - 1);
     pPath->AddArc(m_rcBounds.left, top, 3, 3, 90.0f, 180.0f);
-    pPath->AddArc(m_rcBounds.right - 3, top, 3, 3, -90.0f, 180.0f);
+    pPath->AddArc(ClampToInt(int64_t(m_rcBounds.right) - 3), top, 3, 3, -90.0f, 180.0f);
     pPath->CloseFigure();
 }

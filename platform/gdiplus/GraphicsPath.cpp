@@ -3,6 +3,7 @@
 #include "platform/gdiplus/FontFamily.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathFlattener.h"
+#include "platform/gdiplus/PathLimits.h"
 #include "platform/gdiplus/PathWidener.h"
 #include "platform/gdiplus/StringFormat.h"
 #include "platform/gdiplus/TextLayout.h"
@@ -744,6 +745,8 @@ Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness)
 {
     if (!(flatness > 0) || !std::isfinite(flatness))
         return SetStatus(InvalidParameter);
+    if (const Status s = CheckPathCoordinates(m_points, matrix); s != Ok)
+        return SetStatus(s);
     Transform(matrix);
     PathFlattener::Flatten(m_points, m_types, flatness);
     return Ok;
@@ -753,6 +756,8 @@ Status GraphicsPath::Widen(const WidenStyle& stroke, const Matrix* matrix, REAL 
 {
     if (!(flatness > 0) || !std::isfinite(flatness) || !std::isfinite(stroke.width))
         return SetStatus(InvalidParameter);
+    if (CheckPathValue(stroke.width) != Ok || CheckPathCoordinates(m_points, matrix) != Ok)
+        return SetStatus(ValueOverflow);
     Transform(matrix);
     PathFlattener::Flatten(m_points, m_types, flatness);
     m_newFigure = true;
@@ -770,10 +775,21 @@ Status GraphicsPath::Outline(const Matrix* matrix, REAL flatness)
 {
     if (!(flatness > 0) || !std::isfinite(flatness))
         return SetStatus(InvalidParameter);
-    Transform(matrix);
-    PathFlattener::Flatten(m_points, m_types, flatness);
+    if (const Status s = CheckPathCoordinates(m_points, matrix); s != Ok)
+        return SetStatus(s);
+    std::vector<PointF> points = m_points;
+    std::vector<BYTE> types = m_types;
+    if (matrix)
+        for (PointF& p : points)
+            p = matrix->Map(p);
+    PathFlattener::Flatten(points, types, flatness);
+    // A path whose outline cannot be computed in bounded time stays as it was.
+    if (const Status s = PathWidener::WindingOutline(points, types); s != Ok)
+        return SetStatus(s);
+    m_points = std::move(points);
+    m_types = std::move(types);
     m_newFigure = true;
-    return SetStatus(PathWidener::WindingOutline(m_points, m_types));
+    return Ok;
 }
 
 Status GraphicsPath::Warp(const PointF* destPoints, INT count, const RectF& srcRect, const Matrix* matrix,

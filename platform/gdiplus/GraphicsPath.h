@@ -168,7 +168,9 @@ public:
     Status GetBounds(Rect* bounds, const Matrix* matrix, const Pen* pen) const;
 
     // Replaces every Bezier by line points no farther than `flatness` from the curve (after
-    // mapping through `matrix`). Figure starts, closings and markers stay.
+    // mapping through `matrix`). Figure starts, closings and markers stay. These three leave
+    // a path with points (or a pen width) beyond the path limits as it is and fail with
+    // ValueOverflow (PathLimits.h).
     Status Flatten(const Matrix* matrix = nullptr, REAL flatness = 0.25f);
     // Replaces the path by the outline of its stroke as closed line figures: one polygon per
     // open figure, two rings per closed one.
@@ -177,7 +179,8 @@ public:
     // With the pen's geometry; a null pen fails with InvalidParameter.
     Status Widen(const Pen* pen, const Matrix* matrix = nullptr, REAL flatness = 0.25f);
     // Replaces the path by the boundary of the area it fills under the winding rule (open
-    // figures count as closed), as closed line figures.
+    // figures count as closed), as closed line figures. Figures that cross too often to
+    // outline in bounded time stay as they are and fail with OutOfMemory.
     Status Outline(const Matrix* matrix = nullptr, REAL flatness = 0.25f);
     // Flattens, then maps the path from `srcRect` onto `destPoints` (4: top-left, top-right,
     // bottom-left, bottom-right; 3: the first three and an affine map).

@@ -1,5 +1,7 @@
 #include "platform/gdiplus/PathWidener.h"
 
+#include "platform/gdiplus/PathLimits.h"
+
 #include <QPainterPath>
 #include <QPolygonF>
 
@@ -314,6 +316,10 @@ double SignedArea(const std::vector<V>& p)
 Status PathWidener::Widen(std::vector<PointF>& points, std::vector<BYTE>& types, const WidenStyle& stroke,
                           REAL flatness)
 {
+    if (const Status s = CheckPathCoordinates(points); s != Ok)
+        return s;
+    if (const Status s = CheckPathValue(stroke.width); s != Ok)
+        return s;
     std::vector<Figure> figures = SplitFigures(points, types);
     points.clear();
     types.clear();
@@ -365,6 +371,10 @@ Status PathWidener::Widen(std::vector<PointF>& points, std::vector<BYTE>& types,
 
 Status PathWidener::WindingOutline(std::vector<PointF>& points, std::vector<BYTE>& types)
 {
+    if (const Status s = CheckPathCoordinates(points); s != Ok)
+        return s;
+    if (const Status s = CheckWindingOutlineWork(points, types); s != Ok)
+        return s;
     const std::vector<Figure> figures = SplitFigures(points, types);
     QPainterPath area;
     area.setFillRule(Qt::WindingFill);

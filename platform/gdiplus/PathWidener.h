@@ -12,12 +12,15 @@ public:
     // Replaces the line figures by their stroke outline: per open figure one closed polygon
     // (left side, end cap, right side backwards, start cap), per closed figure two rings, the
     // left one forwards and the right one backwards. Round joins and caps are flattened to
-    // `flatness`.
+    // `flatness`. Points or a width beyond the path limits (PathLimits.h) leave the arrays
+    // as they are and return ValueOverflow.
     static Status Widen(std::vector<PointF>& points, std::vector<BYTE>& types, const WidenStyle& stroke,
                         REAL flatness);
     // Replaces the line figures by the boundary of their union under the winding rule (open
     // figures count as closed). Each boundary starts at the vertex nearest the first point of
-    // the figure it came from and keeps that figure's orientation.
+    // the figure it came from and keeps that figure's orientation. Points beyond the path
+    // limits (ValueOverflow) or figures crossing too often to outline in bounded time
+    // (OutOfMemory) leave the arrays as they are.
     static Status WindingOutline(std::vector<PointF>& points, std::vector<BYTE>& types);
 };
 
