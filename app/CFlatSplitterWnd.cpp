@@ -45,11 +45,11 @@ QWidget* CFlatSplitterWnd::GetPane(int row, int column) const
 }
 
 void CFlatSplitterWnd::UpdateRulers(int type, int scrollX, int scrollY, int markX, int markY, int pageWidth,
-                                    int pageHeight, float zoom)
+                                    int pageHeight, float zoom, int originX, int originY)
 {
     switch (type) {
-    case 2: m_pTopRuler->SetPageState(scrollX, scrollY, pageWidth, pageHeight, zoom); break;
-    case 1: m_pLeftRuler->SetPageState(scrollX, scrollY, pageWidth, pageHeight, zoom); break;
+    case 2: m_pTopRuler->SetPageState(scrollX, scrollY, pageWidth, pageHeight, zoom, originX); break;
+    case 1: m_pLeftRuler->SetPageState(scrollX, scrollY, pageWidth, pageHeight, zoom, originY); break;
     case 3:
         m_pTopRuler->ShowMark(markX);
         m_pLeftRuler->ShowMark(markY);

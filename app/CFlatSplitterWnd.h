@@ -20,11 +20,13 @@ public:
     CRulerView* GetRuler(bool horizontal) const { return horizontal ? m_pTopRuler : m_pLeftRuler; }
     CRulerCornerView* GetCorner() const { return m_pCorner; }
 
-    // Type 2: the horizontal ruler takes the scroll position, page size and zoom; type 1: the
-    // vertical ruler; type 3: the mouse marks move to markX (horizontal ruler) and markY
-    // (vertical ruler). Every type repaints the corner and keeps the ruler row and column at
-    // 16 pixels with one-pixel gaps.
-    void UpdateRulers(int type, int scrollX, int scrollY, int markX, int markY, int pageWidth, int pageHeight, float zoom);
+    // Type 2: the horizontal ruler takes the scroll position, page size, zoom and originX (its
+    // pixel of the page's logical 0); type 1: the vertical ruler, with originY; type 3: the
+    // mouse marks move to markX (horizontal ruler) and markY (vertical ruler), in ruler
+    // pixels. Every type repaints the corner and keeps the ruler row and column at 16 pixels
+    // with one-pixel gaps.
+    void UpdateRulers(int type, int scrollX, int scrollY, int markX, int markY, int pageWidth, int pageHeight, float zoom,
+                      int originX = 0, int originY = 0);
 
     static constexpr int kBorder = 1;
     static constexpr int kGap = 1;

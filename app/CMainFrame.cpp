@@ -480,9 +480,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         // The rulers mark the pointer over a page, in the page window's client pixels.
         if (m_pSplitter && watched->isWidgetType())
             if (auto* page = qobject_cast<CZeltoViewWidget*>(static_cast<QWidget*>(watched)->parentWidget())) {
-                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-                if (static_cast<QWidget*>(watched) == page->viewport())
+                const QPoint client = static_cast<QMouseEvent*>(event)->position().toPoint();
+                if (static_cast<QWidget*>(watched) == page->viewport()) {
+                    const QPoint at = PageClientToRulers(page->GetView(), client);
                     m_pSplitter->UpdateRulers(3, 0, 0, at.x(), at.y(), 0, 0, 0.0f);
+                }
             }
         break;
     case QEvent::MouseButtonRelease:
@@ -564,7 +566,12 @@ void CMainFrame::OnUpdatePreset(CCmdUI* pCmdUI)
     pCmdUI->Enable(info && targets.Supports(info->setters) && PresetConditionHolds(info->condition, CurrentPage(), targets));
 }
 
-void CMainFrame::OnOptionPage(UINT id) { RunOptionPage(id, this); }
+void CMainFrame::OnOptionPage(UINT id)
+{
+    RunOptionPage(id, this);
+    // A new ruler unit moves the page onto the unit's ticks.
+    UpdateRulers();
+}
 
 void CMainFrame::OnDefaultFillColor()
 {
@@ -615,8 +622,23 @@ void CMainFrame::UpdateRulers()
     const CPoint scroll = page->GetScrollPosition();
     const CSize size = page->GetPageSize();
     const float zoom = float(page->m_dZoom);
-    m_pSplitter->UpdateRulers(2, scroll.x, scroll.y, 0, 0, size.cx, size.cy, zoom);
-    m_pSplitter->UpdateRulers(1, scroll.x, scroll.y, 0, 0, size.cx, size.cy, zoom);
+    // The page's logical origin through the page view's own mapping, in ruler pixels.
+    const CPoint origin = page->PageToClient(CRect(0, 0, 0, 0)).TopLeft();
+    const QPoint at = PageClientToRulers(page, QPoint(origin.x, origin.y));
+    m_pSplitter->UpdateRulers(2, scroll.x, scroll.y, 0, 0, size.cx, size.cy, zoom, at.x(), at.y());
+    m_pSplitter->UpdateRulers(1, scroll.x, scroll.y, 0, 0, size.cx, size.cy, zoom, at.x(), at.y());
+}
+
+QPoint CMainFrame::PageClientToRulers(const CZeltoView* page, QPoint client) const
+{
+    QWidget* port = nullptr;
+    for (int i = 0; m_pTabView && i < m_pTabView->count() && !port; ++i)
+        if (CZeltoViewWidget* w = m_pTabView->GetPageWidget(i); w && w->GetView() == page)
+            port = w->viewport();
+    if (!port || !m_pSplitter)
+        return client;
+    const QPoint inSplitter = port->mapTo(m_pSplitter, client);
+    return QPoint(m_pTopRuler->mapFrom(m_pSplitter, inSplitter).x(), m_pLeftRuler->mapFrom(m_pSplitter, inSplitter).y());
 }
 
 void CMainFrame::SetStatusText(int pane, const CString& text)

@@ -88,6 +88,9 @@ public:
 
     // The rulers follow the current page's scroll position, page size and zoom.
     void UpdateRulers();
+    // A client point of `page`'s window in the rulers' pixels (x along the top ruler, y along
+    // the left one).
+    QPoint PageClientToRulers(const CZeltoView* page, QPoint client) const;
     void SetStatusText(int pane, const CString& text);
 
     // The autosave period in minutes for a stored value: kept to 1..1,440.

@@ -1,9 +1,13 @@
 #include "app/CRulerView.h"
 
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiTypes.h"
 #include "view/ViewSettings.h"
 
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace {
 constexpr QRgb kRulerFill = 0xE1E1E1;
@@ -38,14 +42,23 @@ constexpr LabelRow kLabelUnits[] = {
     {4, 2, 0, 0, 1},
 };
 
-int LabelUnit(int unit, float zoom, int step)
-{
-    const LabelRow& row = kLabelUnits[unit];
-    const int g = zoom == 0.25f ? row.at25 : zoom == 0.5f ? row.at50 : zoom == 2.0f ? row.at200 : zoom == 4.0f ? row.at400 : row.other;
-    if (unit != 0)
-        return g;
-    return g < 0 ? step / -g : step * g;
+// At 75 % the ticks move closer together and keep their labels.
+float TickSpacing(float zoom) { return zoom == 0.75f ? 0.75f : 1.0f; }
 }
+
+float CRulerView::LabelUnits(int unit, float zoom, int step)
+{
+    if (unit < 0 || unit > 4)
+        unit = 0;
+    const LabelRow& row = kLabelUnits[unit];
+    const int g = zoom == 0.25f ? row.at25 : zoom == 0.5f ? row.at50 : zoom == 2.0f ? row.at200 : zoom == 4.0f ? row.at400 : 0;
+    const bool listed = zoom == 0.25f || zoom == 0.5f || zoom == 2.0f || zoom == 4.0f;
+    const float other = unit == 0 ? float(step) * float(row.other) : float(row.other);
+    if (!listed)
+        return zoom > 0.0f ? other * TickSpacing(zoom) / zoom : other;
+    if (unit != 0)
+        return float(g);
+    return g < 0 ? float(step / -g) : float(step * g);
 }
 
 CRulerView::CRulerView(QWidget* parent) : QWidget(parent)
@@ -55,39 +68,36 @@ CRulerView::CRulerView(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-std::vector<CRulerView::Tick> CRulerView::Ticks(int unit, int length, int page, int scroll, float zoom, int dpi)
+std::vector<CRulerView::Tick> CRulerView::Ticks(int unit, int length, int origin, float zoom, int dpi)
 {
     std::vector<Tick> ticks;
     if (unit < 0 || unit > 4)
         unit = 0;
-    const float zoomedPage = zoom * float(page);
-    // A window shorter than three page lengths counts as three page lengths long.
-    int extent = length;
-    if (float(extent) < 3.0f * zoomedPage)
-        extent = int(3.0f * zoomedPage);
-    const float spacing = zoom == 0.75f ? 0.75f : 1.0f;
+    const float spacing = TickSpacing(zoom);
     for (int set = 0; set < 3; ++set) {
         const TickSet& t = kUnitTicks[unit].sets[set];
         const int step = (t.step > 0 ? t.step : dpi) / t.divisor;
         if (step <= 0)
             continue;
-        // The page starts one page length from the edge, or is centred in a longer window.
-        const float origin = float(extent) <= 3.0f * zoomedPage ? zoomedPage / float(step)
-                                                                : (float(extent) - zoomedPage) / float(2 * step);
-        const int g = LabelUnit(unit, zoom, step);
-        for (int i = 1; i * step <= extent; ++i) {
-            const int at = int(float(step) * spacing * float(i)) - scroll;
+        const float apart = float(step) * spacing;
+        const float g = LabelUnits(unit, zoom, step);
+        // Every tick from the ruler's start to its end, counted from the page's origin.
+        const int first = int(std::floor(float(-origin) / apart));
+        const int last = int(std::ceil(float(length - origin) / apart));
+        for (int k = first; k <= last; ++k) {
+            const int at = origin + int(std::floor(apart * float(k)));
             if (at < 0 || at > length)
                 continue;
-            const int label = set == 0 ? int(float(g) * (float(i) - origin)) : 0;
+            const int label = set == 0 ? int(g * float(k)) : 0;
             ticks.push_back({set, at, t.offset, label});
         }
     }
     return ticks;
 }
 
-void CRulerView::SetPageState(int scrollX, int scrollY, int pageWidth, int pageHeight, float zoom)
+void CRulerView::SetPageState(int scrollX, int scrollY, int pageWidth, int pageHeight, float zoom, int origin)
 {
+    m_nOrigin = origin;
     m_nScrollX = scrollX;
     m_nScrollY = scrollY;
     m_nPageWidth = pageWidth;
@@ -116,19 +126,19 @@ void CRulerView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), QColor(kRulerFill));
     const bool horizontal = m_nOrientation == 1;
-    const int page = horizontal ? m_nPageWidth : m_nPageHeight;
-    const int scroll = horizontal ? m_nScrollX : m_nScrollY;
     const int length = horizontal ? width() : height();
     const int across = horizontal ? height() : width();
-    m_nDpiX = logicalDpiX();
-    m_nDpiY = logicalDpiY();
+    // The inch the page view maps with, so that the ticks meet the page.
+    const CDC screen;
+    m_nDpiX = screen.GetDeviceCaps(LOGPIXELSX);
+    m_nDpiY = screen.GetDeviceCaps(LOGPIXELSY);
     const int dpi = horizontal ? m_nDpiX : m_nDpiY;
 
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(horizontal ? 12 : 10);
     p.setFont(font);
     p.setPen(Qt::black);
-    for (const Tick& tick : Ticks(g_nRulerType, length, page, scroll, m_fZoom, dpi)) {
+    for (const Tick& tick : Ticks(g_nRulerType, length, m_nOrigin, m_fZoom, dpi)) {
         if (horizontal)
             p.drawLine(tick.at, tick.offset, tick.at, across);
         else

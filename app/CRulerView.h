@@ -21,13 +21,18 @@ public:
         int offset;
         int label;
     };
-    // The ticks of a ruler `length` pixels long in ruler unit `unit` (0 pixel .. 4 metre) for a
-    // page `page` units long at `zoom`, scrolled by `scroll`; `dpi` is the screen's pixels per
-    // inch along the ruler. Ticks off the visible length are left out.
-    static std::vector<Tick> Ticks(int unit, int length, int page, int scroll, float zoom, int dpi);
+    // The ticks of a ruler `length` pixels long in ruler unit `unit` (0 pixel .. 4 metre) at
+    // `zoom`, the page's origin lying at ruler pixel `origin` (it may lie off the ruler); `dpi`
+    // is the pixels per inch the page view maps the inch unit with. Ticks are counted from the
+    // page's origin, so label 0 stands on the page's edge; ticks off the ruler are left out.
+    static std::vector<Tick> Ticks(int unit, int length, int origin, float zoom, int dpi);
+    // Logical units one labelled tick stands for, by unit, zoom and step; the table's zooms
+    // give its numbers, other zooms the step's true length.
+    static float LabelUnits(int unit, float zoom, int step);
 
-    // The page view's state the ticks follow; repaints, which removes the mouse mark.
-    void SetPageState(int scrollX, int scrollY, int pageWidth, int pageHeight, float zoom);
+    // The page view's state the ticks follow; `origin` is the ruler pixel of the page's
+    // logical 0 along this ruler. Repaints, which removes the mouse mark.
+    void SetPageState(int scrollX, int scrollY, int pageWidth, int pageHeight, float zoom, int origin);
     // Moves the mouse mark to client position `pos` along the ruler.
     void ShowMark(int pos);
 
@@ -37,6 +42,7 @@ public:
     int m_nPageWidth = 800;
     int m_nPageHeight = 1100;
     float m_fZoom = 1.0f;
+    int m_nOrigin = 0;   // ruler pixel of the page's logical 0
     int m_nMarkX = -2;  // off-screen until the pointer moves over the page
     int m_nMarkY = -1;
     int m_nDpiX = 96;

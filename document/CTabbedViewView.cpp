@@ -105,18 +105,21 @@ void CTabbedViewView::SyncTabs()
     m_bSyncQueued = false;
     if (!m_pDocument)
         return;
-    const QSignalBlocker blocker(this);
-    for (int i = count() - 1; i >= 0; --i) {
-        QWidget* w = widget(i);
-        removeTab(i);
-        delete w;
-    }
-    for (int i = 0; i < m_pDocument->GetPageCount(); ++i)
-        AddPageTab(m_pDocument->GetPage(i), i);
     int active = m_pDocument->GetActivePageIndex();
-    if (active < 0 || active >= count())
-        active = 0;
-    setCurrentIndex(active);
+    {
+        QSignalBlocker blocker(this);
+        for (int i = count() - 1; i >= 0; --i) {
+            QWidget* w = widget(i);
+            removeTab(i);
+            delete w;
+        }
+        for (int i = 0; i < m_pDocument->GetPageCount(); ++i)
+            AddPageTab(m_pDocument->GetPage(i), i);
+        if (active < 0 || active >= count())
+            active = 0;
+        setCurrentIndex(active);
+    }
+    // The frame's rulers and panes follow the new pages.
     OnActivateView(GetPageView(active));
 }
 

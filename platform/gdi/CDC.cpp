@@ -435,14 +435,16 @@ int CDC::GetDeviceCaps(int index) const
         default: return 0;
         }
     }
+    // Screens and bitmaps count 96 units per inch: one unit is one pixel at zoom 1. A DC
+    // without a device stands for the screen (a window's client DC), so mouse points mapped
+    // through it land where the painted bitmap put them.
+    constexpr int kDpi = 96;
+    if (index == LOGPIXELSX || index == LOGPIXELSY)
+        return kDpi;
     const QPaintDevice* device = GetDevice();
     if (!device)
         return 0;
-    // Screens and bitmaps count 96 units per inch: one unit is one pixel at zoom 1.
-    constexpr int kDpi = 96;
     switch (index) {
-    case LOGPIXELSX:
-    case LOGPIXELSY: return kDpi;
     case HORZRES: return device->width();
     case VERTRES: return device->height();
     case HORZSIZE: return int(std::lround(device->width() * 25.4 / kDpi));

@@ -137,7 +137,8 @@ public:
     int GetROP2() const { return m_state.rop2; }
 
     // LOGPIXELSX/Y, HORZRES/VERTRES (pixels), HORZSIZE/VERTSIZE (mm), BITSPIXEL, PLANES,
-    // PHYSICALWIDTH/HEIGHT and PHYSICALOFFSETX/Y; 0 for other indices or without a target.
+    // PHYSICALWIDTH/HEIGHT and PHYSICALOFFSETX/Y; 0 for other indices or without a target,
+    // except the pixels per inch, which a DC without a target takes from the screen.
     int GetDeviceCaps(int index) const;
 
     // Selects a bitmap into a memory DC and returns the one it replaces (nullptr when this

@@ -246,6 +246,15 @@ TEST(CDCMemory, StretchBltAndRefusals)
     EXPECT_FALSE(empty.CreateCompatibleBitmap(nullptr, 0, 4));
 }
 
+TEST(CDCDeviceCaps, ADcWithoutTargetCountsTheScreensPixelsPerInch)
+{
+    // A window's client DC maps mouse points; it must snap the page as the painted bitmap does.
+    CDC dc;
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 96);
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY), 96);
+    EXPECT_EQ(dc.GetDeviceCaps(HORZRES), 0);
+}
+
 TEST(CDCDeviceCaps, BitmapsCountNinetySixPerInch)
 {
     QImage target(960, 480, QImage::Format_RGB32);
