@@ -24,6 +24,8 @@ std::vector<CZeltoView*>& LiveViews()
 
 }
 
+CInplaceEditor* g_pInplaceEditor = nullptr;
+
 CZeltoView::CZeltoView() : m_aPoints(kToolPointCapacity, CPoint(-1, -1))
 {
     // The document sets its page size itself (New, page reset, the reader); building a page
@@ -48,6 +50,7 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnUngroup>(IDC_UNGROUPOBJECTS),
     CommandEntry<&CZeltoView::OnLock>(IDC_LOCKOBJECT),
     CommandEntry<&CZeltoView::OnUnlock>(IDC_UNLOCKOBJECT),
+    CommandEntry<&CZeltoView::OnDelete>(33016),
 };
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
 
@@ -183,6 +186,10 @@ void CZeltoView::NotifyObjectRemoved(CDiagramObject* object)
         m_pSecondObject = nullptr;
     if (m_pUndoObject == object)
         m_pUndoObject = nullptr;
+    if (m_pSelImage == object) {
+        m_pSelImage = nullptr;
+        m_bImageSelValid = FALSE;
+    }
     for (const RemovalHook& hook : RemovalHooks())
         hook(*this, object);
 }

@@ -21,6 +21,10 @@
 
 class CDC;
 class CDiagramObject;
+class CInplaceEditor;
+
+// The open in-place text editor, or null.
+extern CInplaceEditor* g_pInplaceEditor;
 
 constexpr int kLayerSlots = 50;
 constexpr int kLayerNameLength = 256;
@@ -306,6 +310,61 @@ public:
     // The current and second objects are tables the automatic connector joins.
     BOOL IsCompatibleTableKind() const;
 
+    // Keys. `key` is a virtual-key code; Shift and Ctrl are read with GetKeyState. True when
+    // the key table had an action for it.
+    bool OnKeyDown(UINT key, UINT repeat, UINT flags);
+    // Direction 1 left, 2 right, 3 up, 4 down: the selection (or the crop rectangle) moves by
+    // one unit; the current object (or the crop rectangle) grows or shrinks at its right or
+    // bottom edge.
+    void NudgeSelection(int32_t direction);
+    void ResizeByKey(int32_t direction);
+    // Removes the selected, unlocked objects and their groups as one deletion step; with the
+    // crop rectangle active it only ends the crop.
+    void DeleteSelection();
+    // Every connector of the page, and of the object clipboard, lets go of `object`.
+    void DetachConnectors(CDiagramObject* object);
+
+    // Clipboard commands: the document's object clipboard and the system clipboard.
+    void OnCopy();
+    void OnCut();
+    void OnPaste();
+    void OnDelete();
+    void OnClearClipboard();
+    void OnPasteFromClipboard();
+    // Makes the objects the system clipboard's text, bitmap and metafile become; the text and
+    // image classes register them. Null makes nothing.
+    using TextMaker = CDiagramObject* (*)(const CString& text, const CRect& box);
+    using ImageMaker = CDiagramObject* (*)(const CString& path, int32_t imageType, const CRect& box);
+    static void SetPastedObjectMakers(TextMaker text, ImageMaker image);
+
+    // Arrangement: drawing order, alignment on the current object, spacing, flips, rotation.
+    void OnBringToPageFront();
+    void OnSendToPageBack();
+    void OnBringForward();
+    void OnSendBackward();
+    void OnBringToLayerFront();
+    void OnSendToLayerBack();
+    void OnAlignBottom();
+    void OnAlignTop();
+    void OnAlignLeft();
+    void OnAlignRight();
+    void OnCenterVertically();
+    void OnCenterHorizontally();
+    void OnAlignCenter();
+    void OnCrossSpacing();
+    void OnDownSpacing();
+    void OnFlipVertical();
+    void OnFlipHorizontal();
+    void OnRotateAngle();
+
+    // Image selection (the three image selection tools).
+    // The topmost image whose bounds contain the page point, or null.
+    CDiagramObject* ImageAtPoint(int32_t x, int32_t y) const;
+    void SetImageSelectionRect(const CRect& rect);
+    void CloseFreehandSelection();
+    // Erases or trims the stored selection from its bitmap image as one modification step.
+    void ApplyImageSelection();
+
     // Commands: the view's own map, then its document's.
     bool OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui) override;
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
@@ -408,6 +467,16 @@ public:
     CMyRectTracker m_multiTracker; // the drag of a multiple selection
     CRectTracker m_rubberBand;
     std::unique_ptr<CDiagramObject> m_pAnchorBefore; // the shape as its callout anchor drag began
+    // Image selection state: the image it applies to, its rectangle or ellipse box, the strip
+    // it cuts off, the closed freehand outline (points and box) and whether one is stored.
+    CDiagramObject* m_pSelImage = nullptr;
+    CRect m_rcImageSel;
+    CRect m_rcImageTrim;
+    BOOL m_bImageTrim = FALSE;
+    std::vector<CPoint> m_aFreeSel;
+    CRect m_rcFreeSel;
+    CRect m_rcFreeSelDevice;
+    BOOL m_bImageSelValid = FALSE;
 
 private:
     // More than one object is selected (the walk stops at the second).

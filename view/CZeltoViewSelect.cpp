@@ -346,15 +346,7 @@ void CZeltoView::MoveSelection(int32_t dx, int32_t dy)
         if (!o || !o->m_bSelected || o->m_bLocked)
             continue;
         RecordUndoBefore(o, 1, FALSE);
-        if (const auto offset = GetObjectEditOps(o->m_nKind).offset) {
-            offset(*o, dx, dy);
-        } else {
-            o->OffsetPoints(dx, dy);
-            if (o->m_nKind == OBJ_SHAPE)
-                o->MoveAnchor(dx, dy);
-        }
-        if (o->m_bGrouped)
-            o->m_rcGroup.OffsetRect(dx, dy);
+        OffsetObjectByKind(*o, dx, dy);
         RecordUndoAfter(o);
     }
     if (g_pDoc)

@@ -3,6 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/mfc/VirtualKey.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -230,6 +231,19 @@ void CZeltoViewWidget::wheelEvent(QWheelEvent* event)
     else
         return;
     m_pView->ScrollToPosition(pos);
+}
+
+void CZeltoViewWidget::keyPressEvent(QKeyEvent* event)
+{
+    const UINT vk = VirtualKeyFromEvent(*event);
+    if (m_pView && vk != 0) {
+        const CKeyStateScope keyState(event->modifiers());
+        if (m_pView->OnKeyDown(vk, UINT(event->count()), 0)) {
+            event->accept();
+            return;
+        }
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void CZeltoViewWidget::paintEvent(QPaintEvent* event)

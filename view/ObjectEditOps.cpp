@@ -1,5 +1,7 @@
 #include "view/ObjectEditOps.h"
 
+#include "core/CDiagramObject.h"
+
 namespace {
 constexpr int kMaxKind = 64;
 const ObjectEditOps* s_ops[kMaxKind] = {};
@@ -16,4 +18,17 @@ const ObjectEditOps& GetObjectEditOps(int32_t nKind)
 {
     const ObjectEditOps* ops = nKind >= 0 && nKind < kMaxKind ? s_ops[nKind] : nullptr;
     return ops ? *ops : kNoOps;
+}
+
+void OffsetObjectByKind(CDiagramObject& object, int32_t dx, int32_t dy)
+{
+    if (const auto offset = GetObjectEditOps(object.m_nKind).offset) {
+        offset(object, dx, dy);
+    } else {
+        object.OffsetPoints(dx, dy);
+        if (object.m_nKind == OBJ_SHAPE)
+            object.MoveAnchor(dx, dy);
+    }
+    if (object.m_bGrouped)
+        object.m_rcGroup.OffsetRect(dx, dy);
 }

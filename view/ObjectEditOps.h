@@ -5,6 +5,7 @@
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
+#include "platform/mfc/Colorref.h"
 #include "platform/mfc/WinTypes.h"
 
 #include <cstdint>
@@ -40,6 +41,8 @@ struct ObjectEditOps {
     void (*moveEndWithObject)(CDiagramObject& connector, CDiagramObject& object, int32_t dx, int32_t dy) = nullptr;
     // Connectors attached at both ends: the route follows the two objects.
     void (*followAttached)(CDiagramObject& connector) = nullptr;
+    // Connectors: let go of `object` at every end attached to it; the route stays.
+    void (*detachFrom)(CDiagramObject& connector, const CDiagramObject& object) = nullptr;
     // Connectors: a drag by the offset of the selected point, else the selected segment, else
     // the held label.
     void (*dragBy)(CDiagramObject& connector, int32_t dx, int32_t dy) = nullptr;
@@ -49,7 +52,31 @@ struct ObjectEditOps {
     void (*scalePoints)(CDiagramObject& curve, float sx, float sy) = nullptr;
     // Curves: reshapes the curve along the brush stroke (page points).
     void (*roughenByStroke)(CDiagramObject& curve, const std::vector<Gdiplus::PointF>& stroke) = nullptr;
+    // Tables: the row or column selection state (1 whole rows, 2 whole columns, else none).
+    int32_t (*tableSelection)(const CDiagramObject& table) = nullptr;
+    // Tables: copies the selected rows or columns into the table's cell clipboard; with
+    // `clear` (a cut) the cut state becomes 2 and the cells are emptied.
+    void (*tableCopySelection)(CDiagramObject& table, BOOL clear) = nullptr;
+    // Tables: writes the cell clipboard into the selected rows or columns and ends the
+    // selection (state 0).
+    void (*tablePasteSelection)(CDiagramObject& table) = nullptr;
+    // Images (bitmaps): the pixel edits of the image tools, in page units.
+    void (*eraseRectOrEllipse)(CDiagramObject& image, BOOL ellipse, const CRect& rect) = nullptr;
+    void (*eraseRegion)(CDiagramObject& image, const std::vector<CPoint>& outline, const CRect& box) = nullptr;
+    void (*trimOffStrip)(CDiagramObject& image, const CRect& strip) = nullptr;
+    // Images: the colour at a point relative to the picture's top-left corner.
+    COLORREF (*pickColorAt)(CDiagramObject& image, int32_t x, int32_t y) = nullptr;
+    // Images: the alpha given to every pixel of a bitmap.
+    void (*applyTransparency)(CDiagramObject& image, BYTE alpha) = nullptr;
+    // Images: the pixels mirrored top to bottom with the flip flag set (Flip Vertically), and
+    // the horizontal mirror of the image commands (Flip Horizontally).
+    void (*flipVertical)(CDiagramObject& image) = nullptr;
+    void (*flipHorizontal)(CDiagramObject& image) = nullptr;
 };
+
+// Moves an object as a selection move does: the kind's own offset, else its points (a shape
+// with its callout anchor) and, when grouped, its group rectangle.
+void OffsetObjectByKind(CDiagramObject& object, int32_t dx, int32_t dy);
 
 // Registers the entry of one object kind (`m_nKind`); null removes it. The entry must outlive
 // its registration.

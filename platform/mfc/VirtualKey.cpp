@@ -101,8 +101,21 @@ SHORT KeyStateFrom(UINT vk, Qt::KeyboardModifiers modifiers, Qt::MouseButtons bu
     return down ? SHORT(-32768) : SHORT(0);
 }
 
+namespace {
+const CKeyStateScope* s_pKeyScope = nullptr;
+}
+
+CKeyStateScope::CKeyStateScope(Qt::KeyboardModifiers modifiers) : m_pPrevious(s_pKeyScope), m_modifiers(modifiers)
+{
+    s_pKeyScope = this;
+}
+
+CKeyStateScope::~CKeyStateScope() { s_pKeyScope = m_pPrevious; }
+
 SHORT GetKeyState(int vk)
 {
+    if (s_pKeyScope)
+        return KeyStateFrom(UINT(vk), s_pKeyScope->m_modifiers, Qt::NoButton);
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return 0;
     return KeyStateFrom(UINT(vk), QGuiApplication::queryKeyboardModifiers(), QGuiApplication::mouseButtons());

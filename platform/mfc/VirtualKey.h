@@ -33,5 +33,20 @@ QKeySequence KeySequenceFromAccel(BYTE flags, UINT vk);
 // The state of a key or mouse button as GetKeyState gives it: negative (high bit) while down.
 // Only the modifier keys and the mouse buttons are known; other codes give 0.
 SHORT KeyStateFrom(UINT vk, Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-// The same for the current modifiers and buttons.
+// The same for the current modifiers and buttons, or, inside a CKeyStateScope, for the
+// modifiers of the key event being handled.
 SHORT GetKeyState(int vk);
+
+// Makes GetKeyState answer from an event's modifiers while it lives (scopes nest).
+class CKeyStateScope {
+public:
+    explicit CKeyStateScope(Qt::KeyboardModifiers modifiers);
+    ~CKeyStateScope();
+    CKeyStateScope(const CKeyStateScope&) = delete;
+    CKeyStateScope& operator=(const CKeyStateScope&) = delete;
+
+private:
+    const CKeyStateScope* m_pPrevious;
+    Qt::KeyboardModifiers m_modifiers;
+    friend SHORT GetKeyState(int vk);
+};

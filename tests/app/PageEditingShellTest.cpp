@@ -1,0 +1,127 @@
+// Editing a page as a user does, through the main window: keys on the page, the accelerators
+// and the ribbon's edit and arrange commands.
+#include "AppTestSupport.h"
+
+#include "app/CMainFrame.h"
+#include "core/CDiagramObject.h"
+#include "document/CTabbedViewView.h"
+#include "document/CZeltoDoc.h"
+#include "platform/mfc/CFileDialog.h"
+#include "resources/CommandIds.h"
+#include "shapes/CDrawObject.h"
+#include "view/CZeltoView.h"
+#include "view/CZeltoViewWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+class PageEditingShell : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        m_profile = std::make_unique<TestProfile>();
+        m_doc = std::make_unique<CZeltoDoc>();
+        g_pDoc = m_doc.get();
+        m_frame = std::make_unique<CMainFrame>(m_doc.get());
+        ASSERT_TRUE(m_frame->OnCreate());
+        m_frame->resize(1000, 700);
+        m_frame->show();
+        QApplication::processEvents();
+        m_page = m_frame->GetTabView()->GetPageView(0);
+        m_widget = m_frame->findChild<CZeltoViewWidget*>();
+        ASSERT_NE(m_page, nullptr);
+        ASSERT_NE(m_widget, nullptr);
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        m_doc.reset();
+        g_pDoc = nullptr;
+        m_profile.reset();
+    }
+    // A rectangle on the page, selected and current as a click leaves it.
+    CDiagramObject* AddRectangle(CRect bounds)
+    {
+        m_page->m_nToolGroup = 4;
+        m_page->m_nToolCategory = 1;
+        m_page->m_nToolKind = 1;
+        m_page->CreateShape(bounds.left, bounds.top, bounds.right, bounds.bottom);
+        auto* o = static_cast<CDiagramObject*>(m_page->m_objects.GetTail());
+        o->m_bSelected = TRUE;
+        m_page->m_pCurrent = o;
+        m_page->m_bObjectHit = TRUE;
+        return o;
+    }
+    void Key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(m_widget, &event);
+    }
+    QAction* Accelerator(UINT id) const
+    {
+        for (QAction* a : m_frame->Accelerators())
+            if (a->data().toUInt() == id)
+                return a;
+        return nullptr;
+    }
+    // The ribbon's state of a command after an update pass.
+    bool Enabled(UINT id)
+    {
+        CCmdUI ui(id);
+        m_frame->OnCmdMsg(id, CmdMsgKind::Update, &ui);
+        return ui.m_bEnabled;
+    }
+    int Count() const { return m_page->m_objects.GetCount(); }
+
+    std::unique_ptr<TestProfile> m_profile;
+    std::unique_ptr<CZeltoDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+    CZeltoView* m_page = nullptr;
+    CZeltoViewWidget* m_widget = nullptr;
+};
+
+TEST_F(PageEditingShell, ArrowKeysNudgeAndDeleteRemovesTheSelectedShape)
+{
+    CDiagramObject* shape = AddRectangle(CRect(100, 100, 200, 150));
+    const CPoint scroll = m_page->GetScrollPosition();
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(shape->m_rcBounds, CRect(101, 101, 201, 151));
+    EXPECT_EQ(m_page->GetScrollPosition(), scroll);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Count(), 0);
+    // Undone from the keyboard.
+    QAction* undo = Accelerator(ID_EDIT_UNDO);
+    ASSERT_NE(undo, nullptr);
+    undo->trigger();
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(PageEditingShell, CtrlASelectsEveryObjectOfThePage)
+{
+    AddRectangle(CRect(100, 100, 200, 150));
+    AddRectangle(CRect(300, 100, 400, 150));
+    m_page->DeselectAll();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(m_page->CountSelected(), 2);
+}
+
+TEST_F(PageEditingShell, QAndF2BothAskWhereToExportThePage)
+{
+    int asked = 0;
+    FileDialogRunner previous = SetFileDialogRunner([&asked](FileDialogRequest& r) {
+        if (!r.open)
+            ++asked;
+        return false;
+    });
+    Key(Qt::Key_Q);
+    Key(Qt::Key_F2);
+    SetFileDialogRunner(previous);
+    EXPECT_EQ(asked, 2);
+}
+}
