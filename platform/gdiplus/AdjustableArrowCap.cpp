@@ -52,20 +52,18 @@ Status AdjustableArrowCap::SetFillState(BOOL isFilled)
     return Ok;
 }
 
-REAL AdjustableArrowCap::LineInset() const
-{
-    // A filled head covers the line up to its notch; an open head leaves the line whole.
-    if (!m_filled || m_height <= 0 || m_width <= 0)
-        return 0;
-    return m_height - m_middleInset;
-}
-
 void AdjustableArrowCap::Rebuild()
 {
     m_fill = QPainterPath();
     m_stroke = QPainterPath();
-    if (m_height <= 0 || m_width <= 0)
+    // The line stops where the head is as wide as the pen, its triangle end pointing on into
+    // the head, whatever the notch.
+    m_baseCap = LineCapTriangle;
+    m_baseInset = m_width != 0 ? m_height / m_width : 0;
+    if (m_height <= 0 || m_width <= 0) {
+        m_baseInset = 0;
         return;
+    }
     const qreal h = m_height, half = m_width / 2.0f;
     if (m_filled) {
         m_fill.moveTo(0, 0);

@@ -1,8 +1,9 @@
 #pragma once
 // An arrow head for line ends: a triangle whose tip is the line's end point, `height` pen
 // widths long and `width` pen widths across its base, the base optionally notched towards the
-// tip by the middle inset. Filled, it is painted in the pen's brush and the line stops at the
-// notch; open, its two barbs are stroked with the pen. Height or width 0 draws no head.
+// tip by the middle inset. Filled, it is painted in the pen's brush; open, its two barbs are
+// stroked with the pen. Either way the line under it ends in a triangle cap height / width pen
+// widths short of the tip, where the head is as wide as the pen. Height or width 0 draws no head.
 #include "platform/gdiplus/CustomLineCap.h"
 
 namespace Gdiplus {
@@ -21,8 +22,6 @@ public:
     REAL GetMiddleInset() const { return m_middleInset; }
     Status SetFillState(BOOL isFilled);
     BOOL IsFilled() const { return m_filled; }
-
-    REAL LineInset() const override;
 
 private:
     void Rebuild();

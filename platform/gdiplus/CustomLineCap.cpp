@@ -4,6 +4,11 @@
 
 namespace Gdiplus {
 
+bool CustomLineCap::IsPlainCap(LineCap cap)
+{
+    return cap == LineCapFlat || cap == LineCapSquare || cap == LineCapRound || cap == LineCapTriangle;
+}
+
 CustomLineCap::CustomLineCap(const GraphicsPath* fillPath, const GraphicsPath* strokePath, LineCap baseCap,
                              REAL baseInset)
     : m_baseCap(baseCap)
@@ -14,7 +19,7 @@ CustomLineCap::CustomLineCap(const GraphicsPath* fillPath, const GraphicsPath* s
     if (strokePath)
         m_stroke = strokePath->ToQPainterPath();
     m_fill.setFillRule(Qt::WindingFill);
-    m_valid = fillPath || strokePath;
+    m_valid = (fillPath || strokePath) && IsPlainCap(baseCap);
     if (!m_valid)
         SetStatus(InvalidParameter);
 }
@@ -26,6 +31,8 @@ CustomLineCap* CustomLineCap::Clone() const
 
 Status CustomLineCap::SetStrokeCaps(LineCap startCap, LineCap endCap)
 {
+    if (!IsPlainCap(startCap) || !IsPlainCap(endCap))
+        return SetStatus(InvalidParameter);
     m_strokeStartCap = startCap;
     m_strokeEndCap = endCap;
     return Ok;
@@ -48,6 +55,8 @@ Status CustomLineCap::SetStrokeJoin(LineJoin lineJoin)
 
 Status CustomLineCap::SetBaseCap(LineCap baseCap)
 {
+    if (!IsPlainCap(baseCap))
+        return SetStatus(InvalidParameter);
     m_baseCap = baseCap;
     return Ok;
 }

@@ -12,6 +12,8 @@ class CustomLineCap : public StatusHolder {
 public:
     // Either path may be null; with both null the cap is invalid. `baseCap` is the cap the
     // line gets under the custom one, `baseInset` how far (in pen widths) the line is shortened.
+    // Stroke and base caps are flat, square, round or triangle: anchors and custom caps are
+    // refused with InvalidParameter (an anchor base cap makes the cap invalid).
     CustomLineCap(const GraphicsPath* fillPath, const GraphicsPath* strokePath, LineCap baseCap = LineCapFlat,
                   REAL baseInset = 0);
     virtual ~CustomLineCap() = default;
@@ -39,6 +41,7 @@ public:
     virtual REAL LineInset() const { return m_baseInset; }
 
 protected:
+    static bool IsPlainCap(LineCap cap);
     CustomLineCap() = default;
     CustomLineCap(const CustomLineCap&) = default;
     CustomLineCap& operator=(const CustomLineCap&) = default;

@@ -27,6 +27,16 @@ bool ValidPositions(const REAL* positions, INT count)
     return true;
 }
 
+// A single factor stands for the plain ramp, as the brush reports it before any blend is set.
+bool ValidBlend(const REAL* factors, const REAL* positions, INT count)
+{
+    if (!factors || !positions)
+        return false;
+    if (count == 1)
+        return std::isfinite(factors[0]) && std::isfinite(positions[0]);
+    return ValidPositions(positions, count) && std::all_of(factors, factors + count, [](REAL f) { return std::isfinite(f); });
+}
+
 // The interval of `positions` holding t (the first that contains it) and the fraction in it.
 bool Locate(const std::vector<REAL>& positions, REAL t, size_t& index, REAL& frac)
 {
@@ -140,37 +150,31 @@ void LinearGradientBrush::InitLine(const PointF& p1, const PointF& p2)
         SetStatus(InvalidParameter);
         return;
     }
-    m_rect = RectF(std::min(p1.X, p2.X), std::min(p1.Y, p2.Y), std::fabs(dx), std::fabs(dy));
-    // u runs along p1p2; v along the perpendicular, the same length.
-    m_rampToWorld = QTransform(dx, dy, -dy, dx, p1.X, p1.Y);
+    // The points' bounding box; a zero side becomes a square centred on the line. Its extreme
+    // corners along the line are the two points, so the ramp runs from one to the other.
+    RectF rect(std::min(p1.X, p2.X), std::min(p1.Y, p2.Y), std::fabs(dx), std::fabs(dy));
+    if (rect.Width == 0) {
+        rect.X -= rect.Height / 2;
+        rect.Width = rect.Height;
+    } else if (rect.Height == 0) {
+        rect.Y -= rect.Width / 2;
+        rect.Height = rect.Width;
+    }
+    const double angle = std::atan2(double(dy), double(dx)) * 180.0 / 3.14159265358979;
+    InitAngle(rect, REAL(angle), false);
 }
 
 void LinearGradientBrush::InitMode(const RectF& rect, LinearGradientMode mode)
 {
-    m_rect = rect;
-    if (rect.Width == 0 || rect.Height == 0 || mode < LinearGradientModeHorizontal ||
-        mode > LinearGradientModeBackwardDiagonal) {
+    // The modes are angles in the rectangle's own proportions.
+    static constexpr REAL kModeAngles[] = {0.0f, 90.0f, 45.0f, 135.0f};
+    if (mode < LinearGradientModeHorizontal || mode > LinearGradientModeBackwardDiagonal) {
+        m_rect = rect;
         m_valid = false;
         SetStatus(InvalidParameter);
         return;
     }
-    const qreal X = rect.X, Y = rect.Y, W = rect.Width, H = rect.Height;
-    switch (mode) {
-    case LinearGradientModeHorizontal:
-        m_rampToWorld = QTransform(W, 0, 0, H, X, Y);
-        break;
-    case LinearGradientModeVertical:
-        m_rampToWorld = QTransform(0, H, W, 0, X, Y);
-        break;
-    case LinearGradientModeForwardDiagonal:
-        // u = (s + t) / 2 in the unit square: the centre isoline joins the other two corners.
-        m_rampToWorld = QTransform(W, H, -W, H, X, Y);
-        break;
-    case LinearGradientModeBackwardDiagonal:
-        // From the top-right corner to the bottom-left one: s = 1 - u + v, t = u + v.
-        m_rampToWorld = QTransform(-W, H, W, H, X + W, Y);
-        break;
-    }
+    InitAngle(rect, kModeAngles[mode], mode != LinearGradientModeHorizontal && mode != LinearGradientModeVertical);
 }
 
 void LinearGradientBrush::InitAngle(const RectF& rect, REAL angle, bool scalable)
@@ -181,27 +185,34 @@ void LinearGradientBrush::InitAngle(const RectF& rect, REAL angle, bool scalable
         SetStatus(InvalidParameter);
         return;
     }
-    const double a = std::fmod(double(angle), 360.0) * 3.14159265358979 / 180.0;
-    const double dx = std::cos(a), dy = std::sin(a);
-    // Work in the rectangle itself, or in the unit square stretched onto it afterwards.
-    const double w = scalable ? 1.0 : rect.Width, h = scalable ? 1.0 : rect.Height;
-    const double corners[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
-    double lo = 1e300, hi = -1e300;
-    int loIndex = 0;
-    for (int i = 0; i < 4; ++i) {
-        const double p = corners[i][0] * dx + corners[i][1] * dy;
-        if (p < lo) {
-            lo = p;
-            loIndex = i;
-        }
-        hi = std::max(hi, p);
+    // The ramp runs left to right across the rectangle; the brush's own transform turns it.
+    m_rampToWorld = QTransform(rect.Width, 0, 0, rect.Height, rect.X, rect.Y);
+    m_transform = Matrix::FromQTransform(RampTurn(rect, angle, scalable));
+}
+
+QTransform LinearGradientBrush::RampTurn(const RectF& rect, REAL angle, bool scalable)
+{
+    // Quarter turns exactly, so the matrices of the axis directions hold no rounding noise.
+    const double degrees = std::fmod(double(angle), 360.0);
+    double c = std::cos(degrees * 3.14159265358979 / 180.0), s = std::sin(degrees * 3.14159265358979 / 180.0);
+    if (std::fmod(degrees, 90.0) == 0) {
+        c = std::round(c);
+        s = std::round(s);
     }
-    const double len = hi - lo;
-    const double ox = corners[loIndex][0], oy = corners[loIndex][1];
-    QTransform ramp(len * dx, len * dy, -len * dy, len * dx, ox, oy);
-    if (scalable)
-        ramp = ramp * QTransform(rect.Width, 0, 0, rect.Height, 0, 0);
-    m_rampToWorld = ramp * QTransform::fromTranslate(rect.X, rect.Y);
+    const double w = rect.Width, h = rect.Height;
+    const double cx = rect.X + w / 2, cy = rect.Y + h / 2;
+    const QTransform turn(c, s, -s, c, 0, 0);
+    QTransform stretch;
+    if (scalable) {
+        // In the unit square the turned ramp reaches the far corners, then back to the rectangle.
+        const double k = std::fabs(c) + std::fabs(s);
+        stretch = QTransform::fromScale(1 / w, 1 / h) * QTransform::fromScale(k, k) * turn * QTransform::fromScale(w, h);
+    } else {
+        // The rectangle's extents across and along the direction: the ramp spans the corners.
+        const double along = w * std::fabs(c) + h * std::fabs(s), across = w * std::fabs(s) + h * std::fabs(c);
+        stretch = QTransform::fromScale(along / w, across / h) * turn;
+    }
+    return QTransform::fromTranslate(-cx, -cy) * stretch * QTransform::fromTranslate(cx, cy);
 }
 
 Status LinearGradientBrush::SetLinearColors(const Color& c1, const Color& c2)
@@ -238,7 +249,7 @@ Status LinearGradientBrush::GetRectangle(Rect* rect) const
 
 Status LinearGradientBrush::SetBlend(const REAL* factors, const REAL* positions, INT count)
 {
-    if (!factors || !ValidPositions(positions, count))
+    if (!ValidBlend(factors, positions, count))
         return SetStatus(InvalidParameter);
     m_blendFactors.assign(factors, factors + count);
     m_blendPositions.assign(positions, positions + count);
@@ -251,8 +262,10 @@ INT LinearGradientBrush::GetBlendCount() const { return m_blendFactors.empty() ?
 
 Status LinearGradientBrush::GetBlend(REAL* factors, REAL* positions, INT count) const
 {
-    if (!factors || !positions || count < GetBlendCount())
+    if (!factors || !positions)
         return SetStatus(InvalidParameter);
+    if (count < GetBlendCount())
+        return SetStatus(InsufficientBuffer);
     if (m_blendFactors.empty()) {
         factors[0] = 1.0f;
         positions[0] = 0.0f;
@@ -278,8 +291,12 @@ INT LinearGradientBrush::GetInterpolationColorCount() const { return INT(m_prese
 
 Status LinearGradientBrush::GetInterpolationColors(Color* colors, REAL* positions, INT count) const
 {
-    if (!colors || !positions || m_presetColors.empty() || count < INT(m_presetColors.size()))
+    if (!colors || !positions)
         return SetStatus(InvalidParameter);
+    if (m_presetColors.empty())
+        return SetStatus(GenericError);
+    if (count < INT(m_presetColors.size()))
+        return SetStatus(InsufficientBuffer);
     std::copy(m_presetColors.begin(), m_presetColors.end(), colors);
     std::copy(m_presetPositions.begin(), m_presetPositions.end(), positions);
     return Ok;
@@ -354,7 +371,7 @@ Color LinearGradientBrush::ColorAt(REAL t) const
         return Mix(m_presetColors[i], m_presetColors[i + 1], frac);
     }
     REAL factor = t;
-    if (!m_blendFactors.empty()) {
+    if (m_blendFactors.size() > 1) {
         factor = Locate(m_blendPositions, t, i, frac)
                      ? m_blendFactors[i] + (m_blendFactors[i + 1] - m_blendFactors[i]) * frac
                      : m_blendFactors.back();
@@ -369,7 +386,7 @@ QBrush LinearGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const
     QLinearGradient gradient(0, 0, 1, 0);
     gradient.setSpread(m_wrap == WrapModeTile ? QGradient::RepeatSpread : QGradient::ReflectSpread);
     QGradientStops stops;
-    const bool plain = m_presetColors.empty() && m_blendFactors.empty() && !m_gamma;
+    const bool plain = m_presetColors.empty() && m_blendFactors.size() <= 1 && !m_gamma;
     if (plain) {
         stops << QGradientStop(0, QColor::fromRgba(m_colors[0].GetValue()))
               << QGradientStop(1, QColor::fromRgba(m_colors[1].GetValue()));

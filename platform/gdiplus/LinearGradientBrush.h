@@ -1,7 +1,7 @@
 #pragma once
 // A two-colour (or preset-colour) ramp along a gradient line, repeated beyond its two boundary
-// isolines. The ramp lives in a unit space (0 at the start isoline, 1 at the end one) mapped
-// onto world space, so rectangle-relative diagonals and brush transforms are one matrix.
+// isolines. The ramp runs left to right across the brush rectangle; the brush transform, which
+// starts as the matrix turning it onto the gradient's direction, carries it into world space.
 #include "platform/gdiplus/TransformedBrush.h"
 #include "platform/gdiplus/Matrix.h"
 
@@ -32,12 +32,14 @@ public:
     Status GetRectangle(RectF* rect) const;
     Status GetRectangle(Rect* rect) const;
 
-    // Factors (0 = color1, 1 = color2) at positions; n >= 2, first position 0, last 1.
-    // Refused arrays leave the brush as it was. Replaces any preset colours.
+    // Factors (0 = color1, 1 = color2) at positions; n >= 2, first position 0, last 1, or one
+    // factor alone, which leaves the plain ramp. Refused arrays leave the brush as it was.
+    // Replaces any preset colours. Reading into fewer than GetBlendCount gives InsufficientBuffer.
     Status SetBlend(const REAL* blendFactors, const REAL* blendPositions, INT count);
     INT GetBlendCount() const;
     Status GetBlend(REAL* blendFactors, REAL* blendPositions, INT count) const;
-    // Preset colours replacing color1 and color2; same rules as SetBlend. Replaces any blend.
+    // Preset colours replacing color1 and color2; n >= 2, first position 0, last 1. Replaces any
+    // blend. Reading them when none are set gives GenericError, into too few InsufficientBuffer.
     Status SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count);
     INT GetInterpolationColorCount() const;
     Status GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const;
@@ -54,7 +56,7 @@ public:
 
     // The colour at ramp position t in 0..1 (before wrapping), straight ARGB.
     Color ColorAt(REAL t) const;
-    // Ramp space -> world space (before the brush transform).
+    // Ramp space (0..1 along x) -> the brush rectangle (before the brush transform).
     const QTransform& RampToWorld() const { return m_rampToWorld; }
 
     QBrush ToDeviceBrush(const QTransform& worldToDevice, const QRectF& deviceBounds) const override;
@@ -63,6 +65,9 @@ private:
     void InitLine(const PointF& p1, const PointF& p2);
     void InitAngle(const RectF& rect, REAL angle, bool scalable);
     void InitMode(const RectF& rect, LinearGradientMode mode);
+    // The brush transform that carries the rectangle's left-to-right ramp onto `angle` with the
+    // centre fixed; scalable angles turn in the rectangle's proportions.
+    static QTransform RampTurn(const RectF& rect, REAL angle, bool scalable);
     Color Mix(const Color& a, const Color& b, REAL f) const;
 
     bool m_valid = true;

@@ -192,10 +192,12 @@ INT Pen::GetDashPatternCount() const
 Status Pen::GetDashPattern(REAL* dashArray, INT count) const
 {
     const auto& d = DashLengths();
-    if (!dashArray || count <= 0 || d.empty())
+    if (count == 0)
+        return Ok;
+    if (!dashArray || count < 0 || size_t(count) > d.size())
         return Fail(InvalidParameter);
-    std::copy_n(d.begin(), std::min<size_t>(size_t(count), d.size()), dashArray);
-    return size_t(count) < d.size() ? Fail(InsufficientBuffer) : Ok;
+    std::copy_n(d.begin(), size_t(count), dashArray);
+    return Ok;
 }
 
 Status Pen::SetDashOffset(REAL dashOffset)
@@ -290,9 +292,13 @@ Status Pen::SetCompoundArray(const REAL* compoundArray, INT count)
 
 Status Pen::GetCompoundArray(REAL* compoundArray, INT count) const
 {
-    if (!compoundArray || count < INT(m_compound.size()))
+    if (count == 0)
+        return Ok;
+    if (count < 0)
+        count = INT(m_compound.size());
+    if (!compoundArray || size_t(count) > m_compound.size())
         return Fail(InvalidParameter);
-    std::copy(m_compound.begin(), m_compound.end(), compoundArray);
+    std::copy_n(m_compound.begin(), size_t(count), compoundArray);
     return Ok;
 }
 

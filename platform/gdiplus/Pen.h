@@ -53,6 +53,7 @@ public:
     // fails with InvalidParameter and changes nothing.
     Status SetDashPattern(const REAL* dashArray, INT count);
     INT GetDashPatternCount() const;
+    // Writes the first `count` lengths: 0 asks for none, more than the pattern holds fails.
     Status GetDashPattern(REAL* dashArray, INT count) const;
     Status SetDashOffset(REAL dashOffset);
     REAL GetDashOffset() const { return m_dashOffset; }
@@ -82,6 +83,7 @@ public:
     // left edge of the pen walking the path (y down). Bad arrays fail and change nothing.
     Status SetCompoundArray(const REAL* compoundArray, INT count);
     INT GetCompoundArrayCount() const { return INT(m_compound.size()); }
+    // As GetDashPattern; a negative count copies the whole array.
     Status GetCompoundArray(REAL* compoundArray, INT count) const;
 
     // Transform of the pen's nib (applied before the world transform).

@@ -163,9 +163,11 @@ WidenStyle CoreStyle(const Pen& pen, REAL width)
 {
     WidenStyle s = pen.GetWidenStyle();
     s.width = width;
-    // Under a custom head the line ends with the head's base cap.
+    // Under a custom head the line ends with the head's base cap; a cap with no shape (an
+    // arrow of size 0) leaves the line's end flat.
     auto plain = [](LineCap c, const CustomLineCap* custom) {
-        if (c == LineCapCustom && custom && custom->IsValid())
+        if (c == LineCapCustom && custom && custom->IsValid() &&
+            !(custom->FillShape().isEmpty() && custom->StrokeShape().isEmpty()))
             c = custom->GetBaseCap();
         if (IsAnchor(c) || c == LineCapCustom || c == LineCapNoAnchor)
             return LineCapFlat;

@@ -1,5 +1,7 @@
 #include "platform/gdiplus/StringFormat.h"
 
+#include <algorithm>
+
 namespace Gdiplus {
 
 StringFormat::StringFormat(INT formatFlags, WORD) : m_flags(formatFlags) {}
@@ -72,10 +74,19 @@ Status StringFormat::SetHotkeyPrefix(HotkeyPrefix prefix)
 
 Status StringFormat::SetTabStops(REAL firstTabOffset, INT count, const REAL* tabStops)
 {
-    if (count < 0 || (count > 0 && !tabStops))
+    if (count < 0 || !tabStops)
         return SetStatus(InvalidParameter);
     m_firstTab = firstTabOffset;
-    m_tabPitch = count > 0 ? tabStops[0] : 0;
+    m_tabStops.assign(tabStops, tabStops + count);
+    return Ok;
+}
+
+Status StringFormat::GetTabStops(INT count, REAL* firstTabOffset, REAL* tabStops) const
+{
+    if (count < 0 || !firstTabOffset || (count > 0 && !tabStops))
+        return SetStatus(InvalidParameter);
+    *firstTabOffset = m_firstTab;
+    std::copy_n(m_tabStops.begin(), std::min<size_t>(size_t(count), m_tabStops.size()), tabStops);
     return Ok;
 }
 

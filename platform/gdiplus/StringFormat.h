@@ -3,6 +3,8 @@
 // default format pads each line by 1/6 em on both sides; the typographic one does not.
 #include "platform/gdiplus/GdiplusTypes.h"
 
+#include <vector>
+
 namespace Gdiplus {
 
 enum StringFormatFlags : INT {
@@ -45,13 +47,17 @@ public:
     StringTrimming GetTrimming() const { return m_trimming; }
     Status SetHotkeyPrefix(HotkeyPrefix prefix);
     HotkeyPrefix GetHotkeyPrefix() const { return m_hotkey; }
-    // Tab stops after `firstTabOffset`, each `tabStops[i]` apart.
+    // Tab stops after `firstTabOffset`, each `tabStops[i]` apart; a null array or a negative
+    // count fails with InvalidParameter.
     Status SetTabStops(REAL firstTabOffset, INT count, const REAL* tabStops);
+    INT GetTabStopCount() const { return INT(m_tabStops.size()); }
+    // The offset and the first `count` stops (no more than are set).
+    Status GetTabStops(INT count, REAL* firstTabOffset, REAL* tabStops) const;
 
     // For the layout: whether lines get the 1/6-em side padding, and the tab pitch (0: the
     // layout's default of four em).
     bool IsTypographic() const { return m_typographic; }
-    REAL TabPitch() const { return m_tabPitch; }
+    REAL TabPitch() const { return m_tabStops.empty() ? 0 : m_tabStops.front(); }
     REAL FirstTabOffset() const { return m_firstTab; }
 
 private:
@@ -61,7 +67,7 @@ private:
     StringTrimming m_trimming = StringTrimmingCharacter;
     HotkeyPrefix m_hotkey = HotkeyPrefixNone;
     bool m_typographic = false;
-    REAL m_tabPitch = 0;
+    std::vector<REAL> m_tabStops;
     REAL m_firstTab = 0;
 };
 

@@ -353,3 +353,32 @@ TEST(TextTest, GlyphContoursEndWithTheCloseFlagNotARepeatedPoint)
     EXPECT_EQ(path.Types().back(), 0x81);
     EXPECT_FALSE(path.Points().back() == path.Points().front());
 }
+
+TEST(TextTest, TabStopsAreKeptAndReadBack)
+{
+    StringFormat format;
+    EXPECT_EQ(format.GetTabStopCount(), 0);
+    const REAL stops[] = {20, 30, 40};
+    struct Case { const char* name; REAL offset; INT count; const REAL* stops; Status expected; INT stored; };
+    const Case cases[] = {
+        {"three stops", 5, 3, stops, Ok, 3},
+        {"none from an array", 0, 0, stops, Ok, 0},
+        {"a null array", 5, 2, nullptr, InvalidParameter, 3},
+        {"a null array of none", 5, 0, nullptr, InvalidParameter, 3},
+        {"a negative count", 5, -1, stops, InvalidParameter, 3},
+    };
+    for (const Case& c : cases) {
+        StringFormat f;
+        ASSERT_EQ(f.SetTabStops(5, 3, stops), Ok);
+        EXPECT_EQ(f.SetTabStops(c.offset, c.count, c.stops), c.expected) << c.name;
+        EXPECT_EQ(f.GetTabStopCount(), c.stored) << c.name;
+    }
+    ASSERT_EQ(format.SetTabStops(5, 3, stops), Ok);
+    REAL offset = 0, got[3] = {};
+    ASSERT_EQ(format.GetTabStops(3, &offset, got), Ok);
+    EXPECT_FLOAT_EQ(offset, 5);
+    EXPECT_FLOAT_EQ(got[0], 20);
+    EXPECT_FLOAT_EQ(got[2], 40);
+    EXPECT_FLOAT_EQ(format.TabPitch(), 20);
+    EXPECT_EQ(format.GetTabStops(3, nullptr, got), InvalidParameter);
+}
