@@ -113,8 +113,10 @@ void DrawShadow(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
 void FillCommonShapeFamily(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, OutlineBuilder build,
                            bool bConical, const Gdiplus::RectF* pRect = nullptr);
 // Build, effects, copies (and blend steps when asked), the shadow when unfilled, the stroke.
+// A null pen strokes nothing; with `bNullPenFails` (the catalogue's painters) it still goes
+// to the draw call, whose failure the graphics keeps as its last status.
 void DrawCommonShapeFamily(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, OutlineBuilder build,
-                           bool bBlendSteps);
+                           bool bBlendSteps, bool bNullPenFails = false);
 // `m_rcShape` as the float rectangle the painters hand their builders.
 Gdiplus::RectF ShapeRectF() const;
 

@@ -94,7 +94,8 @@ void CDrawObject::FillCommonShapeFamily(Graphics* pGraphics, Brush* pBrush, Outl
     FillCommonShapeSteps(pGraphics, pBrush, build, steps, pRect);
 }
 
-void CDrawObject::DrawCommonShapeFamily(Graphics* pGraphics, Pen* pPen, OutlineBuilder build, bool bBlendSteps)
+void CDrawObject::DrawCommonShapeFamily(Graphics* pGraphics, Pen* pPen, OutlineBuilder build, bool bBlendSteps,
+                                        bool bNullPenFails)
 {
     const RectF r = ShapeRectF();
     GraphicsPath path(Gdiplus::FillModeAlternate);
@@ -106,7 +107,7 @@ void CDrawObject::DrawCommonShapeFamily(Graphics* pGraphics, Pen* pPen, OutlineB
     // A filled shape had its shadow from the fill painter, under the fill.
     if (!m_bFilled)
         DrawShadow(pGraphics, &path);
-    if (pPen)
+    if (pPen || bNullPenFails)
         pGraphics->DrawPath(pPen, &path);
 }
 

@@ -10,10 +10,6 @@ void CDrawObject::DrawCommonShapePercentBar(Gdiplus::Graphics*, Gdiplus::Pen*) {
 void CDrawObject::FillCommonShapeSlider(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawCommonShapeSlider(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawCommonShapeGauge(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillBanner(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawBanner(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillSwirl(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawSwirl(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillBuilding(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawBuilding(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillSymbol(Gdiplus::Graphics*, Gdiplus::Brush*) {}

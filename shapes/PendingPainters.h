@@ -14,10 +14,6 @@ void DrawCommonShapeSlider(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawCommonShapeGauge(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 
 // The catalogue families.
-void FillBanner(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawBanner(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void FillSwirl(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawSwirl(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillBuilding(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawBuilding(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillSymbol(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);

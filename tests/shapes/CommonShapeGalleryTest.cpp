@@ -5,13 +5,12 @@
 
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/ImageCodec.h"
 #include "support/PixelAt.h"
 #include "tests/shapes/CommonShapeFixture.h"
+#include "tests/shapes/ShapeGallery.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -27,7 +26,7 @@ constexpr int kCellWidth = 120 + 2 * kMargin;
 constexpr int kCellHeight = 80 + 2 * kMargin;
 constexpr COLORREF kFill = RGB(200, 40, 40);
 constexpr ARGB kFillArgb = 0xFFC82828;
-constexpr ARGB kPaper = 0xFFFFFFFF;
+constexpr ARGB kPaper = gallery::kPaper;
 // The fill's lightness (120 of 255) raised by 30 and by 60: (220, 80, 80) and (230, 130, 130).
 constexpr ARGB kSideArgb = 0xFFDC5050;
 constexpr ARGB kTopArgb = 0xFFE68282;
@@ -120,14 +119,7 @@ ARGB Expected(Shows shows)
     }
 }
 
-std::unique_ptr<Bitmap> Paint(CDrawObject& shape)
-{
-    auto bitmap = std::make_unique<Bitmap>(kCellWidth, kCellHeight);
-    Graphics g(bitmap.get());
-    g.Clear(Color(kPaper));
-    shape.DrawToGraphics(&g);
-    return bitmap;
-}
+std::unique_ptr<Bitmap> Paint(CDrawObject& shape) { return gallery::PaintCell(shape, kCellWidth, kCellHeight); }
 
 class CommonShapeGalleryTest : public CommonShapeFixture {
 protected:
@@ -156,18 +148,7 @@ TEST_F(CommonShapeGalleryTest, EveryKindPaintsWhereItsOutlineLies)
         }
     }
 
-    if (const char* file = std::getenv("ZELTO_GALLERY_PNG")) {
-        constexpr int kColumns = 6;
-        const int rows = int((cells.size() + kColumns - 1) / kColumns);
-        Bitmap sheet(kColumns * kCellWidth, rows * kCellHeight);
-        Graphics g(&sheet);
-        g.Clear(Color(kPaper));
-        for (size_t i = 0; i < cells.size(); ++i)
-            g.DrawImage(cells[i].get(), int(i % kColumns) * kCellWidth, int(i / kColumns) * kCellHeight);
-        CLSID png;
-        Gdiplus::GetEncoderClsid(QStringLiteral("image/png"), &png);
-        sheet.Save(QString::fromLocal8Bit(file), &png);
-    }
+    gallery::WriteSheet(cells, 6);
 }
 
 // Kinds whose defaults draw nothing, painted with parameters that give them a body.

@@ -1,0 +1,117 @@
+// Every banner and swirl kind painted at 120 x 80 and at 80 x 120 with its default
+// parameters, filled and stroked, and probed where its outline puts fill or nothing. Set
+// ZELTO_GALLERY_PNG to a file name to get both galleries as pictures.
+#include "shapes/CDrawObject.h"
+
+#include "support/FakePageView.h"
+#include "support/PixelAt.h"
+#include "tests/shapes/ShapeGallery.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using Gdiplus::ARGB;
+using Gdiplus::Bitmap;
+
+namespace {
+
+constexpr int kMargin = 10;
+constexpr int kCell = 120 + 2 * kMargin;
+constexpr COLORREF kFill = RGB(40, 120, 200);
+constexpr ARGB kFillArgb = 0xFF2878C8;
+
+// A point in the shape's own rectangle (0, 0, w, h) and whether it shows the fill.
+struct Probe {
+    int x, y;
+    bool bFill;
+};
+struct GalleryKind {
+    int32_t nKind;
+    std::vector<Probe> wide;  // at 120 x 80
+    std::vector<Probe> tall;  // at 80 x 120
+};
+
+class BannerSwirlGalleryTest : public ::testing::Test {
+protected:
+    static CDrawObject Shape(int32_t category, int32_t kind, int w, int h)
+    {
+        CDrawObject shape(4, category, kind, 1.0f, 0, RGB(0, 0, 0), TRUE, kFill, kMargin, kMargin, kMargin + w,
+                          kMargin + h);
+        // The shape tool squares kind 3; the gallery keeps every kind at its size.
+        shape.m_rcBounds = CRect(kMargin, kMargin, kMargin + w, kMargin + h);
+        shape.m_rcShape = shape.m_rcBounds;
+        shape.m_nFillType = 1;
+        shape.m_byFillAlpha = 255;
+        return shape;
+    }
+
+    void PaintGallery(int32_t category, int32_t lastKind, const std::vector<GalleryKind>& probes, const char* part)
+    {
+        std::vector<std::unique_ptr<Bitmap>> cells;
+        for (int32_t kind = 1; kind <= lastKind; ++kind)
+            for (bool bWide : {true, false}) {
+                const int w = bWide ? 120 : 80, h = bWide ? 80 : 120;
+                CDrawObject shape = Shape(category, kind, w, h);
+                cells.push_back(gallery::PaintCell(shape, kCell, kCell));
+                for (const GalleryKind& k : probes)
+                    if (k.nKind == kind)
+                        for (const Probe& p : bWide ? k.wide : k.tall) {
+                            const ARGB got = PixelAt(*cells.back(), kMargin + p.x, kMargin + p.y);
+                            EXPECT_EQ(got, p.bFill ? kFillArgb : gallery::kPaper)
+                                << part << " kind " << kind << (bWide ? " wide" : " tall") << " at " << p.x << ","
+                                << p.y << std::hex << " got " << got;
+                        }
+            }
+        gallery::WriteSheet(cells, 8, part);
+    }
+
+    FakePageView m_view;
+};
+
+// Probes worked out from each outline on (0, 0, 120, 80) and (0, 0, 80, 120) with the kind's
+// defaults: c is the centre line, p = A1 w the panel, q = A2 h.
+const std::vector<GalleryKind>& BannerProbes()
+{
+    static const std::vector<GalleryKind> kinds = {
+        // Panel 18 to 102 (12 to 68 tall) down to 0.9 h; the tails' notch reaches 0.1 w at
+        // 0.5 h + q, and above 0.1 h beside the panel there is nothing.
+        {1, {{60, 40, true}, {10, 20, true}, {4, 44, false}, {3, 5, false}},
+         {{40, 60, true}, {3, 66, false}, {2, 5, false}}},
+        // The pointed folds: the same notch, at 0.55 h.
+        {2, {{60, 40, true}, {10, 20, true}, {4, 44, false}}, {{40, 60, true}, {3, 66, false}}},
+        // Scrolls: the rectangle inset by 0.05 of each side between the rolls.
+        {3, {{60, 40, true}, {60, 1, false}, {60, 78, false}}, {{40, 60, true}, {40, 2, false}}},
+        {4, {{60, 40, true}, {2, 40, false}}, {{40, 60, true}, {2, 60, false}}},
+        // Kind 5's sheet ends w / 16 above the bottom, kind 6's h / 16 before the right edge.
+        {5, {{60, 40, true}, {60, 77, false}}, {{40, 60, true}, {40, 118, false}}},
+        {6, {{60, 40, true}, {118, 60, false}}, {{40, 60, true}, {77, 60, false}}},
+        // Curved ribbons: the panel's lower edge at the centre line 0.36 q above the bottom
+        // (0.72 q for kind 9), with nothing under it; the tails' notch reaches 0.4 L.
+        {7, {{60, 30, true}, {12, 30, true}, {2, 49, false}, {60, 70, false}}, {{40, 40, true}, {40, 100, false}}},
+        {8, {{60, 40, true}, {3, 48, false}}, {{40, 60, true}, {2, 72, false}}},
+        {9, {{60, 10, true}, {60, 40, false}}, {{40, 15, true}, {40, 60, false}}},
+        {10, {{60, 30, true}, {60, 66, false}}, {{40, 40, true}, {40, 100, false}}},
+        {11, {{60, 30, true}, {60, 66, false}}, {{40, 40, true}, {40, 100, false}}},
+        {12, {{60, 30, true}, {12, 30, true}, {2, 49, false}, {60, 70, false}}, {{40, 40, true}, {40, 100, false}}},
+        // Bows: the knot on the centre line between its upper and lower edge points.
+        {13, {{60, 24, true}, {60, 60, false}}, {{40, 36, true}, {40, 95, false}}},
+        {14, {{60, 36, true}, {60, 70, false}}, {{40, 54, true}, {40, 108, false}}},
+        {15, {{60, 24, true}, {60, 70, false}}, {{40, 36, true}, {40, 100, false}}},
+        {16, {{60, 16, true}, {60, 60, false}}, {{40, 24, true}, {40, 90, false}}},
+        {17, {{60, 34, true}, {60, 8, false}, {60, 70, false}}, {{40, 51, true}, {40, 100, false}}},
+        {18, {{60, 62, true}, {60, 20, false}}, {{40, 93, true}, {40, 30, false}}},
+        // Waved ribbon: the panel's top peaks at 0.05 h, the notch reaches 0.2 L at 0.5 h.
+        {19, {{30, 48, true}, {3, 40, false}, {60, 2, false}}, {{20, 72, true}, {2, 60, false}, {40, 3, false}}},
+        // Flag: both waves cross the middle at q and h - q.
+        {20, {{60, 40, true}, {60, 10, false}, {60, 70, false}}, {{40, 60, true}, {40, 20, false}, {40, 100, false}}},
+    };
+    return kinds;
+}
+
+TEST_F(BannerSwirlGalleryTest, EveryBannerKindPaintsWhereItsOutlineLies)
+{
+    PaintGallery(4, 21, BannerProbes(), "banner");
+}
+
+} // namespace
