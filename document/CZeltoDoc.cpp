@@ -304,8 +304,11 @@ bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, const QStri
         if (!codec)
             return stop(DocumentReadResult::Status::UnsupportedObject,
                         QString("objects of kind %1 (byte %2) cannot be read yet").arg(tag).arg(at));
+        // Every stored number lies in its range before anything is built from it.
+        const QByteArray checked = ValidateObjectRecord(*codec, record);
+        const RecordView checkedRecord(checked.constData(), checked.size());
         QString error;
-        std::unique_ptr<CDiagramObject> object(codec->read(record, in, context, error));
+        std::unique_ptr<CDiagramObject> object(codec->read(checkedRecord, in, context, error));
         if (!object)
             return stop(DocumentReadResult::Status::Damaged, QString("object at byte %1: %2").arg(at).arg(error));
         if (object->m_nLayer < 0 || object->m_nLayer > kMaxObjectLayer)

@@ -4,12 +4,22 @@
 
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
 {
-    static constexpr ObjectRecordCodec kShape{ShapeRecord::kTag, ShapeRecord::kSize, &ShapeRecord::WriteObject,
-                                              &ShapeRecord::ReadObject, nullptr};
+    static const ObjectRecordCodec kShape{ShapeRecord::kTag,       ShapeRecord::kSize, &ShapeRecord::WriteObject,
+                                          &ShapeRecord::ReadObject, nullptr,            ShapeRecord::FieldLimits()};
     switch (tag) {
     case ShapeRecord::kTag:
         return &kShape;
     default:
         return nullptr;
     }
+}
+
+QByteArray ValidateObjectRecord(const ObjectRecordCodec& codec, const RecordView& record, int* clamped)
+{
+    QByteArray copy;
+    record.BytesAt(0, record.Size(), copy);
+    const int changed = ClampStoredFields(copy, codec.limits);
+    if (clamped)
+        *clamped = changed;
+    return copy;
 }

@@ -1,12 +1,16 @@
 #pragma once
 // How each object kind is stored in the native document file: one record writer and one
-// reader per kind, found by the kind tag. A new kind adds its case to FindObjectRecordCodec;
-// the file frame (header, page records, object loop) does not change.
+// reader per kind, found by the kind tag, and the table of stored numbers that are checked
+// before the reader builds anything from them. A new kind adds its case to
+// FindObjectRecordCodec and its field-limit table (StoredFieldLimits.h); the file frame
+// (header, page records, object loop, the validation step) does not change.
+#include "document/StoredFieldLimits.h"
 #include "platform/io/RecordReader.h"
 #include "platform/io/RecordWriter.h"
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 class CDiagramObject;
 class CZeltoView;
@@ -29,7 +33,15 @@ struct ObjectRecordCodec {
                             QString& error);
     // Runs once the object stands on its page; null when the kind needs nothing.
     void (*afterPlaced)(CDiagramObject& object, CZeltoView& page);
+    // The record's stored numbers and their ranges: every listed field is clamped into its
+    // range before `read` sees the record (ValidateObjectRecord).
+    std::span<const StoredFieldLimit> limits;
 };
+
+// The validation step of every object record, run by the file frame before the kind's reader:
+// a copy of `record` with each field the codec lists clamped into its range. `clamped` (when
+// given) counts the words that changed.
+QByteArray ValidateObjectRecord(const ObjectRecordCodec& codec, const RecordView& record, int* clamped = nullptr);
 
 // The codec of a kind tag, or null when no reader and writer exist for it.
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag);

@@ -3,6 +3,7 @@
 #include "core/FloatToInt.h"
 #include "core/GradientStops.h"
 #include "document/ObjectRecordCodec.h"
+#include "document/StoredFieldLimits.h"
 #include "platform/io/PathUtil.h"
 #include "shapes/CDrawObject.h"
 
@@ -235,9 +236,56 @@ void MapShapeRecord(Io& io, Shape& s)
     io.Int(3360, s.m_nKindValue);
 }
 
+using StoredRange::Anchor;
+using StoredRange::Coordinates;
+using StoredRange::Factors;
+using StoredRange::Fractions;
+using StoredRange::LineWidth;
+using StoredRange::Sizes;
+constexpr StoredNumber kInt = StoredNumber::Int32;
+constexpr StoredNumber kFloat = StoredNumber::Float;
+
+// The stored numbers outlines, meshes and painters are built from, with their ranges, in the
+// layout's order.
+static constexpr StoredFieldLimit kShapeLimits[] = {
+    Coordinates(540, 4),            // m_rcBounds
+    Anchor(568),                    // m_ptAnchor
+    Factors(580, 1),                // m_fReflectionSlant
+    LineWidth(592, kFloat),         // m_fLineWidth
+    Factors(608, 1),                // m_fLensZoom
+    Coordinates(624, 2),            // m_nCopyPivotX, m_nCopyPivotY
+    Factors(640, 2),                // m_fCastScaleX, m_fCastScaleY
+    Factors(692, 1),                // m_fShadowDarkness
+    Sizes(700, 2, kInt),            // m_nShadowOffsetX, m_nShadowOffsetY
+    Factors(728, 2),                // m_fDistortionParam4, m_fDistortionParam5
+    Sizes(736, 2, kFloat),          // m_nDistortionParam2, m_nDistortionParam3 (as floats)
+    Sizes(752, 1, kInt),            // m_nCopyGap
+    Coordinates(1380, 16),          // m_ptEnvelope
+    Sizes(1464, 2, kInt),           // m_nPatternTileW, m_nPatternTileH
+    LineWidth(1476, kInt),          // m_nPatternLineWidth
+    Factors(1504, 1),               // m_n3DScale (as a float)
+    Sizes(1508, 1, kFloat),         // m_f3DDepth
+    Sizes(1512, 2, kFloat),         // m_fGradientOffsetX, m_fGradientOffsetY
+    Factors(1520, 2),               // m_fFocusScaleX, m_fFocusScaleY
+    Coordinates(1532, 4),           // m_rcGroup
+    Coordinates(2588, 2),           // m_ptRotateCenter (and perspective corner 0)
+    Coordinates(2596, 6),           // m_ptPerspective[1..3]
+    Factors(2620, 2),               // m_fAdjust1, m_fAdjust2
+    LineWidth(2644, kFloat),        // m_fLine2Width
+    LineWidth(2652, kInt),          // m_nOverlayLineWidth
+    Fractions(3220, 20),            // m_gradient positions and blend factors
+    Coordinates(3304, 4, kFloat),   // m_ptGradientStart, m_ptGradientEnd
+    Sizes(3320, 1, kFloat),         // m_fGradientRadius
+    Coordinates(3324, 2, kFloat),   // m_ptGradientCenter
+    Factors(3344, 1),               // m_fRepeatStep
+    Sizes(3352, 2, kInt),           // m_nRepeatOffsetX, m_nRepeatOffsetY
+};
+
 }
 
 namespace ShapeRecord {
+
+std::span<const StoredFieldLimit> FieldLimits() { return kShapeLimits; }
 
 void Write(const CDrawObject& shape, RecordWriter& record)
 {

@@ -7,15 +7,20 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 class CDiagramObject;
 struct ObjectReadContext;
+struct StoredFieldLimit;
 class CDrawObject;
 
 namespace ShapeRecord {
 
 constexpr int32_t kTag = 4;
 constexpr int32_t kSize = 3364;
+
+// The stored numbers checked before a shape is built, with their ranges.
+std::span<const StoredFieldLimit> FieldLimits();
 
 // Fills a zero-filled record of kSize bytes from the shape.
 void Write(const CDrawObject& shape, RecordWriter& record);
