@@ -50,7 +50,13 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnUngroup>(IDC_UNGROUPOBJECTS),
     CommandEntry<&CZeltoView::OnLock>(IDC_LOCKOBJECT),
     CommandEntry<&CZeltoView::OnUnlock>(IDC_UNLOCKOBJECT),
+    CommandEntry<&CZeltoView::OnCopy>(32996),
+    CommandEntry<&CZeltoView::OnCut>(952),
+    CommandEntry<&CZeltoView::OnCut>(ID_EDIT_CUT),
+    CommandEntry<&CZeltoView::OnPaste>(32997),
     CommandEntry<&CZeltoView::OnDelete>(33016),
+    CommandEntry<&CZeltoView::OnClearClipboard>(33922),
+    CommandEntry<&CZeltoView::OnPasteFromClipboard>(33005),
 };
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
 

@@ -32,6 +32,7 @@ inline const QString FontSize = QStringLiteral("FONTSIZE");
 inline const QString UndoSteps = QStringLiteral("UNDOSTEPS");
 inline const QString PasteOffsetX = QStringLiteral("COPYPASTEOFFSETX");
 inline const QString PasteOffsetY = QStringLiteral("COPYPASTEOFFSETY");
+inline const QString FileIndex = QStringLiteral("FILEINDEX");
 inline const QString DynamicGuideline = QStringLiteral("DYNAMICGUIDELINE");
 inline const QString ScreenAngle = QStringLiteral("SCREENANGLE");
 inline const QString ScreenDistance = QStringLiteral("SCREENDISTANCE");

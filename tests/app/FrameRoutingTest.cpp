@@ -184,14 +184,15 @@ TEST_F(FrameRouting, ForwardersReachTheCurrentPageUnderTheirIdentifiers)
 
 TEST_F(FrameRouting, ForwardersShowDisabledWhereThePageCannotCarryThemOut)
 {
-    // The page of the first tab has no Copy of its own yet: Copy and its accelerator are off.
+    // The page of the first tab has no Save As Image of its own yet: it is off. Copy it
+    // carries out, so Copy's accelerator is on.
     m_frame->RunUpdatePass();
     for (QAction* a : m_frame->Accelerators()) {
         if (a->data().toUInt() == ID_EDIT_COPY) {
-            EXPECT_FALSE(a->isEnabled());
+            EXPECT_TRUE(a->isEnabled());
         }
     }
-    EXPECT_FALSE(Enabled(ID_EDIT_COPY));
+    EXPECT_FALSE(Enabled(IDC_SAVEIMAGE));
     EXPECT_FALSE(Enabled(IDC_TABLE_INSERTROW));
     // Zoom is carried out by every page.
     EXPECT_TRUE(Enabled(IDC_ZOOMIN));

@@ -124,4 +124,35 @@ TEST_F(PageEditingShell, QAndF2BothAskWhereToExportThePage)
     SetFileDialogRunner(previous);
     EXPECT_EQ(asked, 2);
 }
+
+TEST_F(PageEditingShell, CopyCutAndPasteWorkFromTheKeysAndAreEnabledWithASelection)
+{
+    EXPECT_FALSE(Enabled(32996));
+    EXPECT_FALSE(Enabled(952));
+    CDiagramObject* shape = AddRectangle(CRect(100, 100, 200, 150));
+    EXPECT_TRUE(Enabled(32996));
+    EXPECT_TRUE(Enabled(952));
+    EXPECT_TRUE(Enabled(33016));
+    QAction* copy = Accelerator(ID_EDIT_COPY);
+    QAction* paste = Accelerator(ID_EDIT_PASTE);
+    QAction* cut = Accelerator(ID_EDIT_CUT);
+    ASSERT_TRUE(copy && paste && cut);
+    m_frame->RunUpdatePass();
+    ASSERT_TRUE(copy->isEnabled());
+    copy->trigger();
+    ASSERT_EQ(m_doc->GetClipboard().size(), 1u);
+    m_frame->RunUpdatePass();
+    EXPECT_TRUE(Enabled(32997));
+    paste->trigger();
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(static_cast<CDiagramObject*>(m_page->m_objects.GetTail())->m_rcBounds, CRect(110, 110, 210, 160));
+    // Cut takes the selection (both are selected now) onto the clipboard.
+    m_page->DeselectAll();
+    shape->m_bSelected = TRUE;
+    m_page->m_pCurrent = shape;
+    m_frame->RunUpdatePass();
+    cut->trigger();
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(m_doc->GetClipboard().size(), 1u);
+}
 }
