@@ -12,6 +12,7 @@
 #include "platform/gdiplus/Region.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/StringFormat.h"
+#include "platform/gdiplus/TextureBrush.h"
 #include "platform/gdiplus/TextLayout.h"
 
 #include <QImage>
@@ -549,7 +550,11 @@ QBrush Graphics::DeviceBrush(const Brush* brush, const QPainterPath& worldArea) 
     QRectF bounds = w2d.map(worldArea).boundingRect();
     if (!m_deviceBounds.isEmpty())
         bounds = bounds.intersected(m_deviceBounds.adjusted(-2, -2, 2, 2));
-    QBrush qb = brush->ToDeviceBrush(w2d, bounds);
+    // Textures sample each device pixel where the native grid has its centre: the painter's
+    // own grid shift says how far that lies from Qt's pixel corner.
+    QBrush qb = brush->GetType() == BrushTypeTextureFill
+                    ? static_cast<const TextureBrush*>(brush)->ToDeviceBrushSampledAt(w2d, bounds, w2d.dx() - WorldToDevice().dx())
+                    : brush->ToDeviceBrush(w2d, bounds);
     if (qb.style() == Qt::NoBrush)
         return qb;
     QTransform deviceLayout = qb.transform();

@@ -102,10 +102,13 @@ void PathGradientBrush::InitPolygon(const PointF* points, INT count, WrapMode wr
     InitDefaults();
 }
 
-// Validates the boundary, then sets the rectangle and the default centre (the area centroid of
-// the flattened boundary, or the mean of its vertices when it encloses no area).
+// Validates the boundary, then sets the rectangle (the bounds of the flattened boundary) and
+// the default centre: the mean of the points as stored, control points and closing points
+// included, as the native library takes it (an ellipse's lies right of its middle).
 void PathGradientBrush::InitDefaults()
 {
+    double sumX = 0, sumY = 0;
+    size_t stored = 0;
     for (const Figure& f : m_figures) {
         for (const PointF& p : f.points) {
             if (!IsFinite(p.X) || !IsFinite(p.Y)) {
@@ -113,16 +116,18 @@ void PathGradientBrush::InitDefaults()
                 Fail(InvalidParameter);
                 return;
             }
+            sumX += p.X;
+            sumY += p.Y;
+            ++stored;
         }
     }
     const auto flat = Flatten(QTransform());
-    double minX = 0, minY = 0, maxX = 0, maxY = 0, area2 = 0, cx = 0, cy = 0, sumX = 0, sumY = 0;
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
     size_t n = 0;
     for (const auto& figure : flat) {
-        for (size_t i = 0; i < figure.size(); ++i) {
-            const PointF& p = figure[i].point;
-            const PointF& q = figure[(i + 1) % figure.size()].point;
-            if (n == 0) {
+        for (const FlatVertex& v : figure) {
+            const PointF& p = v.point;
+            if (n++ == 0) {
                 minX = maxX = p.X;
                 minY = maxY = p.Y;
             }
@@ -130,25 +135,14 @@ void PathGradientBrush::InitDefaults()
             maxX = std::max(maxX, double(p.X));
             minY = std::min(minY, double(p.Y));
             maxY = std::max(maxY, double(p.Y));
-            sumX += p.X;
-            sumY += p.Y;
-            ++n;
-            const double cross = double(p.X) * q.Y - double(q.X) * p.Y;
-            area2 += cross;
-            cx += (double(p.X) + q.X) * cross;
-            cy += (double(p.Y) + q.Y) * cross;
         }
     }
-    if (n == 0) {
+    if (n == 0 || stored == 0) {
         Fail(InvalidParameter);
         return;
     }
     m_rect = RectF(REAL(minX), REAL(minY), REAL(maxX - minX), REAL(maxY - minY));
-    const double extent = std::max(maxX - minX, maxY - minY);
-    if (std::abs(area2) > 1e-9 * std::max(extent * extent, 1e-30))
-        m_center = PointF(REAL(cx / (3.0 * area2)), REAL(cy / (3.0 * area2)));
-    else
-        m_center = PointF(REAL(sumX / double(n)), REAL(sumY / double(n)));
+    m_center = PointF(REAL(sumX / double(stored)), REAL(sumY / double(stored)));
     m_valid = true;
 }
 
@@ -242,8 +236,10 @@ QImage PathGradientBrush::RenderImage(const QTransform& brushToImage, const QSiz
 
     PathGradientColors colors;
     colors.centerColor = m_centerColor.GetValue();
-    colors.blendFactors = m_blendFactors;
-    colors.blendPositions = m_blendPositions;
+    if (m_blendFactors.size() > 1) {
+        colors.blendFactors = m_blendFactors;
+        colors.blendPositions = m_blendPositions;
+    }
     colors.presetColors = m_presetColors;
     colors.presetPositions = m_presetPositions;
     colors.gammaCorrection = m_gamma;
@@ -408,18 +404,18 @@ INT PathGradientBrush::GetPointCount() const
 
 INT PathGradientBrush::GetSurroundColorCount() const
 {
-    return m_valid ? INT(m_surroundColors.size()) : 0;
+    return m_valid ? m_pointCount : 0;
 }
 
 Status PathGradientBrush::GetSurroundColors(Color* colors, INT* count) const
 {
     if (Status s = CheckValid(); s != Ok)
         return s;
-    if (!colors || !count || *count < INT(m_surroundColors.size()))
+    if (!colors || !count || *count < m_pointCount)
         return Fail(InvalidParameter);
-    for (size_t i = 0; i < m_surroundColors.size(); ++i)
-        colors[i] = Color(m_surroundColors[i]);
-    *count = INT(m_surroundColors.size());
+    for (INT i = 0; i < m_pointCount; ++i)
+        colors[i] = Color(SurroundAt(i));
+    *count = m_pointCount;
     return Ok;
 }
 
@@ -468,8 +464,10 @@ Status PathGradientBrush::GetBlend(REAL* factors, REAL* positions, INT count) co
 {
     if (Status s = CheckValid(); s != Ok)
         return s;
-    if (!factors || !positions || count < GetBlendCount())
+    if (!factors || !positions)
         return Fail(InvalidParameter);
+    if (count < GetBlendCount())
+        return Fail(InsufficientBuffer);
     if (m_blendFactors.empty()) {
         // No blend set: the plain ramp, reported as GDI+ does, one factor 1 at position 1.
         factors[0] = 1.0f;
@@ -485,7 +483,9 @@ Status PathGradientBrush::SetBlend(const REAL* factors, const REAL* positions, I
 {
     if (Status s = CheckValid(); s != Ok)
         return s;
-    if (!factors || !ValidPositions(positions, count) || !std::all_of(factors, factors + count, IsFinite))
+    // One factor alone stands for the plain ramp, as the brush reports it before any blend.
+    const bool single = count == 1 && positions && IsFinite(positions[0]);
+    if (!factors || !(single || ValidPositions(positions, count)) || !std::all_of(factors, factors + count, IsFinite))
         return Fail(InvalidParameter);
     m_blendFactors.assign(factors, factors + count);
     m_blendPositions.assign(positions, positions + count);
@@ -503,8 +503,12 @@ Status PathGradientBrush::GetInterpolationColors(Color* colors, REAL* positions,
 {
     if (Status s = CheckValid(); s != Ok)
         return s;
-    if (!colors || !positions || m_presetColors.empty() || count < INT(m_presetColors.size()))
+    if (!colors || !positions)
         return Fail(InvalidParameter);
+    if (m_presetColors.empty())
+        return Fail(GenericError);
+    if (count < INT(m_presetColors.size()))
+        return Fail(InsufficientBuffer);
     for (size_t i = 0; i < m_presetColors.size(); ++i) {
         colors[i] = Color(m_presetColors[i]);
         positions[i] = m_presetPositions[i];

@@ -26,7 +26,7 @@ public:
     Brush* Clone() const override;
     QBrush ToDeviceBrush(const QTransform& worldToDevice, const QRectF& deviceBounds) const override;
 
-    // Centre: by default the area centroid of the flattened boundary. It may lie anywhere, even
+    // Centre: by default the mean of the boundary's stored points. It may lie anywhere, even
     // outside the boundary: each pixel takes its colour along the ray from the centre through it.
     Status GetCenterPoint(PointF* point) const;
     Status GetCenterPoint(Point* point) const;
@@ -36,7 +36,8 @@ public:
     Status SetCenterColor(const Color& color);
 
     // Surround colours: one for the whole boundary, or one per boundary point (a shorter list
-    // repeats its last colour); more colours than points fail with InvalidParameter.
+    // repeats its last colour); more colours than points fail with InvalidParameter. They are
+    // read back one per boundary point, into a buffer of at least GetPointCount.
     INT GetPointCount() const;
     INT GetSurroundColorCount() const;
     Status GetSurroundColors(Color* colors, INT* count) const;
@@ -47,8 +48,10 @@ public:
     Status SetFocusScales(REAL x, REAL y);
 
     // Blend factors (0 surround, 1 centre) at positions (0 boundary, 1 centre). Arrays need at
-    // least two entries, the first position 0 and the last 1; otherwise InvalidParameter and the
-    // brush keeps what it had. A blend replaces the interpolation colours and vice versa.
+    // least two entries, the first position 0 and the last 1, or are one factor alone (the plain
+    // ramp); otherwise InvalidParameter and the brush keeps what it had. A blend replaces the
+    // interpolation colours and vice versa. Reading into too few entries is InsufficientBuffer,
+    // interpolation colours when none are set GenericError.
     INT GetBlendCount() const;
     Status GetBlend(REAL* factors, REAL* positions, INT count) const;
     Status SetBlend(const REAL* factors, const REAL* positions, INT count);

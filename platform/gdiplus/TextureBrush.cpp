@@ -63,6 +63,29 @@ Status TextureBrush::SetWrapMode(WrapMode wrapMode)
 
 QBrush TextureBrush::ToDeviceBrush(const QTransform& worldToDevice, const QRectF& deviceBounds) const
 {
+    return ToDeviceBrushSampledAt(worldToDevice, deviceBounds, 0.5);
+}
+
+namespace {
+// True when the map only swaps and mirrors the axes at unit scale (turns by quarter turns, flips).
+bool IsAxisPermutation(const QTransform& t)
+{
+    auto unit = [](qreal v) { return std::fabs(std::fabs(v) - 1) < 1e-6; };
+    auto zero = [](qreal v) { return std::fabs(v) < 1e-6; };
+    return t.isAffine() && ((unit(t.m11()) && unit(t.m22()) && zero(t.m12()) && zero(t.m21())) ||
+                            (zero(t.m11()) && zero(t.m22()) && unit(t.m12()) && unit(t.m21())));
+}
+
+int Wrap(qreal v, int n)
+{
+    const int i = int(std::floor(v + 1e-6)) % n;
+    return i < 0 ? i + n : i;
+}
+}
+
+QBrush TextureBrush::ToDeviceBrushSampledAt(const QTransform& worldToDevice, const QRectF& deviceBounds,
+                                            qreal sample) const
+{
     if (m_tile.isNull())
         return QBrush(Qt::NoBrush);
     const QTransform toDevice = m_transform.ToQTransform() * worldToDevice;
@@ -96,6 +119,22 @@ QBrush TextureBrush::ToDeviceBrush(const QTransform& worldToDevice, const QRectF
             p.drawImage(0, h, m_tile.mirrored(false, true));
         if (flipX && flipY)
             p.drawImage(w, h, m_tile.mirrored(true, true));
+    }
+    if (IsAxisPermutation(toDevice)) {
+        // Turned by quarter turns or mirrored at unit scale, every device pixel takes exactly the
+        // image pixel under its sample point: no half-pixel shift and no blending of neighbours.
+        const QTransform back = toDevice.inverted();
+        const int tw = tile.width(), th = tile.height();
+        const bool swapped = std::fabs(toDevice.m11()) < 0.5;
+        QImage laid(swapped ? th : tw, swapped ? tw : th, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < laid.height(); ++y) {
+            QRgb* out = reinterpret_cast<QRgb*>(laid.scanLine(y));
+            for (int x = 0; x < laid.width(); ++x) {
+                const QPointF b = back.map(QPointF(x + sample, y + sample));
+                out[x] = reinterpret_cast<const QRgb*>(tile.constScanLine(Wrap(b.y(), th)))[Wrap(b.x(), tw)];
+            }
+        }
+        return QBrush(laid);
     }
     QBrush brush(tile);
     brush.setTransform(toDevice);

@@ -26,6 +26,9 @@ public:
     const QImage& Tile() const { return m_tile; }
 
     QBrush ToDeviceBrush(const QTransform& worldToDevice, const QRectF& deviceBounds) const override;
+    // The same, for a target that samples device pixel i at i + `sample` (0.5 is the pixel's
+    // centre in Qt's grid; 0 where pixel centres lie on whole coordinates).
+    QBrush ToDeviceBrushSampledAt(const QTransform& worldToDevice, const QRectF& deviceBounds, qreal sample) const;
 
 private:
     void Init(const Image* image, WrapMode wrapMode, const RectF* srcRect);

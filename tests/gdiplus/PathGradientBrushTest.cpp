@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <vector>
 
 using namespace Gdiplus;
@@ -98,9 +100,8 @@ constexpr Rgba Clear{0, 0, 0, 0};
 
 } // namespace
 
-// Defaults: white centre and surround, the centre at the area centroid. On this L shape the
-// centroid is (22, 22) (1200 units of area around (30, 10), 800 around (10, 40)); the mean of its
-// six vertices would be (26.7, 23.3).
+// Defaults: white centre and surround, the centre at the mean of the stored points. On this L
+// shape that is (160 / 6, 160 / 6), not the area centroid (22, 22); one surround colour per point.
 TEST(PathGradientBrush, DefaultsAndCentroid)
 {
     const PointF l[] = {{0, 0}, {60, 0}, {60, 20}, {20, 20}, {20, 60}, {0, 60}};
@@ -109,17 +110,19 @@ TEST(PathGradientBrush, DefaultsAndCentroid)
     EXPECT_EQ(brush.GetType(), BrushTypePathGradient);
     PointF center;
     ASSERT_EQ(brush.GetCenterPoint(&center), Ok);
-    EXPECT_NEAR(center.X, 22.0f, 1e-4f);
-    EXPECT_NEAR(center.Y, 22.0f, 1e-4f);
+    EXPECT_NEAR(center.X, 160.0f / 6, 1e-4f);
+    EXPECT_NEAR(center.Y, 160.0f / 6, 1e-4f);
     Color color;
     ASSERT_EQ(brush.GetCenterColor(&color), Ok);
     EXPECT_EQ(color.GetValue(), Color::White);
     EXPECT_EQ(brush.GetPointCount(), 6);
-    ASSERT_EQ(brush.GetSurroundColorCount(), 1);
-    Color surround[1];
-    INT count = 1;
+    ASSERT_EQ(brush.GetSurroundColorCount(), 6);
+    Color surround[6];
+    INT count = 6;
     ASSERT_EQ(brush.GetSurroundColors(surround, &count), Ok);
-    EXPECT_EQ(surround[0].GetValue(), Color::White);
+    EXPECT_EQ(count, 6);
+    for (const Color& c : surround)
+        EXPECT_EQ(c.GetValue(), Color::White);
     RectF rect;
     ASSERT_EQ(brush.GetRectangle(&rect), Ok);
     EXPECT_EQ(rect, RectF(0, 0, 60, 60));
@@ -150,7 +153,8 @@ TEST(PathGradientBrush, EllipseCentreAndRim)
     EXPECT_EQ(fromPath.GetPointCount(), 13);
     PointF center;
     ASSERT_EQ(fromPath.GetCenterPoint(&center), Ok);
-    EXPECT_NEAR(center.X, 150.0f, 1e-3f);
+    // The mean of the 13 stored points lies 1/26 of the width right of the middle.
+    EXPECT_NEAR(center.X, 150.0f + 200.0f / 26, 1e-3f);
     EXPECT_NEAR(center.Y, 100.0f, 1e-3f);
     RectF rect;
     ASSERT_EQ(fromPath.GetRectangle(&rect), Ok);
@@ -161,6 +165,7 @@ TEST(PathGradientBrush, EllipseCentreAndRim)
     const auto ellipse = Ellipse(150, 100, 100, 50);
     PathGradientBrush fromPoints(ellipse.data(), INT(ellipse.size()));
     for (PathGradientBrush* brush : {&fromPath, &fromPoints}) {
+        ASSERT_EQ(brush->SetCenterPoint(PointF(150, 100)), Ok);
         ASSERT_EQ(brush->SetCenterColor(Color(255, 255, 0, 0)), Ok);
         Color blue(255, 0, 0, 255);
         INT one = 1;
@@ -351,7 +356,7 @@ TEST(PathGradientBrush, BlendFactors)
     ASSERT_EQ(brush.GetBlend(gotFactors, gotPositions, 3), Ok);
     EXPECT_EQ(gotFactors[1], 1.0f);
     EXPECT_EQ(gotPositions[2], 1.0f);
-    EXPECT_EQ(brush.GetBlend(gotFactors, gotPositions, 2), InvalidParameter);
+    EXPECT_EQ(brush.GetBlend(gotFactors, gotPositions, 2), InsufficientBuffer);
     const QImage image = Paint(brush, PolygonPath(circle));
     // Distance 25.5 (u = 0.745): black; 75.5 (u = 0.245, factor 0.49): grey 130.
     ExpectProbes(image, {{135, 110, {0, 0, 0, 255}}, {185, 110, {130, 130, 130, 255}}});
@@ -682,6 +687,7 @@ TEST(PathGradientBrush, FillsThroughGraphics)
     GraphicsPath path;
     path.AddEllipse(50.0f, 50.0f, 200.0f, 100.0f);
     PathGradientBrush brush(&path);
+    brush.SetCenterPoint(PointF(150, 100));
     brush.SetCenterColor(Color(255, 255, 0, 0));
     Color blue(255, 0, 0, 255);
     INT one = 1;
@@ -730,4 +736,70 @@ TEST(PathGradientBrush, FillsThroughGraphics)
     other.GetPixel(30, 80, &outside);
     EXPECT_EQ(inside.GetValue(), Color::White);
     EXPECT_EQ(outside.GetA(), 0);
+}
+
+// The answers the native library gives for a brush as made and for its getters.
+TEST(PathGradientBrush, DefaultsAndGettersAsTheNativeLibrary)
+{
+    GraphicsPath ellipse;
+    ellipse.AddEllipse(0.0f, 0.0f, 100.0f, 50.0f);
+    const PointF triangle[] = {{0, 0}, {90, 0}, {0, 60}};
+    struct Case { const char* name; std::function<PathGradientBrush*()> make; PointF center; INT points; };
+    const Case cases[] = {
+        {"ellipse (0, 0, 100, 50)", [&] { return new PathGradientBrush(&ellipse); }, PointF(53.846f, 25), 13},
+        {"triangle", [&] { return new PathGradientBrush(triangle, 3); }, PointF(30, 20), 3},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<PathGradientBrush> brush(c.make());
+        PointF center;
+        ASSERT_EQ(brush->GetCenterPoint(&center), Ok) << c.name;
+        EXPECT_NEAR(center.X, c.center.X, 1e-3f) << c.name;
+        EXPECT_NEAR(center.Y, c.center.Y, 1e-3f) << c.name;
+        EXPECT_EQ(brush->GetSurroundColorCount(), c.points) << c.name;
+        // The default blend is the one factor 1.
+        EXPECT_EQ(brush->GetBlendCount(), 1) << c.name;
+        REAL f = 0, p = 0;
+        ASSERT_EQ(brush->GetBlend(&f, &p, 1), Ok) << c.name;
+        EXPECT_EQ(f, 1.0f) << c.name;
+    }
+
+    // Two colours on three points: read back one per point, the last repeated.
+    PathGradientBrush brush(triangle, 3);
+    const Color set[] = {Color(255, 255, 0, 0), Color(255, 0, 0, 255)};
+    INT two = 2;
+    ASSERT_EQ(brush.SetSurroundColors(set, &two), Ok);
+    Color got[3];
+    INT count = 3;
+    ASSERT_EQ(brush.GetSurroundColors(got, &count), Ok);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(got[0].GetValue(), set[0].GetValue());
+    EXPECT_EQ(got[1].GetValue(), set[1].GetValue());
+    EXPECT_EQ(got[2].GetValue(), set[1].GetValue());
+
+    const Color stops[] = {Color(255, 0, 0, 0), Color(255, 255, 255, 255), Color(255, 255, 0, 0)};
+    const REAL positions[] = {0, 0.5f, 1};
+    REAL factors[3] = {}, gotPositions[3] = {};
+    Color gotStops[3];
+    struct Getter { const char* name; std::function<Status(PathGradientBrush&)> call; Status expected; };
+    const Getter getters[] = {
+        {"default blend into none", [&](PathGradientBrush& b) { return b.GetBlend(factors, gotPositions, 0); }, InsufficientBuffer},
+        {"one factor is accepted", [&](PathGradientBrush& b) { return b.SetBlend(positions + 1, positions + 1, 1); }, Ok},
+        {"presets when none are set", [&](PathGradientBrush& b) { return b.GetInterpolationColors(gotStops, gotPositions, 3); }, GenericError},
+        {"three presets into two", [&](PathGradientBrush& b) {
+             b.SetInterpolationColors(stops, positions, 3);
+             return b.GetInterpolationColors(gotStops, gotPositions, 2);
+         }, InsufficientBuffer},
+        {"three presets into three", [&](PathGradientBrush& b) {
+             b.SetInterpolationColors(stops, positions, 3);
+             return b.GetInterpolationColors(gotStops, gotPositions, 3);
+         }, Ok},
+        {"surround colours into too few", [&](PathGradientBrush& b) {
+             INT one = 1;
+             return b.GetSurroundColors(gotStops, &one);
+         }, InvalidParameter},
+    };
+    for (const Getter& g : getters) {
+        PathGradientBrush b(triangle, 3);
+        EXPECT_EQ(g.call(b), g.expected) << g.name;
+    }
 }

@@ -172,12 +172,15 @@ TEST_F(RepeatAndBlendTest, FilledRepeatOfThreeMakesThreeFillsFromTheSecondColour
     const ARGB surrounds[3] = {0xFF0000FF, 0xFFAA0055, 0xFF5500AA};
     for (size_t i = 0; i < 3; ++i) {
         const auto* brush = static_cast<const Gdiplus::PathGradientBrush*>(fills[i].brush.get());
-        Gdiplus::Color centre, surround;
-        Gdiplus::INT count = 1;
+        Gdiplus::Color centre;
+        // One surround colour per boundary point, all the same.
+        std::vector<Gdiplus::Color> surround(size_t(brush->GetSurroundColorCount()));
+        Gdiplus::INT count = Gdiplus::INT(surround.size());
         brush->GetCenterColor(&centre);
-        brush->GetSurroundColors(&surround, &count);
+        ASSERT_EQ(brush->GetSurroundColors(surround.data(), &count), Gdiplus::Ok) << i;
         EXPECT_EQ(centre.GetValue(), 0xFF0000FFu) << i;
-        EXPECT_EQ(surround.GetValue(), surrounds[i]) << i;
+        for (const Gdiplus::Color& c : surround)
+            EXPECT_EQ(c.GetValue(), surrounds[i]) << i;
     }
     EXPECT_EQ(s->m_nFillType, 3);
     EXPECT_EQ(s->m_nGradientStyle, 17);
