@@ -8,6 +8,7 @@
 #include "app/CPagePresetTargets.h"
 #include "app/CZeltoApp.h"
 #include "app/FrameCommandTables.h"
+#include "app/FramePageCommands.h"
 #include "app/FramePresets.h"
 #include "app/OptionPages.h"
 #include "app/RibbonLayout.h"
@@ -16,6 +17,7 @@
 #include "document/CLayerManagerDlg.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
+#include "libraries/CDrawToolPageDlg.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CCommandRouter.h"
 #include "platform/mfc/CWaitCursor.h"
@@ -132,7 +134,14 @@ const std::vector<MessageEntry>& PresetEntries()
     return entries;
 }
 const MessageMap kPresetMap = {PresetEntries().data(), PresetEntries().size(), &kUpdateMap};
-const MessageMap kPaneMap = MakeMessageMap(kPaneEntries, &kPresetMap);
+const std::vector<MessageEntry>& LibraryPageEntries()
+{
+    static const std::vector<MessageEntry> entries = EntriesOf<&CMainFrame::OnLibraryPage>(
+        LibraryPageCommands(), [](const LibraryPageCommand& row) { return row.id; }, false);
+    return entries;
+}
+const MessageMap kLibraryPageMap = {LibraryPageEntries().data(), LibraryPageEntries().size(), &kPresetMap};
+const MessageMap kPaneMap = MakeMessageMap(kPaneEntries, &kLibraryPageMap);
 const MessageMap kForwardOtherMap = {ForwardOtherEntries().data(), ForwardOtherEntries().size(), &kPaneMap};
 
 
@@ -337,6 +346,9 @@ bool CMainFrame::CreateDockingWindows()
     delete m_wndLayerManager->widget();
     m_wndLayerManager->setWidget(new CLayerManagerDlg(m_wndLayerManager));
     m_wndShapeLibrary = CreatePane("Object Window", 2211);
+    delete m_wndShapeLibrary->widget();
+    m_pShapeLibrary = new CDrawToolPageDlg(m_wndShapeLibrary);
+    m_wndShapeLibrary->setWidget(m_pShapeLibrary);
     m_creationSteps << QStringLiteral("panes: Vector Library, Color Table, Layer Manager, Object Window");
     addDockWidget(Qt::LeftDockWidgetArea, m_wndShapeLibrary);
     addDockWidget(Qt::RightDockWidgetArea, m_wndColorTable);
@@ -532,6 +544,51 @@ void CMainFrame::OnColorTable()
     addDockWidget(Qt::RightDockWidgetArea, m_wndColorTable);
     m_wndColorTable->show();
     m_wndColorTable->raise();
+}
+
+void CMainFrame::OnLibraryPage(UINT id)
+{
+    const LibraryPageCommand* row = FindLibraryPageCommand(id);
+    CDrawToolPageDlg* pane = m_pShapeLibrary;
+    if (!row || !pane)
+        return;
+    const auto show = [this] {
+        m_wndShapeLibrary->show();
+        m_wndShapeLibrary->raise();
+    };
+    const auto open = [&] {
+        pane->OpenPage(row->nGroup, row->nPage);
+        show();
+    };
+    switch (row->opening) {
+    case LibraryOpening::Plain:
+        open();
+        break;
+    case LibraryOpening::UnlessGroupShown:
+        if (pane->m_nGroup != row->nGroup)
+            open();
+        break;
+    case LibraryOpening::UnlessGroupShownAndShow:
+        if (pane->m_nGroup != row->nGroup)
+            open();
+        show();
+        break;
+    case LibraryOpening::ResetUnlessGroupShown:
+        if (CZeltoView* page = CurrentPage())
+            page->ResetToolState();
+        if (pane->m_nGroup != row->nGroup)
+            open();
+        break;
+    case LibraryOpening::ResetToFirstPage:
+        if (CZeltoView* page = CurrentPage())
+            page->ResetToolState();
+        // The group stays; only its page changes.
+        if (pane->m_nPage != row->nPage) {
+            pane->OpenPage(pane->m_nGroup, row->nPage);
+            show();
+        }
+        break;
+    }
 }
 
 void CMainFrame::OnUpdateByTest(CCmdUI* pCmdUI)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <vector>
 
+class CDrawToolPageDlg;
 class CFlatSplitterWnd;
 class CPresetTargets;
 class CRibbonBar;
@@ -72,6 +73,9 @@ public:
     void OnToggleDrawingPane();
     void OnShowLibraryPane();
     void OnColorTable();
+    // The commands that open a page of the shape-library pane.
+    void OnLibraryPage(UINT id);
+    CDrawToolPageDlg* GetShapeLibrary() const { return m_pShapeLibrary; }
     void OnUpdateLibraryPane(CCmdUI* pCmdUI);
     // Enables by a test on the current page: its selection or its current object.
     void OnUpdateByTest(CCmdUI* pCmdUI);
@@ -145,6 +149,7 @@ private:
     QStringList m_creationSteps;
     int m_nAutoSavePeriodMs = 0;
     CPresetTargets* m_pPresetTargets = nullptr;
+    CDrawToolPageDlg* m_pShapeLibrary = nullptr;
 };
 
 extern CMainFrame* g_pMainFrame;

@@ -1,5 +1,6 @@
 #include "app/RibbonLayout.h"
 
+#include "app/FramePageCommands.h"
 #include "app/RibbonPreviews.h"
 #include "platform/ui/CRibbonBar.h"
 #include "resources/CommandIds.h"
@@ -629,6 +630,8 @@ RibbonControlDesc ControlFrom(const RibbonRow& row)
     desc.large = row.large;
     if (row.label == nullptr)
         desc.tooltip = TooltipFor(row.id);
+    else if (const LibraryPageCommand* page = FindLibraryPageCommand(row.id); page && page->pszTip)
+        desc.tooltip = QString::fromUtf16(page->pszTip);
     if (row.kind == Gallery)
         for (const RibbonGalleryShape& shape : kGalleries)
             if (shape.id == row.id) {

@@ -8,8 +8,8 @@
 //       the fill type (default 1), whether filled (default 1), the fill colours (default
 //       80A0C0 and F0E040) and the effect type (default 0) as the shape stores them.
 #include "document/CZeltoDoc.h"
-#include "platform/gdi/CDC.h"
 #include "shapes/CDrawObject.h"
+#include "tools/RenderPageImage.h"
 #include "view/CZeltoView.h"
 
 #include <QApplication>
@@ -20,22 +20,6 @@ namespace {
 
 constexpr int kMargin = 20;
 constexpr int kMaxSide = 20000;
-
-// The page drawn for output onto a picture of its own size and background.
-QImage RenderPage(CZeltoView& page)
-{
-    const CSize size = page.GetPageSize();
-    QImage image(size.cx, size.cy, QImage::Format_RGB32);
-    image.fill(QColor(GetRValue(page.m_clrBackground), GetGValue(page.m_clrBackground),
-                      GetBValue(page.m_clrBackground)));
-    CDC dc;
-    dc.AttachImage(&image);
-    page.m_bOutputRender = TRUE;
-    page.OnDraw(&dc);
-    page.m_bOutputRender = FALSE;
-    dc.EndPainting();
-    return image;
-}
 
 bool ReadInt(const QString& text, int* value)
 {
@@ -93,7 +77,7 @@ int RenderShape(const QStringList& args, QTextStream& err)
     shape->m_nShadowOffsetY = 6;
     shape->m_nShadowDir = 1;
     page.m_objects.AddTail(shape);  // the page owns it
-    const QImage image = RenderPage(page);
+    const QImage image = RenderPageImage(page);
     g_pActiveView = previous;
     if (!image.save(args[0])) {
         err << "cannot write " << args[0] << "\n";
@@ -118,7 +102,7 @@ int RenderDocument(const QStringList& args, QTextStream& err)
             continue;
         }
         const QString out = QString("%1-%2.png").arg(args[1]).arg(i + 1);
-        if (!RenderPage(page).save(out))
+        if (!RenderPageImage(page).save(out))
             err << "cannot write " << out << "\n";
     }
     return r.status == DocumentReadResult::Status::Ok ? 0 : 1;

@@ -431,8 +431,19 @@ public:
     CStringArray m_astrHolidays;
     CStringArray m_astrMonths;
     CStringArray m_astrWeekdays;
-    CString m_strPendingFile;
+    CString m_strPendingFile;   // SVG or metafile of tool modes 9 and 11
     CString m_strTrackerText;
+    // What the library panes arm besides the shape identity.
+    CString m_strPendingImage;  // picture file of tool mode 5
+    CString m_strToolFontName;  // face and character of tool mode 10
+    int32_t m_nToolCharCode = 0;
+    int32_t m_nNewArtStyle = 0; // text art of tool mode 13
+    int32_t m_nNewArtSubStyle = 0;
+    int32_t m_nNewArtEffect = 0;
+    int32_t m_nNewArtEffectVariant = 0;
+    int32_t m_nTextToolVariant = 0;
+    int32_t m_nPendingBrushStyle = 0; // brush preset the next new curve takes; 0 none
+    BOOL m_bGestureActive = FALSE;
 
     // Pointer gesture state, page coordinates.
     CPoint m_ptDown;

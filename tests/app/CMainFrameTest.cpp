@@ -128,7 +128,8 @@ TEST_F(FrameTest, CreationBuildsTheClientAreaFirstThenRibbonStatusBarPanesAndTim
         {m_frame->m_wndSymbolLibrary, "Vector Library", false},
         {m_frame->m_wndColorTable, "Color Table", false},
         {m_frame->m_wndLayerManager, "Layer Manager", false},
-        {m_frame->m_wndShapeLibrary, "Object Window", true},
+        // The shape library is created as "Object Window" and captioned by its first page.
+        {m_frame->m_wndShapeLibrary, "Curve", true},
     };
     for (const PaneCase& c : panes) {
         ASSERT_NE(c.pane, nullptr);
