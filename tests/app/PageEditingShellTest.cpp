@@ -155,4 +155,28 @@ TEST_F(PageEditingShell, CopyCutAndPasteWorkFromTheKeysAndAreEnabledWithASelecti
     EXPECT_EQ(Count(), 1);
     EXPECT_EQ(m_doc->GetClipboard().size(), 1u);
 }
+
+TEST_F(PageEditingShell, ArrangeCommandsAreEnabledAndWorkFromTheRibbon)
+{
+    CDiagramObject* first = AddRectangle(CRect(100, 100, 200, 150));
+    EXPECT_TRUE(Enabled(IDC_ROTATEANGLE));
+    EXPECT_TRUE(Enabled(IDC_FLIPOBJECT));
+    EXPECT_TRUE(Enabled(IDC_MIRROROBJECT));
+    EXPECT_TRUE(Enabled(IDC_SETTOBACK));
+    EXPECT_FALSE(Enabled(IDC_ALIGNTOP)) << "alignment needs a second object";
+    CDiagramObject* second = AddRectangle(CRect(300, 40, 350, 90));
+    first->m_bSelected = TRUE;
+    EXPECT_TRUE(Enabled(IDC_ALIGNTOP));
+    EXPECT_TRUE(Enabled(IDC_CROSSSPACING));
+    m_frame->OnCommand(IDC_ALIGNTOP);
+    EXPECT_EQ(first->m_rcBounds, CRect(100, 40, 200, 90));
+    // One object selected: the drawing order.
+    first->m_bSelected = FALSE;
+    m_frame->OnCommand(IDC_SETTOBACK);
+    EXPECT_EQ(m_page->m_objects.GetHead(), second);
+    m_frame->OnCommand(IDC_FLIPOBJECT);
+    EXPECT_TRUE(second->m_bFlipV);
+    m_frame->OnCommand(IDC_ROTATEANGLE);
+    EXPECT_EQ(m_page->m_nToolMode, 28);
+}
 }
