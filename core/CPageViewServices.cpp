@@ -1,6 +1,7 @@
 #include "core/CPageViewServices.h"
 
 #include "core/CDiagramObject.h"
+#include "platform/gdiplus/Graphics.h"
 #include "platform/mfc/CObList.h"
 
 CPageViewServices* g_pActiveView = nullptr;
@@ -17,4 +18,14 @@ CDiagramObject* CPageViewServices::FindLinkTarget(const CString& id)
             return o;
     }
     return nullptr;
+}
+
+void ClipToPageClip(Gdiplus::Graphics& graphics, const CRect& bounds)
+{
+    if (!g_pActiveView)
+        return;
+    const CRect clip = g_pActiveView->GetPageClipRect();
+    CRect overlap;
+    if (!clip.IsRectEmpty() && overlap.IntersectRect(clip, bounds))
+        graphics.SetClip(Gdiplus::Rect(clip.left, clip.top, clip.Width(), clip.Height()));
 }

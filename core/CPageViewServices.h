@@ -71,3 +71,10 @@ public:
 };
 
 extern CPageViewServices* g_pActiveView;
+
+namespace Gdiplus {
+class Graphics;
+}
+// Clips `graphics` to the current page view's clip rectangle when the page is clipped and the
+// rectangle meets `bounds`; otherwise leaves the clip alone.
+void ClipToPageClip(Gdiplus::Graphics& graphics, const CRect& bounds);

@@ -1,12 +1,17 @@
 #include "document/ObjectRecordCodec.h"
 
+#include "document/ImageRecord.h"
 #include "document/ShapeRecord.h"
 
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
 {
     static const ObjectRecordCodec kShape{ShapeRecord::kTag,       ShapeRecord::kSize, &ShapeRecord::WriteObject,
                                           &ShapeRecord::ReadObject, nullptr,            ShapeRecord::FieldLimits()};
+    static const ObjectRecordCodec kImage{ImageRecord::kTag,       ImageRecord::kSize, &ImageRecord::WriteObject,
+                                          &ImageRecord::ReadObject, nullptr,            ImageRecord::FieldLimits()};
     switch (tag) {
+    case ImageRecord::kTag:
+        return &kImage;
     case ShapeRecord::kTag:
         return &kShape;
     default:

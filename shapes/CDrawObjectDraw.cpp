@@ -54,12 +54,7 @@ void CDrawObject::Draw(CDC* pDC)
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
     graphics.SetTextContrast(100);
     graphics.SetPageUnit(Gdiplus::UnitWorld);
-    if (g_pActiveView) {
-        const CRect clip = g_pActiveView->GetPageClipRect();
-        CRect overlap;
-        if (!clip.IsRectEmpty() && overlap.IntersectRect(clip, m_rcBounds))
-            graphics.SetClip(Gdiplus::Rect(clip.left, clip.top, clip.Width(), clip.Height()));
-    }
+    ClipToPageClip(graphics, m_rcBounds);
 
     // The body's painters may leave a transform or clip behind; the handles never see it.
     const Gdiplus::GraphicsState state = graphics.Save();

@@ -213,6 +213,9 @@ public:
     using ObjectCopier = CDiagramObject* (*)(const CDiagramObject&);
     static void SetObjectCopier(ObjectCopier copier);
     static CDiagramObject* CopyObject(const CDiagramObject& object);
+    // The copy a geometry or creation step keeps: an image's without its pixels, any other
+    // kind's full copy.
+    static CDiagramObject* CopyObjectLight(const CDiagramObject& object);
     // Moves every point of a curve by (dx, dy): the curve class registers it; grouping keeps
     // a grouped curve's points relative to the group rectangle.
     using PointShifter = void (*)(CDiagramObject&, int32_t dx, int32_t dy);

@@ -51,8 +51,7 @@ CDiagramObject* CZeltoView::CopyForStep(const CDiagramObject& object, bool light
 {
     // Images are copied without pixels where the pixels are never needed; the image class
     // decides what its light copy keeps.
-    Q_UNUSED(lightImage);
-    CDiagramObject* copy = CopyObject(object);
+    CDiagramObject* copy = lightImage ? CopyObjectLight(object) : CopyObject(object);
     if (copy) {
         copy->m_strId = object.m_strId;
         // The page tabs renumber pages without touching their histories: a copy put back on

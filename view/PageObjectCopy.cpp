@@ -2,12 +2,17 @@
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"
+#include "images/CImageObject.h"
 #include "shapes/CDrawObject.h"
 
 namespace {
 CDiagramObject* CopyByKind(const CDiagramObject& object)
 {
     switch (object.m_nKind) {
+    case OBJ_IMAGE:
+        if (const auto* image = dynamic_cast<const CImageObject*>(&object))
+            return new CImageObject(*image, TRUE);
+        return nullptr;
     case OBJ_SHAPE:
         return new CDrawObject(static_cast<const CDrawObject&>(object));
     default:
@@ -22,3 +27,12 @@ CZeltoView::ObjectCopier g_copier = &CopyByKind;
 void CZeltoView::SetObjectCopier(ObjectCopier copier) { g_copier = copier ? copier : &CopyByKind; }
 
 CDiagramObject* CZeltoView::CopyObject(const CDiagramObject& object) { return g_copier(object); }
+
+CDiagramObject* CZeltoView::CopyObjectLight(const CDiagramObject& object)
+{
+    // Only an image has a lighter copy: the one without its pixels.
+    if (object.m_nKind == OBJ_IMAGE)
+        if (CDiagramObject* light = NewLightImageCopy(object))
+            return light;
+    return g_copier(object);
+}

@@ -1188,7 +1188,13 @@ Status Graphics::DrawImageMapped(Image* image, const QRectF& source, const QTran
     }
     if (source.isEmpty() || !Prepare(false))
         return Ok;
-    m_painter->setTransform(sourceToWorld * m_painter->transform());
+    QTransform full = sourceToWorld * m_painter->transform();
+    // Pixels that land one on one on whole device pixels are copied, not resampled: rounding
+    // in the transforms must not send them down the slow path.
+    if (full.type() <= QTransform::TxScale && std::abs(full.m11() - 1.0) < 1e-6 && std::abs(full.m22() - 1.0) < 1e-6 &&
+        std::abs(full.dx() - std::round(full.dx())) < 1e-4 && std::abs(full.dy() - std::round(full.dy())) < 1e-4)
+        full = QTransform::fromTranslate(std::round(full.dx()), std::round(full.dy()));
+    m_painter->setTransform(full);
     m_painter->drawImage(source, *pixels, source);
     return Ok;
 }

@@ -1,6 +1,7 @@
 // The shape record: every field at its offset, the stored conversions, and shapes in whole
 // documents (placement by page index, new identifiers, damaged records).
 #include "DocumentFixture.h"
+#include "RecordFieldTable.h"
 #include "DocumentSamples.h"
 #include "document/CZeltoDoc.h"
 #include "document/ObjectRecordCodec.h"
@@ -19,24 +20,7 @@ using Status = DocumentReadResult::Status;
 
 namespace {
 
-// A current page view for shapes made outside a document.
-struct CurrentPage {
-    CZeltoView view;
-    CPageViewServices* previous = g_pActiveView;
-    CurrentPage() { g_pActiveView = &view; }
-    ~CurrentPage() { g_pActiveView = previous; }
-};
-
-enum class Stored { Int, Float, Byte, IntFromFloat, FloatFromInt };
-
-// One numeric field: where it lies, how it is stored, the value put there, and the member
-// that holds it after reading (as a double).
-struct Field {
-    int offset;
-    Stored type;
-    double value;
-    std::function<double(const CDrawObject&)> get;
-};
+using Field = RecordField<CDrawObject>;
 
 #define F(off, type, value, member) {off, Stored::type, value, [](const CDrawObject& s) { return double(s.member); }}
 
@@ -183,19 +167,7 @@ const std::vector<Field>& ShapeFields()
 QByteArray ShapeFixture()
 {
     QByteArray r(3364, '\0');
-    for (const Field& f : ShapeFields()) {
-        switch (f.type) {
-        case Stored::Int:
-        case Stored::Byte:
-        case Stored::IntFromFloat:
-            Put32(r, f.offset, uint32_t(int32_t(f.value)));
-            break;
-        case Stored::Float:
-        case Stored::FloatFromInt:
-            PutFloat(r, f.offset, float(f.value));
-            break;
-        }
-    }
+    PutFields(r, ShapeFields());
     PutText(r, 776, "link-7");
     PutText(r, 1548, "/symbols/tile.sbm");
     PutText(r, 2072, "/textures/wood.jpg");

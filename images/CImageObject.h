@@ -1,0 +1,152 @@
+#pragma once
+// A picture on a page (kind 1): a bitmap loaded from a file (a metafile for EMF and WMF),
+// stretched into its bounds, with the parameters of every adjustment and decoration the image
+// commands apply. The document stores the file path and the parameters, never the pixels.
+//
+// The own fields are declared in the order the image record counts them: never reorder,
+// insert or remove one without mapping the record again.
+#include "core/CDiagramObject.h"
+#include "platform/mfc/CString.h"
+
+#include <cstdint>
+#include <memory>
+
+class ScaledPictureCache;
+namespace Gdiplus {
+class Bitmap;
+class Graphics;
+class GraphicsPath;
+class Image;
+}
+
+// The edge-fade block: four edge switches (non-zero fades that edge) and the band width, which
+// is also the width of the white feather of the ellipse and rounded-rectangle painters.
+struct ImageEdgeFade {
+    int32_t nLeft = 0;
+    int32_t nTop = 0;
+    int32_t nRight = 0;
+    int32_t nBottom = 0;
+    int32_t nDepth = 0;
+};
+
+class CImageObject : public CDiagramObject {
+public:
+    // Marks the light copy constructor.
+    struct LightCopyTag {};
+
+    // For the document reader: every field at its default, bounds (0, 0, 0, 0), shadow
+    // 0x808080 at alpha 255, no picture.
+    CImageObject();
+    // A picture loaded from `path`. EMF and WMF (any case) are metafiles sized to their natural
+    // size; other files are bitmaps whose bounds the caller sets. A file that cannot be loaded
+    // leaves the picture in its error state (size 0, draws nothing).
+    explicit CImageObject(const CString& path);
+    // The undo recorder's copy for geometry and creation steps: placement and border without
+    // the picture; every adjustment at its default. A source without a picture also lends its
+    // path and extension, and the copy is marked modified.
+    CImageObject(const CImageObject& src, LightCopyTag);
+    // A full copy with a new identifier; with `bClone` and a source picture, a clone of it
+    // (never shared), otherwise no picture.
+    CImageObject(const CImageObject& src, BOOL bClone);
+    ~CImageObject() override;
+
+    CImageObject& operator=(const CImageObject&) = delete;
+
+    // Painting (CImageObjectDraw.cpp).
+    // On the view's DC: the picture by its painter, then the perspective overlay or the handles.
+    // Without a picture the bounds as a rectangle with the file name in the middle.
+    void Draw(CDC* pDC) override;
+    // The painter the image type and decorations choose, on a fresh graphics on the DC.
+    void DrawContent(CDC* pDC) override;
+    // For exports: the picture rotated and stretched into its bounds, no decorations.
+    void DrawToGraphics(Gdiplus::Graphics* pGraphics) override;
+    // The six painters; each leaves the clip it found (the rotated painters their rotation).
+    void DrawRotated(Gdiplus::Graphics* pGraphics);
+    void DrawPngGif(Gdiplus::Graphics* pGraphics);
+    void DrawTornEdge(Gdiplus::Graphics* pGraphics);
+    void DrawStandard(Gdiplus::Graphics* pGraphics);
+    void DrawInEllipse(Gdiplus::Graphics* pGraphics);
+    void DrawInRoundRect(Gdiplus::Graphics* pGraphics);
+    // The soft shadow of `pPath` when the shadow is on and its size is not 0.
+    void DrawSoftShadow(Gdiplus::Graphics* pGraphics, const Gdiplus::GraphicsPath* pPath) const;
+    // The white feather along `pPath` of the edge-fade depth.
+    void DrawFeather(Gdiplus::Graphics* pGraphics, const Gdiplus::GraphicsPath* pPath) const;
+    // Adds the four-sided torn outline, or the one-sided one of `nType` (2 to 6) with tear
+    // depth `nSize` (below 1 means 10), to the path. The jitter comes from the C runtime's
+    // generator seeded with the tick clock in seconds, so the outline changes each second.
+    void BuildTornEdgePath(Gdiplus::GraphicsPath* pPath) const;
+    void BuildTornSidePath(Gdiplus::GraphicsPath* pPath, int32_t nType, int32_t nSize) const;
+    // The handles of a selected image at zoom 1, outside off-screen rendering.
+    void DrawSelectionTracker(Gdiplus::Graphics* pGraphics) const;
+    // The perspective quadrilateral, its four handles and its grid.
+    void DrawPerspectiveOverlay(Gdiplus::Graphics* pGraphics) const;
+
+    // Drops the picture and loads a new one from `path`; an empty path keeps the picture.
+    void LoadImageFile(const CString& path);
+    // Turns the bitmap a quarter clockwise (+90) or anticlockwise (-90) and swaps the bounds'
+    // width and height about their centre.
+    void RotateQuarter(int32_t angle);
+
+    // True for a bitmap (not a metafile) that holds readable pixels.
+    bool HasBitmapPixels() const;
+    // The picture's pixels; null for a metafile, an error picture or no picture.
+    Gdiplus::Bitmap* GetBitmap() const;
+
+    // Own fields, in declaration order.
+    CString m_strExtension;
+    CString m_strFilePath;
+    BOOL m_bTornEdgeMode = FALSE;
+    BOOL m_bFlipX = FALSE;
+    int32_t m_nBorderStyle = 0;
+    int32_t m_nImageType = 0;
+    int32_t m_nBrightness = 0;
+    int32_t m_nContrast = 0;
+    BOOL m_bGrayscale = FALSE;
+    int32_t m_nSaturation = 0;
+    int32_t m_nTornEdgeType = 0;
+    int32_t m_nTornEdgeSize = 0;
+    BOOL m_bBeveled = FALSE;
+    BOOL m_bTornEdge = FALSE;
+    BOOL m_bImageShadow = FALSE;
+    BOOL m_bCircleFade = FALSE;
+    int32_t m_nImageShadowDir = 0;
+    int32_t m_nImageShadowSize = 0;
+    int32_t m_nEdgeFadeType = 2;
+    BOOL m_bPngGif = FALSE;
+    ImageEdgeFade m_edgeFade;
+    float m_fGammaR = 1.0f;
+    float m_fGammaG = 1.0f;
+    float m_fGammaB = 1.0f;
+    int32_t m_nClipShape = 0;
+    Gdiplus::Image* m_pImage = nullptr;   // owned
+
+    // Most strokes a shadow or feather lays, whatever size a file gives: a paint always ends.
+    static constexpr int32_t kMaxStrokes = 1000;
+    // Most points of a torn outline, whatever bounds it is built on.
+    static constexpr int32_t kMaxTornPoints = 200000;
+
+private:
+    // Not stored: the picture scaled to the device size it was last drawn at, so that a
+    // repaint at the same zoom blits it instead of resampling the whole picture.
+    std::unique_ptr<ScaledPictureCache> m_scaled;
+
+    // Every constructor's defaults and registration of the kind.
+    void InitImageDefaults();
+    // Perspective points at the corners of the bounds.
+    void ResetPerspectivePoints();
+    // The picture stretched into the rectangle, through the scaled-picture cache when the
+    // graphics maps it without rotation.
+    void DrawPicture(Gdiplus::Graphics* pGraphics, float x, float y, float w, float h) const;
+    // The rotation about the centre (integer halves or float halves) prepended to the world
+    // transform.
+    void RotateAboutIntegerCentre(Gdiplus::Graphics* pGraphics) const;
+    void RotateAboutFloatCentre(Gdiplus::Graphics* pGraphics) const;
+    // The shared steps of the ellipse and rounded-rectangle painters around `outline`.
+    void DrawClipped(Gdiplus::Graphics* pGraphics, const Gdiplus::GraphicsPath& outline);
+    // The bounds as a rectangle with the name in the middle, for an object without a picture.
+    void DrawNoPicture(CDC* pDC) const;
+};
+
+// The light copy for the undo recorder's geometry and creation steps; other kinds get their
+// full copy. Never null for an image.
+CDiagramObject* NewLightImageCopy(const CDiagramObject& image);

@@ -1,0 +1,45 @@
+#pragma once
+// What the record tests share: a current page view for objects made outside a document, and
+// a table of numeric fields (offset, how it is stored, a distinct value, the member that holds
+// it) from which a record is built by hand and against which a read object is checked.
+#include "DocumentFixture.h"
+#include "view/CZeltoView.h"
+
+#include <QByteArray>
+#include <functional>
+#include <vector>
+
+namespace fixture {
+
+struct CurrentPage {
+    CZeltoView view;
+    CPageViewServices* previous = g_pActiveView;
+    CurrentPage() { g_pActiveView = &view; }
+    ~CurrentPage() { g_pActiveView = previous; }
+};
+
+// Int, Byte: a word; Float: a float; IntFromFloat: a float member stored as a word;
+// FloatFromInt: an integer member stored as a float.
+enum class Stored { Int, Float, Byte, IntFromFloat, FloatFromInt };
+
+template <class Object>
+struct RecordField {
+    int offset;
+    Stored type;
+    double value;
+    std::function<double(const Object&)> get;
+};
+
+// Puts every field's value at its offset of `record`.
+template <class Object>
+void PutFields(QByteArray& record, const std::vector<RecordField<Object>>& fields)
+{
+    for (const RecordField<Object>& f : fields) {
+        if (f.type == Stored::Float || f.type == Stored::FloatFromInt)
+            PutFloat(record, f.offset, float(f.value));
+        else
+            Put32(record, f.offset, uint32_t(int32_t(f.value)));
+    }
+}
+
+}
