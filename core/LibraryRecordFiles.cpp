@@ -1,6 +1,7 @@
 #include "core/LibraryRecordFiles.h"
 
 #include "core/AppFolder.h"
+#include "platform/io/BoundedFile.h"
 #include "platform/io/PathUtil.h"
 #include "platform/io/RecordReader.h"
 #include "platform/io/RecordWriter.h"
@@ -72,10 +73,12 @@ enum class Scan { Found, Missing, Damaged, Unreadable };
 // the file, or one whose count does not fit the buffer, is damaged.
 Scan FindRecord(const CString& path, const RecordLayout& layout, int32_t id, QByteArray& record)
 {
-    QFile file(PathForRead(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenBoundedFile(file, PathForRead(path)))
         return Scan::Unreadable;
-    for (;;) {
+    // The search ends with the bytes the file had when it was opened.
+    const qint64 records = (file.size() + layout.size - 1) / layout.size;
+    for (qint64 i = 0; i <= records; ++i) {
         record = file.read(layout.size);
         if (record.isEmpty())
             return Scan::Missing;
@@ -87,6 +90,7 @@ Scan FindRecord(const CString& path, const RecordLayout& layout, int32_t id, QBy
         const int32_t count = view.Int32(4);
         return count >= 0 && count <= kMaxRecordPoints ? Scan::Found : Scan::Damaged;
     }
+    return Scan::Missing;
 }
 
 // Points and types of a checked record; only the points in use are decoded.
@@ -139,8 +143,8 @@ bool AppendRecord(const CString& path, const RecordLayout& layout, const QByteAr
 // The largest id among the whole records of the file; `unreadable` when it cannot be opened.
 int32_t MaxRecordId(const CString& path, const RecordLayout& layout, int32_t unreadable)
 {
-    QFile file(PathForRead(path));
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenBoundedFile(file, PathForRead(path)))
         return unreadable;
     int32_t largest = 0;
     const qint64 records = file.size() / layout.size;

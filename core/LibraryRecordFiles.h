@@ -42,8 +42,9 @@ extern BrushFileRecord g_brushRecord;
 QString RecordFilePathForRead(const CString& path);
 
 // Finds the record with `id` and leaves it, decoded, in g_symbolRecord; returns the bytes
-// read (27,008), or 0 when the file cannot be opened, holds no such record, or the record
-// is damaged (count outside 0..3,000, file ending inside it). On a miss the buffer is
+// read (27,008), or 0 when the file cannot be opened (or is no regular file of at most
+// 256 MiB: OpenBoundedFile), holds no such record, or the record is damaged (count outside
+// 0..3,000, file ending inside it). On a miss the buffer is
 // cleared, so nothing stale is drawn.
 int32_t ReadSymbolRecord(const CString& path, int32_t id);
 // Appends g_symbolRecord (points encoded) at the end of the file, creating it when needed.

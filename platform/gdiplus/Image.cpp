@@ -3,6 +3,7 @@
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/GifEncoder.h"
 #include "platform/gdiplus/IStream.h"
+#include "platform/io/BoundedFile.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -114,7 +115,8 @@ Image::Image(const QString& fileName, BOOL /*useEmbeddedColorManagement*/)
         SetImageStatus(FileNotFound);
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file of bounded size: a device or a FIFO would never end the read.
+    if (!OpenBoundedFile(file, fileName)) {
         SetImageStatus(Win32Error);
         return;
     }

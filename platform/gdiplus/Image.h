@@ -38,7 +38,8 @@ enum RotateFlipType : int32_t {
 class Image : public StatusHolder {
 public:
     // Loads a picture by its content (BMP, JPEG, GIF first frame, PNG, TIFF), converted to
-    // 32bppARGB. On failure the image is in its error state (FileNotFound, UnknownImageFormat).
+    // 32bppARGB. On failure the image is in its error state (FileNotFound, UnknownImageFormat;
+    // Win32Error for a file that cannot be opened or is no regular file of at most 256 MiB).
     explicit Image(const QString& fileName, BOOL useEmbeddedColorManagement = FALSE);
     explicit Image(IStream* stream, BOOL useEmbeddedColorManagement = FALSE);
     virtual ~Image();
