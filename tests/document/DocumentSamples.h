@@ -4,7 +4,9 @@
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 
+#include <QByteArray>
 #include <QString>
+#include <vector>
 #include <memory>
 
 namespace samples {
@@ -44,6 +46,22 @@ inline std::unique_ptr<CZeltoDoc> MixedDocument()
     g_pActiveView = previous;
     doc->GetPage(1)->m_rcPageClip = CRect(5, 6, 700, 900);
     return doc;
+}
+
+// The file of a one-page document whose output is cut to `clip`, holding the shapes `add`
+// makes (it is called while the page is the current one and returns the shapes to list).
+template <class MakeShapes>
+QByteArray OnePageFile(const CRect& clip, MakeShapes add)
+{
+    CZeltoDoc doc;
+    CZeltoView& page = *doc.GetPage(0);
+    page.m_rcPageClip = clip;
+    CPageViewServices* previous = g_pActiveView;
+    g_pActiveView = &page;
+    for (CDrawObject* shape : add())
+        page.m_objects.AddTail(shape);
+    g_pActiveView = previous;
+    return doc.BuildDocumentData();
 }
 
 }

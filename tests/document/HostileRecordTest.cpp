@@ -3,6 +3,7 @@
 // values, with 3D off and on. Each must open, paint and save, with the stored number clamped
 // into the range the file-format limits name.
 #include "DocumentFixture.h"
+#include "DocumentSamples.h"
 #include "document/CZeltoDoc.h"
 #include "document/PageImage.h"
 #include "document/ShapeRecord.h"
@@ -41,20 +42,15 @@ constexpr BaseShape kBases[] = {{"rectangle", 1, 1, 0}, {"3D rectangle", 1, 1, 1
 
 QByteArray BaseFile(const BaseShape& base)
 {
-    CZeltoDoc doc;
-    CZeltoView& page = *doc.GetPage(0);
     // Only a small part of the page is painted, whatever the bounds become.
-    page.m_rcPageClip = CRect(0, 0, 240, 200);
-    CPageViewServices* previous = g_pActiveView;
-    g_pActiveView = &page;
-    auto* shape = new CDrawObject(4, base.category, base.kind, 2.0f, 0, RGB(0, 0, 0), TRUE, RGB(200, 100, 50), 20,
-                                  20, 200, 150);
-    shape->m_n3DMode = base.mode3D;
-    shape->m_fAdjust1 = 0.5f;
-    shape->m_fAdjust2 = 0.3f;
-    page.m_objects.AddTail(shape);
-    g_pActiveView = previous;
-    return doc.BuildDocumentData();
+    return samples::OnePageFile(CRect(0, 0, 240, 200), [&base] {
+        auto* shape = new CDrawObject(4, base.category, base.kind, 2.0f, 0, RGB(0, 0, 0), TRUE, RGB(200, 100, 50),
+                                      20, 20, 200, 150);
+        shape->m_n3DMode = base.mode3D;
+        shape->m_fAdjust1 = 0.5f;
+        shape->m_fAdjust2 = 0.3f;
+        return std::vector<CDrawObject*>{shape};
+    });
 }
 
 float FloatAt(const QByteArray& b, qsizetype at)

@@ -1,6 +1,7 @@
 // Paths a document names (texture pictures, pattern-symbol records) that lead to a device or
 // a FIFO: the page paints at once without them, and nothing waits for a writer or reads for
 // ever.
+#include "DocumentSamples.h"
 #include "core/LibraryRecordFiles.h"
 #include "core/ObjectStyleTypes.h"
 #include "document/CZeltoDoc.h"
@@ -36,23 +37,17 @@ struct Named {
 // opened again as a user would open it.
 QByteArray DocumentNaming(const QString& path)
 {
-    CZeltoDoc doc;
-    CZeltoView& page = *doc.GetPage(0);
-    page.m_rcPageClip = CRect(0, 0, 300, 200);
-    CPageViewServices* previous = g_pActiveView;
-    g_pActiveView = &page;
-    auto* texture = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(0, 0, 0), TRUE, RGB(200, 0, 0), 10, 10, 140, 190);
-    texture->m_nFillType = FILL_TEXTURE;
-    texture->m_strTextureFile = CString(path);
-    auto* pattern = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(0, 0, 0), TRUE, RGB(0, 200, 0), 150, 10, 290, 190);
-    pattern->m_nFillType = FILL_PATTERN;
-    pattern->m_nPattern = kSymbolPattern;
-    pattern->m_strPatternSymbolFile = CString(path);
-    pattern->m_nPatternSymbol = 1;
-    page.m_objects.AddTail(texture);
-    page.m_objects.AddTail(pattern);
-    g_pActiveView = previous;
-    return doc.BuildDocumentData();
+    return samples::OnePageFile(CRect(0, 0, 300, 200), [&path] {
+        auto* texture = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(0, 0, 0), TRUE, RGB(200, 0, 0), 10, 10, 140, 190);
+        texture->m_nFillType = FILL_TEXTURE;
+        texture->m_strTextureFile = CString(path);
+        auto* pattern = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(0, 0, 0), TRUE, RGB(0, 200, 0), 150, 10, 290, 190);
+        pattern->m_nFillType = FILL_PATTERN;
+        pattern->m_nPattern = kSymbolPattern;
+        pattern->m_strPatternSymbolFile = CString(path);
+        pattern->m_nPatternSymbol = 1;
+        return std::vector<CDrawObject*>{texture, pattern};
+    });
 }
 
 } // namespace
