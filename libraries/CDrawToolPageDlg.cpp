@@ -140,14 +140,14 @@ void CDrawToolPageDlg::LoadPageImages()
     if (strips.empty() || LibraryStripPictures(strips.front()).empty())
         return;
     for (int32_t id : strips) {
-        const std::vector<QImage>& pictures = LibraryStripPictures(id);
+        const std::vector<QPixmap>& pictures = StripPixmaps(id);
         m_imageList.insert(m_imageList.end(), pictures.begin(), pictures.end());
     }
     m_bReloading = true;
     m_list->setUpdatesEnabled(false);
     for (int i = 0; i < int(m_imageList.size()); ++i) {
         // Pictures beyond the names get empty labels; names beyond the pictures are not shown.
-        auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(m_imageList[size_t(i)])),
+        auto* item = new QListWidgetItem(QIcon(m_imageList[size_t(i)]),
                                          g_astrToolItemNames.GetAt(i).ToQString());
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
         m_list->addItem(item);
@@ -155,6 +155,23 @@ void CDrawToolPageDlg::LoadPageImages()
     m_list->setUpdatesEnabled(true);
     m_bReloading = false;
     update();
+}
+
+const std::vector<QPixmap>& CDrawToolPageDlg::StripPixmaps(int32_t id)
+{
+    auto it = m_stripPixmaps.find(id);
+    if (it == m_stripPixmaps.end()) {
+        std::vector<QPixmap> pixmaps;
+        for (const QImage& picture : LibraryStripPictures(id))
+            pixmaps.push_back(QPixmap::fromImage(picture));
+        // A strip that could not be loaded is tried again at the next opening.
+        if (pixmaps.empty()) {
+            static const std::vector<QPixmap> none;
+            return none;
+        }
+        it = m_stripPixmaps.emplace(id, std::move(pixmaps)).first;
+    }
+    return it->second;
 }
 
 int CDrawToolPageDlg::ItemCount() const { return m_list->count(); }
@@ -250,6 +267,8 @@ bool CDrawToolPageDlg::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::LeftButton) {
+            // A drag whose release never came ends with the next press.
+            m_bDragging = false;
             m_ptPress = e->position().toPoint();
             m_bPressOnItem = m_list->itemAt(m_ptPress) != nullptr;
         }

@@ -5,10 +5,12 @@
 #include "platform/mfc/CString.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QListWidget;
@@ -53,7 +55,7 @@ public:
     QString ItemText(int item) const;
 
     QListWidget* m_list = nullptr;
-    std::vector<QImage> m_imageList;
+    std::vector<QPixmap> m_imageList;
     int32_t m_nPage = 3;
     int32_t m_nGroup = 3;
     int32_t m_nYear = 2014;
@@ -68,6 +70,9 @@ protected:
 
 private:
     void SetCaption(const QString& caption);
+    // The strips' pictures as this pane draws them, made once per strip.
+    const std::vector<QPixmap>& StripPixmaps(int32_t id);
+    std::map<int32_t, std::vector<QPixmap>> m_stripPixmaps;
     std::function<int32_t()> m_currentYear;
     QPoint m_ptPress;
     bool m_bPressOnItem = false;

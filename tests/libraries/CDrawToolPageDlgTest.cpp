@@ -197,6 +197,20 @@ TEST_F(ShapeLibraryPaneTest, ResizingRebuildsThePage)
     EXPECT_EQ(m_pane->List()->geometry(), m_pane->rect());
 }
 
+// A page with more pictures than names labels the rest empty: group 4 page 7 has no list
+// of its own and shows the Curve strip's twelve pictures.
+TEST_F(ShapeLibraryPaneTest, PicturesBeyondTheNamesHaveEmptyLabels)
+{
+    m_pane->OpenPage(4, 7);
+    EXPECT_EQ(g_astrToolItemNames.GetSize(), 0);
+    ASSERT_EQ(m_pane->ItemCount(), 12);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(m_pane->ItemText(i).isEmpty());
+    Select(11);
+    EXPECT_EQ(m_view->m_nToolMode, 3);
+    EXPECT_EQ(m_view->m_nToolKind, 12);
+}
+
 // A strip that cannot be loaded gives a page without items; names stay loaded.
 TEST_F(ShapeLibraryPaneTest, MissingStripGivesAnEmptyPage)
 {

@@ -1,8 +1,12 @@
+#include "core/AppFolder.h"
 #include "libraries/LibraryItemArms.h"
 #include "libraries/LibraryItemChoice.h"
 #include "libraries/ShapeLibraryNames.h"
 #include "view/CZeltoView.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -256,4 +260,20 @@ TEST(LibraryItemChoice, TextArtStyles)
     EXPECT_EQ(ch.view.m_nNewArtStyle, 16);
     EXPECT_EQ(ch.view.m_nNewArtEffect, 0);
 }
+}
+
+// Library files are found below the program folder whatever the case of their folders.
+TEST(LibraryItemChoice, LibraryFilesAreFoundWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("program"));
+    QDir().mkpath(program + QStringLiteral("/svg/Map/africa"));
+    QFile file(program + QStringLiteral("/svg/Map/africa/Angola.svg"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    InitAppFolders(program, dir.filePath(QStringLiteral("user")));
+    Chooser ch;
+    ch.Choose(15, 74, 0);
+    EXPECT_EQ(ch.view.m_strPendingFile.ToQString(), program + QStringLiteral("/svg/Map/africa/Angola.svg"));
+    InitAppFolders();
 }
