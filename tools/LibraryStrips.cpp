@@ -305,12 +305,16 @@ void DrawTextArt(QPainter& p, int32_t page, int32_t item)
     QPainterPath path;
     const QString text = page == 1 ? QStringLiteral("Abc") : QStringLiteral("A");
     path.addText(0, 0, font, text);
-    const QRectF b = path.boundingRect();
-    QTransform t;
-    t.translate(kSide / 2.0 - b.center().x(), kSide / 2.0 - b.center().y());
     // Wrap styles lean the word one way or the other.
     if (page == 1)
-        t.shear((item % 5 - 2) * 0.15, (item % 3 - 1) * 0.2);
+        path = QTransform().shear((item % 5 - 2) * 0.15, (item % 3 - 1) * 0.2).map(path);
+    // The word fits its cell with a small margin, centred.
+    const QRectF b = path.boundingRect();
+    const double fit = std::min(1.0, (kSide - 6) / std::max(b.width(), b.height()));
+    QTransform t;
+    t.translate(kSide / 2.0, kSide / 2.0);
+    t.scale(fit, fit);
+    t.translate(-b.center().x(), -b.center().y());
     path = t.map(path);
     QLinearGradient g(0, 6, 0, 34);
     const QColor top = QColor::fromHsv((item * 37) % 360, 200, 240);
