@@ -318,8 +318,7 @@ Status GraphicsPath::AddArcPoints(const RectF& rect, REAL startAngle, REAL sweep
     const double t0 = ParametricAngle(double(startAngle), a, b);
     const double t1 = ParametricAngle(double(startAngle) + double(sweep), a, b);
     AppendFirst(at(t0));
-    // Quarter turns from the start, the last piece the remainder; a zero sweep still gives one
-    // (degenerate) piece, so callers find the points they count.
+    // Quarter turns from the start, the last piece the remainder.
     const double quarter = 3.14159265358979323846 / 2.0;
     const double dir = sweep >= 0 ? 1.0 : -1.0;
     const double span = std::ceil(std::fabs(t1 - t0) / quarter - 1e-9);
@@ -341,6 +340,9 @@ Status GraphicsPath::AddArc(const RectF& rect, REAL startAngle, REAL sweepAngle)
 {
     if (rect.Width == 0 || rect.Height == 0 || !std::isfinite(startAngle) || !std::isfinite(sweepAngle))
         return SetStatus(InvalidParameter);
+    // An arc that sweeps nothing adds no point, not even its start.
+    if (sweepAngle == 0)
+        return Ok;
     return AddArcPoints(rect, startAngle, sweepAngle);
 }
 
@@ -361,8 +363,8 @@ Status GraphicsPath::AddArc(INT x, INT y, INT width, INT height, REAL startAngle
 
 Status GraphicsPath::AddEllipse(const RectF& rect)
 {
-    if (rect.Width == 0 || rect.Height == 0)
-        return SetStatus(InvalidParameter);
+    // A flat box still gives the 13 points, all on its one axis; a negative size is used as
+    // given, so the figure starts at x + width.
     m_newFigure = true;
     AddArcPoints(rect, 0, 360);
     CloseLast();
@@ -390,7 +392,8 @@ Status GraphicsPath::AddPie(const RectF& rect, REAL startAngle, REAL sweepAngle)
         return SetStatus(InvalidParameter);
     m_newFigure = true;
     AppendFirst(PointF(rect.X + rect.Width / 2, rect.Y + rect.Height / 2));
-    AddArcPoints(rect, startAngle, sweepAngle);
+    if (sweepAngle != 0)
+        AddArcPoints(rect, startAngle, sweepAngle);
     CloseLast();
     return Ok;
 }
@@ -694,13 +697,21 @@ Status GraphicsPath::GetBounds(RectF* bounds, const Matrix* matrix) const
         *bounds = RectF();
         return Ok;
     }
-    REAL l = 0, t = 0, r = 0, b = 0;
-    for (size_t i = 0; i < m_points.size(); ++i) {
-        const PointF p = matrix ? matrix->Map(m_points[i]) : m_points[i];
-        if (i == 0) {
-            l = r = p.X;
-            t = b = p.Y;
-        } else {
+    REAL l = m_points[0].X, t = m_points[0].Y, r = l, b = t;
+    for (const PointF& p : m_points) {
+        l = std::min(l, p.X);
+        r = std::max(r, p.X);
+        t = std::min(t, p.Y);
+        b = std::max(b, p.Y);
+    }
+    if (matrix) {
+        // Through a matrix: the box of the four mapped corners of the box above, not the
+        // tight box of the mapped points.
+        const PointF corners[4] = {matrix->Map(PointF(l, t)), matrix->Map(PointF(r, t)), matrix->Map(PointF(l, b)),
+                                   matrix->Map(PointF(r, b))};
+        l = r = corners[0].X;
+        t = b = corners[0].Y;
+        for (const PointF& p : corners) {
             l = std::min(l, p.X);
             r = std::max(r, p.X);
             t = std::min(t, p.Y);

@@ -87,7 +87,8 @@ public:
     Status AddLines(const Point* points, INT count);
 
     // Degrees clockwise from +x on the y-down page, geometric angles on the ellipse inscribed
-    // in the rectangle; split into Bezier pieces of at most 90 degrees from the start.
+    // in the rectangle; split into Bezier pieces of at most 90 degrees from the start. A sweep
+    // beyond a whole turn is one turn; a zero sweep adds nothing.
     Status AddArc(const RectF& rect, REAL startAngle, REAL sweepAngle);
     Status AddArc(REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle);
     Status AddArc(const Rect& rect, REAL startAngle, REAL sweepAngle);
@@ -124,7 +125,8 @@ public:
     // A new closed figure of the points (count >= 3).
     Status AddPolygon(const PointF* points, INT count);
     Status AddPolygon(const Point* points, INT count);
-    // A new closed figure of 13 points from the right-most point, clockwise.
+    // A new closed figure of 13 points from the right-most point, clockwise; a zero or negative
+    // width or height is used as given.
     Status AddEllipse(const RectF& rect);
     Status AddEllipse(REAL x, REAL y, REAL width, REAL height);
     Status AddEllipse(const Rect& rect);
@@ -156,8 +158,8 @@ public:
 
     // Maps every point; a null matrix does nothing.
     Status Transform(const Matrix* matrix);
-    // The box of every stored point, control points included (of the mapped points with a
-    // matrix). With a stroke, the box grows by half its width on every side.
+    // The box of every stored point, control points included; with a matrix, the box of that
+    // box's four mapped corners. With a stroke, the box grows by half its width on every side.
     Status GetBounds(RectF* bounds, const Matrix* matrix = nullptr) const;
     Status GetBounds(RectF* bounds, const Matrix* matrix, const WidenStyle& stroke) const;
     // Integer bounds: the float bounds with X, Y, width and height each rounded to the nearest unit.

@@ -112,10 +112,37 @@ TEST(GraphicsPathTest, ArcsEllipsesAndPies)
          {{100, 50, 0}, {100, 50 - 50 * K, 3}, {50 + 50 * K, 0, 3}, {50, 0, 3}}},
         {"an arc continues an open figure", [](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.AddArc(0.f, 0.f, 100.f, 100.f, 90.f, 90.f); },
          {{0, 0, 0}, {10, 0, 1}, {50, 100, 1}, {50 - 50 * K, 100, 3}, {0, 50 + 50 * K, 3}, {0, 50, 3}}},
-        {"zero sweep: one degenerate Bezier", [](GraphicsPath& p) { p.AddArc(RectF(0, 0, 100, 100), 90, 0); },
-         {{50, 100, 0}, {50, 100, 3}, {50, 100, 3}, {50, 100, 3}}},
+        {"zero sweep adds no point", [](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.AddArc(RectF(0, 0, 100, 100), 90, 0); },
+         {{0, 0, 0}, {10, 0, 1}}},
+        // From 50 sweeping -400 on (100, 100, 500, 700): one anticlockwise turn from the 50 degree
+        // ray, parametric 59.46 degrees, in four quarter pieces.
+        {"a sweep beyond one turn on a figure: one line, then a whole ellipse",
+         [](GraphicsPath& p) { p.AddLine(0, 0, 10, 0); p.AddArc(100.f, 100.f, 500.f, 700.f, 50.f, -400.f); },
+         {{0, 0, 0}, {10, 0, 1}, {540.37f, 676.87f, 1}, {629.87f, 529.68f, 3}, {617.19f, 308.78f, 3},
+          {512.05f, 183.49f, 3}, {406.91f, 58.19f, 3}, {249.13f, 75.94f, 3}, {159.63f, 223.13f, 3},
+          {70.13f, 370.32f, 3}, {82.81f, 591.22f, 3}, {187.95f, 716.51f, 3}, {293.09f, 841.81f, 3},
+          {450.87f, 824.06f, 3}, {540.37f, 676.87f, 3}},
+         0.05f},
+        {"from 0 sweeping 100 on (100, 100, 500, 700): a quarter and a 13.87 degree piece",
+         [](GraphicsPath& p) { p.AddArc(100.f, 100.f, 500.f, 700.f, 0.f, 100.f); },
+         {{600, 450, 0}, {600, 643.30f, 3}, {488.07f, 800, 3}, {350, 800, 3}, {329.81f, 800, 3},
+          {309.69f, 796.57f, 3}, {290.08f, 789.80f, 3}},
+         0.05f},
         {"pie: centre, arc start, arc, closed", [](GraphicsPath& p) { p.AddPie(0.f, 0.f, 100.f, 100.f, 0.f, 90.f); },
          {{50, 50, 0}, {100, 50, 1}, {100, 50 + 50 * K, 3}, {50 + 50 * K, 100, 3}, {50, 100, 0x83}}},
+        {"pie sweeping nothing: the centre alone, closed", [](GraphicsPath& p) { p.AddPie(0.f, 0.f, 100.f, 100.f, 30.f, 0.f); },
+         {{50, 50, 0x80}}},
+        {"ellipse of zero height: 13 points on its axis", [](GraphicsPath& p) { p.AddEllipse(0.f, 10.f, 100.f, 0.f); },
+         {{100, 10, 0}, {100, 10, 3}, {50 + 50 * K, 10, 3}, {50, 10, 3}, {50 - 50 * K, 10, 3}, {0, 10, 3}, {0, 10, 3},
+          {0, 10, 3}, {50 - 50 * K, 10, 3}, {50, 10, 3}, {50 + 50 * K, 10, 3}, {100, 10, 3}, {100, 10, 0x83}}},
+        {"ellipse of zero size: 13 points in one place", [](GraphicsPath& p) { p.AddEllipse(RectF(7, 8, 0, 0)); },
+         {{7, 8, 0}, {7, 8, 3}, {7, 8, 3}, {7, 8, 3}, {7, 8, 3}, {7, 8, 3}, {7, 8, 3},
+          {7, 8, 3}, {7, 8, 3}, {7, 8, 3}, {7, 8, 3}, {7, 8, 3}, {7, 8, 0x83}}},
+        {"ellipse of negative width: starts at x + width, turns the other way",
+         [](GraphicsPath& p) { p.AddEllipse(100.f, 0.f, -100.f, 50.f); },
+         {{0, 25, 0}, {0, 25 + 25 * K, 3}, {50 - 50 * K, 50, 3}, {50, 50, 3}, {50 + 50 * K, 50, 3}, {100, 25 + 25 * K, 3},
+          {100, 25, 3}, {100, 25 - 25 * K, 3}, {50 + 50 * K, 0, 3}, {50, 0, 3}, {50 - 50 * K, 0, 3}, {0, 25 - 25 * K, 3},
+          {0, 25, 0x83}}},
     });
 }
 
@@ -156,11 +183,10 @@ TEST(GraphicsPathTest, ArcAnglesAreGeometricAndSplitFromTheStart)
     EXPECT_EQ(ring.GetPointCount(), 1 + 3 * 4);
 }
 
-TEST(GraphicsPathTest, ArcsOnEmptyBoxesFail)
+TEST(GraphicsPathTest, ArcsAndPiesOnEmptyBoxesFail)
 {
     GraphicsPath path;
     EXPECT_EQ(path.AddArc(RectF(0, 0, 0, 10), 0, 90), InvalidParameter);
-    EXPECT_EQ(path.AddEllipse(RectF(0, 0, 10, 0)), InvalidParameter);
     EXPECT_EQ(path.AddPie(RectF(0, 0, 0, 0), 0, 90), InvalidParameter);
     EXPECT_EQ(path.GetPointCount(), 0);
     EXPECT_EQ(path.GetLastStatus(), InvalidParameter);
@@ -253,8 +279,6 @@ TEST(GraphicsPathTest, QueriesAndStatus)
     ASSERT_EQ(curve.GetBounds(&b), Ok);
     EXPECT_EQ(b, RectF(0, -20, 40, 60));
     Matrix shift(1, 0, 0, 1, 5, 5);
-    curve.GetBounds(&b, &shift);
-    EXPECT_EQ(b, RectF(5, -15, 40, 60));
     WidenStyle pen;
     pen.width = 4;
     curve.GetBounds(&b, nullptr, pen);
@@ -367,12 +391,46 @@ TEST(GraphicsPathTest, ArcPieceCounts)
     // One anchor plus three points per piece of at most 90 degrees, counted from the start.
     static constexpr Case cases[] = {
         {0, 1e-4f, 4}, {0, 90, 4}, {0, 90.5f, 7}, {30, 180, 7}, {10, -270, 10}, {-80, 340, 13}, {45, 360, 13},
-        {0, -360, 13}, {0, 0, 4},
+        {0, -360, 13}, {50, -400, 13}, {0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.start << " " << c.sweep);
         GraphicsPath path;
         path.AddArc(RectF(0, 0, 100, 100), c.start, c.sweep);
         EXPECT_EQ(path.GetPointCount(), c.points);
+    }
+}
+
+TEST(GraphicsPathTest, BoundsThroughAMatrixBoxTheMappedCornersOfTheBounds)
+{
+    struct Case {
+        const char* name;
+        std::function<void(GraphicsPath&)> build;
+        Matrix matrix;
+        RectF expected;
+    };
+    const Case cases[] = {
+        {"a shift moves the control-point box", [](GraphicsPath& p) { p.AddBezier(0, 0, 10, -20, 30, 40, 40, 0); },
+         Matrix(1, 0, 0, 1, 5, 5), RectF(5, -15, 40, 60)},
+        // The box (200, 200)-(650, 800) holds the arc, its controls and the line; its corners
+        // map to x 510.4 .. 1785.4 and y 250.2 .. 970.2.
+        {"arc and line through a shear", [](GraphicsPath& p) {
+             p.AddArc(100.f, 100.f, 500.f, 700.f, 0.f, 100.f);
+             p.AddLine(200, 200, 650, 200);
+         }, Matrix(1.5f, 0, 1, 1.2f, 10.4f, 10.2f), RectF(510.4f, 250.2f, 1275, 720)},
+        // The circle's box turned 45 degrees about the origin: wider than the turned circle.
+        {"circle turned 45 degrees", [](GraphicsPath& p) { p.AddEllipse(0.f, 0.f, 100.f, 100.f); },
+         Matrix(0.70710678f, 0.70710678f, -0.70710678f, 0.70710678f, 0, 0), RectF(-70.71f, 0, 141.42f, 141.42f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphicsPath path;
+        c.build(path);
+        RectF b;
+        ASSERT_EQ(path.GetBounds(&b, &c.matrix), Ok);
+        EXPECT_NEAR(b.X, c.expected.X, 0.05f);
+        EXPECT_NEAR(b.Y, c.expected.Y, 0.05f);
+        EXPECT_NEAR(b.Width, c.expected.Width, 0.05f);
+        EXPECT_NEAR(b.Height, c.expected.Height, 0.05f);
     }
 }
