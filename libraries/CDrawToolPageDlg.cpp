@@ -150,6 +150,8 @@ void CDrawToolPageDlg::LoadPageImages()
         auto* item = new QListWidgetItem(QIcon(m_imageList[size_t(i)]),
                                          g_astrToolItemNames.GetAt(i).ToQString());
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // Long names are cut under the picture; the tip shows them whole.
+        item->setToolTip(item->text());
         m_list->addItem(item);
     }
     m_list->setUpdatesEnabled(true);
