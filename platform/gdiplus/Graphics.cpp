@@ -64,8 +64,9 @@ Graphics::Graphics(Image* image)
         SetStatus(InvalidParameter);
         return;
     }
-    m_dpiX = REAL(target->logicalDpiX());
-    m_dpiY = REAL(target->logicalDpiY());
+    // Page units and point sizes follow the image's own resolution (96 dpi unless set).
+    m_dpiX = image->GetHorizontalResolution();
+    m_dpiY = image->GetVerticalResolution();
     auto* painter = new QPainter();
     if (!painter->begin(target)) {
         delete painter;
@@ -207,7 +208,8 @@ Status Graphics::TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcS
 
 Status Graphics::SetPageUnit(Unit unit)
 {
-    if (unit < UnitWorld || unit > UnitMillimeter)
+    // World units are not a page unit.
+    if (unit <= UnitWorld || unit > UnitMillimeter)
         return SetStatus(InvalidParameter);
     m_pageUnit = unit;
     RecordState(QStringLiteral("SetPageUnit"), unit);
@@ -225,11 +227,20 @@ Status Graphics::SetPageScale(REAL scale)
 
 QTransform Graphics::PageTransform() const
 {
+    if (m_pageUnit == UnitDisplay) {
+        // Fixed by the device, whatever the page scale: a pixel on screens and bitmaps, 1/100
+        // inch on paper, where a printer DC's own mapping may already make its logical unit so.
+        if (!m_printer)
+            return QTransform();
+        const qreal mx = std::hypot(m_deviceMapping.m11(), m_deviceMapping.m12());
+        const qreal my = std::hypot(m_deviceMapping.m21(), m_deviceMapping.m22());
+        return QTransform::fromScale(m_dpiX / 100.0 / (mx > 0 ? mx : 1.0), m_dpiY / 100.0 / (my > 0 ? my : 1.0));
+    }
     qreal f = 1.0;
     switch (m_pageUnit) {
     case UnitWorld:
+    case UnitDisplay:
     case UnitPixel: f = 1.0; break;
-    case UnitDisplay: f = m_printer ? m_dpiX / 100.0 : 1.0; break;
     case UnitPoint: f = m_dpiX / 72.0; break;
     case UnitInch: f = m_dpiX; break;
     case UnitDocument: f = m_dpiX / 300.0; break;
@@ -453,7 +464,7 @@ Status Graphics::GetClipBounds(RectF* rect) const
         const QTransform back = WorldToDevice().inverted(&invertible);
         if (!invertible)
             return SetStatus(InvalidParameter);
-        r = back.map(device).boundingRect();
+        r = Region::AreaBounds(back.map(device));
     }
     *rect = RectF(REAL(r.x()), REAL(r.y()), REAL(r.width()), REAL(r.height()));
     return Ok;
@@ -485,7 +496,7 @@ Status Graphics::GetVisibleClipBounds(RectF* rect) const
     const QTransform back = WorldToDevice().inverted(&invertible);
     if (!invertible)
         return SetStatus(InvalidParameter);
-    const QRectF r = back.map(device).boundingRect();
+    const QRectF r = Region::AreaBounds(back.map(device));
     *rect = RectF(REAL(r.x()), REAL(r.y()), REAL(r.width()), REAL(r.height()));
     return Ok;
 }
@@ -494,23 +505,40 @@ BOOL Graphics::IsClipEmpty() const
 {
     bool inf = true;
     const QPainterPath device = DeviceClip(&inf);
-    return !inf && device.boundingRect().isEmpty();
+    return !inf && Region::AreaBounds(device).isEmpty();
+}
+
+// The target's pixels as an area: pixel i of n spans [i - 0.5, i + 0.5) around its centre.
+QPainterPath Graphics::DeviceArea() const
+{
+    QPainterPath area;
+    if (!m_deviceBounds.isEmpty())
+        area.addRect(m_deviceBounds.translated(-0.5, -0.5));
+    else
+        area.addRect(Region::InfiniteRect());
+    return area;
 }
 
 BOOL Graphics::IsVisible(const PointF& point) const
 {
+    // The pixel nearest the point, halves up, inside the target and the clip.
     const QPointF d = WorldToDevice().map(Q(point));
     bool inf = true;
     const QPainterPath device = DeviceClip(&inf);
-    return (inf || device.contains(d)) && (m_deviceBounds.isEmpty() || m_deviceBounds.contains(d));
+    return Region::CoversPixel(DeviceArea(), d) && (inf || Region::CoversPixel(device, d));
 }
 
 BOOL Graphics::IsVisible(const RectF& rect) const
 {
-    const QRectF d = WorldToDevice().mapRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
+    // Visible when it overlaps the target and the clip with area; touching an edge is not.
+    QPainterPath box;
+    box.addRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
+    QPainterPath seen = WorldToDevice().map(box).intersected(DeviceArea());
     bool inf = true;
     const QPainterPath device = DeviceClip(&inf);
-    return (inf || device.intersects(d)) && (m_deviceBounds.isEmpty() || m_deviceBounds.intersects(d));
+    if (!inf)
+        seen = seen.intersected(device);
+    return !Region::AreaBounds(seen).isEmpty();
 }
 
 // ---------------------------------------------------------------- painting core

@@ -75,6 +75,8 @@ public:
     Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend);
     Status TransformPoints(CoordinateSpace destSpace, CoordinateSpace srcSpace, PointF* points, INT count) const;
 
+    // Display, pixel, point, inch, document or millimetre; world is refused. Under the display
+    // unit the page scale has no effect.
     Status SetPageUnit(Unit unit);
     Unit GetPageUnit() const { return m_pageUnit; }
     Status SetPageScale(REAL scale);
@@ -123,6 +125,8 @@ public:
     Status GetClipBounds(Rect* rect) const;
     Status GetVisibleClipBounds(RectF* rect) const;
     BOOL IsClipEmpty() const;
+    // A point is visible when the device pixel nearest it (halves up) is on the target and in
+    // the clip; a rectangle when it overlaps them with area.
     BOOL IsVisible(const PointF& point) const;
     BOOL IsVisible(REAL x, REAL y) const { return IsVisible(PointF(x, y)); }
     BOOL IsVisible(const RectF& rect) const;
@@ -256,6 +260,7 @@ private:
     void InitPainter(QPainter* painter, bool ownsPainter, bool rasterGrid, const QTransform& deviceMapping);
     void InitDpi(QPaintDevice* device, bool printer);
     QTransform PageTransform() const;
+    QPainterPath DeviceArea() const;
     QTransform GridShift(bool antialias) const;
     // Sets transform, clip and hints on the painter for one call; false when nothing may be drawn.
     bool Prepare(bool antialias) const;

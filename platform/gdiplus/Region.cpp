@@ -1,7 +1,14 @@
 #include "platform/gdiplus/Region.h"
 
+#include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace Gdiplus {
 
@@ -23,6 +30,70 @@ QPainterPath PathOf(const GraphicsPath* path)
 }
 
 QRectF Region::InfiniteRect() { return QRectF(-4194304.0, -4194304.0, 8388608.0, 8388608.0); }
+
+QRectF Region::AreaBounds(const QPainterPath& area)
+{
+    // Combined areas keep their pieces overlaid (a rectangle excluded from another stays as the
+    // two rectangles, one turned back): only the simplified outline has the area's own bounds.
+    int starts = 0;
+    for (int i = 0; i < area.elementCount() && starts < 2; ++i)
+        starts += area.elementAt(i).isMoveTo() ? 1 : 0;
+    const QRectF b = starts < 2 ? area.boundingRect() : area.simplified().boundingRect();
+    return b.width() > 0 && b.height() > 0 ? b : QRectF();
+}
+
+namespace {
+// Pixel i is tested a hair right of and below its centre i (more than the rasteriser rounds
+// edges by), so an area's left and top edges hold their pixels and its right and bottom edges
+// do not.
+constexpr qreal kInside = 1.0 / 32;
+}
+
+bool Region::CoversPixel(const QPainterPath& deviceArea, const QPointF& devicePoint)
+{
+    // The pixel whose centre is nearest, halves up.
+    const QPointF pixel(std::floor(devicePoint.x() + 0.5) + kInside, std::floor(devicePoint.y() + 0.5) + kInside);
+    return deviceArea.contains(pixel);
+}
+
+bool Region::CoversAnyPixel(const QPainterPath& deviceArea)
+{
+    const QRectF bounds = AreaBounds(deviceArea);
+    if (bounds.isEmpty())
+        return false;
+    // Pixel i is in when its centre is, as CoversPixel tests it: rasterise without smoothing with
+    // the image's pixel centres there, tile by tile over the bounds so a long thin area costs no
+    // huge image.
+    constexpr int kTile = 512;
+    constexpr long long kMaxTiles = 4096;
+    const QRect span(QPoint(int(std::floor(std::max(bounds.left(), -4194304.0))), int(std::floor(std::max(bounds.top(), -4194304.0)))),
+                     QPoint(int(std::ceil(std::min(bounds.right(), 4194304.0))), int(std::ceil(std::min(bounds.bottom(), 4194304.0)))));
+    long long tiles = 0;
+    QImage mask(kTile, kTile, QImage::Format_Alpha8);
+    for (int ty = span.top(); ty <= span.bottom(); ty += kTile) {
+        for (int tx = span.left(); tx <= span.right(); tx += kTile) {
+            const QRectF tile(tx - 0.5, ty - 0.5, kTile, kTile);
+            if (!deviceArea.intersects(tile))
+                continue;
+            if (++tiles > kMaxTiles)
+                return true;  // an area that large holds pixels somewhere
+            mask.fill(0);
+            {
+                QPainter p(&mask);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setTransform(QTransform::fromTranslate(0.5 - kInside - tx, 0.5 - kInside - ty));
+                p.fillPath(deviceArea, QColor(0, 0, 0, 255));
+            }
+            for (int y = 0; y < kTile; ++y) {
+                const uchar* line = mask.constScanLine(y);
+                for (int x = 0; x < kTile; ++x)
+                    if (line[x])
+                        return true;
+            }
+        }
+    }
+    return false;
+}
 
 void Region::Combine(bool& infinite, QPainterPath& area, bool otherInfinite, const QPainterPath& other, CombineMode mode)
 {
@@ -141,21 +212,33 @@ Status Region::Transform(const Matrix* matrix)
     return Ok;
 }
 
-BOOL Region::IsVisible(const PointF& point, const Graphics*) const
+QTransform Region::ToDevice(const Graphics* g)
 {
-    return m_infinite || m_path.contains(QPointF(point.X, point.Y));
+    return g ? g->WorldToDevice() : QTransform();
 }
 
-BOOL Region::IsVisible(const RectF& rect, const Graphics*) const
+BOOL Region::IsVisible(const PointF& point, const Graphics* g) const
 {
-    return m_infinite || m_path.intersects(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
+    const QTransform toDevice = ToDevice(g);
+    return m_infinite || CoversPixel(toDevice.map(m_path), toDevice.map(QPointF(point.X, point.Y)));
+}
+
+BOOL Region::IsVisible(const RectF& rect, const Graphics* g) const
+{
+    // Only an overlap with area counts: a rectangle touching the edge shows nothing of it.
+    QPainterPath box;
+    box.addRect(QRectF(rect.X, rect.Y, rect.Width, rect.Height));
+    const QTransform toDevice = ToDevice(g);
+    if (m_infinite)
+        return !AreaBounds(toDevice.map(box)).isEmpty();
+    return !AreaBounds(toDevice.map(m_path).intersected(toDevice.map(box))).isEmpty();
 }
 
 Status Region::GetBounds(RectF* rect, const Graphics*) const
 {
     if (!rect)
         return SetStatus(InvalidParameter);
-    const QRectF b = m_infinite ? InfiniteRect() : m_path.boundingRect();
+    const QRectF b = m_infinite ? InfiniteRect() : AreaBounds(m_path);
     *rect = RectF(REAL(b.x()), REAL(b.y()), REAL(b.width()), REAL(b.height()));
     return Ok;
 }
@@ -173,19 +256,27 @@ Status Region::GetBounds(Rect* rect, const Graphics* g) const
 
 BOOL Region::IsEmpty(const Graphics*) const
 {
-    return !m_infinite && (m_path.isEmpty() || m_path.boundingRect().isEmpty());
+    return !m_infinite && (m_path.isEmpty() || AreaBounds(m_path).isEmpty());
 }
 
 BOOL Region::IsInfinite(const Graphics*) const { return m_infinite; }
 
-BOOL Region::Equals(const Region* region, const Graphics*) const
+BOOL Region::Equals(const Region* region, const Graphics* g) const
 {
     if (!region)
         return FALSE;
-    if (m_infinite || region->m_infinite)
-        return m_infinite == region->m_infinite;
-    const QPainterPath diff = m_path.subtracted(region->m_path).united(region->m_path.subtracted(m_path));
-    return diff.boundingRect().isEmpty();
+    if (m_infinite && region->m_infinite)
+        return TRUE;
+    // Equal when no device pixel lies in one and not the other.
+    QPainterPath a = m_infinite ? QPainterPath() : m_path, b = region->m_infinite ? QPainterPath() : region->m_path;
+    if (m_infinite)
+        a.addRect(InfiniteRect());
+    if (region->m_infinite)
+        b.addRect(InfiniteRect());
+    const QTransform toDevice = ToDevice(g);
+    a = toDevice.map(a);
+    b = toDevice.map(b);
+    return CoversAnyPixel(a.subtracted(b)) || CoversAnyPixel(b.subtracted(a)) ? FALSE : TRUE;
 }
 
 } // namespace Gdiplus

@@ -10,6 +10,7 @@
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/StringFormat.h"
 #include "platform/gdiplus/TextureBrush.h"
+#include "gdiplus/PathTestUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -523,4 +524,129 @@ TEST(Graphics, InvalidTargetsAndArgumentsFailQuietly)
     EXPECT_EQ(h.GetLastStatus(), Ok);
     EXPECT_EQ(h.DrawLine(&pen, 0.0f, 0.0f, std::numeric_limits<float>::infinity(), 1.0f), InvalidParameter);
     EXPECT_EQ(h.Restore(12345), InvalidParameter);
+}
+
+TEST(Graphics, VisibilityTestsTheNearestPixelOfTargetAndClip)
+{
+    Bitmap bmp(50, 50);
+    Graphics g(&bmp);
+    g.SetClip(RectF(10, 10, 30, 30));  // pixels 10..39
+    struct Point { const char* name; PointF p; BOOL visible; };
+    const Point points[] = {
+        {"9.5 rounds into the clip", PointF(9.5f, 20), TRUE},
+        {"9.4 stays out", PointF(9.4f, 20), FALSE},
+        {"39.4 is the last pixel", PointF(39.4f, 20), TRUE},
+        {"39.5 rounds past the end", PointF(39.5f, 20), FALSE},
+        {"on the clip's right edge", PointF(40, 20), FALSE},
+    };
+    for (const Point& c : points)
+        EXPECT_EQ(g.IsVisible(c.p), c.visible) << c.name;
+    struct Box { const char* name; RectF rect; BOOL visible; };
+    const Box boxes[] = {
+        {"over the clip's edge", RectF(39, 20, 5, 5), TRUE},
+        {"touching the clip's edge", RectF(40, 20, 5, 5), FALSE},
+        {"touching its corner", RectF(0, 0, 10, 10), FALSE},
+    };
+    for (const Box& c : boxes)
+        EXPECT_EQ(g.IsVisible(c.rect), c.visible) << c.name;
+
+    // Unclipped, the target's own pixels 0..49.
+    Bitmap other(50, 50);
+    Graphics whole(&other);
+    EXPECT_TRUE(whole.IsVisible(PointF(-0.5f, 5)));
+    EXPECT_FALSE(whole.IsVisible(PointF(-0.6f, 5)));
+    EXPECT_TRUE(whole.IsVisible(PointF(49.4f, 5)));
+    EXPECT_FALSE(whole.IsVisible(PointF(49.5f, 5)));
+    EXPECT_FALSE(whole.IsVisible(RectF(49.5f, 0, 10, 10)));
+    EXPECT_TRUE(whole.IsVisible(RectF(49, 0, 10, 10)));
+}
+
+TEST(Graphics, PageUnitsOnABitmapFollowItsResolution)
+{
+    // The pixels a 1 x 1 fill at the origin covers, in each unit, at the bitmap's resolution.
+    struct Case { const char* name; REAL dpi; Unit unit; REAL scale; REAL size; int pixels; };
+    static constexpr Case cases[] = {
+        {"an inch at 96 dpi", 0, UnitInch, 1, 0.5f, 48},
+        {"an inch at 192 dpi", 192, UnitInch, 1, 0.25f, 48},
+        {"points at 96 dpi", 0, UnitPoint, 1, 36, 48},
+        {"points at 144 dpi", 144, UnitPoint, 1, 36, 72},
+        {"documents at 96 dpi", 0, UnitDocument, 1, 150, 48},
+        {"millimetres at 96 dpi", 0, UnitMillimeter, 1, 12.7f, 48},
+        {"millimetres at 300 dpi", 300, UnitMillimeter, 1, 2.54f, 30},
+        {"pixels scaled", 0, UnitPixel, 2, 10, 20},
+        {"display ignores the page scale", 0, UnitDisplay, 2, 10, 10},
+        {"display at 300 dpi is still a pixel", 300, UnitDisplay, 1, 10, 10},
+    };
+    for (const Case& c : cases) {
+        Bitmap bmp(100, 100);
+        if (c.dpi > 0) {
+            ASSERT_EQ(bmp.SetResolution(c.dpi, c.dpi), Ok);
+        }
+        {
+            Graphics g(&bmp);
+            g.Clear(Color(kWhite));
+            ASSERT_EQ(g.SetPageUnit(c.unit), Ok) << c.name;
+            ASSERT_EQ(g.SetPageScale(c.scale), Ok) << c.name;
+            SolidBrush red{Color(kRed)};
+            g.FillRectangle(&red, 0.0f, 0.0f, c.size, c.size);
+        }
+        EXPECT_EQ(At(bmp, c.pixels - 1, c.pixels - 1), kRed) << c.name;
+        EXPECT_EQ(At(bmp, c.pixels, 0), kWhite) << c.name;
+        EXPECT_EQ(At(bmp, 0, c.pixels), kWhite) << c.name;
+    }
+
+    // World units are no page unit: refused, the unit stays.
+    Bitmap bmp(10, 10);
+    Graphics g(&bmp);
+    ASSERT_EQ(g.SetPageUnit(UnitPoint), Ok);
+    EXPECT_EQ(g.SetPageUnit(UnitWorld), InvalidParameter);
+    EXPECT_EQ(g.GetPageUnit(), UnitPoint);
+}
+
+TEST(Graphics, PointSizedTextFollowsTheBitmapResolution)
+{
+    // The same 12-point line measured in pixels is twice as tall at 192 dpi as at 96.
+    auto height = [](REAL dpi) {
+        Bitmap bmp(200, 100);
+        bmp.SetResolution(dpi, dpi);
+        Graphics g(&bmp);
+        g.SetPageUnit(UnitPixel);
+        Font font(QStringLiteral("Arial"), 12, FontStyleRegular, UnitPoint);
+        RectF box;
+        EXPECT_EQ(g.MeasureString(u"Hq", -1, &font, PointF(0, 0), &box), Ok);
+        return box.Height;
+    };
+    const REAL at96 = height(96);
+    // 16 pixels of em, and the line is 2355 / 2048 of it.
+    EXPECT_NEAR(at96, 16.0f * 2355 / 2048, 0.05f);
+    EXPECT_NEAR(height(192), 2 * at96, 0.05f);
+}
+
+TEST(Graphics, ClipBoundsFollowTheWorldAndPageTransforms)
+{
+    Bitmap bmp(200, 200);
+    Graphics g(&bmp);
+    g.SetClip(RectF(96, 48, 96, 48));  // device pixels, under the identity
+    struct Case { const char* name; std::function<void(Graphics&)> change; RectF bounds; };
+    const Case cases[] = {
+        {"in pixels", [](Graphics&) {}, RectF(96, 48, 96, 48)},
+        {"in inches", [](Graphics& h) { h.SetPageUnit(UnitInch); }, RectF(1, 0.5f, 1, 0.5f)},
+        {"in inches, moved by the world", [](Graphics& h) {
+             h.SetPageUnit(UnitInch);
+             h.TranslateTransform(1, 0);
+         }, RectF(0, 0.5f, 1, 0.5f)},
+        {"in points, at half scale", [](Graphics& h) {
+             h.SetPageUnit(UnitPoint);
+             h.SetPageScale(0.5f);
+         }, RectF(144, 72, 144, 72)},
+        {"excluded from, the part left", [](Graphics& h) { h.ExcludeClip(RectF(144, 48, 48, 48)); }, RectF(96, 48, 48, 48)},
+    };
+    for (const Case& c : cases) {
+        const GraphicsState s = g.Save();
+        c.change(g);
+        RectF r;
+        ASSERT_EQ(g.GetClipBounds(&r), Ok) << c.name;
+        PathTestUtil::ExpectRectNear(r, c.bounds, c.name);
+        g.Restore(s);
+    }
 }

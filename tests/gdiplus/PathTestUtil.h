@@ -1,5 +1,5 @@
 #pragma once
-// Helpers for comparing GDI+ point and type arrays in the path tests.
+// Helpers for comparing GDI+ point and type arrays and rectangles in the path and region tests.
 #include "platform/gdiplus/GraphicsPath.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,15 @@ struct TypedPoint {
     float x, y;
     int type;
 };
+
+// A rectangle within `tolerance` of the expected one, side by side.
+inline void ExpectRectNear(const Gdiplus::RectF& got, const Gdiplus::RectF& want, const char* what, float tolerance = 1e-3f)
+{
+    EXPECT_NEAR(got.X, want.X, tolerance) << what;
+    EXPECT_NEAR(got.Y, want.Y, tolerance) << what;
+    EXPECT_NEAR(got.Width, want.Width, tolerance) << what;
+    EXPECT_NEAR(got.Height, want.Height, tolerance) << what;
+}
 
 inline std::vector<TypedPoint> Read(const Gdiplus::GraphicsPath& path)
 {
