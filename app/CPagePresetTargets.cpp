@@ -9,7 +9,7 @@ using S = PresetSetter;
 constexpr uint32_t kPageSetters = S::SelectionShadow | S::CastShadow | S::BevelShadow | S::GlossEffect |
                                   S::ExtrudeEffect | S::Fancy3DEffect | S::SelectionFillColor |
                                   S::SelectionLineColor | S::SelectionLineWidth | S::SelectionLineStyle |
-                                  S::SelectionShadowColor;
+                                  S::SelectionShadowColor | S::SelectionGradientFill | S::StyleTemplate;
 }
 
 bool CPagePresetTargets::Supports(uint32_t setters) const { return m_pPage && (setters & ~kPageSetters) == 0; }
@@ -87,4 +87,39 @@ void CPagePresetTargets::SetSelectionShadowColor(COLORREF color)
 {
     if (m_pPage)
         m_pPage->SetSelectionShadowColor(color);
+}
+
+void CPagePresetTargets::SetSelectionGradientFill(int32_t preset)
+{
+    if (m_pPage)
+        m_pPage->SetSelectionGradientFill(preset);
+}
+
+void CPagePresetTargets::WriteStyleTemplate(const StyleTemplateFields& f)
+{
+    if (!m_pPage)
+        return;
+    StyleTemplate& t = m_pPage->m_style;
+    t.nFillType = f.nFillType;
+    if (f.nFillType == 1) {
+        t.clrFill = f.clrFill;
+    } else if (f.nFillType == 2) {
+        t.clrFill = f.clrGradient1;
+        t.clrFill2 = f.clrGradient2;
+        t.byFill1Alpha = f.byAlpha1;
+        t.byFill2Alpha = f.byAlpha2;
+        t.nGradientStyle = f.nGradientStyle;
+        t.nGradientAngle = f.nGradientAngle;
+    }
+    t.nEffect = f.nEffect;
+    if (f.bShadowColor)
+        t.clrShadow = f.clrShadow;
+    if (f.bShadowAlpha)
+        t.byShadowAlpha = f.byShadowAlpha;
+}
+
+void CPagePresetTargets::ApplyStyleToSelection()
+{
+    if (m_pPage)
+        m_pPage->ApplyStyleToSelection();
 }

@@ -21,9 +21,9 @@ public:
     void SetFancy3DEffect(int32_t depth, COLORREF color1, COLORREF color2) override;
     void SetSelectedCurveBrush(int32_t, int32_t) override {}
     void SetSelectionFillColor(COLORREF color, int32_t transparency) override;
-    void SetSelectionGradientFill(int32_t) override {}
-    void WriteStyleTemplate(const StyleTemplateFields&) override {}
-    void ApplyStyleToSelection() override {}
+    void SetSelectionGradientFill(int32_t preset) override;
+    void WriteStyleTemplate(const StyleTemplateFields& fields) override;
+    void ApplyStyleToSelection() override;
     void SetTextBullet(BOOL, int32_t, int32_t) override {}
     void SetSelectionLineColor(COLORREF color, BOOL connectorsToo) override;
     void SetSelectionLineWidth(int32_t width, BOOL connectorsToo) override;

@@ -75,6 +75,11 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnFlipVertical>(IDC_FLIPOBJECT),
     CommandEntry<&CZeltoView::OnFlipHorizontal>(IDC_MIRROROBJECT),
     CommandEntry<&CZeltoView::OnRotateAngle>(IDC_ROTATEANGLE),
+    CommandEntry<&CZeltoView::OnGetStyle>(768),
+    CommandEntry<&CZeltoView::OnApplyStyle>(769),
+    CommandEntry<&CZeltoView::OnNoFill>(IDC_NOTFILL),
+    CommandEntry<&CZeltoView::OnToggleOutline>(33424),
+    CommandEntry<&CZeltoView::OnToggleWindingFill>(33663),
 };
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
 
@@ -101,6 +106,7 @@ CZeltoView::~CZeltoView()
 
 void CZeltoView::LoadDefaults()
 {
+    m_copiedStyle = CopiedStyle();
     m_clrBackground = ChannelsFromProfile(ViewKey::BgColorRed, ViewKey::BgColorGreen, ViewKey::BgColorBlue);
     m_clrWallpaper = ChannelsFromProfile(ViewKey::BgWallpaperRed, ViewKey::BgWallpaperGreen, ViewKey::BgWallpaperBlue);
     m_nBackgroundType = GetProfileInt(kSectionSetting, ViewKey::BgType, 1);

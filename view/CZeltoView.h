@@ -11,6 +11,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/Colorref.h"
+#include "view/StyleRecords.h"
 #include "view/ViewSettings.h"
 
 #include <Qt>
@@ -360,6 +361,24 @@ public:
     void OnFlipHorizontal();
     void OnRotateAngle();
 
+    // Styles. Get Style copies the current object's style and arms the style tool (mode 33);
+    // Apply Style and the tool's clicks write it into objects of a compatible kind.
+    void OnGetStyle();
+    void OnApplyStyle();
+    // Writes the copied style into `target` when its kind accepts the source's kind.
+    void ApplyCopiedStyle(CDiagramObject* target);
+    // The style tool's press: every hit shape, curve, symbol or text art takes the style.
+    void ApplyStyleToolAt(CPoint page);
+    // The style template onto the selected, unlocked objects, as one modification step.
+    void ApplyStyleToSelection();
+    // Gradient preset 0..24 onto the selected, unlocked objects; others change nothing.
+    void SetSelectionGradientFill(int32_t preset);
+    // The current object's fill alpha (a bitmap image's pixels too); no undo step.
+    void SetCurrentTransparency(int32_t alpha);
+    void OnNoFill();
+    void OnToggleOutline();
+    void OnToggleWindingFill();
+
     // Image selection (the three image selection tools).
     // The topmost image whose bounds contain the page point, or null.
     CDiagramObject* ImageAtPoint(int32_t x, int32_t y) const;
@@ -481,6 +500,8 @@ public:
     CMyRectTracker m_multiTracker; // the drag of a multiple selection
     CRectTracker m_rubberBand;
     std::unique_ptr<CDiagramObject> m_pAnchorBefore; // the shape as its callout anchor drag began
+    CopiedStyle m_copiedStyle;
+    StyleTemplate m_style;
     // Image selection state: the image it applies to, its rectangle or ellipse box, the strip
     // it cuts off, the closed freehand outline (points and box) and whether one is stored.
     CDiagramObject* m_pSelImage = nullptr;

@@ -161,6 +161,9 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
         if (RotatePress(p))
             return;
         break;
+    case 33:
+        ApplyStyleToolAt(p);
+        return;
     default:
         break;
     }

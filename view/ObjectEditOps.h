@@ -66,12 +66,18 @@ struct ObjectEditOps {
     void (*trimOffStrip)(CDiagramObject& image, const CRect& strip) = nullptr;
     // Images: the colour at a point relative to the picture's top-left corner.
     COLORREF (*pickColorAt)(CDiagramObject& image, int32_t x, int32_t y) = nullptr;
-    // Images: the alpha given to every pixel of a bitmap.
+    // Images: the alpha given to every pixel of a bitmap (a PNG or GIF picture keeps its own).
     void (*applyTransparency)(CDiagramObject& image, BYTE alpha) = nullptr;
     // Images: the pixels mirrored top to bottom with the flip flag set (Flip Vertically), and
     // the horizontal mirror of the image commands (Flip Horizontally).
     void (*flipVertical)(CDiagramObject& image) = nullptr;
     void (*flipHorizontal)(CDiagramObject& image) = nullptr;
+    // The kind's own style group (curve stroke settings, text-art style and font, calendar
+    // display settings), copied from a source of the same kind.
+    void (*copyOwnStyle)(const CDiagramObject& source, CDiagramObject& target) = nullptr;
+    // Curves: the three settings of their own style in place of the base's extra group.
+    void (*readStyleExtra)(const CDiagramObject& curve, int32_t out[3]) = nullptr;
+    void (*writeStyleExtra)(CDiagramObject& curve, const int32_t in[3]) = nullptr;
 };
 
 // Moves an object as a selection move does: the kind's own offset, else its points (a shape

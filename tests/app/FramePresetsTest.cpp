@@ -372,6 +372,23 @@ TEST_F(FramePresetRouting, ShadowAndBevelPresetsReachTheCurrentShape)
     EXPECT_EQ(shape->m_clrShadow, 0u);
 }
 
+TEST_F(FramePresetRouting, AGradientPresetReachesTheCurrentShape)
+{
+    CDrawObject* shape = AddSelectedShape();
+    shape->m_clrFill = RGB(255, 255, 255);
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    ASSERT_TRUE(ribbon->HasCommand(IDC_PATHGRADIENTFILL));
+    m_frame->RunUpdatePass();
+    ASSERT_TRUE(ribbon->IsCommandEnabled(IDC_PATHGRADIENTFILL));
+    ASSERT_TRUE(ribbon->SetGallerySelection(IDC_PATHGRADIENTFILL, 6));
+    const int before = Page()->GetUndoIndex();
+    m_frame->OnCommand(IDC_PATHGRADIENTFILL);
+    EXPECT_EQ(Page()->GetUndoIndex(), before + 1);
+    EXPECT_EQ(shape->m_nFillType, 2);
+    EXPECT_EQ(shape->m_nGradientAngle, 0);
+    EXPECT_TRUE(shape->m_bFilled);
+}
+
 TEST_F(FramePresetRouting, GalleryChoiceRoutesToTheTargetsAndTestsFollowThePage)
 {
     RecordingTargets t;
