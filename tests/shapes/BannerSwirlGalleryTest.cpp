@@ -114,4 +114,56 @@ TEST_F(BannerSwirlGalleryTest, EveryBannerKindPaintsWhereItsOutlineLies)
     PaintGallery(4, 21, BannerProbes(), "banner");
 }
 
+// Probes worked out from the outlines with the defaults; (u, v) stands for (u w, v h).
+const std::vector<GalleryKind>& SwirlProbes()
+{
+    static const std::vector<GalleryKind> kinds = {
+        // Crescent: between the inner arc (its box's centre left empty) and the outer curve,
+        // which reaches 0.87 w at mid-height.
+        {5, {{95, 40, true}, {39, 40, false}}, {{64, 55, true}, {26, 60, false}}},
+        // A thin band near the bottom: the two curves cross the middle at 0.82 h and 0.74 h.
+        {8, {{60, 62, true}, {60, 20, false}}, {{40, 93, true}, {40, 30, false}}},
+        // Drop: its sides pass (0.33, 0.38) and (0.67, 0.38).
+        {9, {{60, 30, true}, {20, 30, false}}, {{40, 45, true}, {10, 45, false}}},
+        // Circle with a tail: R = 0.45 of the shorter side; the band between the right-hand
+        // arc and the tail, the lower left of the circle left out.
+        {13, {{85, 45, true}, {40, 60, false}}, {{65, 64, true}, {25, 75, false}}},
+        // Hook: the band between 0.19 h and 0.28 h where it crosses the middle.
+        {14, {{60, 19, true}, {60, 50, false}}, {{40, 28, true}, {40, 80, false}}},
+        // Scroll: the body right of the inner curve, the inside of its hook left out.
+        {15, {{78, 40, true}, {66, 16, false}}, {{52, 60, true}, {44, 24, false}}},
+        // Leaf of two lobes, from 0.31 w to 0.69 w across the middle.
+        {17, {{60, 40, true}, {20, 40, false}, {100, 40, false}}, {{40, 60, true}, {13, 60, false}}},
+    };
+    return kinds;
+}
+
+TEST_F(BannerSwirlGalleryTest, EverySwirlKindPaintsWhereItsOutlineLies)
+{
+    PaintGallery(5, 29, SwirlProbes(), "swirl");
+}
+
+// Every kind of both tables leaves ink, and the first kind past each table none.
+TEST_F(BannerSwirlGalleryTest, EveryKindOfTheTablesPaintsAndNoOtherDoes)
+{
+    for (auto [category, last] : {std::pair{4, 20}, std::pair{5, 28}})
+        for (int32_t kind = 1; kind <= last + 1; ++kind) {
+            CDrawObject shape = Shape(category, kind, 120, 80);
+            const auto cell = gallery::PaintCell(shape, kCell, kCell);
+            int fill = 0, ink = 0;
+            for (int y = 0; y < kCell; ++y)
+                for (int x = 0; x < kCell; ++x) {
+                    const ARGB c = PixelAt(*cell, x, y);
+                    fill += c == kFillArgb;
+                    ink += c != gallery::kPaper;
+                }
+            if (kind <= last) {
+                EXPECT_GT(fill, 20) << category << "/" << kind;
+                EXPECT_GT(ink, fill) << category << "/" << kind << ": stroked too";
+            } else {
+                EXPECT_EQ(ink, 0) << category << "/" << kind;
+            }
+        }
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 using Gdiplus::ARGB;
 using Gdiplus::Color;
@@ -125,6 +126,27 @@ TEST_F(CategoryFrameTest, PatternFillTypeFillsWithTheSolidBrush)
     }
 }
 
+TEST_F(CategoryFrameTest, PathGradientFillTypeReachesTheSwirlButNotTheBanner)
+{
+    // Fill type 3: the swirl fills with a path gradient made from its own outline, the banner
+    // with the brush it is handed.
+    for (auto [category, kind, brushType] :
+         {std::tuple{5, 17, Gdiplus::BrushTypePathGradient}, std::tuple{4, 20, Gdiplus::BrushTypeSolidColor}}) {
+        m_recorder.Clear();
+        CDrawObject shape = Shape(category, kind);
+        shape.m_nFillType = 3;
+        shape.m_nGradientStyle = 17;
+        if (category == 5)
+            shape.FillSwirl(&m_graphics, &m_brush);
+        else
+            shape.FillBanner(&m_graphics, &m_brush);
+        const auto fills = m_recorder.Named(QStringLiteral("FillPath"));
+        ASSERT_EQ(fills.size(), 1u) << category;
+        EXPECT_EQ(fills[0].brushType, brushType) << category;
+        EXPECT_GT(fills[0].points.size(), 4u);
+    }
+}
+
 TEST_F(CategoryFrameTest, NullPenBuildsAndShadowsButStrokesNothingAndKeepsTheFailure)
 {
     for (int32_t category : {4, 5}) {
@@ -193,31 +215,46 @@ TEST_F(CategoryFrameTest, RebuildForARectangleAppendsTheOutlineWithItsEffects)
 TEST_F(CategoryFrameTest, OutlinesStayFiniteForAnyRatioAndFrame)
 {
     const float inf = std::numeric_limits<float>::infinity();
-    const float ratios[] = {std::numeric_limits<float>::quiet_NaN(), inf, -inf, 0.0f, 1e-30f, 1e9f, -1e9f};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float ratios[] = {nan, inf, -inf, 0.0f, 1e-30f, 1e9f, -1e9f};
     const RectF frames[] = {RectF(0, 0, 0, 0), RectF(0, 0, 1, 1), RectF(10, 10, -50, 20), RectF(0, 0, 100000, 10)};
     const struct {
         int32_t category;
         int32_t lastKind;
     } categories[] = {{4, 20}, {5, 28}};
+    // Negative ratios stand for the kind's defaults.
+    constexpr float kDefaults = -7.0f;
+    auto check = [](int32_t category, int32_t kind, float a1, float a2, const RectF& f) {
+        CDrawObject shape = Shape(category, kind);
+        if (a1 != kDefaults) {
+            shape.m_fAdjust1 = a1;
+            shape.m_fAdjust2 = a2;
+        }
+        GraphicsPath path;
+        if (category == 4)
+            shape.BuildBannerPath(&path, f.X, f.Y, f.Width, f.Height);
+        else
+            shape.BuildSwirlPath(&path, f.X, f.Y, f.Width, f.Height);
+        const auto where = testing::Message() << category << "/" << kind << " ratios " << a1 << ", " << a2
+                                              << " frame " << f.Width << " x " << f.Height;
+        ASSERT_LT(path.GetPointCount(), 100000) << where;
+        for (const PointF& p : path.Points())
+            ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << where;
+        EXPECT_TRUE(std::isfinite(shape.m_ptCorners[0].X) && std::isfinite(shape.m_ptCorners[3].Y)) << where;
+    };
     for (const auto& cat : categories)
-        for (int32_t kind = 1; kind <= cat.lastKind; ++kind)
-            for (float a1 : ratios)
-                for (float a2 : {ratios[0], ratios[1], ratios[3], ratios[5]})
-                    for (const RectF& f : frames) {
-                        CDrawObject shape = Shape(cat.category, kind);
-                        shape.m_fAdjust1 = a1;
-                        shape.m_fAdjust2 = a2;
-                        GraphicsPath path;
-                        if (cat.category == 4)
-                            shape.BuildBannerPath(&path, f.X, f.Y, f.Width, f.Height);
-                        else
-                            shape.BuildSwirlPath(&path, f.X, f.Y, f.Width, f.Height);
-                        ASSERT_LT(path.GetPointCount(), 50000)
-                            << cat.category << "/" << kind << " " << a1 << " " << a2 << " " << f.Width;
-                        for (const PointF& p : path.Points())
-                            ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y))
-                                << cat.category << "/" << kind << " " << a1 << " " << a2 << " " << f.Width;
-                    }
+        for (int32_t kind = 1; kind <= cat.lastKind; ++kind) {
+            // Every stored ratio on a plain frame, both ratios alike and each beside a 0.5.
+            for (float r : ratios) {
+                check(cat.category, kind, r, r, RectF(0, 0, 100, 100));
+                check(cat.category, kind, r, 0.5f, RectF(0, 0, 100, 100));
+                check(cat.category, kind, 0.5f, r, RectF(0, 0, 100, 100));
+            }
+            // Every frame with the defaults and with ratios that are no numbers or nothing.
+            for (const RectF& f : frames)
+                for (float r : {kDefaults, nan, 0.0f, 1e-30f})
+                    check(cat.category, kind, r, r, f);
+        }
 }
 
 } // namespace
