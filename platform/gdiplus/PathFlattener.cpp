@@ -5,46 +5,77 @@
 
 namespace Gdiplus {
 
-// Uniform steps in t: a chord over a parameter step h strays at most h^2 / 8 x max|B''| from
-// the curve, and |B''| <= 6 x max(|P0 - 2 P1 + P2|, |P1 - 2 P2 + P3|), so that many steps keep
-// every chord within the flatness.
+namespace {
+
+// Halvings of one Bezier at most: 4,096 line points, however far the curve reaches.
+constexpr int kMaxDepth = 12;
+
+struct Cubic {
+    double x[4], y[4];
+};
+
+// Whether a control point strays farther than `f` from the chord p0 p3 (from its nearer end
+// beyond the chord's ends). The curve lies within the hull of its four points, so within the
+// farther of the two. Squared lengths throughout: this runs for every piece of every curve.
+bool StraysBeyond(const Cubic& c, int i, double f)
+{
+    const double dx = c.x[3] - c.x[0], dy = c.y[3] - c.y[0];
+    const double px = c.x[i] - c.x[0], py = c.y[i] - c.y[0];
+    const double l2 = dx * dx + dy * dy, along = px * dx + py * dy;
+    if (along <= 0 || l2 <= 0)
+        return px * px + py * py > f * f;
+    if (along >= l2)
+        return (px - dx) * (px - dx) + (py - dy) * (py - dy) > f * f;
+    const double cross = px * dy - py * dx;
+    return cross * cross > f * f * l2;
+}
+
+// Halves the curve at t = 1/2 (de Casteljau) until both control points lie within the
+// flatness of the chord, then keeps the chord's end. Coordinates that are not numbers compare
+// false and end the halving at once.
+void Subdivide(const Cubic& c, double flatness, int depth, std::vector<PointF>& out)
+{
+    if (depth >= kMaxDepth || !(StraysBeyond(c, 1, flatness) || StraysBeyond(c, 2, flatness))) {
+        out.emplace_back(float(c.x[3]), float(c.y[3]));
+        return;
+    }
+    Cubic left, right;
+    auto split = [](const double* v, double* l, double* r) {
+        const double a = (v[0] + v[1]) / 2, b = (v[1] + v[2]) / 2, d = (v[2] + v[3]) / 2;
+        const double ab = (a + b) / 2, bd = (b + d) / 2, m = (ab + bd) / 2;
+        l[0] = v[0], l[1] = a, l[2] = ab, l[3] = m;
+        r[0] = m, r[1] = bd, r[2] = d, r[3] = v[3];
+    };
+    split(c.x, left.x, right.x);
+    split(c.y, left.y, right.y);
+    Subdivide(left, flatness, depth + 1, out);
+    Subdivide(right, flatness, depth + 1, out);
+}
+
+} // namespace
+
 void PathFlattener::FlattenCubic(const PointF& p0, const PointF& c1, const PointF& c2, const PointF& p3, REAL flatness,
                                  std::vector<PointF>& out)
 {
-    const double ax = double(p0.X) - 2.0 * c1.X + c2.X, ay = double(p0.Y) - 2.0 * c1.Y + c2.Y;
-    const double bx = double(c1.X) - 2.0 * c2.X + p3.X, by = double(c1.Y) - 2.0 * c2.Y + p3.Y;
-    const double m = std::sqrt(std::max(ax * ax + ay * ay, bx * bx + by * by));
-    double steps = std::ceil(std::sqrt(0.75 * m / double(flatness)));
-    if (!std::isfinite(steps) || steps < 1)
-        steps = 1;
-    const int n = int(std::min(steps, 4096.0));
-    for (int i = 1; i < n; ++i) {
-        const double t = double(i) / n, u = 1 - t;
-        const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
-        out.emplace_back(float(w0 * p0.X + w1 * c1.X + w2 * c2.X + w3 * p3.X),
-                         float(w0 * p0.Y + w1 * c1.Y + w2 * c2.Y + w3 * p3.Y));
-    }
-    out.push_back(p3);
+    const Cubic c{{p0.X, c1.X, c2.X, p3.X}, {p0.Y, c1.Y, c2.Y, p3.Y}};
+    Subdivide(c, double(flatness), 0, out);
 }
 
 void PathFlattener::Flatten(std::vector<PointF>& points, std::vector<BYTE>& types, REAL flatness)
 {
     std::vector<PointF> outPoints;
     std::vector<BYTE> outTypes;
-    outPoints.reserve(points.size());
-    outTypes.reserve(types.size());
-    std::vector<PointF> piece;
+    // Curves become a few line points each: room for that, so the lists grow once.
+    outPoints.reserve(points.size() * 4);
+    outTypes.reserve(types.size() * 4);
     const size_t n = points.size();
     for (size_t i = 0; i < n; ++i) {
         const BYTE kind = types[i] & PathPointTypePathTypeMask;
         if (kind == PathPointTypeBezier && i + 2 < n && !outPoints.empty()) {
-            piece.clear();
-            FlattenCubic(outPoints.back(), points[i], points[i + 1], points[i + 2], flatness, piece);
-            const BYTE flags = types[i + 2] & BYTE(~PathPointTypePathTypeMask);
-            for (size_t k = 0; k < piece.size(); ++k) {
-                outPoints.push_back(piece[k]);
-                outTypes.push_back(k + 1 == piece.size() ? BYTE(PathPointTypeLine | flags) : BYTE(PathPointTypeLine));
-            }
+            const PointF from = outPoints.back();
+            FlattenCubic(from, points[i], points[i + 1], points[i + 2], flatness, outPoints);
+            outTypes.resize(outPoints.size(), PathPointTypeLine);
+            outTypes.back() |= types[i + 2] & BYTE(~PathPointTypePathTypeMask);
             i += 2;
             continue;
         }

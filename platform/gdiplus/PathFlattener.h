@@ -1,6 +1,8 @@
 #pragma once
 // Turns the Bezier runs of GDI+ point and type arrays into line points, never farther than a
-// flatness from the curve. Figure starts, closing flags and markers stay where they were.
+// flatness from the curve. Each Bezier is halved until its control points lie within the
+// flatness of the chord, so the points fall where the native library puts them. Figure starts,
+// closing flags and markers stay where they were.
 #include "platform/gdiplus/GdiplusTypes.h"
 
 #include <vector>

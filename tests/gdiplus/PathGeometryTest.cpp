@@ -87,6 +87,56 @@ TEST(PathGeometryTest, FlattenStaysWithinTheFlatness)
     ExpectPath(line, {{10, 10, 0}, {20, 20, 1}});
 }
 
+TEST(PathGeometryTest, FlattenHalvesEachBezierAsTheNativeLibraryDoes)
+{
+    // Each Bezier is halved until both control points lie within the flatness of the chord:
+    // the quarter circle's control points stray 19.5 from its chord, 5.07 after one halving,
+    // 1.28 after two and 0.32 after three, so flatness 1 takes 8 pieces and 0.25 takes 16.
+    struct Case {
+        const char* name;
+        REAL flatness;
+        std::vector<PathTestUtil::TypedPoint> expected;
+    };
+    const Case cases[] = {
+        {"quarter circle at flatness 1: 9 points", 1.0f,
+         {{100, 50, 0}, {98.984f, 60.077f, 1}, {96.071f, 69.462f, 1}, {91.461f, 77.955f, 1}, {85.355f, 85.355f, 1},
+          {77.955f, 91.461f, 1}, {69.462f, 96.071f, 1}, {60.077f, 98.984f, 1}, {50, 100, 1}}},
+        {"quarter circle at flatness 0.25: 17 points", 0.25f,
+         {{100, 50, 0}, {99.742f, 55.112f, 1}, {98.984f, 60.077f, 1}, {97.752f, 64.868f, 1}, {96.071f, 69.462f, 1},
+          {93.965f, 73.833f, 1}, {91.461f, 77.955f, 1}, {88.582f, 81.805f, 1}, {85.355f, 85.355f, 1},
+          {81.805f, 88.582f, 1}, {77.955f, 91.461f, 1}, {73.833f, 93.965f, 1}, {69.462f, 96.071f, 1},
+          {64.868f, 97.752f, 1}, {60.077f, 98.984f, 1}, {55.112f, 99.742f, 1}, {50, 100, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphicsPath path;
+        path.AddArc(0.f, 0.f, 100.f, 100.f, 0.f, 90.f);
+        ASSERT_EQ(path.Flatten(nullptr, c.flatness), Ok);
+        ExpectPath(path, c.expected, 0.05f);
+    }
+    // The native figures as recorded, to the half unit.
+    const PointF recorded[] = {{100, 50}, {99, 60}, {96, 69.5f}, {91.5f, 78}, {85.5f, 85.5f},
+                               {78, 91.5f}, {69.5f, 96}, {60, 99}, {50, 100}};
+    GraphicsPath quarter;
+    quarter.AddArc(0.f, 0.f, 100.f, 100.f, 0.f, 90.f);
+    quarter.Flatten(nullptr, 1.0f);
+    ASSERT_EQ(quarter.GetPointCount(), 9);
+    for (size_t i = 0; i < 9; ++i) {
+        EXPECT_NEAR(quarter.Points()[i].X, recorded[i].X, 0.25f) << i;
+        EXPECT_NEAR(quarter.Points()[i].Y, recorded[i].Y, 0.25f) << i;
+    }
+    // Control points on the chord between its ends: the Bezier is one line.
+    GraphicsPath straight;
+    straight.AddBezier(0, 0, 10, 0, 20, 0, 30, 0);
+    straight.Flatten(nullptr, 0.25f);
+    ExpectPath(straight, {{0, 0, 0}, {30, 0, 1}});
+    // Control points on the chord's line but beyond its end still bend it back: halved.
+    GraphicsPath overshoot;
+    overshoot.AddBezier(0, 0, 40, 0, 40, 0, 30, 0);
+    overshoot.Flatten(nullptr, 0.25f);
+    EXPECT_GT(overshoot.GetPointCount(), 2);
+}
+
 TEST(PathGeometryTest, WidenOpenAndClosedFigures)
 {
     struct Case {
