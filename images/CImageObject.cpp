@@ -36,6 +36,15 @@ void CImageObject::InitImageDefaults()
     m_scaled = std::make_unique<ScaledPictureCache>();
 }
 
+void CImageObject::SetNameFromPath(const QString& path)
+{
+    // The name is what follows the last separator; a path with none after its first
+    // character leaves the name as it is.
+    const qsizetype slash = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
+    if (slash > 0)
+        m_strName = CString(path.mid(slash + 1));
+}
+
 void CImageObject::ResetPerspectivePoints()
 {
     const float l = float(m_rcBounds.left), t = float(m_rcBounds.top);
@@ -75,11 +84,7 @@ CImageObject::CImageObject(const CString& path)
     ResetPerspectivePoints();
     m_strFilePath = path;
     m_strTextureFile = path;
-    // The name is what follows the last separator; a path with none after its first
-    // character has no name.
-    const qsizetype slash = std::max(p.lastIndexOf('\\'), p.lastIndexOf('/'));
-    if (slash > 0)
-        m_strName = CString(p.mid(slash + 1));
+    SetNameFromPath(p);
 }
 
 CImageObject::CImageObject(const CImageObject& src, LightCopyTag)
@@ -150,6 +155,32 @@ void CImageObject::LoadImageFile(const CString& path)
         return;
     delete m_pImage;
     m_pImage = LoadPicture(path);
+}
+
+void CImageObject::TakePictureFile(const CString& path)
+{
+    if (path.IsEmpty())
+        return;
+    m_nImageType = 1;
+    LoadImageFile(path);
+    m_nClipShape = 0;
+    m_bLocked = FALSE;
+    m_nRotation = 0;
+    m_bBeveled = FALSE;
+    m_bTornEdge = FALSE;
+    m_bImageShadow = FALSE;
+    m_bCircleFade = FALSE;
+    m_nImageShadowDir = 0;
+    const QString p = path.ToQString();
+    m_strExtension = CString(p.right(3));
+    m_strFilePath = path;
+    SetNameFromPath(p);
+}
+
+void CImageObject::PlaceAt(const CRect& bounds)
+{
+    m_rcBounds = bounds;
+    ResetPerspectivePoints();
 }
 
 void CImageObject::RotateQuarter(int32_t angle)

@@ -83,6 +83,12 @@ public:
 
     // Drops the picture and loads a new one from `path`; an empty path keeps the picture.
     void LoadImageFile(const CString& path);
+    // A picture file dropped on the image: a bitmap loaded from `path`, which also gives the
+    // extension, source path and name; clip shape, lock, rotation, bevel, torn edge, shadow
+    // and circle fade are cleared.
+    void TakePictureFile(const CString& path);
+    // Sets the bounds and puts the perspective points at their corners.
+    void PlaceAt(const CRect& bounds);
     // Turns the bitmap a quarter clockwise (+90) or anticlockwise (-90) and swaps the bounds'
     // width and height about their centre.
     void RotateQuarter(int32_t angle);
@@ -132,6 +138,8 @@ private:
 
     // Every constructor's defaults and registration of the kind.
     void InitImageDefaults();
+    // The name from the part of `path` after its last separator.
+    void SetNameFromPath(const QString& path);
     // Perspective points at the corners of the bounds.
     void ResetPerspectivePoints();
     // The picture stretched into the rectangle, through the scaled-picture cache when the

@@ -15,11 +15,4 @@ ObjectFacts ImageFacts(const CDiagramObject& object)
 }
 }
 
-void RegisterImageKind()
-{
-    static const bool registered = [] {
-        SetObjectFactsReader(OBJ_IMAGE, &ImageFacts);
-        return true;
-    }();
-    (void)registered;
-}
+void RegisterImageKind() { SetObjectFactsReader(OBJ_IMAGE, &ImageFacts); }

@@ -80,6 +80,7 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnNoFill>(IDC_NOTFILL),
     CommandEntry<&CZeltoView::OnToggleOutline>(33424),
     CommandEntry<&CZeltoView::OnToggleWindingFill>(33663),
+    CommandEntry<&CZeltoView::OnInsertImage>(IDC_INSERTIMAGE),
 };
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
 

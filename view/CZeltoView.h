@@ -62,6 +62,8 @@ public:
     // The pointer-position and object texts of the status bar changed.
     virtual void SetStatusCursorText(const CString& text) { Q_UNUSED(text); }
     virtual void SetStatusObjectText(const CString& text) { Q_UNUSED(text); }
+    // A point on the screen in client coordinates; a window that is not shown takes it as is.
+    virtual CPoint ScreenToClient(const CPoint& screen) const { return screen; }
 };
 
 // The pointer shape a page view asks for: a program cursor resource, a standard shape, or
@@ -253,6 +255,25 @@ public:
     // records one creation step for it; then repaints.
     void AddCreatedObject(CDiagramObject* object, bool makeCurrent = true);
 
+    // Pictures and drawings from files (CZeltoViewImage.cpp).
+    // Insert Image: asks for a picture or drawing file and places it at the screen point
+    // (200, 100).
+    void OnInsertImage();
+    // Places a file at a screen point: onto the object there that takes a picture as its
+    // texture, else by kind (0 symbol, 1 PNG or GIF, 2 metafile, 3 SVG, 4 BMP or JPEG) as a
+    // new object, one undo step either way. An empty path does nothing.
+    void InsertFileAt(int32_t nKind, const CString& path, CPoint screen);
+    // The topmost object whose bounds hold the logical point and that a dropped picture fills:
+    // an empty picture frame, a shape or curve without fill; null when none.
+    CDiagramObject* FindFillTargetAt(int32_t x, int32_t y);
+    // Gives the object the file as its texture (a closed curve or a shape) or picture.
+    void SetTextureFromFile(CDiagramObject* object, const CString& path);
+    // The kind InsertFileAt takes for a chosen file, from the last three characters of its
+    // path compared without regard to case.
+    static int32_t InsertKindOfPath(const CString& path);
+    // A new image object of `path` over `box`, as paste and insertion make it.
+    static CDiagramObject* MakeImageObject(const CString& path, int32_t imageType, const CRect& box);
+
     // Grouping and locking of the selection.
     void OnGroup();
     void OnUngroup();
@@ -336,7 +357,7 @@ public:
     void OnClearClipboard();
     void OnPasteFromClipboard();
     // Makes the objects the system clipboard's text, bitmap and metafile become; the text and
-    // image classes register them. Null makes nothing.
+    // image classes register them. A null text maker makes nothing; images have their own.
     using TextMaker = CDiagramObject* (*)(const CString& text, const CRect& box);
     using ImageMaker = CDiagramObject* (*)(const CString& path, int32_t imageType, const CRect& box);
     static void SetPastedObjectMakers(TextMaker text, ImageMaker image);

@@ -25,7 +25,7 @@ namespace {
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
 
 CZeltoView::TextMaker s_makeText = nullptr;
-CZeltoView::ImageMaker s_makeImage = nullptr;
+CZeltoView::ImageMaker s_makeImage = &CZeltoView::MakeImageObject;
 
 // The table's row or column selection when the object is a table with whole rows or columns
 // selected, else 0.
@@ -92,7 +92,8 @@ QString PastedFileName(const char16_t* format, int n) { return QString::fromUtf1
 void CZeltoView::SetPastedObjectMakers(TextMaker text, ImageMaker image)
 {
     s_makeText = text;
-    s_makeImage = image;
+    // Images have their own maker: a null one puts it back.
+    s_makeImage = image ? image : &CZeltoView::MakeImageObject;
 }
 
 void CZeltoView::OnCopy()

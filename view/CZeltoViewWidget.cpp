@@ -151,6 +151,12 @@ void CZeltoViewWidget::Invalidate(const CRect* rect)
 
 void CZeltoViewWidget::UpdateNow() { viewport()->repaint(); }
 
+CPoint CZeltoViewWidget::ScreenToClient(const CPoint& screen) const
+{
+    const QPoint p = viewport()->mapFromGlobal(QPoint(screen.x, screen.y));
+    return CPoint(p.x(), p.y());
+}
+
 CSize CZeltoViewWidget::ClientSize() const
 {
     const QSize s = viewport()->size();

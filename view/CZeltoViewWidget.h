@@ -25,6 +25,7 @@ public:
     void Invalidate(const CRect* rect) override;
     void UpdateNow() override;
     CSize ClientSize() const override;
+    CPoint ScreenToClient(const CPoint& screen) const override;
     void ScrollStateChanged() override;
     void SetStatusCursorText(const CString& text) override;
     void SetStatusObjectText(const CString& text) override;

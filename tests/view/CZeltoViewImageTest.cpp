@@ -1,0 +1,174 @@
+// Pictures from files on the page: Insert Image, files placed at a point, pictures dropped on
+// an object that takes them, and pasted pictures becoming image objects.
+#include "document/CZeltoDoc.h"
+#include "images/CImageObject.h"
+#include "platform/gdiplus/Image.h"
+#include "platform/mfc/CFileDialog.h"
+#include "platform/mfc/Profile.h"
+#include "view/CZeltoView.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class ImagePage : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        SetProfileFile(m_dir.filePath(QStringLiteral("profile.ini")));
+        m_doc = std::make_unique<CZeltoDoc>();
+        m_previousDoc = g_pDoc;
+        g_pDoc = m_doc.get();
+        m_view = m_doc->GetPage(0);
+        m_view->OnInitialUpdate();
+        m_previousView = g_pActiveView;
+        g_pActiveView = m_view;
+    }
+    void TearDown() override
+    {
+        SetFileDialogRunner({});
+        g_pActiveView = m_previousView;
+        g_pDoc = m_previousDoc;
+        m_doc.reset();
+        SetProfileFile(QString());
+    }
+    QString Picture(const QString& name, int w, int h, const char* format = "PNG")
+    {
+        QImage pixels(w, h, QImage::Format_ARGB32);
+        pixels.fill(0xFF336699);
+        const QString path = m_dir.filePath(name);
+        pixels.save(path, format);
+        return path;
+    }
+    CImageObject* ImageAt(int index)
+    {
+        POSITION pos = m_view->m_objects.FindIndex(index);
+        return pos ? dynamic_cast<CImageObject*>(static_cast<CDiagramObject*>(m_view->m_objects.GetAt(pos))) : nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CZeltoDoc> m_doc;
+    CZeltoView* m_view = nullptr;
+    CZeltoDoc* m_previousDoc = nullptr;
+    CPageViewServices* m_previousView = nullptr;
+};
+
+}
+
+TEST(InsertKind, FromTheLastThreeCharacters)
+{
+    struct Case {
+        const char* path;
+        int kind;
+    } cases[] = {
+        {"/p/photo.jpeg", 4}, {"/p/a.JPG", 4}, {"/p/b.bmp", 4}, {"/p/c.PNG", 1}, {"/p/d.gif", 1},
+        {"/p/e.Svg", 3},      {"/p/f.EMF", 2}, {"/p/g.wmf", 2}, {"/p/h.tif", 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CZeltoView::InsertKindOfPath(CString(c.path)), c.kind) << c.path;
+}
+
+TEST_F(ImagePage, APictureIsPlacedAtItsOwnSizeAsOneStep)
+{
+    const QString path = Picture("photo.jpg", 64, 48, "JPG");
+    const CPoint at = m_view->ClientToPage(CPoint(200, 100));
+    m_view->InsertFileAt(4, CString(path), CPoint(200, 100));
+    ASSERT_EQ(m_view->m_objects.GetCount(), 1);
+    CImageObject* image = ImageAt(0);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->m_rcBounds, CRect(at.x, at.y, at.x + 64, at.y + 48));
+    EXPECT_EQ(image->m_ptPerspective[3], Gdiplus::PointF(float(at.x + 64), float(at.y + 48)));
+    EXPECT_TRUE(image->m_bSelected);
+    EXPECT_EQ(m_view->m_pCurrent, image);
+    EXPECT_EQ(image->m_nPage, m_view->m_nPageIndex);
+    EXPECT_EQ(m_view->m_nUndoIndex, 1);
+    EXPECT_TRUE(m_doc->IsModified());
+    m_view->OnUndo();
+    EXPECT_EQ(m_view->m_objects.GetCount(), 0);
+    m_view->OnRedo();
+    ASSERT_EQ(m_view->m_objects.GetCount(), 1);
+    ASSERT_TRUE(ImageAt(0));
+    EXPECT_TRUE(ImageAt(0)->HasBitmapPixels()) << "redo puts back the picture";
+
+    // An empty path does nothing; a file that cannot be read gives an empty picture.
+    m_view->InsertFileAt(4, CString(), CPoint(0, 0));
+    EXPECT_EQ(m_view->m_objects.GetCount(), 1);
+    m_view->InsertFileAt(1, CString(m_dir.filePath("missing.png")), CPoint(500, 400));
+    ASSERT_EQ(m_view->m_objects.GetCount(), 2);
+    EXPECT_TRUE(ImageAt(1)->m_rcBounds.IsRectEmpty());
+}
+
+TEST_F(ImagePage, ADroppedPictureFillsTheObjectThatTakesIt)
+{
+    // An empty picture frame under the point takes the picture.
+    auto* frame = new CImageObject();
+    const CPoint at = m_view->ClientToPage(CPoint(200, 100));
+    frame->m_rcBounds = CRect(at.x - 10, at.y - 10, at.x + 90, at.y + 70);
+    frame->m_nRotation = 30;
+    frame->m_bLocked = TRUE;
+    frame->m_nClipShape = 2;
+    m_view->m_objects.AddTail(frame);
+    const QString path = Picture("fill.png", 20, 10);
+    m_view->InsertFileAt(1, CString(path), CPoint(200, 100));
+    ASSERT_EQ(m_view->m_objects.GetCount(), 1);
+    CImageObject* filled = ImageAt(0);
+    ASSERT_TRUE(filled->HasBitmapPixels());
+    EXPECT_EQ(filled->m_nImageType, 1);
+    EXPECT_EQ(filled->m_rcBounds, CRect(at.x - 10, at.y - 10, at.x + 90, at.y + 70)) << "the frame keeps its size";
+    EXPECT_EQ(filled->m_nRotation, 0);
+    EXPECT_FALSE(filled->m_bLocked);
+    EXPECT_EQ(filled->m_nClipShape, 0);
+    EXPECT_EQ(filled->m_strName.ToQString(), "fill.png");
+    EXPECT_EQ(filled->m_strExtension.ToQString(), "png");
+    EXPECT_EQ(m_view->m_nUndoIndex, 1);
+    m_view->OnUndo();
+    ASSERT_TRUE(ImageAt(0));
+    EXPECT_EQ(ImageAt(0)->m_pImage, nullptr) << "undo gives back the empty frame";
+
+    // A frame that holds a picture does not take another: a new image is placed.
+    m_view->OnRedo();
+    m_view->InsertFileAt(1, CString(path), CPoint(200, 100));
+    EXPECT_EQ(m_view->m_objects.GetCount(), 2);
+}
+
+TEST_F(ImagePage, InsertImageRemembersTheChosenFilter)
+{
+    const QString path = Picture("chosen.PNG", 30, 20);
+    std::vector<int> asked;
+    QStringList filters;
+    SetFileDialogRunner([&](FileDialogRequest& r) {
+        asked.push_back(r.filterIndex);
+        filters = r.filters;
+        r.chosen = QStringList{path};
+        r.filterIndex = 1;
+        return true;
+    });
+    m_view->OnInsertImage();
+    ASSERT_EQ(m_view->m_objects.GetCount(), 1);
+    EXPECT_TRUE(ImageAt(0)->m_bPngGif) << "kind 1 from the capital extension";
+    EXPECT_EQ(ImageAt(0)->m_rcBounds.Width(), 30);
+    m_view->OnInsertImage();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], 1) << "the index chosen last";
+    ASSERT_GE(filters.size(), 7);
+    EXPECT_TRUE(filters[2].contains("*.png") && filters[2].contains("*.PNG")) << filters[2].toStdString();
+
+    SetFileDialogRunner([](FileDialogRequest&) { return false; });
+    m_view->OnInsertImage();
+    EXPECT_EQ(m_view->m_objects.GetCount(), 2) << "Cancel does nothing";
+}
+
+TEST_F(ImagePage, PastedPicturesBecomeImages)
+{
+    const QString path = Picture("pasted.bmp", 12, 8, "BMP");
+    std::unique_ptr<CDiagramObject> made(CZeltoView::MakeImageObject(CString(path), 1, CRect(5, 5, 17, 13)));
+    auto* image = dynamic_cast<CImageObject*>(made.get());
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->HasBitmapPixels());
+    EXPECT_EQ(image->m_rcBounds, CRect(5, 5, 17, 13));
+    EXPECT_EQ(image->m_ptPerspective[1], Gdiplus::PointF(17, 5));
+}
