@@ -29,6 +29,28 @@ V Unit(V a)
 // The left of a direction on the y-down page.
 V Left(V d) { return {d.y, -d.x}; }
 
+// 4/3 tan(22.5 degrees): the handle of a quarter-circle Bezier per unit radius.
+constexpr double kQuarterHandle = 0.55228474983079;
+
+// One closed figure of the outline: line points, and the Bezier runs of round caps.
+struct Ring {
+    std::vector<V> points;
+    std::vector<BYTE> types;
+    size_t size() const { return points.size(); }
+    void push_back(V p)
+    {
+        points.push_back(p);
+        types.push_back(PathPointTypeLine);
+    }
+    void Bezier(V c1, V c2, V end)
+    {
+        for (V p : {c1, c2, end}) {
+            points.push_back(p);
+            types.push_back(PathPointTypeBezier);
+        }
+    }
+};
+
 struct Figure {
     std::vector<V> points;
     bool closed = false;
@@ -69,7 +91,7 @@ public:
 
     // Points of an arc about `c` from direction `from` turning by `sweep` radians, both ends
     // excluded.
-    void Arc(V c, V from, double sweep, std::vector<V>& out) const
+    void Arc(V c, V from, double sweep, Ring& out) const
     {
         const double step = m_half > m_flatness ? 2 * std::acos(1 - m_flatness / m_half) : 3.14159265358979 / 2;
         const double pieces = std::ceil(std::fabs(sweep) / step);
@@ -83,7 +105,7 @@ public:
 
     // The offset points at vertex p, where direction d1 arrives and d2 leaves, on the side
     // whose normal is `side` times the left normal.
-    void Join(V p, V d1, V d2, double side, double len1, double len2, std::vector<V>& out) const
+    void Join(V p, V d1, V d2, double side, double len1, double len2, Ring& out) const
     {
         const V n1 = Left(d1) * (side * m_half), n2 = Left(d2) * (side * m_half);
         const double turn = Cross(d1, d2) * side; // > 0: this side is the outside of the turn
@@ -143,27 +165,42 @@ public:
         }
     }
 
-    // The cap at end point p leaving in direction d (outwards), from the left offset `l` to
-    // the right offset `r`, both ends excluded.
-    void Cap(V p, V d, LineCap cap, std::vector<V>& out) const
+    // How far a cap lengthens the offset lines beyond the end point: a square cap is the
+    // rectangle carried on by half the width.
+    double Extension(LineCap cap) const
     {
-        const V l = Left(d) * m_half;
+        return cap == LineCapSquare || cap == LineCapSquareAnchor ? m_half : 0;
+    }
+
+    // Caps that add points beyond the end: triangles and round caps.
+    static bool Shaped(LineCap cap)
+    {
+        return cap == LineCapRound || cap == LineCapRoundAnchor || cap == LineCapTriangle ||
+               cap == LineCapDiamondAnchor || cap == LineCapArrowAnchor;
+    }
+
+    // The cap at end point p leaving in direction d (outwards), after the left offset: its
+    // points up to and including the right offset (lengthened for a square cap). A triangle
+    // has its apex half the width beyond the end; a round cap is two quarter-circle Beziers.
+    void Cap(V p, V d, LineCap cap, Ring& out) const
+    {
+        const V l = Left(d) * m_half, ahead = d * m_half;
         switch (cap) {
-        case LineCapSquare:
-        case LineCapSquareAnchor:
-            out.push_back(p + l + d * m_half);
-            out.push_back(p - l + d * m_half);
-            return;
         case LineCapRound:
-        case LineCapRoundAnchor:
-            Arc(p, l, 3.14159265358979, out);
+        case LineCapRoundAnchor: {
+            const double k = kQuarterHandle;
+            out.Bezier(p + l + ahead * k, p + ahead + l * k, p + ahead);
+            out.Bezier(p + ahead - l * k, p - l + ahead * k, p - l);
             return;
+        }
         case LineCapTriangle:
         case LineCapDiamondAnchor:
         case LineCapArrowAnchor:
-            out.push_back(p + d * m_half);
+            out.push_back(p + ahead);
+            out.push_back(p - l);
             return;
         default:
+            out.push_back(p - l + d * Extension(cap));
             return;
         }
     }
@@ -174,19 +211,26 @@ private:
     double m_flatness;
 };
 
-void Emit(const std::vector<V>& ring, std::vector<PointF>& points, std::vector<BYTE>& types)
+void Emit(const Ring& ring, std::vector<PointF>& points, std::vector<BYTE>& types)
 {
     if (ring.size() < 2)
         return;
     for (size_t i = 0; i < ring.size(); ++i) {
-        points.emplace_back(REAL(ring[i].x), REAL(ring[i].y));
-        types.push_back(i == 0 ? BYTE(PathPointTypeStart)
-                               : i + 1 == ring.size() ? BYTE(PathPointTypeLine | PathPointTypeCloseSubpath)
-                                                      : BYTE(PathPointTypeLine));
+        points.emplace_back(REAL(ring.points[i].x), REAL(ring.points[i].y));
+        const BYTE kind = i == 0 ? BYTE(PathPointTypeStart) : ring.types[i];
+        types.push_back(i + 1 == ring.size() ? BYTE(kind | PathPointTypeCloseSubpath) : kind);
     }
 }
 
-void WidenOpen(const Outliner& o, const Figure& f, std::vector<V>& ring)
+void Emit(const std::vector<V>& polygon, std::vector<PointF>& points, std::vector<BYTE>& types)
+{
+    Ring ring;
+    for (V p : polygon)
+        ring.push_back(p);
+    Emit(ring, points, types);
+}
+
+void WidenOpen(const Outliner& o, const Figure& f, Ring& ring)
 {
     const std::vector<V>& p = f.points;
     const size_t n = p.size();
@@ -197,21 +241,24 @@ void WidenOpen(const Outliner& o, const Figure& f, std::vector<V>& ring)
         len[i] = Length(p[i + 1] - p[i]);
     }
     const double h = o.Half();
+    const V back = dir[0] * o.Extension(f.startCap);
     // Left side forwards.
-    ring.push_back(p[0] + Left(dir[0]) * h);
+    ring.push_back(p[0] + Left(dir[0]) * h - back);
     for (size_t i = 1; i + 1 < n; ++i)
         o.Join(p[i], dir[i - 1], dir[i], 1, len[i - 1], len[i], ring);
-    ring.push_back(p[n - 1] + Left(dir[n - 2]) * h);
+    ring.push_back(p[n - 1] + Left(dir[n - 2]) * h + dir[n - 2] * o.Extension(f.endCap));
     o.Cap(p[n - 1], dir[n - 2], f.endCap, ring);
     // Right side backwards: walking back, the right side is the left of the reversed path.
-    ring.push_back(p[n - 1] - Left(dir[n - 2]) * h);
     for (size_t i = n - 2; i >= 1; --i)
         o.Join(p[i], dir[i] * -1, dir[i - 1] * -1, 1, len[i], len[i - 1], ring);
-    ring.push_back(p[0] - Left(dir[0]) * h);
-    o.Cap(p[0], dir[0] * -1, f.startCap, ring);
+    ring.push_back(p[0] - Left(dir[0]) * h - back);
+    // A triangle or round start cap ends on the figure's first point again, which closes it;
+    // flat and square ends close on the right offset.
+    if (Outliner::Shaped(f.startCap))
+        o.Cap(p[0], dir[0] * -1, f.startCap, ring);
 }
 
-void WidenClosed(const Outliner& o, const std::vector<V>& p, std::vector<V>& outer, std::vector<V>& inner)
+void WidenClosed(const Outliner& o, const std::vector<V>& p, Ring& outer, Ring& inner)
 {
     const size_t n = p.size();
     std::vector<V> dir(n);
@@ -356,12 +403,12 @@ Status PathWidener::Widen(std::vector<PointF>& points, std::vector<BYTE>& types,
         if (f.points.size() < 2)
             continue;
         if (f.closed && f.points.size() > 2) {
-            std::vector<V> outer, inner;
+            Ring outer, inner;
             WidenClosed(outliner, f.points, outer, inner);
             Emit(outer, points, types);
             Emit(inner, points, types);
         } else {
-            std::vector<V> ring;
+            Ring ring;
             WidenOpen(outliner, f, ring);
             Emit(ring, points, types);
         }

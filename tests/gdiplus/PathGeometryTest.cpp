@@ -149,11 +149,28 @@ TEST(PathGeometryTest, WidenOpenAndClosedFigures)
     const Case cases[] = {
         {"flat caps", {{0, 0}, {100, 0}}, false, Stroke(5),
          {{0, -2.5f, 0}, {100, -2.5f, 1}, {100, 2.5f, 1}, {0, 2.5f, 0x81}}},
+        // Square caps lengthen the rectangle by half the width at each end: still 4 points.
         {"square caps", {{0, 0}, {100, 0}}, false, Stroke(5, LineJoinMiter, LineCapSquare),
-         {{0, -2.5f, 0}, {100, -2.5f, 1}, {102.5f, -2.5f, 1}, {102.5f, 2.5f, 1}, {100, 2.5f, 1}, {0, 2.5f, 1},
-          {-2.5f, 2.5f, 1}, {-2.5f, -2.5f, 0x81}}},
+         {{-2.5f, -2.5f, 0}, {102.5f, -2.5f, 1}, {102.5f, 2.5f, 1}, {-2.5f, 2.5f, 0x81}}},
+        // A triangle start cap ends on the first point again, which closes the figure.
         {"triangle caps", {{0, 0}, {100, 0}}, false, Stroke(4, LineJoinMiter, LineCapTriangle),
-         {{0, -2, 0}, {100, -2, 1}, {102, 0, 1}, {100, 2, 1}, {0, 2, 1}, {-2, 0, 0x81}}},
+         {{0, -2, 0}, {100, -2, 1}, {102, 0, 1}, {100, 2, 1}, {0, 2, 1}, {-2, 0, 1}, {0, -2, 0x81}}},
+        // The native outlines of (5, 10)-(50, 10) with a 10-unit pen, one row per cap.
+        {"10-unit pen, flat caps", {{5, 10}, {50, 10}}, false, Stroke(10),
+         {{5, 5, 0}, {50, 5, 1}, {50, 15, 1}, {5, 15, 0x81}}},
+        {"10-unit pen, square caps", {{5, 10}, {50, 10}}, false, Stroke(10, LineJoinMiter, LineCapSquare),
+         {{0, 5, 0}, {55, 5, 1}, {55, 15, 1}, {0, 15, 0x81}}},
+        {"10-unit pen, triangle caps", {{5, 10}, {50, 10}}, false, Stroke(10, LineJoinMiter, LineCapTriangle),
+         {{5, 5, 0}, {50, 5, 1}, {55, 10, 1}, {50, 15, 1}, {5, 15, 1}, {0, 10, 1}, {5, 5, 0x81}}},
+        // Round caps are two quarter-circle Beziers each, handles 5 x 0.5523 = 2.76 long.
+        {"10-unit pen, round caps", {{5, 10}, {50, 10}}, false, Stroke(10, LineJoinMiter, LineCapRound),
+         {{5, 5, 0}, {50, 5, 1}, {52.76f, 5, 3}, {55, 7.24f, 3}, {55, 10, 3}, {55, 12.76f, 3}, {52.76f, 15, 3},
+          {50, 15, 3}, {5, 15, 1}, {2.24f, 15, 3}, {0, 12.76f, 3}, {0, 10, 3}, {0, 7.24f, 3}, {2.24f, 5, 3},
+          {5, 5, 0x83}}},
+        // Dash style Dash, {3, 1} pen widths: 30 on, 10 off along 45 units.
+        {"10-unit pen, dashes: one outline per dash", {{5, 5}, {50, 5}}, false,
+         [] { WidenStyle s = Stroke(10); s.dashPattern = {3, 1}; return s; }(),
+         {{5, 0, 0}, {35, 0, 1}, {35, 10, 1}, {5, 10, 0x81}, {45, 0, 0}, {50, 0, 1}, {50, 10, 1}, {45, 10, 0x81}}},
         // A right turn: the miter on the left, the inner corner where the offsets cross.
         {"miter corner", {{0, 0}, {100, 0}, {100, 100}}, false, Stroke(10),
          {{0, -5, 0}, {105, -5, 1}, {105, 100, 1}, {95, 100, 1}, {95, 5, 1}, {0, 5, 0x81}}},
@@ -176,7 +193,7 @@ TEST(PathGeometryTest, WidenOpenAndClosedFigures)
         c.closed ? path.AddPolygon(c.points.data(), INT(c.points.size()))
                  : path.AddLines(c.points.data(), INT(c.points.size()));
         ASSERT_EQ(path.Widen(c.stroke), Ok);
-        ExpectPath(path, c.expected);
+        ExpectPath(path, c.expected, 0.05f);
     }
 }
 
@@ -220,18 +237,33 @@ TEST(PathGeometryTest, RoundJoinsAndCapsStayOnTheirCircles)
     path.AddLine(0, 0, 100, 0);
     path.AddLine(100, 0, 100, 100);
     ASSERT_EQ(path.Widen(Stroke(20, LineJoinRound, LineCapRound)), Ok);
-    // Every outline point is 10 from the polyline (0,0)-(100,0)-(100,100), or on its inside
-    // corner (95..., where the offsets cross at (90, 10)).
+    // Every outline point that the outline passes through is 10 from the polyline
+    // (0,0)-(100,0)-(100,100), or on its inside corner (where the offsets cross at (90, 10)).
+    // The caps' Bezier handles lie off the circle; the curves' middles lie on it.
     const std::vector<PointF> spine = {{0, 0}, {100, 0}, {100, 100}};
-    int onRadius = 0;
-    for (const PointF& p : path.Points()) {
-        const double d = DistanceToPolyline(p.X, p.Y, spine);
-        if (std::fabs(d - 10) < 1e-3)
+    const auto& pts = path.Points();
+    const auto& types = path.Types();
+    int onRadius = 0, capCurves = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        if ((types[i] & 0x07) == 3) {
+            // i, i + 1 are the handles and i + 2 the end of a Bezier from pts[i - 1].
+            ASSERT_LT(i + 2, pts.size());
+            const PointF a = pts[i - 1], b = pts[i], c = pts[i + 1], d = pts[i + 2];
+            const double mx = (a.X + 3.0 * b.X + 3.0 * c.X + d.X) / 8, my = (a.Y + 3.0 * b.Y + 3.0 * c.Y + d.Y) / 8;
+            EXPECT_NEAR(DistanceToPolyline(mx, my, spine), 10, 0.01) << i;
+            EXPECT_NEAR(DistanceToPolyline(d.X, d.Y, spine), 10, 1e-3) << i;
+            ++capCurves;
+            i += 2;
+            continue;
+        }
+        const double dist = DistanceToPolyline(pts[i].X, pts[i].Y, spine);
+        if (std::fabs(dist - 10) < 1e-3)
             ++onRadius;
         else
-            EXPECT_EQ(p, PointF(90, 10));
+            EXPECT_EQ(pts[i], PointF(90, 10));
     }
-    EXPECT_GT(onRadius, 12);
+    EXPECT_EQ(capCurves, 4);
+    EXPECT_GT(onRadius, 4);
     EXPECT_TRUE(path.IsVisible(-9.f, 0.f));
     EXPECT_FALSE(path.IsVisible(-8.f, -7.f));
     EXPECT_TRUE(path.IsVisible(107.f, -7.f));
