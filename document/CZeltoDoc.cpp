@@ -5,6 +5,7 @@
 #include "core/CDiagramObject.h"
 #include "document/DocumentFileLayout.h"
 #include "document/ObjectRecordCodec.h"
+#include "platform/io/AtomicFileWriter.h"
 #include "platform/io/RecordReader.h"
 #include "platform/io/RecordWriter.h"
 #include "platform/mfc/Profile.h"
@@ -13,10 +14,10 @@
 #include "view/ViewProfileKeys.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <memory>
 
@@ -190,24 +191,16 @@ bool CZeltoDoc::WriteDocument(QIODevice& device) const
 
 bool CZeltoDoc::WriteDocumentFile(const CString& path, QString* error) const
 {
-    // The old file stays whole until the new one is complete.
-    QSaveFile file(path.ToQString());
-    auto fail = [&file, error] {
+    // The old file stays whole until the new one is complete; a device or FIFO of that name
+    // is refused, not replaced.
+    AtomicFileWriter file(path.ToQString());
+    const bool written = file.open(QIODevice::WriteOnly) && WriteDocument(file) && file.Commit();
+    if (!written) {
         if (error)
             *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    if (!WriteDocument(file))
-        return fail();
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
+        file.Cancel();
     }
-    return true;
+    return written;
 }
 
 // Reading ------------------------------------------------------------------------------
@@ -345,10 +338,26 @@ void CZeltoDoc::FinishLoadedPages(int32_t activePage)
 
 // Autosave ----------------------------------------------------------------------------
 
-bool CZeltoDoc::AutoSave() const
+QString CZeltoDoc::AutoSaveFileName() const
 {
     const QString untitled = QStringLiteral("Untitled");
-    const QString name = m_strTitle.ToQString() == untitled ? untitled + QStringLiteral(".qzp") : m_strTitle.ToQString();
+    const QString title = m_strTitle.ToQString();
+    if (title == untitled)
+        return untitled + QStringLiteral(".qzp");
+    const QString folder = m_strFolder.ToQString();
+    if (folder.isEmpty())
+        return title;
+    // Documents of one name in different folders keep backups of their own.
+    const QByteArray key = QDir::cleanPath(QDir(folder).absolutePath()).toUtf8();
+    const QString tag = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(8));
+    const QFileInfo name(title);
+    return name.suffix().isEmpty() ? title + QLatin1Char('-') + tag
+                                   : name.completeBaseName() + QLatin1Char('-') + tag + QLatin1Char('.') + name.suffix();
+}
+
+bool CZeltoDoc::AutoSave() const
+{
+    const QString name = AutoSaveFileName();
     const QString folder = GetProfileString(kSectionSetting, AppKey::AutoSavePath);
     QString path;
     if (folder.isEmpty()) {

@@ -98,9 +98,15 @@ public:
     BOOL IsModified() const { return m_bModified; }
     void SetModifiedFlag(BOOL modified = TRUE) { m_bModified = modified; }
     // Writes the whole document into the autosave folder (the profile's AUTOSAVEPATH, else
-    // the data folder's "backup"), named by its title, "Untitled.qzp" while untitled. The
-    // modified flag stays as it is. False when it cannot be written.
+    // the data folder's "backup") under AutoSaveFileName, replacing the backup only once the
+    // whole document is written. The modified flag stays as it is. False when it cannot be
+    // written.
     bool AutoSave() const;
+    // The backup's file name: "Untitled.qzp" while untitled; the title when the document has
+    // no folder; else the title with a tag of its folder before the extension
+    // ("plan-1a2b3c4d.qzp"), so that documents of one name in different folders keep
+    // separate backups.
+    QString AutoSaveFileName() const;
 
     // File commands.
     void OnFileNew();

@@ -62,7 +62,8 @@ TEST_F(DocumentCommands, SaveOfATitledDocumentWritesItAndTheAutosaveCopy)
     m_tabs->SendCommand(ID_FILE_SAVE);
     EXPECT_FALSE(m_doc->IsModified());
     EXPECT_EQ(m_fileRequests.size(), 1u) << "a titled document is saved without a dialog";
-    const QString copy = m_profile.Path("auto/plan.qzp");
+    const QString copy = m_profile.Path("auto/" + m_doc->AutoSaveFileName());
+    EXPECT_TRUE(m_doc->AutoSaveFileName().startsWith("plan-")) << m_doc->AutoSaveFileName().toStdString();
     ASSERT_TRUE(QFileInfo::exists(copy));
     QFile own(m_profile.Path("plan.qzp")), autosaved(copy);
     ASSERT_TRUE(own.open(QIODevice::ReadOnly) && autosaved.open(QIODevice::ReadOnly));
@@ -105,7 +106,7 @@ TEST_F(DocumentCommands, AFailedSaveKeepsTitleFolderAndModifiedFlag)
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_EQ(m_doc->GetPathName(), QDir(m_profile.Path("sub")).filePath("x.qzp"));
     EXPECT_EQ(m_profile.m_asked.size(), asked + 1);
-    EXPECT_FALSE(QFileInfo::exists(m_profile.Path("auto/x.qzp"))) << "no autosave after a failed save";
+    EXPECT_FALSE(QFileInfo::exists(m_profile.Path("auto/" + m_doc->AutoSaveFileName()))) << "no autosave after a failed save";
 }
 
 TEST_F(DocumentCommands, AutosaveOfAnUntitledDocumentWritesUntitledQzp)
