@@ -4,6 +4,8 @@
 
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/SolidBrush.h"
 
 #include <algorithm>
 #include <iterator>
@@ -194,6 +196,56 @@ void AddCurvedRibbon(GraphicsPath* pPath, const Ribbon& r, const CurvedRibbon& k
     AddCrease(pPath, c + p / 2, Y + k.b[0] * q, Y + H - k.h[0] * q, false);
     AddCrease(pPath, c - p / 4, Y + H - k.f[2] * q, Y + H - k.h[1] * q, false);
     AddCrease(pPath, c + p / 4, Y + H - k.f[2] * q, Y + H - k.h[1] * q, false);
+}
+
+// The fold under the curved ribbon's panel (kinds 7, 9 and 10): down the panel's quarter
+// lines, along its lower edge and back across.
+void AddCurvedRibbonFold(GraphicsPath* pPath, const Ribbon& r, const CurvedRibbon& k)
+{
+    const float Y = r.Y, H = r.H, c = r.c, p = r.p, q = r.q;
+    pPath->StartFigure();
+    pPath->AddLine(PointF(c + p / 4, Y + H - k.h[1] * q), PointF(c + p / 4, Y + H - k.f[2] * q));
+    const PointF edge[5] = {{c + p / 2, Y + H - k.h[0] * q},
+                            {c + p / 4, Y + H - k.h[1] * q},
+                            {c, Y + H - k.h[2] * q},
+                            {c - p / 4, Y + H - k.h[1] * q},
+                            {c - p / 2, Y + H - k.h[0] * q}};
+    pPath->AddCurve(edge, 5);
+    pPath->AddLine(PointF(c - p / 4, Y + H - k.f[2] * q), PointF(c - p / 4, Y + H - k.h[1] * q));
+    const PointF across[3] = {{c - p / 4, Y + H - k.h[1] * q}, {c, Y + H - k.h[2] * q}, {c + p / 4, Y + H - k.h[1] * q}};
+    pPath->AddCurve(across, 3);
+    pPath->CloseFigure();
+}
+
+// Kind 1's rolled folds under the panel's lower corners.
+void AddRolledFolds(GraphicsPath* pPath, const Ribbon& r)
+{
+    const float X = r.X, Y = r.Y, W = r.W, H = r.H, c = r.c, p = r.p, e = 0.05f * H;
+    pPath->StartFigure();
+    pPath->AddArc(X + 0.4f * W, Y + 0.95f * H, e, e, 0.0f, -90.0f);
+    pPath->AddLine(PointF(X + 0.4f * W - e, Y + 0.95f * H), PointF(c - p / 2, Y + 0.95f * H));
+    pPath->AddArc(c - p / 2 - e, Y + 0.9f * H, e, e, 90.0f, 180.0f);
+    pPath->AddLine(PointF(c - p / 2, Y + 0.9f * H), PointF(X + 0.4f * W + e, Y + 0.9f * H));
+    pPath->CloseFigure();
+    pPath->StartFigure();
+    pPath->AddLine(PointF(X + 0.6f * W - e, Y + 0.95f * H), PointF(X + 0.6f * W - e, Y + 0.9f * H));
+    pPath->AddArc(c + p / 2, Y + 0.9f * H, e, e, -90.0f, 180.0f);
+    pPath->AddLine(PointF(c + p / 2, Y + 0.95f * H), PointF(X + 0.6f * W, Y + 0.95f * H));
+    pPath->AddArc(X + 0.6f * W - e, Y + 0.95f * H, e, e, -90.0f, -90.0f);
+    pPath->CloseFigure();
+}
+
+// Kind 2's pointed folds: a triangle under each of the panel's lower corners.
+void AddPointedFolds(GraphicsPath* pPath, const Ribbon& r)
+{
+    const float X = r.X, Y = r.Y, W = r.W, H = r.H, c = r.c, p = r.p, e = 0.05f * H;
+    const PointF left[3] = {{X + 0.4f * W, Y + H}, {c - p / 2 - e, Y + 0.925f * H}, {X + 0.4f * W, Y + 0.925f * H}};
+    const PointF right[3] = {{c + p / 2 + e, Y + 0.925f * H}, {X + 0.6f * W, Y + H}, {X + 0.6f * W, Y + 0.925f * H}};
+    for (const auto& fold : {left, right}) {
+        pPath->StartFigure();
+        pPath->AddLines(fold, 3);
+        pPath->CloseFigure();
+    }
 }
 
 // The bow ribbons of kinds 13 to 18. A point of the knot or a tail is written (k, v): x is
@@ -614,7 +666,113 @@ void CDrawObject::FillBanner(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrus
     ApplyPathEffects(&path, nullptr);
     AddRepeatCopies(&path);
     DrawShadow(pGraphics, &path);
-    pGraphics->FillPath(pBrush, &path);
+    FillBannerShading(pGraphics, pBrush, &path);
+}
+
+Gdiplus::ARGB CDrawObject::BannerShadeColor(COLORREF clrFill)
+{
+    const auto less88 = [](BYTE channel) { return Gdiplus::ARGB(BYTE(channel - 88)); };
+    return 0xFF000000u | (less88(GetRValue(clrFill)) << 16) | (less88(GetGValue(clrFill)) << 8) |
+           less88(GetBValue(clrFill));
+}
+
+void CDrawObject::FillBannerShading(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, GraphicsPath* pOutline)
+{
+    const Gdiplus::RectF f = ShapeRectF();
+    // Read after the build, so that kind 9's kept depth shades its fold.
+    const Ribbon r = MakeRibbon(f.X, f.Y, f.Width, f.Height, CatalogRatio(m_fAdjust1), CatalogRatio(m_fAdjust2));
+    const Gdiplus::SolidBrush shade(Gdiplus::Color(BannerShadeColor(m_clrFill)));
+    // A fold goes through the path effects like the outline; the shape keeps its outline.
+    auto paintShade = [&](GraphicsPath& figure) {
+        ApplyPathEffectsToPart(&figure);
+        pGraphics->FillPath(&shade, &figure);
+    };
+    GraphicsPath fold(Gdiplus::FillModeAlternate);
+    const float X = f.X, Y = f.Y, W = f.Width, H = f.Height;
+    switch (m_nShapeKind) {
+    case 1:
+    case 2:
+        pGraphics->FillPath(pBrush, pOutline);
+        // A shadowed or otherwise styled ribbon shows no folds.
+        if (m_nEffect != 0)
+            break;
+        if (m_nShapeKind == 1)
+            AddRolledFolds(&fold, r);
+        else
+            AddPointedFolds(&fold, r);
+        paintShade(fold);
+        break;
+    case 3: FillBannerRolls(pGraphics, pBrush, false); break;
+    case 4: FillBannerRolls(pGraphics, pBrush, true); break;
+    case 5:
+        pGraphics->FillPath(pBrush, pOutline);
+        AddSheetLeftCurl(&fold, X, Y, W, H);
+        AddSheetRightCurlStart(&fold, X, Y, W);
+        fold.AddArc(X + 15 * W / 16, Y, W / 16, W / 16, 0.0f, 90.0f);
+        fold.CloseFigure();
+        paintShade(fold);
+        break;
+    case 6:
+        pGraphics->FillPath(pBrush, pOutline);
+        AddSheetLowerCurlStart(&fold, X, Y, H);
+        fold.AddArc(X, Y + 15 * H / 16, H / 16, H / 16, 90.0f, -90.0f);
+        fold.CloseFigure();
+        AddSheetTopCurl(&fold, X, Y, W, H);
+        paintShade(fold);
+        break;
+    case 7:
+        pGraphics->FillPath(pBrush, pOutline);
+        AddCurvedRibbonFold(&fold, r, CurvedRibbonOf(7));
+        paintShade(fold);
+        break;
+    case 9:
+    case 10:
+        // The deep folds lie under the ribbon: shaded first, then covered where it runs.
+        AddCurvedRibbonFold(&fold, r, CurvedRibbonOf(m_nShapeKind));
+        paintShade(fold);
+        pGraphics->FillPath(pBrush, pOutline);
+        break;
+    default:
+        // Kinds 12 and 11 share the outlines of 7 and 10 but not their folds.
+        pGraphics->FillPath(pBrush, pOutline);
+        break;
+    }
+}
+
+void CDrawObject::FillBannerRolls(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, bool bVertical)
+{
+    const Gdiplus::RectF f = ShapeRectF();
+    const float X = f.X, Y = f.Y, W = f.Width, H = f.Height;
+    // The gradient repeats over strips a twentieth of the frame, in whole units: a frame under
+    // 20 units gives none, and its rolls stay unpainted.
+    const int64_t span = bVertical ? int64_t(m_rcShape.bottom) - m_rcShape.top : int64_t(m_rcShape.right) - m_rcShape.left;
+    const float strip = float(span / 20);
+    const Gdiplus::RectF first = bVertical ? Gdiplus::RectF(X, Y, W, strip) : Gdiplus::RectF(X, Y, strip, H);
+    const Gdiplus::RectF second =
+        bVertical ? Gdiplus::RectF(X, Y + H - strip, W, strip) : Gdiplus::RectF(X + W - strip, Y, strip, H);
+    const Gdiplus::Color fill(255, GetRValue(m_clrFill), GetGValue(m_clrFill), GetBValue(m_clrFill));
+    const Gdiplus::Color white(0xFFFFFFFF);
+    const Gdiplus::LinearGradientMode mode =
+        bVertical ? Gdiplus::LinearGradientModeVertical : Gdiplus::LinearGradientModeHorizontal;
+
+    PointF roll[12];
+    if (bVertical)
+        TopRollCorners(X, Y, W, H, roll);
+    else
+        LeftRollCorners(X, Y, W, H, roll);
+    for (const Gdiplus::RectF& rect : {first, second}) {
+        Gdiplus::LinearGradientBrush gradient(rect, fill, white, mode);
+        gradient.SetWrapMode(Gdiplus::WrapModeTile);
+        // The mirrored styles: the fill colour at both edges of the strip, white between.
+        if (m_nGradientStyle == 3 || m_nGradientStyle == 4) {
+            const float factors[3] = {0.0f, 1.0f, 0.0f};
+            const float positions[3] = {0.0f, 0.5f, 1.0f};
+            gradient.SetBlend(factors, positions, 3);
+        }
+        pGraphics->FillPolygon(&gradient, roll, 12);
+        MoveCorners(roll, bVertical ? 0.0f : 0.95f * W, bVertical ? 0.95f * H : 0.0f);
+    }
+    pGraphics->FillRectangle(pBrush, Gdiplus::RectF(X + 0.05f * W, Y + 0.05f * H, 0.9f * W, 0.9f * H));
 }
 
 void CDrawObject::DrawBanner(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen)

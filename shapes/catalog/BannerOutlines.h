@@ -23,6 +23,13 @@ void BuildBanner18Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, 
 void BuildBanner19Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
 void BuildBanner20Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
 // The painters: the catalogue's stroke frame; the fill frame without fill types, group clip,
-// filled copies or blend steps, every kind filled with the brush received.
+// filled copies or blend steps, each kind filled with the brush received and shaded.
 void FillBanner(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawBanner(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+// The fill by kind over a finished outline: folds in the shade colour (through the path
+// effects), the scrolls' rolls in gradients to white over whole-unit strips (without them).
+void FillBannerShading(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, Gdiplus::GraphicsPath* pOutline);
+// The scrolls of kinds 3 and 4: the two rolls (`bVertical`: top and bottom), then the sheet.
+void FillBannerRolls(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, bool bVertical);
+// The folds' colour: the fill colour's red, green and blue each less 88, wrapping, opaque.
+static Gdiplus::ARGB BannerShadeColor(COLORREF clrFill);

@@ -121,8 +121,8 @@ TEST_F(CategoryFrameTest, PatternFillTypeFillsWithTheSolidBrush)
         shape.m_nFillType = 6;
         PaintBody(shape);
         const auto fills = m_recorder.Named(QStringLiteral("FillPath"));
-        ASSERT_EQ(fills.size(), 1u) << category;
-        EXPECT_EQ(fills[0].brushColor, 0xFF2878C8u);
+        ASSERT_GE(fills.size(), 1u) << category;
+        EXPECT_EQ(fills[0].brushColor, 0xFF2878C8u) << "the outline, before any fold";
     }
 }
 
