@@ -154,8 +154,9 @@ QByteArray CZeltoDoc::BuildDocumentData() const
     return data;
 }
 
-bool CZeltoDoc::WriteDocument(QIODevice& device) const
+bool CZeltoDoc::WriteDocument(QIODevice& device, const QString& documentFolder) const
 {
+    const ObjectWriteContext context{documentFolder};
     // Written piece by piece: the whole file is never held in memory at once.
     auto put = [&device](const RecordWriter& piece) {
         return device.write(piece.Data()) == piece.Size();
@@ -178,7 +179,7 @@ bool CZeltoDoc::WriteDocument(QIODevice& device) const
             entry.AppendInt32(codec->tag);
             RecordWriter record(codec->recordSize);
             RecordWriter arrays;
-            if (!codec->write(*object, record, arrays))
+            if (!codec->write(*object, record, arrays, context))
                 continue;
             entry.Append(record);
             entry.Append(arrays);
@@ -194,7 +195,8 @@ bool CZeltoDoc::WriteDocumentFile(const CString& path, QString* error) const
     // The old file stays whole until the new one is complete; a device or FIFO of that name
     // is refused, not replaced.
     AtomicFileWriter file(path.ToQString());
-    const bool written = file.open(QIODevice::WriteOnly) && WriteDocument(file) && file.Commit();
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         WriteDocument(file, QFileInfo(path.ToQString()).absolutePath()) && file.Commit();
     if (!written) {
         if (error)
             *error = file.errorString();

@@ -163,7 +163,7 @@ private:
     void FreePages();
     void TakeContents(CZeltoDoc& other);
     // Writes the whole document onto `device`; false when a write fails.
-    bool WriteDocument(QIODevice& device) const;
+    bool WriteDocument(QIODevice& device, const QString& documentFolder = QString()) const;
     bool ReadObjects(const QByteArray& data, qsizetype start, const QString& documentFolder,
                      DocumentReadResult& result);
     void FinishLoadedPages(int32_t activePage);

@@ -3,8 +3,14 @@
 #include "document/ObjectRecordCodec.h"
 #include "document/RecordFields.h"
 #include "document/StoredFieldLimits.h"
+#include "core/AppFolder.h"
 #include "images/CImageObject.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/ImageCodec.h"
 #include "platform/io/PathUtil.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <memory>
 
@@ -93,6 +99,92 @@ static constexpr StoredFieldLimit kImageLimits[] = {
     Coordinates(1256, 4),                        // m_rcGroup
 };
 
+// What the re-apply pass would do to a picture whose pixels already show it: the values that
+// make each step do nothing, written instead of the stored ones for a picture saved by the
+// writer. Decorations the painters draw (torn edge, shadow, border, clip shape) stay.
+struct NeutralWord {
+    int32_t offset;
+    StoredNumber type;
+    double value;
+};
+constexpr NeutralWord kReplayedNeutral[] = {
+    {1064, StoredNumber::Int32, 0},     // m_nPerspective: the warp is in the pixels
+    {1124, StoredNumber::Int32, 255},   // m_byFillAlpha
+    {1132, StoredNumber::Int32, 0},     // m_bBeveled
+    {1140, StoredNumber::Int32, 0},     // m_bCircleFade
+    {1148, StoredNumber::Int32, 0},     // m_bGrayscale
+    {1152, StoredNumber::Int32, 0},     // m_bFlipY
+    {1156, StoredNumber::Int32, 0},     // m_bFlipX
+    {1180, StoredNumber::Float, 1.0},   // m_fGammaR
+    {1184, StoredNumber::Float, 1.0},   // m_fGammaG
+    {1188, StoredNumber::Float, 1.0},   // m_fGammaB
+    {1192, StoredNumber::Int32, 0},     // m_edgeFade: the four switches and the depth
+    {1196, StoredNumber::Int32, 0},
+    {1200, StoredNumber::Int32, 0},
+    {1204, StoredNumber::Int32, 0},
+    {1208, StoredNumber::Int32, 0},
+    {1216, StoredNumber::Int32, 0},     // m_nBrightness
+    {1220, StoredNumber::Int32, 0},     // m_nContrast
+    {1224, StoredNumber::Int32, 0},     // m_nSaturation
+};
+
+// Most numbered names tried for a saved picture before giving up.
+constexpr int kMaxSavedNames = 1000;
+
+// A new file name in `folder` for a picture first named `source`, that fits the record's path
+// field and names no existing file; empty when none does.
+QString NewPictureFileName(const QString& folder, const QString& source)
+{
+    const QString prefix = QDir(folder).absolutePath() + QLatin1Char('/');
+    const int room = (ImageRecord::kPathChars - 1) - int(prefix.size()) - int(QStringLiteral("_Edit1000.png").size());
+    if (room < 1)
+        return {};
+    QString base = QFileInfo(source).completeBaseName().left(room);
+    if (base.isEmpty())
+        base = QStringLiteral("picture");
+    for (int n = 1; n <= kMaxSavedNames; ++n) {
+        const QString name = prefix + base + (n == 1 ? QStringLiteral("_Edit") : QStringLiteral("_Edit%1").arg(n)) +
+                             QStringLiteral(".png");
+        if (!QFileInfo::exists(name))
+            return name;
+    }
+    return {};
+}
+
+// The file that holds the picture's pixels for the record: for a bitmap whose pixels differ
+// from its file, or whose path does not fit the record, a PNG written beside the document
+// (else in the user's data folder) under a new name; empty when the stored path serves.
+// The source file is never written over.
+QString SavedPicturePath(const CImageObject& image, const ObjectWriteContext& context)
+{
+    const bool tooLong = image.m_strFilePath.ToQString().size() > ImageRecord::kPathChars - 1;
+    const Gdiplus::Bitmap* bitmap = image.GetBitmap();
+    if (!bitmap || !(image.m_bImageModified || tooLong))
+        return {};
+    const qint64 version = bitmap->GetNativeImage()->cacheKey();
+    const CImageObject::SavedPicture& saved = image.m_savedPicture;
+    if (!saved.path.isEmpty() && saved.version == version && QFileInfo::exists(saved.path) &&
+        (context.documentFolder.isEmpty() || QFileInfo(saved.path).absolutePath() == QDir(context.documentFolder).absolutePath()))
+        return saved.path;
+    QStringList folders;
+    if (!context.documentFolder.isEmpty() && QFileInfo(context.documentFolder).isWritable())
+        folders << QDir(context.documentFolder).absolutePath();
+    folders << QFileInfo(AppPathForWrite(QStringLiteral("\\Images\\picture.png"))).absolutePath();
+    CLSID png;
+    if (Gdiplus::GetEncoderClsid(QStringLiteral("image/png"), &png) < 0)
+        return {};
+    for (const QString& folder : folders) {
+        const QString path = NewPictureFileName(folder, image.m_strFilePath.ToQString());
+        if (path.isEmpty())
+            continue;
+        if (const_cast<Gdiplus::Bitmap*>(bitmap)->Save(path, &png) == Gdiplus::Ok) {
+            image.m_savedPicture = {path, version};
+            return path;
+        }
+    }
+    return {};
+}
+
 }
 
 namespace ImageRecord {
@@ -122,12 +214,25 @@ bool Read(const RecordView& record, CImageObject& image, QString& error)
     return true;
 }
 
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&)
+bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext& context)
 {
     const auto* image = dynamic_cast<const CImageObject*>(&object);
     if (!image)
         return false;
     Write(*image, record);
+    const QString saved = SavedPicturePath(*image, context);
+    if (saved.isEmpty())
+        return true;
+    // The saved pixels already show the replayed adjustments: the next load must not apply
+    // them again. The extension stays the source's, so the picture keeps its kind.
+    RecordOut out{record};
+    out.Text(kPathOffset, CString(saved), kPathChars);
+    for (const NeutralWord& w : kReplayedNeutral) {
+        if (w.type == StoredNumber::Float)
+            out.Float(w.offset, float(w.value));
+        else
+            out.Int(w.offset, int32_t(w.value));
+    }
     return true;
 }
 

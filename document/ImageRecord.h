@@ -12,6 +12,7 @@
 class CDiagramObject;
 class CImageObject;
 struct ObjectReadContext;
+struct ObjectWriteContext;
 struct StoredFieldLimit;
 
 namespace ImageRecord {
@@ -29,7 +30,11 @@ std::span<const StoredFieldLimit> FieldLimits();
 bool Read(const RecordView& record, CImageObject& image, QString& error);
 
 // The forms the kind table of the document file calls.
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays);
+// A bitmap whose pixels differ from its file (or whose path is longer than the record holds)
+// is first saved as a new PNG file beside the document, else in the user's data folder; the
+// record names that file and stores the replayed adjustments as done.
+bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
+                 const ObjectWriteContext& context);
 // Reads the image, relinks its source path against the document's folder and loads the
 // picture from it; a picture that cannot be loaded leaves the image in its error state.
 CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,

@@ -15,6 +15,12 @@
 class CDiagramObject;
 class CZeltoView;
 
+// What a kind's writer may need beyond the object: where the file goes. Pictures that differ
+// from their files are written beside it.
+struct ObjectWriteContext {
+    QString documentFolder;   // empty when the document is not written to a file
+};
+
 // What a kind's reader may need beyond its bytes.
 struct ObjectReadContext {
     QString documentFolder;   // where the file lies: stored paths are relinked against it
@@ -25,7 +31,8 @@ struct ObjectRecordCodec {
     int32_t recordSize;
     // Fills `record` (zero-filled, recordSize bytes) from the object and appends the kind's
     // arrays, if any, to `arrays`; false when the object is not of the kind's class.
-    bool (*write)(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays);
+    bool (*write)(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
+                  const ObjectWriteContext& context);
     // A new object built by the kind's default constructor and filled from `record`; the
     // kind's arrays are read from `following`. Null when the record or its arrays are
     // damaged, with `error` saying why.

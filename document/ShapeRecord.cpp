@@ -229,7 +229,7 @@ bool Read(const RecordView& record, CDrawObject& shape, QString& error)
     return true;
 }
 
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&)
+bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext&)
 {
     const auto* shape = dynamic_cast<const CDrawObject*>(&object);
     if (!shape)

@@ -11,6 +11,7 @@
 
 class CDiagramObject;
 struct ObjectReadContext;
+struct ObjectWriteContext;
 struct StoredFieldLimit;
 class CDrawObject;
 
@@ -29,7 +30,8 @@ void Write(const CDrawObject& shape, RecordWriter& record);
 bool Read(const RecordView& record, CDrawObject& shape, QString& error);
 
 // The forms the kind table of the document file calls.
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays);
+bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
+                 const ObjectWriteContext& context);
 // Reads the shape, relinks its texture and pattern-symbol paths against the document's
 // folder and rebuilds its extrusion.
 CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,

@@ -8,6 +8,8 @@
 #include "core/CDiagramObject.h"
 #include "platform/mfc/CString.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 
@@ -125,6 +127,14 @@ public:
     float m_fGammaB = 1.0f;
     int32_t m_nClipShape = 0;
     Gdiplus::Image* m_pImage = nullptr;   // owned
+
+    // Not stored: the file the document writer last saved this picture's pixels to, and the
+    // version of the pixels it holds, so that saving again unchanged writes no new file.
+    struct SavedPicture {
+        QString path;
+        qint64 version = 0;
+    };
+    mutable SavedPicture m_savedPicture;
 
     // Most strokes a shadow or feather lays, whatever size a file gives: a paint always ends.
     static constexpr int32_t kMaxStrokes = 1000;

@@ -9,6 +9,9 @@
 #include "platform/gdiplus/Bitmap.h"
 #include "view/CZeltoView.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -286,4 +289,145 @@ TEST(ImageDocument, AMovedPictureIsFoundBesideTheDocument)
     EXPECT_EQ(s->m_strFilePath.ToQString(), dir.filePath("beach.jpg"));
     ASSERT_TRUE(s->HasBitmapPixels());
     EXPECT_EQ(s->m_pImage->GetWidth(), 8u);
+}
+
+namespace {
+
+// A document of one page holding one image of a picture file, saved beside the picture.
+struct EditedPictureDocument {
+    QTemporaryDir dir;
+    CZeltoDoc doc;
+    CImageObject* image = nullptr;
+    QByteArray sourceBytes;
+
+    explicit EditedPictureDocument(const QString& sourceName = "photo.jpg", const QString& folder = {})
+    {
+        QImage pixels(16, 12, QImage::Format_ARGB32);
+        pixels.fill(0xFFC08040);
+        const QString where = folder.isEmpty() ? dir.path() : folder;
+        QDir().mkpath(where);
+        const QString source = QDir(where).filePath(sourceName);
+        pixels.save(source, QFileInfo(source).suffix() == "jpg" ? "JPG" : "PNG");
+        QFile f(source);
+        f.open(QIODevice::ReadOnly);
+        sourceBytes = f.readAll();
+        CPageViewServices* previous = g_pActiveView;
+        g_pActiveView = doc.GetPage(0);
+        image = new CImageObject(CString(source));
+        g_pActiveView = previous;
+        image->PlaceAt(CRect(0, 0, 16, 12));
+        doc.GetPage(0)->m_objects.AddTail(image);
+    }
+    QString DocumentPath() const { return dir.filePath("doc.qzp"); }
+    bool Save() { return doc.WriteDocumentFile(CString(DocumentPath())); }
+    QStringList SavedPictures() const { return QDir(dir.path()).entryList({"*_Edit*.png"}, QDir::Files, QDir::Name); }
+    // The image of the document read back from its file.
+    std::unique_ptr<CZeltoDoc> Reopen() const
+    {
+        auto reopened = std::make_unique<CZeltoDoc>();
+        EXPECT_EQ(reopened->ReadDocumentFile(CString(DocumentPath())).status, Status::Ok);
+        return reopened;
+    }
+};
+
+CImageObject* OnlyImage(CZeltoDoc& doc)
+{
+    if (doc.GetPage(0)->m_objects.GetCount() != 1)
+        return nullptr;
+    return dynamic_cast<CImageObject*>(static_cast<CDiagramObject*>(doc.GetPage(0)->m_objects.GetHead()));
+}
+
+uint32_t Pixel(const CImageObject& image, int x, int y)
+{
+    Gdiplus::Color c;
+    image.GetBitmap()->GetPixel(x, y, &c);
+    return c.GetValue();
+}
+
+}
+
+TEST(ImageDocument, EditedPixelsAreSavedBesideTheDocumentAndOpenUnchanged)
+{
+    EditedPictureDocument d;
+    CImageObject& image = *d.image;
+    ASSERT_TRUE(image.HasBitmapPixels());
+    // Pixels edited by hand, on top of replayed adjustments the pixels are taken to show.
+    image.GetBitmap()->SetPixel(3, 4, Gdiplus::Color(0xFF00FF00));
+    image.GetBitmap()->SetPixel(5, 5, Gdiplus::Color(0x00FFFFFF));
+    image.m_bImageModified = TRUE;
+    image.m_nBrightness = -20;
+    image.m_fGammaR = 1.5f;
+    image.m_bFlipX = TRUE;
+    image.m_edgeFade = {1, 0, 1, 0, 8};
+    image.m_bTornEdge = TRUE;
+    image.m_bTornEdgeMode = TRUE;
+    image.m_nTornEdgeType = 1;
+    const uint32_t corner = Pixel(image, 0, 0);
+    ASSERT_TRUE(d.Save());
+
+    QFile source(image.m_strFilePath.ToQString());
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(source.readAll(), d.sourceBytes) << "the source file is never written";
+    EXPECT_EQ(d.SavedPictures(), QStringList{"photo_Edit.png"});
+
+    std::unique_ptr<CZeltoDoc> reopened = d.Reopen();
+    CImageObject* back = OnlyImage(*reopened);
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(back->HasBitmapPixels());
+    EXPECT_EQ(back->m_strFilePath.ToQString(), d.dir.filePath("photo_Edit.png"));
+    EXPECT_EQ(Pixel(*back, 3, 4), 0xFF00FF00u);
+    EXPECT_EQ(Pixel(*back, 5, 5) >> 24, 0u) << "an erased pixel stays erased";
+    EXPECT_EQ(Pixel(*back, 0, 0), corner);
+    // Nothing the pixels already show is applied again; decorations stay.
+    EXPECT_EQ(back->m_nBrightness, 0);
+    EXPECT_EQ(back->m_fGammaR, 1.0f);
+    EXPECT_FALSE(back->m_bFlipX);
+    EXPECT_EQ(back->m_edgeFade.nDepth, 0);
+    EXPECT_TRUE(back->m_bTornEdge);
+    EXPECT_EQ(back->m_nTornEdgeType, 1);
+    // Still a JPEG-kind bitmap that every pixel command takes.
+    EXPECT_EQ(back->m_strExtension.ToQString(), "jpg");
+    EXPECT_FALSE(back->m_bPngGif);
+}
+
+TEST(ImageDocument, SavedPicturesAreWrittenOnlyWhenThePixelsChangeAndNeverOverAFile)
+{
+    EditedPictureDocument d;
+    {
+        // Somebody else's file of the first name.
+        QFile other(d.dir.filePath("photo_Edit.png"));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("not ours");
+    }
+    d.image->m_bImageModified = TRUE;
+    ASSERT_TRUE(d.Save());
+    EXPECT_EQ(d.SavedPictures(), (QStringList{"photo_Edit.png", "photo_Edit2.png"}));
+    ASSERT_TRUE(d.Save());
+    EXPECT_EQ(d.SavedPictures().size(), 2) << "unchanged pixels are not written again";
+    d.image->GetBitmap()->SetPixel(0, 0, Gdiplus::Color(0xFF000000));
+    ASSERT_TRUE(d.Save());
+    EXPECT_EQ(d.SavedPictures(), (QStringList{"photo_Edit.png", "photo_Edit2.png", "photo_Edit3.png"}));
+    QFile other(d.dir.filePath("photo_Edit.png"));
+    ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+    EXPECT_EQ(other.readAll(), QByteArray("not ours"));
+    std::unique_ptr<CZeltoDoc> reopened = d.Reopen();
+    ASSERT_TRUE(OnlyImage(*reopened));
+    EXPECT_EQ(Pixel(*OnlyImage(*reopened), 0, 0), 0xFF000000u);
+}
+
+TEST(ImageDocument, APathLongerThanTheRecordIsSavedUnderOneThatFits)
+{
+    QTemporaryDir deep;
+    const QString folder = deep.filePath(QString(120, 'a') + "/" + QString(120, 'b'));
+    EditedPictureDocument d("view.png", folder);
+    ASSERT_GT(d.image->m_strFilePath.ToQString().size(), 255);
+    ASSERT_TRUE(d.image->HasBitmapPixels());
+    ASSERT_TRUE(d.Save());
+    std::unique_ptr<CZeltoDoc> reopened = d.Reopen();
+    CImageObject* back = OnlyImage(*reopened);
+    ASSERT_TRUE(back);
+    EXPECT_LE(back->m_strFilePath.ToQString().size(), 255);
+    ASSERT_TRUE(back->HasBitmapPixels()) << back->m_strFilePath.ToQString().toStdString();
+    EXPECT_EQ(Pixel(*back, 2, 2), 0xFFC08040u);
+    EXPECT_TRUE(back->m_bPngGif);
 }
