@@ -400,6 +400,19 @@ public:
     void OnToggleOutline();
     void OnToggleWindingFill();
 
+    // Editing tools of the view's own modes.
+    // Command Blend: the next drag links the objects under its two ends (mode 1).
+    void OnBlend();
+    // Links every shape, curve or text art under either point under one new identifier: the
+    // first as the blend's source, the others as its targets. No undo step.
+    void LinkBlendObjects(CPoint press, CPoint release);
+    // Command Crop Objects: the next drag sets the crop rectangle (mode 25).
+    void OnCropObjects();
+    // Command Color Pick: the next press on a bitmap picks its colour (mode 32).
+    void OnColorPick();
+    // Starts tracking the rectangle or ellipse box of an image selection at the client point.
+    void TrackImageSelection(CPoint client);
+
     // Image selection (the three image selection tools).
     // The topmost image whose bounds contain the page point, or null.
     CDiagramObject* ImageAtPoint(int32_t x, int32_t y) const;
@@ -510,6 +523,7 @@ public:
     int32_t m_nAntsPhase = 0;
     int32_t m_nAntsCounter = 0;
     COLORREF m_clrPicked = 0;
+    BOOL m_bFillDrag = FALSE;   // an interactive gradient handle is being dragged
     CString m_strObjectStatus;
     CString m_strPointerStatus;
     // What the left button started and its release finishes.
@@ -557,6 +571,14 @@ private:
     void CancelAnchorDrag();
     // The drags of held handles while the button is down; true when one took the move.
     bool DragHeldHandles(CPoint page, CPoint client);
+    // The tools' own steps of a press, a move with the button held and a release; each is
+    // true when it took the event.
+    bool FillHandlePress(CPoint page);
+    bool ColorPickPress(CPoint page);
+    bool DragFillHandle(CPoint page);
+    void FinishFillDrag();
+    bool ExtendFreehandSelection(CPoint page);
+    void FinishFreehandSelection();
     // The tracker rectangle of an object in page units: its group's, its envelope's or its
     // bounding rectangle.
     static CRect TrackRectOf(const CDiagramObject& object);

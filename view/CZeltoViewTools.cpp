@@ -161,6 +161,14 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
         if (RotatePress(p))
             return;
         break;
+    case 31:
+        if (FillHandlePress(p))
+            return;
+        break;
+    case 32:
+        if (ColorPickPress(p))
+            return;
+        break;
     case 33:
         ApplyStyleToolAt(p);
         return;
@@ -171,6 +179,13 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     if (m_nToolMode != 0 &&
         (!mode || (mode->press != ToolPress::Selection && mode->press != ToolPress::OwnThenSelection)))
         return;
+    // The image selection tools take the press instead: the rectangle and the ellipse track
+    // their box, the freehand outline follows the drag.
+    if (m_bImageSelect) {
+        if (m_nImageSelectShape == 1 || m_nImageSelectShape == 3)
+            TrackImageSelection(point);
+        return;
+    }
     // The selection path starts here; a press that reaches it ends any cell range.
     m_rcCellSelection.SetRectEmpty();
     SelectionPress(p, point);
@@ -219,6 +234,8 @@ void CZeltoView::OnMouseMove(UINT flags, CPoint point)
     default:
         break;
     }
+    if (held && (DragFillHandle(p) || ExtendFreehandSelection(p)))
+        return;
     if (m_nToolMode == 28 && held) {
         RotateByDrag();
         return;
@@ -262,6 +279,10 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
         FinishAnchorDrag(ClientToPage(point));
         break;
     default:
+        if (m_nToolMode == 1 && m_bBlend)
+            LinkBlendObjects(m_ptDown, ClientToPage(point));
+        FinishFillDrag();
+        FinishFreehandSelection();
         // The crop tool keeps the dragged rectangle as it was dragged, inverted or not.
         if (m_nToolMode == 25) {
             m_rcPageClip = CRect(m_ptDown, ClientToPage(point));

@@ -345,8 +345,13 @@ void CZeltoView::FinishRubberBand(CPoint client)
     if (any) {
         CRect band = m_rubberBand.m_rect;
         band.NormalizeRect();
-        SelectObjectsInRect(CRect(ClientToPage(band.TopLeft()), ClientToPage(band.BottomRight())));
-        ShowObjectStatus();
+        const CRect page(ClientToPage(band.TopLeft()), ClientToPage(band.BottomRight()));
+        if (m_bImageSelect) {
+            SetImageSelectionRect(page);
+        } else {
+            SelectObjectsInRect(page);
+            ShowObjectStatus();
+        }
     }
     InvalidateClient();
 }
