@@ -232,6 +232,8 @@ CMainFrame::~CMainFrame()
     // The children go after this part of the frame: nothing they send may reach it.
     qApp->removeEventFilter(this);
     QObject::disconnect(qApp, nullptr, this, nullptr);
+    if (CZeltoViewWidget::GetCommandTarget() == this)
+        CZeltoViewWidget::SetCommandTarget(nullptr);
     if (m_pTabView)
         QObject::disconnect(m_pTabView, nullptr, this, nullptr);
     if (m_wndRibbonBar)
@@ -249,6 +251,8 @@ bool CMainFrame::OnCreate()
     if (!OnCreateClient())
         return false;
     g_pMainFrame = this;
+    // The page's context menu routes its commands as the ribbon does.
+    CZeltoViewWidget::SetCommandTarget(this);
     m_creationSteps << QStringLiteral("global pointer");
     OnApplicationLook(g_pApp ? g_pApp->m_nLookId : kDefaultLook);
     m_creationSteps << QStringLiteral("look");
@@ -283,11 +287,15 @@ bool CMainFrame::OnCreateClient()
     m_creationSteps << QStringLiteral("tab view: ") + m_pTabView->tabText(0);
     g_pTabView = m_pTabView;
     m_pActiveView = m_pTabView;
-    connect(m_pTabView, &CTabbedViewView::ActivePageChanged, this, [this] {
+    connect(m_pTabView, &CTabbedViewView::ActivePageChanged, this, [this](CZeltoView* page) {
         UpdateRulers();
+        if (page)
+            SetStatusText(1, page->m_strObjectStatus);
         RequestUpdatePass();
     });
     connect(m_pTabView, &CTabbedViewView::ActivePageScrolled, this, &CMainFrame::UpdateRulers);
+    connect(m_pTabView, &CTabbedViewView::StatusTextChanged, this,
+            [this](int pane, const QString& text) { SetStatusText(pane, CString(text)); });
     setCentralWidget(m_pSplitter);
     UpdateRulers();
     return true;

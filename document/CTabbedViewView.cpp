@@ -9,6 +9,7 @@
 #include "view/CPageTitleDialog.h"
 #include "view/CZeltoView.h"
 #include "view/CZeltoViewWidget.h"
+#include "view/PageContextMenu.h"
 
 #include <QMenu>
 #include <QPrinter>
@@ -28,19 +29,6 @@ const MessageEntry kTabMessageEntries[] = {
     CommandEntry<&CTabbedViewView::OnInsertPageAfter>(ID_PAGE_INSERT_AFTER),
     CommandEntry<&CTabbedViewView::OnRenamePage>(ID_PAGE_RENAME),
     CommandEntry<&CTabbedViewView::OnDeletePage>(ID_PAGE_DELETE),
-};
-
-// The "PageTab" menu, in its order.
-struct PageTabItem {
-    const char* text;
-    UINT id;
-};
-constexpr PageTabItem kPageTabMenu[] = {
-    {"Add Page", ID_PAGE_ADD},
-    {"Insert Before", ID_PAGE_INSERT_BEFORE},
-    {"Insert After", ID_PAGE_INSERT_AFTER},
-    {"Rename Page", ID_PAGE_RENAME},
-    {"Delete Page", ID_PAGE_DELETE},
 };
 }
 
@@ -96,6 +84,8 @@ CZeltoViewWidget* CTabbedViewView::AddPageTab(CZeltoView* view, int index)
         if (currentWidget() == widget)
             emit ActivePageScrolled();
     });
+    connect(widget, &CZeltoViewWidget::StatusCursorTextChanged, this, [this](const QString& text) { emit StatusTextChanged(0, text); });
+    connect(widget, &CZeltoViewWidget::StatusObjectTextChanged, this, [this](const QString& text) { emit StatusTextChanged(1, text); });
     insertTab(index, widget, view->m_strPageName.ToQString());
     return widget;
 }
@@ -224,8 +214,11 @@ void CTabbedViewView::OnRenamePage()
 
 void CTabbedViewView::OnContextMenu(const QPoint& globalPos)
 {
+    const ContextMenuPopup* popup = FindContextMenuPopup(kMenuPageTab);
+    if (!popup)
+        return;
     QMenu menu(this);
-    for (const PageTabItem& item : kPageTabMenu) {
+    for (const ContextMenuItem& item : popup->items) {
         const UINT id = item.id;
         menu.addAction(QString::fromLatin1(item.text), this, [this, id] { SendCommand(id); });
     }

@@ -60,6 +60,8 @@ signals:
     void ActivePageChanged(CZeltoView* view);
     // The page of the active tab scrolled or zoomed.
     void ActivePageScrolled();
+    // A page's status-bar text changed: pane 0 the pointer position, 1 the current object.
+    void StatusTextChanged(int pane, const QString& text);
 
 private:
     CZeltoViewWidget* AddPageTab(CZeltoView* view, int index);

@@ -23,6 +23,7 @@
 class CDC;
 class CDiagramObject;
 class CInplaceEditor;
+struct ContextMenuPopup;
 
 // The open in-place text editor, or null.
 extern CInplaceEditor* g_pInplaceEditor;
@@ -64,6 +65,12 @@ public:
     virtual void SetStatusObjectText(const CString& text) { Q_UNUSED(text); }
     // A point on the screen in client coordinates; a window that is not shown takes it as is.
     virtual CPoint ScreenToClient(const CPoint& screen) const { return screen; }
+    // Shows `popup` at the screen point and sends the command chosen from it.
+    virtual void TrackPopupMenu(const ContextMenuPopup& popup, CPoint screen)
+    {
+        Q_UNUSED(popup);
+        Q_UNUSED(screen);
+    }
 };
 
 // The pointer shape a page view asks for: a program cursor resource, a standard shape, or
@@ -167,6 +174,9 @@ public:
     CSize GetClientSize() const;
     // The popup of the page's context menu for the current selection.
     int ChooseContextMenu() const;
+    // Opens the popup chosen for the selection at the screen point; nothing when menu 158
+    // has no such popup.
+    void OnContextMenu(CPoint screen);
 
     // Fills the selected, unlocked objects with `color` at `transparency` percent as one
     // modification step; with nothing selected and no current object only the colour for new

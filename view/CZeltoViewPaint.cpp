@@ -62,19 +62,6 @@ CRect PaintedExtent(const CDiagramObject& o)
 
 // Half away from zero, in single precision as the scroll sizes are computed.
 int RoundHalfAway(float v) { return int(v < 0 ? v - 0.5f : v + 0.5f); }
-
-struct ContextMenuRule {
-    int kind;
-    int popup;
-};
-// Popups of the page's context menu by object kind (one selected object).
-constexpr ContextMenuRule kContextMenus[] = {
-    {1, 0}, {2, 4}, {3, 6}, {5, 5}, {6, 3}, {11, 10}, {4, 1}, {8, 1}, {9, 1}, {7, 2},
-};
-constexpr int kNoSelectionMenu = 11;
-constexpr int kMultiSelectionMenu = 9;
-constexpr int kMeshMenu = 13;
-constexpr int kMeshToolMenu = 12;
 }
 
 CSize CZeltoView::GetClientSize() const
@@ -311,18 +298,4 @@ void CZeltoView::UpdatePageLayout()
     m_sizeTotal = CSize(3 * W, 3 * H);
     ScrollToPosition(CPoint(m_ptScroll.x - 50, m_ptScroll.y - 50));
     InvalidateClient();
-}
-
-int CZeltoView::ChooseContextMenu() const
-{
-    if (!m_pCurrent || CountSelected() == 0)
-        return kNoSelectionMenu;
-    if (CountSelected() >= 2)
-        return kMultiSelectionMenu;
-    if (m_pCurrent->m_nKind == 10)
-        return m_nToolMode == 30 ? kMeshToolMenu : kMeshMenu;
-    for (const ContextMenuRule& r : kContextMenus)
-        if (r.kind == m_pCurrent->m_nKind)
-            return r.popup;
-    return kNoSelectionMenu;
 }

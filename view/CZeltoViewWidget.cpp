@@ -1,9 +1,15 @@
 #include "view/CZeltoViewWidget.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/mfc/CCommandRouter.h"
+#include "platform/mfc/ReplaceableHook.h"
 #include "platform/mfc/VirtualKey.h"
+#include "view/PageContextMenu.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -31,6 +37,24 @@ static constexpr AppCursor kAppCursors[] = {
     {1684, Qt::SizeVerCursor},      // grid table column selection at the top edge
     {34140, Qt::CrossCursor},       // freehand curve
 };
+
+CCmdTarget* g_pMenuCommandTarget = nullptr;
+
+void AddMenuItems(QMenu& menu, std::span<const ContextMenuItem> items, const CCommandRouter& router)
+{
+    for (const ContextMenuItem& item : items) {
+        if (!item.text) {
+            menu.addSeparator();
+        } else if (!item.items.empty()) {
+            QMenu* sub = menu.addMenu(QString::fromLatin1(item.text));
+            AddMenuItems(*sub, item.items, router);
+        } else {
+            QAction* action = menu.addAction(QString::fromLatin1(item.text));
+            action->setData(item.id);
+            router.UpdateAction(item.id, *action);
+        }
+    }
+}
 
 CPoint ClientPoint(const QMouseEvent* event)
 {
@@ -105,9 +129,45 @@ void CZeltoViewWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_pView)
         return;
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         m_pView->OnLButtonUp(MouseFlags(event->buttons(), event->modifiers()), ClientPoint(event));
+    } else if (event->button() == Qt::RightButton) {
+        const QPoint screen = viewport()->mapToGlobal(event->position().toPoint());
+        m_pView->OnContextMenu(CPoint(screen.x(), screen.y()));
+    }
     event->accept();
+}
+
+void CZeltoViewWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse's menu opens on the right button's release; the menu key opens it at the
+    // pointer's last position over the page.
+    event->accept();
+    if (!m_pView || event->reason() == QContextMenuEvent::Mouse)
+        return;
+    const QPoint screen = viewport()->mapToGlobal(viewport()->mapFromGlobal(QCursor::pos()));
+    m_pView->OnContextMenu(CPoint(screen.x(), screen.y()));
+}
+
+void CZeltoViewWidget::SetCommandTarget(CCmdTarget* target) { g_pMenuCommandTarget = target; }
+
+CCmdTarget* CZeltoViewWidget::GetCommandTarget() { return g_pMenuCommandTarget; }
+
+void CZeltoViewWidget::TrackPopupMenu(const ContextMenuPopup& popup, CPoint screen)
+{
+    CCmdTarget* target = g_pMenuCommandTarget ? g_pMenuCommandTarget : static_cast<CCmdTarget*>(m_pView);
+    if (!target)
+        return;
+    const CCommandRouter router([target] { return std::vector<CCmdTarget*>{target}; });
+    QMenu menu(this);
+    menu.setObjectName(QString::fromLatin1(popup.name));
+    AddMenuItems(menu, popup.items, router);
+    const QPoint at(screen.x, screen.y);
+    const PopupMenuRunner runner = HookSlot<PopupMenuRunner>();
+    QAction* chosen = runner ? runner(menu, at) : menu.exec(at);
+    // The page may be gone once the menu closes (a command replaced the document).
+    if (chosen && chosen->isEnabled() && chosen->data().isValid())
+        router.Execute(chosen->data().toUInt());
 }
 
 void CZeltoViewWidget::mouseDoubleClickEvent(QMouseEvent* event)

@@ -9,6 +9,12 @@
 #include <QCursor>
 #include <QImage>
 
+#include <functional>
+
+class CCmdTarget;
+class QAction;
+class QMenu;
+
 // The cursor of a program cursor resource.
 QCursor LoadAppCursor(int32_t id);
 
@@ -29,6 +35,17 @@ public:
     void ScrollStateChanged() override;
     void SetStatusCursorText(const CString& text) override;
     void SetStatusObjectText(const CString& text) override;
+    // Builds the popup's menu, enables its items by the command target's update handlers,
+    // runs it at the screen point and sends the chosen command to the target.
+    void TrackPopupMenu(const ContextMenuPopup& popup, CPoint screen) override;
+
+    // Where the commands of the page's context menu go: the frame's routing (view, document,
+    // frame, application) once it exists; null sends them to the page view itself.
+    static void SetCommandTarget(CCmdTarget* target);
+    static CCmdTarget* GetCommandTarget();
+    // Runs a popup menu at a global point and returns the chosen action (null: none). Tests
+    // replace it (ReplaceHook) to look at the menu and choose.
+    using PopupMenuRunner = std::function<QAction*(QMenu& menu, const QPoint& at)>;
 
     // The framework's key and button flags of a mouse event.
     static UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
@@ -59,6 +76,7 @@ protected:
     // Keys go to the page's key handler with the event's modifiers as the key state; keys
     // it has no action for get the scroll area's own handling.
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:

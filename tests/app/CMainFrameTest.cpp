@@ -201,6 +201,28 @@ TEST_F(FrameTest, ZoomCommandsReachTheCurrentPageView)
     EXPECT_EQ(undo->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z")), QKeySequence(QStringLiteral("Alt+Backspace"))}));
 }
 
+TEST_F(FrameTest, ZoomKeepsThePointAtTheWindowsCentreAndThePageInView)
+{
+    Build();
+    // The size the editor starts with.
+    m_frame->resize(1280, 860);
+    m_frame->show();
+    QApplication::processEvents();
+    const CSize client = Page()->GetClientSize();
+    const CPoint middle(client.cx / 2, client.cy / 2);
+    const CPoint before = Page()->ClientToPage(middle);
+    for (UINT id : {IDC_ZOOMIN, IDC_ZOOMIN, IDC_ZOOMIN}) {
+        m_frame->OnCommand(id);
+        QApplication::processEvents();
+        const CPoint now = Page()->ClientToPage(middle);
+        EXPECT_NEAR(now.x, before.x, 1) << Page()->m_dZoom;
+        EXPECT_NEAR(now.y, before.y, 1) << Page()->m_dZoom;
+        CRect page = Page()->PageToClient(Page()->GetPageRect());
+        CRect shown;
+        EXPECT_TRUE(shown.IntersectRect(page, CRect(0, 0, client.cx, client.cy))) << Page()->m_dZoom;
+    }
+}
+
 TEST_F(FrameTest, ActiveViewComesFirstAndItsFirstEntryWins)
 {
     Build();

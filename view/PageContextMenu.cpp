@@ -1,0 +1,184 @@
+#include "view/PageContextMenu.h"
+
+#include "resources/CommandIds.h"
+
+#include <array>
+#include <iterator>
+
+namespace {
+using Item = ContextMenuItem;
+constexpr Item kSeparator{};
+
+// The page view's own clipboard and delete commands.
+constexpr UINT kCut = 952;
+constexpr UINT kCopy = 32996;
+constexpr UINT kPaste = 32997;
+constexpr UINT kDelete = 33016;
+constexpr UINT kSelectAll = 33210;
+constexpr UINT kNoShadow = 32983;
+constexpr UINT kGetStyle = 768;
+constexpr UINT kApplyStyle = 769;
+
+constexpr Item kOrder[] = {
+    {"Page Front", IDC_BRINGTOFRONT},
+    {"Page Back", IDC_SETTOBACK},
+    {"One-step Forward", IDC_BRINGONESTEPFRONT},
+    {"One-step Backward", IDC_SENDONESTEPBACK},
+    {"Layer Top", IDC_BRINGTOLAYERFRONT},
+    {"Layer Bottom", IDC_SENDTOLAYERBOTTOM},
+};
+constexpr Item kRotate[] = {
+    {"Rotate Angle", IDC_ROTATEANGLE},
+    {"Rotate Left", IDC_ROTATELEFT},
+    {"Rotate Right", IDC_ROTATERIGHT},
+    {"Mirror", IDC_MIRROROBJECT},
+    {"Flip", IDC_FLIPOBJECT},
+};
+constexpr Item kAlign[] = {
+    {"Left", IDC_ALIGNLEFT},
+    {"Right", IDC_ALIGNRIGHT},
+    {"Top", IDC_ALIGNTOP},
+    {"Bottom", IDC_ALIGNBOTTOM},
+    {"V-Center", IDC_ALIGNVCENTER},
+    {"H-Center", IDC_ALIGNHCENTER},
+    {"Center", IDC_ALIGNCENTER},
+    kSeparator,
+    {"Same width", IDC_SAMEWIDTH},
+    {"Same height", IDC_SAMEHEIGHT},
+    {"Crossing space", IDC_CROSSSPACING},
+    {"Down spacing", IDC_DOWNSPACING},
+};
+constexpr Item kShadow[] = {
+    {"No Shadow", kNoShadow},
+};
+constexpr Item kMonths[] = {
+    {"January", 33129}, {"Februrary", 33130}, {"March", 33131},     {"April", 33132},
+    {"May", 33133},     {"June", 33134},      {"July", 33135},      {"August", 33136},
+    {"September", 33137}, {"October", 33138}, {"November", 33139}, {"December", 33140},
+};
+
+// What one selected object of any kind offers first: the clipboard, locking and the
+// stacking order.
+constexpr Item kObjectItems[] = {
+    {"Cu&t\tCtrl+X", kCut},  {"&Copy\tCtrl+C", kCopy},   {"&Paste\tCtrl+V", kPaste}, {"&Delete\t Del", kDelete},
+    kSeparator,              {"Lock", IDC_LOCKOBJECT}, {"Unlock", IDC_UNLOCKOBJECT}, {"Order", 0, kOrder},
+};
+
+// The object items followed by a popup's own.
+template <size_t N>
+constexpr std::array<Item, std::size(kObjectItems) + N> WithObjectItems(const Item (&own)[N])
+{
+    std::array<Item, std::size(kObjectItems) + N> all{};
+    size_t i = 0;
+    for (const Item& item : kObjectItems)
+        all[i++] = item;
+    for (const Item& item : own)
+        all[i++] = item;
+    return all;
+}
+
+constexpr Item kImageOwn[] = {{"Rotate", 0, kRotate}, kSeparator, {"Copy Image to Clipboard", 33001}};
+constexpr auto kImageEdit = WithObjectItems(kImageOwn);
+constexpr Item kDrawOwn[] = {
+    {"Rotate", 0, kRotate},
+    kSeparator,
+    {"Group", IDC_GROUPOBJECTS},
+    {"Ungroup", IDC_UNGROUPOBJECTS},
+    kSeparator,
+    {"Shadow", 0, kShadow},
+    {"Clip Image", IDC_CLIPIMAGE},
+    kSeparator,
+    {"Get Style", kGetStyle},
+    {"Apply Style", kApplyStyle},
+};
+constexpr auto kDrawObject = WithObjectItems(kDrawOwn);
+constexpr Item kTextOwn[] = {{"Rotate", 0, kRotate}};
+constexpr auto kText = WithObjectItems(kTextOwn);
+constexpr Item kCurveOwn[] = {
+    {"Rotate", 0, kRotate},
+    kSeparator,
+    {"Edit Curve Nodes", IDC_EDITCURVEPOINTS},
+    {"Add Node", IDC_ADDCURVEPOINT},
+    {"Delete Node", IDC_DELETECURVEPOINT},
+    {"Open Path", IDC_OPENCURVEPATH},
+    {"Close Path", IDC_CLOSECURVEPATH},
+    {"Reverse Path", IDC_REVERSECURVEPATH},
+    kSeparator,
+    {"Clip Image", IDC_CLIPIMAGE},
+};
+constexpr auto kCurveObject = WithObjectItems(kCurveOwn);
+constexpr Item kCalendarOwn[] = {kSeparator, {"Change Month to", 0, kMonths}, {"Change Year to Next", 33141}};
+constexpr auto kCalendar = WithObjectItems(kCalendarOwn);
+constexpr Item kConnectorOwn[] = {
+    kSeparator,
+    {"Arrowhead Style", IDC_EDITARROWSTYLE},
+    {"Label Font Name", 33940},
+    {"Label Font Size", 33941},
+};
+constexpr auto kConnector = WithObjectItems(kConnectorOwn);
+constexpr Item kTimelineOwn[] = {kSeparator, {"Setting", 34681}};
+constexpr auto kTimeline = WithObjectItems(kTimelineOwn);
+constexpr Item kMultiSelection[] = {
+    {"Cu&t\tCtrl+X", kCut},
+    {"&Copy\tCtrl+C", kCopy},
+    {"&Delete\t Del", kDelete},
+    kSeparator,
+    {"Group", IDC_GROUPOBJECTS},
+    {"Ungroup", IDC_UNGROUPOBJECTS},
+    {"Lock", IDC_LOCKOBJECT},
+    {"Unlock", IDC_UNLOCKOBJECT},
+    kSeparator,
+    {"Align", 0, kAlign},
+    {"Order", 0, kOrder},
+    kSeparator,
+    {"Weld", IDC_CONVERTTOSHAPE},
+    {"Combine", IDC_COMBINEOBJECT},
+};
+constexpr Item kNoSelection[] = {
+    {"&Paste\tCtrl+V", kPaste},
+    {"Select All", kSelectAll},
+    kSeparator,
+    {"Zoom In", IDC_ZOOMIN},
+    {"Zoom Out", IDC_ZOOMOUT},
+    {"Zoom Original", IDC_ZOOMORG},
+    kSeparator,
+    {"Layer Manager", IDC_LAYERMANAGER},
+    {"Ruler and Grid", IDC_RULERGRIDVALUE},
+    {"Page Setup", IDC_PAGESETUP},
+};
+constexpr Item kPageTab[] = {
+    {"Add Page", ID_PAGE_ADD},
+    {"Insert Before", ID_PAGE_INSERT_BEFORE},
+    {"Insert After", ID_PAGE_INSERT_AFTER},
+    {"Rename Page", ID_PAGE_RENAME},
+    {"Delete Page", ID_PAGE_DELETE},
+};
+
+// Menu 158, in its popups' order.
+constexpr ContextMenuPopup kPopups[] = {
+    {"ImageEdit", kImageEdit},
+    {"DrawObject", kDrawObject},
+    {"Table", kObjectItems},
+    {"Chart", kObjectItems},
+    {"Text", kText},
+    {"CurveObject", kCurveObject},
+    {"Calendar", kCalendar},
+    {"Organization", kObjectItems},
+    {"FormTable", kObjectItems},
+    {"MultiSelection", kMultiSelection},
+    {"Connector", kConnector},
+    {"NoSelection", kNoSelection},
+    {"MeshTool", kObjectItems},
+    {"MeshTool1", kObjectItems},
+    {"PageTab", kPageTab},
+    {"GanttChart", kObjectItems},
+    {"Timeine", kTimeline},
+};
+}
+
+const ContextMenuPopup* FindContextMenuPopup(int position)
+{
+    if (position < 0 || position >= int(std::size(kPopups)))
+        return nullptr;
+    return &kPopups[position];
+}
