@@ -2,6 +2,7 @@
 
 #include "app/AppProfileKeys.h"
 #include "app/CColorTableDlg.h"
+#include "app/COptionsSheet.h"
 #include "app/CRulerCornerView.h"
 #include "app/CRulerView.h"
 #include "app/CFlatSplitterWnd.h"
@@ -69,6 +70,7 @@ const MessageEntry kPaneEntries[] = {
     CommandEntry<&CMainFrame::OnDefaultFillColor>(IDC_DEFAULTFILLCOLOR),
     CommandEntry<&CMainFrame::OnMirrorObject>(IDC_MIRROROBJECT),
     CommandEntry<&CMainFrame::OnSearch>(IDC_SEARCH),
+    CommandEntry<&CMainFrame::ShowRibbonCustomizeDialog>(ID_TOOLS_OPTIONS),
 };
 const MessageEntry kUpdateEntries[] = {
     UpdateEntry<&CMainFrame::OnUpdateLibraryPane>(ID_TOOLBOX_DRAGDROP),
@@ -629,6 +631,15 @@ void CMainFrame::OnUpdatePreset(CCmdUI* pCmdUI)
     CPresetTargets& targets = m_pPresetTargets ? *m_pPresetTargets : pageTargets;
     const std::optional<PresetCommandInfo> info = FramePresetInfo(pCmdUI->m_nID);
     pCmdUI->Enable(info && targets.Supports(info->setters) && PresetConditionHolds(info->condition, CurrentPage(), targets));
+}
+
+void CMainFrame::ShowRibbonCustomizeDialog()
+{
+    if (!m_wndRibbonBar)
+        return;
+    COptionsSheet sheet(*m_wndRibbonBar, this);
+    if (sheet.DoModal() == IDOK)
+        RunUpdatePass();
 }
 
 void CMainFrame::OnOptionPage(UINT id)

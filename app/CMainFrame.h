@@ -66,6 +66,8 @@ public:
     // Mirror goes to the page only when it has a current object; Search goes to the tabs.
     void OnMirrorObject();
     void OnSearch();
+    // "Option" of the application menu: the "Options" sheet with the ribbon customisation.
+    void ShowRibbonCustomizeDialog();
     // Whether the route can carry command `id` out: a forwarded command by the page view it
     // is sent to, any other by the route's command maps.
     bool CanCarryOut(UINT id) const;

@@ -6,6 +6,7 @@
 #include "platform/mfc/Profile.h"
 #include "app/AppProfileKeys.h"
 #include "app/CMainFrame.h"
+#include "document/CZeltoDoc.h"
 #include "view/ViewProfileKeys.h"
 
 #include <QCheckBox>
@@ -45,11 +46,8 @@ COptionPropertyPage3::COptionPropertyPage3(QWidget* parent)
 BOOL COptionPropertyPage3::OnInitDialog()
 {
     m_nMinutes = kAutoSaveMinutesRange.Clamp(GetProfileInt(kSectionSetting, AppKey::AutoSaveTime, g_nAutoSaveMinutes));
-    QString folder = GetProfileString(kSectionSetting, AppKey::AutoSavePath, g_strAppFolder);
-    // An empty folder shows the system's temporary folder.
-    if (folder.isEmpty())
-        folder = QDir::toNativeSeparators(QDir::tempPath());
-    g_strAutoSavePath = CString(folder);
+    // The folder the autosave copies really go to.
+    g_strAutoSavePath = CString(QDir::toNativeSeparators(CZeltoDoc::AutoSaveFolder()));
     m_strFolder = g_strAutoSavePath;
     m_bAfterChange = GetProfileInt(kSectionSetting, AppKey::AutoSaveAfterChange, g_bAutoSaveAfterChange) ? 1 : 0;
     CDialog::OnInitDialog();

@@ -357,20 +357,20 @@ QString CZeltoDoc::AutoSaveFileName() const
                                    : name.completeBaseName() + QLatin1Char('-') + tag + QLatin1Char('.') + name.suffix();
 }
 
+QString CZeltoDoc::AutoSaveFolder()
+{
+    const QString folder = GetProfileString(kSectionSetting, AppKey::AutoSavePath);
+    if (!folder.isEmpty())
+        return folder;
+    return QFileInfo(AppPathForWrite(QStringLiteral("\\backup\\Untitled.qzp"))).absolutePath();
+}
+
 bool CZeltoDoc::AutoSave() const
 {
-    const QString name = AutoSaveFileName();
-    const QString folder = GetProfileString(kSectionSetting, AppKey::AutoSavePath);
-    QString path;
-    if (folder.isEmpty()) {
-        path = AppPathForWrite(QStringLiteral("\\backup\\") + name);
-        g_strAutoSavePath = CString(QFileInfo(path).absolutePath());
-    } else {
-        QDir().mkdir(folder);
-        path = QDir(folder).filePath(name);
-        g_strAutoSavePath = CString(folder);
-    }
-    return WriteDocumentFile(CString(path));
+    const QString folder = AutoSaveFolder();
+    QDir().mkdir(folder);
+    g_strAutoSavePath = CString(folder);
+    return WriteDocumentFile(CString(QDir(folder).filePath(AutoSaveFileName())));
 }
 
 // Clipboard ---------------------------------------------------------------------------

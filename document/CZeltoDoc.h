@@ -107,6 +107,9 @@ public:
     // ("plan-1a2b3c4d.qzp"), so that documents of one name in different folders keep
     // separate backups.
     QString AutoSaveFileName() const;
+    // The folder the autosave copy goes to: AUTOSAVEPATH, or "backup" in the user's data
+    // folder when that is not set.
+    static QString AutoSaveFolder();
 
     // File commands.
     void OnFileNew();

@@ -314,6 +314,8 @@ const MessageEntry kDocMessageEntries[] = {
     CommandEntry<&CZeltoDoc::OnFilePrint>(ID_FILE_PRINT),
     CommandEntry<&CZeltoDoc::OnFilePrintPreview>(ID_FILE_PRINT_PREVIEW),
     CommandEntry<&CZeltoDoc::OnPageSetup>(IDC_PAGESETUP),
+    // The quick access toolbar's Page Setup button chooses the paper as the menu's does.
+    CommandEntry<&CZeltoDoc::OnPageSetup>(ID_FILE_PAGE_SETUP),
     CommandEntry<&CZeltoDoc::OnSearch>(IDC_SEARCH),
     CommandEntry<&CZeltoDoc::OnFindReplace>(ID_FIND_REPLACE_OK),
     CommandEntry<&CZeltoDoc::OnFindNext>(ID_FIND_REPLACE_NEXT),

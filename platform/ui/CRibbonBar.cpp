@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+#include <algorithm>
+
 struct CRibbonBar::Control {
     RibbonControlKind kind;
     UINT id = 0;
@@ -108,6 +110,7 @@ CRibbonBar::CRibbonBar(const RibbonDesc& desc, QWidget* parent) : QWidget(parent
     outer->setSpacing(0);
 
     auto* quickRow = new QHBoxLayout;
+    m_pQuickRow = quickRow;
     quickRow->setContentsMargins(4, 1, 4, 1);
     quickRow->setSpacing(0);
     for (const RibbonControlDesc& item : desc.quickAccess) {
@@ -727,6 +730,68 @@ void CRibbonBar::SetRecentDocuments(const QStringList& paths)
 int CRibbonBar::CategoryCount() const
 {
     return m_tabs->count();
+}
+
+std::vector<UINT> CRibbonBar::QuickAccessCommands() const
+{
+    std::vector<UINT> ids;
+    for (QToolButton* button : m_quickAccess)
+        if (QAction* action = button->defaultAction())
+            ids.push_back(action->property(kIdProperty).toUInt());
+    return ids;
+}
+
+bool CRibbonBar::AddQuickAccessCommand(const RibbonControlDesc& desc)
+{
+    const std::vector<UINT> ids = QuickAccessCommands();
+    if (desc.id == 0 || !m_pQuickRow || std::find(ids.begin(), ids.end(), desc.id) != ids.end())
+        return false;
+    auto* button = static_cast<QToolButton*>(CreateControl(desc, this, -1, true));
+    // A command without an image of its own takes the one it has elsewhere on the bar.
+    if (QAction* action = button->defaultAction(); action && action->icon().isNull())
+        for (QAction* other : m_actions.value(desc.id))
+            if (!other->icon().isNull()) {
+                action->setIcon(other->icon());
+                break;
+            }
+    // Before the stretch that ends the row.
+    m_pQuickRow->insertWidget(int(m_quickAccess.size()), button);
+    m_quickAccess.push_back(button);
+    return true;
+}
+
+bool CRibbonBar::RemoveQuickAccessCommand(UINT id)
+{
+    for (auto it = m_quickAccess.begin(); it != m_quickAccess.end(); ++it) {
+        QAction* action = (*it)->defaultAction();
+        if (!action || action->property(kIdProperty).toUInt() != id)
+            continue;
+        QToolButton* button = *it;
+        m_quickAccess.erase(it);
+        m_actions[id].removeAll(action);
+        // The control goes with its button, so nothing reaches the deleted widgets.
+        QList<Control*>& byId = m_byId[id];
+        for (auto c = m_controls.begin(); c != m_controls.end(); ++c)
+            if ((*c)->button == button) {
+                byId.removeAll(c->get());
+                m_controls.erase(c);
+                break;
+            }
+        button->hide();
+        button->deleteLater();
+        return true;
+    }
+    return false;
+}
+
+QString CRibbonBar::CommandLabel(UINT id) const
+{
+    for (QAction* action : m_actions.value(id)) {
+        const QString tip = action->property(kTipProperty).toString();
+        if (!tip.isEmpty())
+            return tip;
+    }
+    return QString();
 }
 
 QString CRibbonBar::CategoryLabel(int index) const

@@ -86,6 +86,16 @@ public:
     CRibbonAppMenu* AppMenu() const { return m_appMenu; }
     QTabBar* Tabs() const { return m_tabs; }
     const std::vector<QToolButton*>& QuickAccessButtons() const { return m_quickAccess; }
+    // The commands of the quick access toolbar, in order.
+    std::vector<UINT> QuickAccessCommands() const;
+    // Puts `desc` (an image button) at the end of the quick access toolbar; false when the
+    // toolbar holds its command already or it has none.
+    bool AddQuickAccessCommand(const RibbonControlDesc& desc);
+    // Takes the command's button off the quick access toolbar; false when it is not there.
+    bool RemoveQuickAccessCommand(UINT id);
+    // The command's plain label (its tooltip text) as the bar shows it; empty when the bar
+    // has no control for it.
+    QString CommandLabel(UINT id) const;
     QToolButton* MinimizeButton() const { return m_minimizeButton; }
 
 signals:
@@ -135,6 +145,7 @@ private:
     QString m_appKeyTip;
     CRibbonAppMenu* m_appMenu = nullptr;
     std::vector<QToolButton*> m_quickAccess;
+    class QHBoxLayout* m_pQuickRow = nullptr;
     std::vector<std::pair<QWidget*, QString>> m_tabRowRight;  // widget, fixed key tip
     QTabBar* m_tabs = nullptr;
     QStringList m_tabKeyTips;

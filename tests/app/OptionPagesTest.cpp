@@ -12,6 +12,7 @@
 #include "app/COptionPropertyPage5.h"
 #include "app/OptionPages.h"
 #include "core/AppFolder.h"
+#include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CColorDialog.h"
 #include "platform/mfc/CSpinButtonCtrl.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -153,16 +155,25 @@ TEST_F(OptionPages, BackupPageKeysAndClamping)
     }
 }
 
-TEST_F(OptionPages, BackupFolderAndAfterChange)
+TEST_F(OptionPages, BackupFolderIsTheOneAutosaveWritesToAndAfterChange)
 {
-    // Missing key: the program folder.
-    const QString programFolder = g_strAppFolder;
-    g_strAppFolder = QStringLiteral("/opt/zelto");
+    // Missing key: the backup folder of the user's data folder, where the copies go (the
+    // program folder is read-only once installed).
+    CZeltoDoc doc;
+    QString shown;
+    {
+        COptionPropertyPage3 page;
+        Run<COptionPropertyPage3>(page, [&shown](COptionPropertyPage3& p) {
+            shown = p.FolderEdit()->text();
+            EXPECT_TRUE(p.AfterChangeCheck()->isChecked());
+        }, false);
+    }
+    EXPECT_NE(shown, QDir::toNativeSeparators(g_strAppFolder));
+    ASSERT_TRUE(doc.AutoSave());
+    EXPECT_TRUE(QFileInfo::exists(QDir(QDir::fromNativeSeparators(shown)).filePath(QStringLiteral("Untitled.qzp")))) << shown.toStdString();
     {
         COptionPropertyPage3 page;
         Run<COptionPropertyPage3>(page, [](COptionPropertyPage3& p) {
-            EXPECT_EQ(p.FolderEdit()->text(), QStringLiteral("/opt/zelto"));
-            EXPECT_TRUE(p.AfterChangeCheck()->isChecked());
             p.AfterChangeCheck()->setChecked(false);
             p.FolderEdit()->setText(QStringLiteral("/home/u/backups"));
         });
@@ -170,15 +181,14 @@ TEST_F(OptionPages, BackupFolderAndAfterChange)
     EXPECT_EQ(GetProfileString(kSectionSetting, AppKey::AutoSavePath), QStringLiteral("/home/u/backups"));
     EXPECT_EQ(Setting(AppKey::AutoSaveAfterChange), 0);
     EXPECT_FALSE(g_bAutoSaveAfterChange);
-    // Reopened: off stays off; an empty stored folder shows the temporary folder.
+    // Reopened: off stays off; an empty stored folder means the user's backup folder again.
     WriteProfileString(kSectionSetting, AppKey::AutoSavePath, QString());
     COptionPropertyPage3 again;
-    Run<COptionPropertyPage3>(again, [](COptionPropertyPage3& p) {
+    Run<COptionPropertyPage3>(again, [&shown](COptionPropertyPage3& p) {
         EXPECT_FALSE(p.AfterChangeCheck()->isChecked());
-        EXPECT_EQ(p.FolderEdit()->text(), QDir::toNativeSeparators(QDir::tempPath()));
+        EXPECT_EQ(p.FolderEdit()->text(), shown);
     }, false);
-    EXPECT_EQ(g_strAutoSavePath.ToQString(), QDir::toNativeSeparators(QDir::tempPath()));
-    g_strAppFolder = programFolder;
+    EXPECT_EQ(g_strAutoSavePath.ToQString(), shown);
 }
 
 TEST_F(OptionPages, RulerAndGridPage)

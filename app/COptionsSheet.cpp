@@ -1,0 +1,106 @@
+#include "app/COptionsSheet.h"
+
+#include "platform/ui/CRibbonBar.h"
+#include "resources/CommandIds.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+struct PopularCommand {
+    UINT id;
+    const char* label;
+    const char* icon;
+};
+// "Popular Commands", in their order.
+constexpr PopularCommand kPopular[] = {
+    {ID_FILE_NEW, "New", "document-new"},
+    {ID_FILE_OPEN, "Open", "document-open"},
+    {ID_FILE_SAVE, "Save", "document-save"},
+    {ID_FILE_PRINT_PREVIEW, "Print Preview", "document-print-preview"},
+    {57608, "Quick Print", "document-print"},
+    {ID_EDIT_UNDO, "Undo", "edit-undo"},
+};
+
+const PopularCommand* FindPopular(UINT id)
+{
+    for (const PopularCommand& c : kPopular)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
+CRibbonCustomizePage::Command Labelled(const CRibbonBar& ribbon, UINT id)
+{
+    const PopularCommand* popular = FindPopular(id);
+    const QString label = ribbon.CommandLabel(id);
+    return {id, !label.isEmpty() || !popular ? label : QString::fromLatin1(popular->label)};
+}
+}
+
+COptionsSheet::COptionsSheet(CRibbonBar& ribbon, QWidget* parent)
+    : CDialog(parent), m_ribbon(ribbon), m_pPages(new QListWidget(this))
+{
+    setWindowTitle(QStringLiteral("Options"));
+    std::vector<CRibbonCustomizePage::Command> quick;
+    for (UINT id : ribbon.QuickAccessCommands())
+        quick.push_back(Labelled(ribbon, id));
+    m_pPage = new CRibbonCustomizePage(Categories(ribbon), quick, this);
+    m_pPages->addItem(QStringLiteral("Customize"));
+    m_pPages->setCurrentRow(0);
+    m_pPages->setFixedWidth(kListWidth);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_pPages);
+    row->addWidget(m_pPage, 1);
+    layout->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &COptionsSheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &COptionsSheet::reject);
+    layout->addWidget(buttons);
+}
+
+std::vector<CRibbonCustomizePage::Category> COptionsSheet::Categories(const CRibbonBar& ribbon)
+{
+    CRibbonCustomizePage::Category popular{QStringLiteral("Popular Commands"), {}};
+    for (const PopularCommand& c : kPopular)
+        popular.commands.push_back({c.id, QString::fromLatin1(c.label)});
+    // Every command of the ribbon has a control on it.
+    CRibbonCustomizePage::Category hidden{QStringLiteral("Commands not in the Ribbon"), {}};
+    CRibbonCustomizePage::Category all{QStringLiteral("All Commands"), {}};
+    for (UINT id : ribbon.CommandIds()) {
+        CRibbonCustomizePage::Command command = Labelled(ribbon, id);
+        if (!command.label.isEmpty())
+            all.commands.push_back(command);
+    }
+    std::stable_sort(all.commands.begin(), all.commands.end(), [](const auto& a, const auto& b) {
+        return QString(a.label).remove(QLatin1Char('&')).compare(QString(b.label).remove(QLatin1Char('&')), Qt::CaseInsensitive) < 0;
+    });
+    return {popular, hidden, all};
+}
+
+void COptionsSheet::ApplyQuickAccess(CRibbonBar& ribbon, const std::vector<UINT>& ids, const CRibbonCustomizePage& page)
+{
+    for (UINT id : ribbon.QuickAccessCommands())
+        if (std::find(ids.begin(), ids.end(), id) == ids.end())
+            ribbon.RemoveQuickAccessCommand(id);
+    for (UINT id : ids) {
+        RibbonControlDesc desc;
+        desc.id = id;
+        desc.tooltip = page.LabelOf(id);
+        if (const PopularCommand* popular = FindPopular(id))
+            desc.icon = QString::fromLatin1(popular->icon);
+        ribbon.AddQuickAccessCommand(desc);
+    }
+}
+
+void COptionsSheet::OnOK()
+{
+    ApplyQuickAccess(m_ribbon, m_pPage->QuickAccessCommands(), *m_pPage);
+    CDialog::OnOK();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The "Options" sheet of the application menu: a list of its pages on the left (one, the
+// ribbon customisation) and the page on the right, OK and Cancel without Apply. On OK the
+// quick access toolbar takes the commands the page shows.
+#include "platform/mfc/CDialog.h"
+#include "platform/ui/CRibbonCustomizePage.h"
+
+class CRibbonBar;
+class QListWidget;
+
+class COptionsSheet : public CDialog {
+public:
+    COptionsSheet(CRibbonBar& ribbon, QWidget* parent = nullptr);
+
+    static constexpr int kListWidth = 124;
+
+    // The page's command categories, in order: "Popular Commands", "Commands not in the
+    // Ribbon" and "All Commands" (the ribbon's commands by label).
+    static std::vector<CRibbonCustomizePage::Category> Categories(const CRibbonBar& ribbon);
+    // Gives the ribbon's quick access toolbar the commands of `ids`: those gone are taken
+    // off, new ones go to its end.
+    static void ApplyQuickAccess(CRibbonBar& ribbon, const std::vector<UINT>& ids, const CRibbonCustomizePage& page);
+
+    void OnOK() override;
+
+    QListWidget* PageList() const { return m_pPages; }
+    CRibbonCustomizePage* CustomizePage() const { return m_pPage; }
+
+private:
+    CRibbonBar& m_ribbon;
+    QListWidget* m_pPages;
+    CRibbonCustomizePage* m_pPage;
+};

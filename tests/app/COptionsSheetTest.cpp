@@ -1,0 +1,128 @@
+// The application menu's "Option" sheet and the file commands it and the toolbars reach:
+// Print Preview goes onto the quick access toolbar through the customisation page, Page
+// Setup works from the menu and the toolbar.
+#include "AppTestSupport.h"
+
+#include "app/CMainFrame.h"
+#include "app/COptionsSheet.h"
+#include "document/CZeltoDoc.h"
+#include "platform/mfc/CDialog.h"
+#include "platform/ui/CRibbonBar.h"
+#include "platform/ui/CRibbonCustomizePage.h"
+#include "resources/CommandIds.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+class OptionsSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_pDoc = &m_doc;
+        m_frame = std::make_unique<CMainFrame>(&m_doc);
+        ASSERT_TRUE(m_frame->OnCreate());
+        m_frame->RunUpdatePass();
+    }
+    void TearDown() override
+    {
+        SetDialogRunner(nullptr);
+        m_frame.reset();
+        g_pDoc = nullptr;
+    }
+    CRibbonBar& Ribbon() { return *m_frame->GetRibbon(); }
+    // Selects the entry `label` of the page's command list.
+    static bool Choose(CRibbonCustomizePage& page, const QString& label)
+    {
+        const QList<QListWidgetItem*> found = page.CommandList()->findItems(label, Qt::MatchExactly);
+        if (found.isEmpty())
+            return false;
+        page.CommandList()->setCurrentItem(found.first());
+        return true;
+    }
+    TestProfile m_profile;
+    CZeltoDoc m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+};
+}
+
+TEST_F(OptionsSheetTest, FileCommandsAreEnabledWhereTheMenusAndToolbarsPutThem)
+{
+    for (UINT id : {UINT(IDC_PAGESETUP), UINT(ID_FILE_PAGE_SETUP), UINT(ID_TOOLS_OPTIONS), UINT(ID_FILE_PRINT)}) {
+        ASSERT_TRUE(Ribbon().HasCommand(id)) << id;
+        EXPECT_TRUE(Ribbon().IsCommandEnabled(id)) << id;
+    }
+}
+
+TEST_F(OptionsSheetTest, PrintPreviewGoesOntoTheQuickAccessToolbarFromThePopularCommands)
+{
+    EXPECT_FALSE(Ribbon().HasCommand(ID_FILE_PRINT_PREVIEW));
+    const size_t before = Ribbon().QuickAccessButtons().size();
+    SetDialogRunner([](CDialog& dlg) {
+        auto& sheet = static_cast<COptionsSheet&>(dlg);
+        EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
+        EXPECT_EQ(sheet.PageList()->width(), COptionsSheet::kListWidth);
+        CRibbonCustomizePage& page = *sheet.CustomizePage();
+        ASSERT_EQ(page.CategoryBox()->count(), 3);
+        EXPECT_EQ(page.CategoryBox()->itemText(0), QStringLiteral("Popular Commands"));
+        EXPECT_EQ(page.CategoryBox()->itemText(1), QStringLiteral("Commands not in the Ribbon"));
+        EXPECT_EQ(page.CategoryBox()->itemText(2), QStringLiteral("All Commands"));
+        QStringList popular;
+        for (int i = 0; i < page.CommandList()->count(); ++i)
+            popular << page.CommandList()->item(i)->text();
+        EXPECT_EQ(popular, (QStringList{"New", "Open", "Save", "Print Preview", "Quick Print", "Undo"}));
+        // The toolbar's own commands are listed on the right, by their labels.
+        EXPECT_EQ(page.QuickAccessList()->count(), 9);
+        ASSERT_TRUE(Choose(page, QStringLiteral("Print Preview")));
+        page.AddButton()->click();
+        // Undo is on the toolbar already: adding it again changes nothing.
+        ASSERT_TRUE(Choose(page, QStringLiteral("Undo")));
+        page.AddButton()->click();
+        EXPECT_EQ(page.QuickAccessList()->count(), 10);
+        sheet.accept();
+    });
+    m_frame->OnCommand(ID_TOOLS_OPTIONS);
+    ASSERT_EQ(Ribbon().QuickAccessButtons().size(), before + 1);
+    EXPECT_EQ(Ribbon().QuickAccessCommands().back(), UINT(ID_FILE_PRINT_PREVIEW));
+    // Routed to the page tabs' preview and always enabled.
+    m_frame->RunUpdatePass();
+    EXPECT_TRUE(Ribbon().IsCommandEnabled(ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(Ribbon().QuickAccessButtons().back()->isEnabled());
+    EXPECT_TRUE(m_frame->OnCmdMsg(ID_FILE_PRINT_PREVIEW, CmdMsgKind::Query, nullptr));
+
+    // Taken off again; Cancel keeps the toolbar as it is.
+    SetDialogRunner([](CDialog& dlg) {
+        CRibbonCustomizePage& page = *static_cast<COptionsSheet&>(dlg).CustomizePage();
+        page.QuickAccessList()->setCurrentRow(page.QuickAccessList()->count() - 1);
+        page.RemoveButton()->click();
+        dlg.reject();
+    });
+    m_frame->OnCommand(ID_TOOLS_OPTIONS);
+    EXPECT_EQ(Ribbon().QuickAccessButtons().size(), before + 1);
+    SetDialogRunner([](CDialog& dlg) {
+        CRibbonCustomizePage& page = *static_cast<COptionsSheet&>(dlg).CustomizePage();
+        page.QuickAccessList()->setCurrentRow(page.QuickAccessList()->count() - 1);
+        page.RemoveButton()->click();
+        dlg.accept();
+    });
+    m_frame->OnCommand(ID_TOOLS_OPTIONS);
+    EXPECT_EQ(Ribbon().QuickAccessButtons().size(), before);
+    m_frame->RunUpdatePass();
+}
+
+TEST_F(OptionsSheetTest, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set ZELTO_SCREENSHOT_DIR to save the Options sheet";
+    COptionsSheet sheet(Ribbon());
+    sheet.CustomizePage()->CommandList()->setCurrentRow(3);
+    sheet.resize(640, 420);
+    sheet.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(sheet.grab().save(folder + QStringLiteral("/options-sheet.png")));
+}
