@@ -791,11 +791,33 @@ void CDC::StrokeOnePixel(QPainter* painter, const std::vector<QPoint>& points, b
             phase = (phase + 1) % dash->count;
         }
     };
+    int dashTotal = 0;
+    for (int k = 0; dash && k < dash->count; ++k)
+        dashTotal += dash->lengths[k];
+    // Points that fall outside the device are counted, not walked: a line from far off the
+    // page costs only what it shows.
+    const auto skip = [&](int64_t count) {
+        if (!dash || dashTotal <= 0)
+            return;
+        for (int64_t left = count % dashTotal; left > 0; --left)
+            if (++position >= dash->lengths[phase]) {
+                position = 0;
+                phase = (phase + 1) % dash->count;
+            }
+    };
+    QRect area(0, 0, painter->device() ? painter->device()->width() : 0,
+               painter->device() ? painter->device()->height() : 0);
+    if (!painter->transform().isIdentity())
+        area = painter->transform().inverted().mapRect(area);
+    area.adjust(-1, -1, 1, 1);
+    const auto walk = [&](const QPoint& a, const QPoint& b) {
+        WalkLineWithin(a.x(), a.y(), b.x(), b.y(), area.left(), area.top(), area.right(), area.bottom(), visit, skip);
+    };
     const size_t n = points.size();
     for (size_t i = 0; i + 1 < n; ++i)
-        WalkLine(points[i].x(), points[i].y(), points[i + 1].x(), points[i + 1].y(), visit);
+        walk(points[i], points[i + 1]);
     if (closed && n > 1)
-        WalkLine(points[n - 1].x(), points[n - 1].y(), points[0].x(), points[0].y(), visit);
+        walk(points[n - 1], points[0]);
 }
 
 void CDC::StrokeDevice(QPainter* painter, const std::vector<QPoint>& points, bool closed)
