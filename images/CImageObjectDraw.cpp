@@ -253,7 +253,7 @@ void CImageObject::DrawStandard(Graphics* pGraphics)
     const float lw = m_fLineWidth;
     GraphicsPath mat;
     mat.AddRectangle(RectF(bounds.X - lw, bounds.Y - lw, bounds.Width + 2.0f * lw, bounds.Height + 2.0f * lw));
-    Gdiplus::SolidBrush white(Color(Color::White));
+    Gdiplus::SolidBrush white{Color(Color::White)};
     pGraphics->FillPath(&white, &mat);
     Gdiplus::Pen thin(Color::FromCOLORREF(m_clrLine), 1.0f);
     pGraphics->DrawPath(&thin, &mat);

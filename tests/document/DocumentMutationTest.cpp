@@ -3,6 +3,8 @@
 #include "DocumentFixture.h"
 #include "DocumentSamples.h"
 #include "document/CZeltoDoc.h"
+#include "document/PageImage.h"
+#include "tools/SeedDocuments.h"
 #include "view/CZeltoView.h"
 
 #include <QRandomGenerator>
@@ -78,4 +80,25 @@ TEST(DocumentMutation, DamagedWordsReadSafely)
             fixture::Put32(damaged, at, v);
             ExpectReadKeepsOpenDocumentWhole(damaged, "word at", at);
         }
+}
+
+TEST(DocumentMutation, FlippedBytesOfTheFuzzSeedsReadAndPaintSafely)
+{
+    // The fuzzer's seeds: 3D models rebuilt on reading, pattern, texture and gradient fills,
+    // effects and images. A flipped byte may land in any field the reader builds from.
+    QRandomGenerator random(20261227);
+    for (const seeds::SeedDocument& seed : seeds::All()) {
+        for (int i = 0; i < 120; ++i) {
+            QByteArray damaged = seed.data;
+            const qsizetype at = qsizetype(random.bounded(quint32(damaged.size())));
+            damaged[at] = char(damaged[at] ^ char(1 + random.bounded(255)));
+            ExpectReadKeepsOpenDocumentWhole(damaged, seed.name, at);
+            CZeltoDoc doc;
+            if (doc.ReadDocumentData(damaged).status != Status::Ok)
+                continue;
+            CZeltoView& page = *doc.GetPage(0);
+            page.m_rcPageClip = CRect(0, 0, 64, 64);
+            ASSERT_FALSE(RenderPageImage(page).isNull()) << seed.name << " " << at;
+        }
+    }
 }

@@ -1,0 +1,144 @@
+#pragma once
+// Valid documents built through the model, one per theme, that together hold every object
+// kind with a record and the shape settings whose reading builds geometry (3D models, pattern
+// and texture fills, envelopes, gradients, repeat copies, distortions). The fuzzer starts from
+// them (tools/DocumentSeeds.cpp) and the mutation test damages them.
+#include "core/ObjectStyleTypes.h"
+#include "document/CZeltoDoc.h"
+#include "images/CImageObject.h"
+#include "shapes/CDrawObject.h"
+#include "view/CZeltoView.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace seeds {
+
+struct SeedDocument {
+    const char* name;
+    QByteArray data;
+};
+
+// A document of `pages` pages whose page p gets the objects `fill` adds while it is current.
+inline QByteArray Build(int pages, const std::function<void(CZeltoView&, int)>& fill)
+{
+    CZeltoDoc doc;
+    for (int p = 1; p < pages; ++p)
+        doc.AddPage();
+    CPageViewServices* previous = g_pActiveView;
+    for (int p = 0; p < pages; ++p) {
+        CZeltoView& page = *doc.GetPage(p);
+        g_pActiveView = &page;
+        page.m_strPageName = CString(QString("Page %1").arg(p + 1));
+        fill(page, p);
+    }
+    g_pActiveView = previous;
+    return doc.BuildDocumentData();
+}
+
+inline CDrawObject* Shape(CZeltoView& page, int category, int kind, int left, int top)
+{
+    auto* shape = new CDrawObject(4, category, kind, 2.0f, 0, RGB(20, 20, 20), TRUE, RGB(200, 120, 40), left, top,
+                                  left + 120, top + 90);
+    shape->m_nPage = page.m_nPageIndex;
+    page.m_objects.AddTail(shape);
+    return shape;
+}
+
+// Extruded shapes: the rectangle and octagon in 3D mode 1 (the model is rebuilt on reading),
+// mode 2, and a 3D shape with an envelope.
+inline QByteArray Solids()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        const int kinds[] = {1, 2, 5, 8, 12};
+        for (int i = 0; i < 5; ++i) {
+            CDrawObject* s = Shape(page, 1, kinds[i], 10 + 130 * i, 10);
+            s->m_n3DMode = 1;
+            s->m_f3DDepth = 20.0f + float(i);
+            s->m_n3DAxisX = 20 * i;
+            s->m_n3DAxisY = 10 * i;
+        }
+        CDrawObject* flat = Shape(page, 1, 1, 10, 200);
+        flat->m_n3DMode = 2;
+        CDrawObject* bent = Shape(page, 1, 4, 200, 200);
+        bent->m_n3DMode = 1;
+        bent->m_nEnvelopeMode = 2;
+        for (int e = 0; e < 8; ++e)
+            bent->m_ptEnvelope[e] = Gdiplus::PointF(200.0f + 15.0f * float(e), 200.0f + 10.0f * float(e % 3));
+    });
+}
+
+// Fills: hatch, rosette and symbol patterns, a texture, linear and path gradients.
+inline QByteArray Fills()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        const int patterns[] = {1, 20, 30, 45, 53};
+        for (int i = 0; i < 5; ++i) {
+            CDrawObject* s = Shape(page, 1, 1 + i, 10 + 130 * i, 10);
+            s->m_nFillType = FILL_PATTERN;
+            s->m_nPattern = patterns[i];
+            s->m_nPatternTileW = s->m_nPatternTileH = 20;
+            s->m_strPatternSymbolFile = CString("\\Symbols\\MyCreation.sbm");
+            s->m_nPatternSymbol = 1;
+        }
+        CDrawObject* texture = Shape(page, 1, 1, 10, 150);
+        texture->m_nFillType = FILL_TEXTURE;
+        texture->m_strTextureFile = CString("\\Textures\\texture.png");
+        const int32_t gradients[] = {FILL_LINEAR_GRADIENT, FILL_PATH_GRADIENT, FILL_RADIAL_GRADIENT,
+                                     FILL_CONICAL_GRADIENT};
+        for (int g = 0; g < 4; ++g) {
+            CDrawObject* s = Shape(page, 1, 3 + g, 150 + 130 * g, 150);
+            s->m_nFillType = gradients[g];
+            s->m_gradient.nCount = 3;
+            s->m_gradient.aPositions[1] = 0.5f;
+            s->m_gradient.aPositions[2] = 1.0f;
+        }
+    });
+}
+
+// Effects and edits that change the outline: shadow, repeat copies, distortion, rotation,
+// a group and a link.
+inline QByteArray Effects()
+{
+    return Build(2, [](CZeltoView& page, int p) {
+        CDrawObject* shadow = Shape(page, 1, 2, 10, 10);
+        shadow->m_nEffect = 1 + p;
+        shadow->m_nShadowOffsetX = shadow->m_nShadowOffsetY = 6;
+        CDrawObject* repeat = Shape(page, 1, 6, 150, 10);
+        repeat->m_fRepeatStep = 0.2f;
+        repeat->m_nRepeatCount = 4;
+        repeat->m_nRepeatOffsetX = 10;
+        CDrawObject* twisted = Shape(page, 1, 7, 300, 10);
+        twisted->m_nDistortion = 1 + p;
+        twisted->m_fDistortionParam4 = 30.0f;
+        twisted->m_fDistortionParam5 = 5.0f;
+        CDrawObject* turned = Shape(page, 1, 9, 10, 150);
+        turned->m_nRotation = 30;
+        turned->m_strGroupId = CString("group");
+        turned->m_bGrouped = TRUE;
+        turned->m_strLinkId = CString("link");
+    });
+}
+
+// Images: a bitmap path and a metafile path (neither is there: the picture stays empty).
+inline QByteArray Images()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        for (const char* path : {"picture.png", "drawing.emf"}) {
+            auto* image = new CImageObject(CString(path));
+            image->m_rcBounds = CRect(10, 10, 210, 160);
+            image->m_nPage = page.m_nPageIndex;
+            page.m_objects.AddTail(image);
+        }
+    });
+}
+
+inline std::vector<SeedDocument> All()
+{
+    return {{"solids.qzp", Solids()}, {"fills.qzp", Fills()}, {"effects.qzp", Effects()}, {"images.qzp", Images()}};
+}
+
+} // namespace seeds
