@@ -134,6 +134,26 @@ const std::vector<GalleryKind>& SwirlProbes()
         {15, {{78, 40, true}, {66, 16, false}}, {{52, 60, true}, {44, 24, false}}},
         // Leaf of two lobes, from 0.31 w to 0.69 w across the middle.
         {17, {{60, 40, true}, {20, 40, false}, {100, 40, false}}, {{40, 60, true}, {13, 60, false}}},
+        // The square spirals, from the corner lists of the table through their cardinal
+        // curves (kind 1's band spills past the frame: its shift grows 0.9 a step).
+        {1, {{48, 30, true}, {16, 18, false}}, {{28, 50, true}, {40, 4, false}}},
+        {2, {{10, 6, true}, {60, 34, false}}, {{76, 0, true}, {40, 54, false}}},
+        {3, {{36, 6, true}, {60, 40, false}}, {{36, 16, true}, {40, 60, false}}},
+        {4, {{50, 58, true}, {60, 40, false}}, {{30, 78, true}, {40, 60, false}}},
+        {7, {{74, 64, true}, {60, 34, false}}, {{54, 84, true}, {40, 54, false}}},
+        // The Bezier chains, each probed at the point of its body farthest from its edges and
+        // at an empty point near the middle, both found by walking the chain of the table.
+        {6, {{39, 64, true}, {64, 40, false}}, {{26, 95, true}, {46, 60, false}}},
+        {10, {{114, 37, true}, {62, 40, false}}, {{76, 58, true}, {44, 60, false}}},
+        {11, {{81, 25, true}, {60, 42, false}}, {{51, 38, true}, {40, 60, false}}},
+        {12, {{49, 48, true}, {60, 30, false}}, {{24, 79, true}, {32, 56, false}}},
+        {16, {{78, 31, true}, {58, 52, false}}, {{46, 44, true}, {40, 76, false}}},
+        {18, {{80, 38, true}, {56, 50, false}}, {{54, 60, true}, {40, 80, false}}},
+        {19, {{76, 19, true}, {60, 48, false}}, {{47, 37, true}, {40, 68, false}}},
+        {20, {{112, 39, true}, {60, 40, false}}, {{57, 27, true}, {40, 60, false}}},
+        {21, {{104, 37, true}, {60, 40, false}}, {{63, 36, true}, {40, 60, false}}},
+        {22, {{59, 68, true}, {60, 40, false}}, {{18, 55, true}, {40, 60, false}}},
+        {23, {{6, 65, true}, {60, 40, false}}, {{4, 98, true}, {40, 60, false}}},
     };
     return kinds;
 }

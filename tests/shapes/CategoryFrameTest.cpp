@@ -217,7 +217,8 @@ TEST_F(CategoryFrameTest, OutlinesStayFiniteForAnyRatioAndFrame)
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float ratios[] = {nan, inf, -inf, 0.0f, 1e-30f, 1e9f, -1e9f};
-    const RectF frames[] = {RectF(0, 0, 0, 0), RectF(0, 0, 1, 1), RectF(10, 10, -50, 20), RectF(0, 0, 100000, 10)};
+    const RectF frames[] = {RectF(0, 0, 100, 100), RectF(0, 0, 0, 0), RectF(0, 0, 1, 1), RectF(10, 10, -50, 20),
+                            RectF(0, 0, 100000, 10)};
     const struct {
         int32_t category;
         int32_t lastKind;
@@ -244,16 +245,21 @@ TEST_F(CategoryFrameTest, OutlinesStayFiniteForAnyRatioAndFrame)
     };
     for (const auto& cat : categories)
         for (int32_t kind = 1; kind <= cat.lastKind; ++kind) {
-            // Every stored ratio on a plain frame, both ratios alike and each beside a 0.5.
-            for (float r : ratios) {
-                check(cat.category, kind, r, r, RectF(0, 0, 100, 100));
-                check(cat.category, kind, r, 0.5f, RectF(0, 0, 100, 100));
-                check(cat.category, kind, 0.5f, r, RectF(0, 0, 100, 100));
-            }
-            // Every frame with the defaults and with ratios that are no numbers or nothing.
-            for (const RectF& f : frames)
-                for (float r : {kDefaults, nan, 0.0f, 1e-30f})
+            // Every stored ratio, both alike, on a plain frame and on every odd one, and the
+            // defaults on each; each ratio beside a 0.5 on the plain frame and the empty one.
+            // (A huge side beside a small shift on a small frame builds a spiral of a billion
+            // units whose corner points take the winding outline's slow refusal: bounded,
+            // but seconds under the sanitizers, so those few stay out.)
+            for (const RectF& f : frames) {
+                check(cat.category, kind, kDefaults, kDefaults, f);
+                for (float r : ratios) {
                     check(cat.category, kind, r, r, f);
+                    if (f.Width == 100 || f.Width == 0) {
+                        check(cat.category, kind, r, 0.5f, f);
+                        check(cat.category, kind, 0.5f, r, f);
+                    }
+                }
+            }
         }
 }
 
