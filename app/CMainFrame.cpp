@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QScrollArea>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -346,15 +347,24 @@ QDockWidget* CMainFrame::CreatePane(const char* caption, UINT id)
     return pane;
 }
 
+void CMainFrame::SetPaneContent(QDockWidget* pane, QWidget* content)
+{
+    // A pane taller than the room left scrolls instead of growing the main window.
+    auto* scroller = new QScrollArea(pane);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(content);
+    delete pane->widget();
+    pane->setWidget(scroller);
+}
+
 bool CMainFrame::CreateDockingWindows()
 {
     m_wndSymbolLibrary = CreatePane("Vector Library", 2134);
     m_wndColorTable = CreatePane("Color Table", 2205);
-    delete m_wndColorTable->widget();
-    m_wndColorTable->setWidget(new CColorTableDlg(m_wndColorTable));
+    SetPaneContent(m_wndColorTable, new CColorTableDlg);
     m_wndLayerManager = CreatePane("Layer Manager", 2207);
-    delete m_wndLayerManager->widget();
-    m_wndLayerManager->setWidget(new CLayerManagerDlg(m_wndLayerManager));
+    SetPaneContent(m_wndLayerManager, new CLayerManagerDlg);
     m_wndShapeLibrary = CreatePane("Object Window", 2211);
     delete m_wndShapeLibrary->widget();
     m_pShapeLibrary = new CDrawToolPageDlg(m_wndShapeLibrary);

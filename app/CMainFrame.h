@@ -130,6 +130,8 @@ private:
     bool CreateStatusBar();
     bool CreateDockingWindows();
     void CreateAccelerators();
+    // Puts `content` into the pane inside a scroller, so its size never forces the window's.
+    void SetPaneContent(QDockWidget* pane, QWidget* content);
     QDockWidget* CreatePane(const char* caption, UINT id);
     void OnFocusChanged(QWidget* now);
     CZeltoView* CurrentPage() const;

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QScrollArea>
 #include <QDockWidget>
 #include <QLabel>
 #include <QStatusBar>
@@ -336,7 +337,9 @@ TEST_F(FrameTest, PaneCommandsShowAndDockThePanes)
 
     m_frame->OnCommand(IDC_COLORTABLE);
     EXPECT_TRUE(m_frame->m_wndColorTable->isVisible());
-    EXPECT_NE(dynamic_cast<CColorTableDlg*>(m_frame->m_wndColorTable->widget()), nullptr);
+    auto* scroller = qobject_cast<QScrollArea*>(m_frame->m_wndColorTable->widget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_NE(dynamic_cast<CColorTableDlg*>(scroller->widget()), nullptr);
 
     m_frame->OnCommand(IDC_LAYERMANAGER);
     EXPECT_TRUE(m_frame->m_wndColorTable->isVisible());

@@ -126,3 +126,16 @@ TEST_F(OptionsSheetTest, Screenshot)
     QApplication::processEvents();
     EXPECT_TRUE(sheet.grab().save(folder + QStringLiteral("/options-sheet.png")));
 }
+
+TEST_F(OptionsSheetTest, ShowingThePanesNeverResizesTheMainWindow)
+{
+    m_frame->resize(1280, 860);
+    m_frame->show();
+    QApplication::processEvents();
+    const QSize before = m_frame->size();
+    for (UINT id : {UINT(IDC_LAYERMANAGER), UINT(IDC_COLORTABLE), UINT(ID_TOOLBOX_DRAGDROP)}) {
+        m_frame->OnCommand(id);
+        QApplication::processEvents();
+        EXPECT_EQ(m_frame->size(), before) << id;
+    }
+}
