@@ -1,7 +1,10 @@
 #include "document/ObjectRecordCodec.h"
 
+#include "document/CurveRecord.h"
 #include "document/ImageRecord.h"
 #include "document/ShapeRecord.h"
+#include "core/CDiagramObject.h"
+#include "platform/io/PathUtil.h"
 
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
 {
@@ -9,11 +12,15 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
                                           &ShapeRecord::ReadObject, nullptr,            ShapeRecord::FieldLimits()};
     static const ObjectRecordCodec kImage{ImageRecord::kTag,       ImageRecord::kSize, &ImageRecord::WriteObject,
                                           &ImageRecord::ReadObject, nullptr,            ImageRecord::FieldLimits()};
+    static const ObjectRecordCodec kCurve{CurveRecord::kTag,       CurveRecord::kSize, &CurveRecord::WriteObject,
+                                          &CurveRecord::ReadObject, nullptr,            CurveRecord::FieldLimits()};
     switch (tag) {
     case ImageRecord::kTag:
         return &kImage;
     case ShapeRecord::kTag:
         return &kShape;
+    case CurveRecord::kTag:
+        return &kCurve;
     default:
         return nullptr;
     }
@@ -27,4 +34,13 @@ QByteArray ValidateObjectRecord(const ObjectRecordCodec& codec, const RecordView
     if (clamped)
         *clamped = changed;
     return copy;
+}
+
+void FinishReadObject(CDiagramObject& object, const ObjectReadContext& context)
+{
+    for (CString* path : {&object.m_strTextureFile, &object.m_strPatternSymbolFile})
+        if (!path->IsEmpty())
+            *path = CString(RelinkStoredPath(*path, context.documentFolder));
+    if (object.m_n3DMode == 1)
+        object.Build3DModel();
 }

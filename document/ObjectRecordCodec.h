@@ -50,5 +50,9 @@ struct ObjectRecordCodec {
 // given) counts the words that changed.
 QByteArray ValidateObjectRecord(const ObjectRecordCodec& codec, const RecordView& record, int* clamped = nullptr);
 
+// The texture and pattern-symbol (brush) files a read object names, relinked against the
+// document's folder, and its extrusion mesh, which is not stored, built again.
+void FinishReadObject(CDiagramObject& object, const ObjectReadContext& context);
+
 // The codec of a kind tag, or null when no reader and writer exist for it.
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag);

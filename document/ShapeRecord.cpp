@@ -243,12 +243,7 @@ CDiagramObject* ReadObject(const RecordView& record, RecordReader&, const Object
     auto shape = std::make_unique<CDrawObject>();
     if (!Read(record, *shape, error))
         return nullptr;
-    for (CString* path : {&shape->m_strTextureFile, &shape->m_strPatternSymbolFile})
-        if (!path->IsEmpty())
-            *path = CString(RelinkStoredPath(*path, context.documentFolder));
-    // The extrusion mesh is not stored: it is built again from the outline.
-    if (shape->m_n3DMode == 1)
-        shape->Build3DModel();
+    FinishReadObject(*shape, context);
     return shape.release();
 }
 

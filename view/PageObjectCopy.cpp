@@ -2,6 +2,7 @@
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"
+#include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
 #include "shapes/CDrawObject.h"
 
@@ -15,6 +16,10 @@ CDiagramObject* CopyByKind(const CDiagramObject& object)
         return nullptr;
     case OBJ_SHAPE:
         return new CDrawObject(static_cast<const CDrawObject&>(object));
+    case OBJ_CURVE:
+        if (const auto* curve = dynamic_cast<const CCurveObject*>(&object))
+            return new CCurveObject(*curve);
+        return nullptr;
     default:
         // Kinds whose classes this build does not have are never on a page.
         return nullptr;

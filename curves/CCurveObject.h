@@ -1,0 +1,181 @@
+#pragma once
+// The curve: a drawn line or outline made of points (object kind 5). What the points mean
+// depends on the curve kind: a polyline, a spline through them, a Bezier chain, an arc, a
+// three-point rectangle or ellipse, or a typed path whose points carry path point types.
+// Points are floats relative to the top-left corner of the integer bounds; moving a curve
+// moves only its bounds.
+#include "core/CDiagramObject.h"
+
+#include <cstdint>
+
+namespace Gdiplus {
+class Graphics;
+class GraphicsPath;
+class PathGradientBrush;
+}
+
+// The curve kinds: 1 to 12 the items of the "Curve" tool pane, 13 the typed path.
+enum CurveKind : int32_t {
+    CURVE_CLOUD = 1,
+    CURVE_SPLINE = 2,
+    CURVE_FREEHAND = 3,
+    CURVE_POLYLINE = 4,
+    CURVE_BEZIER = 5,
+    CURVE_BSPLINE = 6,
+    CURVE_ARC_CW = 7,
+    CURVE_ARC_CCW = 8,
+    CURVE_ANGLE = 9,
+    CURVE_RECT3 = 10,
+    CURVE_ELLIPSE3 = 11,
+    CURVE_LINE = 12,
+    CURVE_PATH = 13,
+};
+
+// Point type byte of a curve kind that gives types no meaning.
+inline constexpr BYTE kNoPointType = 0xFF;
+
+class CCurveObject : public CDiagramObject {
+public:
+    static constexpr int32_t kToolStrokeCapacity = 200;
+    static constexpr int32_t kBrushNodeCapacity = 100;
+    // Most points a weld keeps growing to at once; the result may still be longer.
+    static constexpr int32_t kWeldPointStep = 10000;
+
+    // Every default; no points. The document reader fills the rest.
+    CCurveObject();
+    // A curve of `kind` from page points: closes when four or more points end less than 4
+    // units from where they start, then makes the points local to their truncated bounds.
+    CCurveObject(Gdiplus::PointF* points, int32_t count, int32_t kind, int32_t strokeStyle, float lineWidth,
+                 int32_t dashStyle, COLORREF lineColor, COLORREF fillColor);
+    // A typed path (kind 13) from page points and their types, placed on the given bounds.
+    CCurveObject(const Gdiplus::PointF* points, const BYTE* types, int32_t count, float lineWidth, int32_t dashStyle,
+                 COLORREF lineColor, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // A deep copy with a new identifier and its own arrays; caches and the outline start empty.
+    CCurveObject(const CCurveObject& src);
+    ~CCurveObject() override;
+
+    // Painting: the outline filled (closed curves) and stroked, then the handles.
+    void Draw(CDC* pDC) override;
+    void DrawToGraphics(Gdiplus::Graphics* pGraphics) override;
+
+    // Outline.
+    void SetupPathGradient(Gdiplus::PathGradientBrush* pBrush, Gdiplus::RectF* pRect, Gdiplus::ARGB* pSurround,
+                           int32_t count) override;
+    void ApplyClipByGroup(Gdiplus::Graphics* pGraphics) override;
+    void BuildExtrudedPath(Gdiplus::GraphicsPath* pPath) override;
+    // Appends the outline of the curve kind (local coordinates) and leaves a copy in `m_path`;
+    // the rectangle and parameter are not used.
+    void BuildPath(Gdiplus::GraphicsPath* pPath, Gdiplus::RectF rect = {}, float fParam = 0.0f) override;
+    // Warps, envelope, rotation, perspective, flips and copies in that order, then `m_path`
+    // receives the result in page coordinates.
+    void ApplyPathEffects(Gdiplus::GraphicsPath* pPath, Gdiplus::RectF* pRect = nullptr) override;
+    // `m_path` becomes the path moved by the bounds' top-left corner; null does nothing.
+    void SetPath(Gdiplus::GraphicsPath* pPath) override;
+    BOOL Has3DCaps() const override { return m_bClosed; }
+
+    // The outline alone: no revolve, `m_path` untouched, kind 2 with the default tension.
+    void BuildKindPath(Gdiplus::GraphicsPath* pPath);
+    void BuildCloudPath(Gdiplus::GraphicsPath* pPath);
+    void BuildBezierChainPath(Gdiplus::GraphicsPath* pPath);
+    void BuildBSplinePath(Gdiplus::GraphicsPath* pPath);
+    void BuildArcPath(Gdiplus::GraphicsPath* pPath);
+    void BuildAnglePath(Gdiplus::GraphicsPath* pPath);
+    void BuildThreePointPath(Gdiplus::GraphicsPath* pPath);
+    void BuildStraightLinePath(Gdiplus::GraphicsPath* pPath);
+    void BuildTypedPath(Gdiplus::GraphicsPath* pPath);
+    // The arc's sweep in degrees from the centre, start and end-direction points.
+    float GetArcSweep(const Gdiplus::PointF& centre, const Gdiplus::PointF& start, const Gdiplus::PointF& end) const;
+    // Appends the outline repeat copies (not the filled ones) to the path.
+    void AddRepeatCopies(Gdiplus::GraphicsPath* pPath);
+
+    // Points.
+    // Replaces the points by integer page points, recomputes the bounds from them and closes
+    // a curve of more than 3 points whose ends lie within 4 units.
+    void SetPoints(int32_t count, const CPoint* points);
+    // Replaces the points (local) and types; without types a typed path loses its type array
+    // and any other kind gets "no type" bytes. Bounds, closed flag and kind stay.
+    void SetPointsAndTypes(int32_t count, const Gdiplus::PointF* points, const BYTE* types);
+    // Rescales the points to a new page rectangle; a move alone only moves the bounds.
+    void ScaleToRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    // Recomputes the bounds from the points after an edit and makes the points local again.
+    void RecalcBounds();
+
+    // Conversions.
+    void ConvertToBezier();
+    void ConvertToTypedPath();
+    // The line becomes a closed band shape around it; the caller sets kind 13.
+    void ConvertOutlineToShape();
+    // Appends the other curves, each at its nearer end, and makes one Bezier chain of all.
+    void WeldCurves(CCurveObject** others, int32_t count);
+
+public:
+    BOOL m_bClosed = FALSE;
+    BOOL m_bBrushShrink = FALSE;
+    int32_t m_nCurveKind = CURVE_FREEHAND;
+    int32_t m_nStrokeStyle = 0;
+    BOOL m_bBezierHandles = FALSE;
+    BOOL m_bScatterRotate = FALSE;
+    int32_t m_nBristleRings = 2;
+    float m_fBrushWidth = 8.0f;
+    float m_fBristleCount = 30.0f;
+    float m_fBristleWidth = 1.0f;
+    int32_t m_nArtisticScaleType = 0;
+    int32_t m_nArtisticDirection = 0;
+    int32_t m_nArtisticColorization = 0;
+    int32_t m_nArtisticStart = 0;
+    int32_t m_nArtisticEnd = 0;
+    int32_t m_nArtisticWidthPercent = 100;
+    int32_t m_nRevolveAxisOffset = 1;
+    int32_t m_nRevolveEndAngle = 360;
+    int32_t m_nRevolveAngleStep = 1;
+    int32_t m_nRevolveRotation = 0;
+    int32_t m_nRevolveTilt = 35;
+    int32_t m_nRevolveStartAngle = 0;
+    int32_t m_nRevolveLight = 0;
+    int32_t m_nRevolveFillMode = 1;
+    int32_t m_nRevolveSpreadGrowth = 1;
+    int32_t m_nRevolveSpread = 0;
+    BOOL m_bRevolveArcEdge = FALSE;
+    BOOL m_bEditNodes = FALSE;
+    BOOL m_bReversed = FALSE;
+    int32_t m_nStartArrow = 1;
+    int32_t m_nEndArrow = 1;
+    int32_t m_nStartArrowWidth = 4;
+    int32_t m_nStartArrowHeight = 8;
+    int32_t m_nEndArrowWidth = 4;
+    int32_t m_nEndArrowHeight = 8;
+    BOOL m_bStartArrow = FALSE;
+    BOOL m_bEndArrow = FALSE;
+    BOOL m_bConvertToShape = FALSE;
+    Gdiplus::PointF* m_pPoints = nullptr;   // owned, m_nPoints entries
+    BYTE* m_pTypes = nullptr;               // owned, m_nPoints entries when present
+    int32_t m_nPoints = 0;
+    int32_t m_nSelectedNode = -1;
+    int32_t m_nHitPoint = -1;
+    int32_t m_nSelectedSegment = -1;
+    BOOL m_bPointHit = FALSE;
+    int32_t m_aBrushNodes[kBrushNodeCapacity] = {};
+    Gdiplus::PointF m_aToolStroke[kToolStrokeCapacity];
+    int32_t m_nToolStrokePoints = 0;
+    int32_t m_nBrushNodes = 0;
+    Gdiplus::PointF m_ptToolCenter;
+    float m_fToolWidth = 10.0f;
+    int32_t m_nToolPreview = 0;
+
+private:
+    // The base defaults every constructor gives a curve.
+    void SetCurveDefaults();
+    // Bounds, rotation centre, local points and perspective corners of page points.
+    void PlacePagePoints(int32_t count, int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void ResetPerspectiveCorners();
+    // The kind's outline, the reversal and the corner points; kind 2 with `splineTension`.
+    void AppendOutline(Gdiplus::GraphicsPath* pPath, float splineTension);
+    // The outline of a curve of at most 2 points (nothing, or the line between them); false
+    // when the curve has more and its kind builds it.
+    bool BuildShortOutline(Gdiplus::GraphicsPath* pPath);
+    // Replaces the arrays by `count` points and a type array: the types copied, else "no type"
+    // bytes, except that a typed path given no types (and no `noTypeBytes`) gets none.
+    void ReplaceArrays(int32_t count, const Gdiplus::PointF* points, const BYTE* types, bool noTypeBytes);
+    // Plain fill and outline of the finished path, in local coordinates.
+    void PaintOutline(Gdiplus::Graphics& graphics, Gdiplus::GraphicsPath& path);
+};

@@ -1,0 +1,108 @@
+#include "curves/CurveKind.h"
+
+#include "core/ObjectStyleTypes.h"
+#include "curves/CCurveObject.h"
+#include "view/CZeltoView.h"
+#include "view/CommandTests.h"
+#include "view/ObjectEditOps.h"
+
+#include <algorithm>
+
+namespace {
+
+CCurveObject* AsCurve(CDiagramObject& o) { return dynamic_cast<CCurveObject*>(&o); }
+
+// A closed, filled curve is hit inside; every curve on its line widened to at least 5 units.
+BOOL HitCurve(CZeltoView&, CDiagramObject& object, CPoint page)
+{
+    CCurveObject* curve = AsCurve(object);
+    if (!curve)
+        return FALSE;
+    Gdiplus::GraphicsPath path;
+    curve->RebuildPath(&path);
+    const Gdiplus::PointF at(float(page.x), float(page.y));
+    if (curve->m_bClosed && curve->m_nFillType != 0 && curve->m_path.IsVisible(at))
+        return TRUE;
+    Gdiplus::WidenStyle pen;
+    pen.width = std::max(5.0f, curve->m_fLineWidth);
+    return curve->m_path.IsOutlineVisible(at, pen);
+}
+
+void SetCurveRect(CDiagramObject& object, const CRect& rect)
+{
+    if (CCurveObject* curve = AsCurve(object))
+        curve->ScaleToRect(rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void ClearCurveEditState(CDiagramObject& object)
+{
+    if (CCurveObject* curve = AsCurve(object)) {
+        curve->m_bEditNodes = FALSE;
+        curve->m_nSelectedNode = -1;
+        curve->m_nHitPoint = -1;
+        curve->m_nSelectedSegment = -1;
+        curve->m_bPointHit = FALSE;
+    }
+}
+
+void StartCurveNodeEditing(CDiagramObject& object)
+{
+    if (CCurveObject* curve = AsCurve(object))
+        curve->m_bEditNodes = TRUE;
+}
+
+void ScaleCurvePoints(CDiagramObject& object, float sx, float sy)
+{
+    CCurveObject* curve = AsCurve(object);
+    if (!curve || !curve->m_pPoints)
+        return;
+    for (int32_t i = 0; i < curve->m_nPoints; ++i) {
+        curve->m_pPoints[i].X *= sx;
+        curve->m_pPoints[i].Y *= sy;
+    }
+}
+
+void ShiftCurvePoints(CDiagramObject& object, int32_t dx, int32_t dy)
+{
+    CCurveObject* curve = AsCurve(object);
+    if (!curve || !curve->m_pPoints)
+        return;
+    for (int32_t i = 0; i < curve->m_nPoints; ++i) {
+        curve->m_pPoints[i].X += float(dx);
+        curve->m_pPoints[i].Y += float(dy);
+    }
+}
+
+ObjectFacts CurveFacts(const CDiagramObject& object)
+{
+    ObjectFacts facts;
+    if (const auto* curve = dynamic_cast<const CCurveObject*>(&object)) {
+        facts.bClosed = curve->m_bClosed;
+        facts.bNodeEdit = curve->m_bEditNodes;
+        facts.bNodeEditPoints = curve->m_bEditNodes;
+        facts.nSelectedNode = curve->m_nSelectedNode;
+    }
+    return facts;
+}
+
+constexpr ObjectEditOps kCurveOps = [] {
+    ObjectEditOps ops;
+    ops.hitTest = &HitCurve;
+    ops.setRect = &SetCurveRect;
+    ops.clearEditState = &ClearCurveEditState;
+    ops.startNodeEditing = &StartCurveNodeEditing;
+    ops.scalePoints = &ScaleCurvePoints;
+    return ops;
+}();
+
+} // namespace
+
+void RegisterCurveKind()
+{
+    // An entry someone else registered for the kind (a stand-in) is left in place.
+    if (GetObjectEditOps(OBJ_CURVE).setRect)
+        return;
+    SetObjectEditOps(OBJ_CURVE, &kCurveOps);
+    SetObjectFactsReader(OBJ_CURVE, &CurveFacts);
+    CZeltoView::SetCurvePointShifter(&ShiftCurvePoints);
+}
