@@ -1,6 +1,7 @@
 #include "images/CImageObject.h"
 
 #include "images/ImageKind.h"
+#include "images/FeatherLayerCache.h"
 #include "images/ScaledPictureCache.h"
 #include "core/ObjectId.h"
 #include "platform/gdiplus/Bitmap.h"
@@ -34,6 +35,7 @@ void CImageObject::InitImageDefaults()
     m_strId = NewGuidString();
     m_byFillAlpha = 255;
     m_scaled = std::make_unique<ScaledPictureCache>();
+    m_feather = std::make_unique<FeatherLayerCache>();
 }
 
 void CImageObject::SetNameFromPath(const QString& path)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+class FeatherLayerCache;
 class ScaledPictureCache;
 namespace Gdiplus {
 class Bitmap;
@@ -71,8 +72,9 @@ public:
     void DrawInRoundRect(Gdiplus::Graphics* pGraphics);
     // The soft shadow of `pPath` when the shadow is on and its size is not 0.
     void DrawSoftShadow(Gdiplus::Graphics* pGraphics, const Gdiplus::GraphicsPath* pPath) const;
-    // The white feather along `pPath` of the edge-fade depth.
-    void DrawFeather(Gdiplus::Graphics* pGraphics, const Gdiplus::GraphicsPath* pPath) const;
+    // The white feather along `pPath` of the edge-fade depth; `bClipped` when the graphics is
+    // clipped to the outline (the layer of a repaint then is too).
+    void DrawFeather(Gdiplus::Graphics* pGraphics, const Gdiplus::GraphicsPath* pPath, bool bClipped = false) const;
     // Adds the four-sided torn outline, or the one-sided one of `nType` (2 to 6) with tear
     // depth `nSize` (below 1 means 10), to the path. The jitter comes from the C runtime's
     // generator seeded with the tick clock in seconds, so the outline changes each second.
@@ -145,6 +147,8 @@ private:
     // Not stored: the picture scaled to the device size it was last drawn at, so that a
     // repaint at the same zoom blits it instead of resampling the whole picture.
     std::unique_ptr<ScaledPictureCache> m_scaled;
+    // Not stored: the feather laid once at the size it was last drawn at.
+    std::unique_ptr<FeatherLayerCache> m_feather;
 
     // Every constructor's defaults and registration of the kind.
     void InitImageDefaults();
@@ -159,6 +163,8 @@ private:
     // transform.
     void RotateAboutIntegerCentre(Gdiplus::Graphics* pGraphics) const;
     void RotateAboutFloatCentre(Gdiplus::Graphics* pGraphics) const;
+    // The feather's strokes themselves.
+    void DrawFeatherStrokes(Gdiplus::Graphics& graphics, const Gdiplus::GraphicsPath& path) const;
     // The shared steps of the ellipse and rounded-rectangle painters around `outline`.
     void DrawClipped(Gdiplus::Graphics* pGraphics, const Gdiplus::GraphicsPath& outline);
     // The bounds as a rectangle with the name in the middle, for an object without a picture.

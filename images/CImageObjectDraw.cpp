@@ -5,6 +5,7 @@
 #include "core/CMyRectTracker.h"
 #include "core/CPageViewServices.h"
 #include "core/FloatToInt.h"
+#include "images/FeatherLayerCache.h"
 #include "images/ScaledPictureCache.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Graphics.h"
@@ -302,23 +303,32 @@ void CImageObject::DrawClipped(Graphics* pGraphics, const GraphicsPath& outline)
         pGraphics->DrawPath(&pen, &outline);
     }
     // Without a border the clip is still the outline: only the inner half of the feather shows.
-    DrawFeather(pGraphics, &outline);
+    DrawFeather(pGraphics, &outline, !border);
     if (!border)
         pGraphics->Restore(clipped);
 }
 
-void CImageObject::DrawFeather(Graphics* pGraphics, const GraphicsPath* pPath) const
+void CImageObject::DrawFeather(Graphics* pGraphics, const GraphicsPath* pPath, bool bClipped) const
 {
     const int32_t n = m_edgeFade.nDepth;
-    if (n <= 0 || !pPath)
+    if (n <= 0 || !pPath || !pGraphics)
         return;
+    auto strokes = [this, pPath](Graphics& g) { DrawFeatherStrokes(g, *pPath); };
+    if (m_feather && m_feather->Draw(*pGraphics, *pPath, n, bClipped, strokes))
+        return;
+    DrawFeatherStrokes(*pGraphics, *pPath);
+}
+
+void CImageObject::DrawFeatherStrokes(Graphics& graphics, const GraphicsPath& path) const
+{
+    const int32_t n = m_edgeFade.nDepth;
     Gdiplus::Pen pen(Color(Color::White), 1.0f);
     pen.SetLineJoin(Gdiplus::LineJoinRound);
     // The widest strokes lie under the narrower ones; past the stroke limit they are left out.
     for (int32_t k = std::max(0, n - kMaxStrokes); k < n; ++k) {
         pen.SetWidth(float(2 * (n - k)));
         pen.SetColor(Color(BYTE(k & 0xFF), 255, 255, 255));
-        pGraphics->DrawPath(&pen, pPath);
+        graphics.DrawPath(&pen, &path);
     }
 }
 

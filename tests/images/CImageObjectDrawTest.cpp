@@ -139,6 +139,20 @@ TEST(ImageDraw, ClipShapePixelProbes)
     EXPECT_GT(edge.green(), 100) << "whitened near the outline";
     EXPECT_EQ(edge.red(), 255);
 
+    // Repaints copy the laid feather: the same pixels, until the depth changes.
+    EXPECT_EQ(Paint(*f.image), feathered);
+    f.image->m_edgeFade.nDepth = 40;
+    const QImage deeper = Paint(*f.image);
+    EXPECT_GT(deeper.pixelColor(40, 80).green(), feathered.pixelColor(40, 80).green());
+    // With a border the feather is laid unclipped and still whitens inside the outline.
+    f.image->m_nBorderStyle = 1;
+    f.image->m_fLineWidth = 1.0f;
+    f.image->m_edgeFade.nDepth = 20;
+    const QImage bordered = Paint(*f.image);
+    EXPECT_GT(bordered.pixelColor(23, 80).green(), 100);
+    EXPECT_EQ(bordered.pixel(120, 80), kRed);
+    f.image->m_nBorderStyle = 0;
+
     // A picture smaller than ten units keeps its square corners instead of vanishing.
     f.image->m_edgeFade.nDepth = 0;
     f.image->m_rcBounds = CRect(20, 20, 28, 28);
