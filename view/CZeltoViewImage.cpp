@@ -92,6 +92,9 @@ void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen)
         SetTextureFromFile(target, path);
         RecordUndoAfter(target);
         EndUndoStep();
+        // A filled object is a change like any other: closing must offer to save it.
+        if (g_pDoc)
+            g_pDoc->SetModifiedFlag();
         InvalidateClient();
         return;
     }

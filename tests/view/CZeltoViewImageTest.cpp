@@ -2,6 +2,7 @@
 // an object that takes them, and pasted pictures becoming image objects.
 #include "document/CZeltoDoc.h"
 #include "images/CImageObject.h"
+#include "shapes/CDrawObject.h"
 #include "platform/gdiplus/Image.h"
 #include "platform/mfc/CFileDialog.h"
 #include "platform/mfc/Profile.h"
@@ -113,6 +114,7 @@ TEST_F(ImagePage, ADroppedPictureFillsTheObjectThatTakesIt)
     frame->m_nClipShape = 2;
     m_view->m_objects.AddTail(frame);
     const QString path = Picture("fill.png", 20, 10);
+    m_doc->SetModifiedFlag(FALSE);
     m_view->InsertFileAt(1, CString(path), CPoint(200, 100));
     ASSERT_EQ(m_view->m_objects.GetCount(), 1);
     CImageObject* filled = ImageAt(0);
@@ -125,6 +127,7 @@ TEST_F(ImagePage, ADroppedPictureFillsTheObjectThatTakesIt)
     EXPECT_EQ(filled->m_strName.ToQString(), "fill.png");
     EXPECT_EQ(filled->m_strExtension.ToQString(), "png");
     EXPECT_EQ(m_view->m_nUndoIndex, 1);
+    EXPECT_TRUE(m_doc->IsModified());
     m_view->OnUndo();
     ASSERT_TRUE(ImageAt(0));
     EXPECT_EQ(ImageAt(0)->m_pImage, nullptr) << "undo gives back the empty frame";
@@ -171,4 +174,22 @@ TEST_F(ImagePage, PastedPicturesBecomeImages)
     EXPECT_TRUE(image->HasBitmapPixels());
     EXPECT_EQ(image->m_rcBounds, CRect(5, 5, 17, 13));
     EXPECT_EQ(image->m_ptPerspective[1], Gdiplus::PointF(17, 5));
+}
+
+TEST_F(ImagePage, ADroppedPictureTexturesAnUnfilledShape)
+{
+    auto* shape = new CDrawObject(4, 1, 2, 1.0f, 0, 0, FALSE, 0, 0, 0, 10, 10);
+    const CPoint at = m_view->ClientToPage(CPoint(200, 100));
+    shape->m_rcBounds = CRect(at.x - 5, at.y - 5, at.x + 50, at.y + 50);
+    shape->m_nFillType = 0;
+    m_view->m_objects.AddTail(shape);
+    const QString path = Picture("wood.png", 8, 8);
+    m_view->InsertFileAt(1, CString(path), CPoint(200, 100));
+    ASSERT_EQ(m_view->m_objects.GetCount(), 1) << "no image is placed";
+    EXPECT_EQ(shape->m_nFillType, 5);
+    EXPECT_TRUE(shape->m_bFilled);
+    EXPECT_EQ(shape->m_strTextureFile.ToQString(), path);
+    // A filled shape takes no picture: a new image goes on top.
+    m_view->InsertFileAt(1, CString(path), CPoint(200, 100));
+    EXPECT_EQ(m_view->m_objects.GetCount(), 2);
 }
