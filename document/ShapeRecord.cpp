@@ -160,6 +160,7 @@ using StoredRange::Coordinates;
 using StoredRange::Factors;
 using StoredRange::Fractions;
 using StoredRange::LineWidth;
+using StoredRange::ShadowOffsets;
 using StoredRange::Sizes;
 constexpr StoredNumber kInt = StoredNumber::Int32;
 constexpr StoredNumber kFloat = StoredNumber::Float;
@@ -175,7 +176,7 @@ static constexpr StoredFieldLimit kShapeLimits[] = {
     Coordinates(624, 2),            // m_nCopyPivotX, m_nCopyPivotY
     Factors(640, 2),                // m_fCastScaleX, m_fCastScaleY
     Factors(692, 1),                // m_fShadowDarkness
-    Sizes(700, 2, kInt),            // m_nShadowOffsetX, m_nShadowOffsetY
+    ShadowOffsets(700),             // m_nShadowOffsetX, m_nShadowOffsetY
     Factors(728, 2),                // m_fDistortionParam4, m_fDistortionParam5
     Sizes(736, 2, kFloat),          // m_nDistortionParam2, m_nDistortionParam3 (as floats)
     Sizes(752, 1, kInt),            // m_nCopyGap

@@ -32,6 +32,9 @@ inline constexpr double kAnchor = 2.1e9;
 inline constexpr double kSize = 1.0e6;
 // Pen widths: a hundred inches. Wider pens take the painter seconds to stroke.
 inline constexpr double kLineWidth = 1.0e4;
+// Shadow offsets, which are also blur radii and the stroke count of soft shadows and glows:
+// a few times the most the shadow dialogs offer (150).
+inline constexpr double kShadow = 500.0;
 // Ratios, scales and the other plain factors the outline builders multiply by.
 inline constexpr double kFactor = 1.0e6;
 
@@ -51,6 +54,10 @@ constexpr StoredFieldLimit Factors(int32_t offset, int32_t words)
 constexpr StoredFieldLimit LineWidth(int32_t offset, StoredNumber type)
 {
     return {offset, 1, type, -kLineWidth, kLineWidth};
+}
+constexpr StoredFieldLimit ShadowOffsets(int32_t offset)
+{
+    return {offset, 2, StoredNumber::Int32, -kShadow, kShadow};
 }
 // Gradient stop positions and blend factors.
 constexpr StoredFieldLimit Fractions(int32_t offset, int32_t words) { return {offset, words, StoredNumber::Float, 0.0, 1.0}; }
