@@ -18,6 +18,8 @@ const char16_t kInsertImageFilter[] =
     u"Emf File|*.emf;*.EMF|WMF File|*.wmf;*.WMF||";
 // The filter chosen last, kept while the program runs; PNG at first.
 DWORD s_nInsertImageFilter = 3;
+// The size given to a picture that cannot be read.
+constexpr CSize kUnreadablePictureSize(120, 100);
 // Where Insert Image places the file, in screen coordinates.
 constexpr CPoint kInsertImagePoint(200, 100);
 
@@ -102,10 +104,15 @@ void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen)
     case 1:
     case 2:
     case 4: {
-        // At the picture's own size; one that cannot be read has none and draws nothing.
+        // At the picture's own size. One that cannot be read draws nothing; it takes the
+        // insert commands' fixed size so that its handles show and it can be taken away.
         auto* image = new CImageObject(path);
-        const int32_t w = image->m_pImage ? int32_t(image->m_pImage->GetWidth()) : 0;
-        const int32_t h = image->m_pImage ? int32_t(image->m_pImage->GetHeight()) : 0;
+        int32_t w = image->m_pImage ? int32_t(image->m_pImage->GetWidth()) : 0;
+        int32_t h = image->m_pImage ? int32_t(image->m_pImage->GetHeight()) : 0;
+        if (w <= 0 || h <= 0) {
+            w = kUnreadablePictureSize.cx;
+            h = kUnreadablePictureSize.cy;
+        }
         image->PlaceAt(CRect(p.x, p.y, p.x + w, p.y + h));
         image->m_bSelected = TRUE;
         AddCreatedObject(image);
