@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,4 +171,33 @@ TEST_F(PageStatusTest, TheStatusBarShowsThePointerAndTheSelectedObject)
     // A click on the empty page clears it.
     Press(m_widget->viewport(), ClientOf(CPoint(600, 900)), Qt::LeftButton);
     EXPECT_EQ(object->text(), QString());
+}
+
+TEST_F(ContextMenuTest, ScreenshotWithASelectionRulersAt75PercentAndTheMenuOpen)
+{
+    const QString folder = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set ZELTO_SCREENSHOT_DIR to save the main window";
+    m_frame->OnCommand(IDC_ZOOMOUT);
+    ASSERT_DOUBLE_EQ(m_page->m_dZoom, 0.75);
+    auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(10, 20, 30), TRUE, RGB(120, 180, 240), 100, 100, 300, 250);
+    m_page->AppendObject(shape);
+    m_page->DeselectAll();
+    QApplication::processEvents();
+    Press(m_widget->viewport(), ClientOf(CPoint(200, 170)), Qt::LeftButton);
+    ASSERT_TRUE(shape->m_bSelected);
+    QImage shot;
+    ReplaceHook<CZeltoViewWidget::PopupMenuRunner>([this, &shot](QMenu& menu, const QPoint& at) -> QAction* {
+        menu.popup(at);
+        QApplication::processEvents();
+        // The menu is a window of its own: painted onto the main window where it stands.
+        shot = m_frame->grab().toImage();
+        QPainter painter(&shot);
+        painter.drawPixmap(m_frame->mapFromGlobal(menu.pos()), menu.grab());
+        menu.close();
+        return nullptr;
+    });
+    RightClick(CPoint(200, 170));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(shot.save(folder + QStringLiteral("/main-window-context-menu.png")));
 }
