@@ -1,7 +1,12 @@
 #include "app/RibbonPreviews.h"
 
+#include "app/CPagePresetTargets.h"
+#include "app/FramePresets.h"
 #include "core/AppFolder.h"
+#include "platform/gdi/CDC.h"
 #include "resources/CommandIds.h"
+#include "shapes/CDrawObject.h"
+#include "view/CZeltoView.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -83,9 +88,72 @@ int TextureGalleryItemCount(int fixedItems)
     return count;
 }
 
+namespace {
+// The sample the effect presets are shown on: a filled rectangle in the middle of a square
+// of this many page units, drawn without handles and scaled into the item.
+constexpr int kSampleSize = 120;
+constexpr int kSampleInset = 30;
+constexpr COLORREF kSampleLine = RGB(60, 60, 60);
+constexpr COLORREF kSampleFill = RGB(120, 170, 230);
+
+// The preset `index` of gallery `galleryId` run on the sample shape of a page of its own,
+// then the shape drawn as the page would draw it; a null image when the preset does not
+// apply.
+QImage PaintPresetSample(UINT galleryId, int index)
+{
+    CZeltoView sample;
+    auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, kSampleLine, TRUE, kSampleFill, kSampleInset, kSampleInset,
+                                  kSampleSize - kSampleInset, kSampleSize - kSampleInset);
+    sample.AppendObject(shape);
+    sample.SelectObject(shape);
+    sample.m_pCurrent = shape;
+    CPagePresetTargets targets(&sample);
+    PresetInput input;
+    input.nGallery = index;
+    if (!RunFramePreset(galleryId, input, targets))
+        return QImage();
+    QImage image(kSampleSize, kSampleSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    sample.DeselectAll();
+    sample.m_bOutputRender = TRUE;
+    CPageViewServices* previous = g_pActiveView;
+    g_pActiveView = &sample;
+    {
+        CDC dc;
+        dc.AttachImage(&image);
+        shape->Draw(&dc);
+        dc.EndPainting();
+    }
+    g_pActiveView = previous;
+    return image;
+}
+
+void PaintPreset(UINT galleryId, const std::shared_ptr<QHash<int, QImage>>& cache, QPainter& p, const QRect& r, int index)
+{
+    auto it = cache->find(index);
+    if (it == cache->end())
+        it = cache->insert(index, PaintPresetSample(galleryId, index));
+    if (it->isNull()) {
+        p.drawText(r, Qt::AlignCenter, QString::number(index + 1));
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(r, *it);
+}
+}
+
 RibbonPreviewPainter GalleryPreviewPainter(UINT galleryId)
 {
     switch (galleryId) {
+    case IDC_DRAWHARDSHADOW:
+    case IDC_BEVELSHADOW:
+    case IDC_GLOSSYEFFECT:
+    case IDC_3DEFFECT:
+    case IDC_PATHGRADIENTFILL:
+    case IDC_DIRECTSTYLE: {
+        auto cache = std::make_shared<QHash<int, QImage>>();
+        return [galleryId, cache](QPainter& p, const QRect& r, int index) { PaintPreset(galleryId, cache, p, r, index); };
+    }
     case IDC_OBJECTBORDERWIDTH:
         return PaintLineWidth;
     case IDC_OBJECTBORDERTYPE:
