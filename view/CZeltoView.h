@@ -391,6 +391,9 @@ public:
     void OnFlipVertical();
     void OnFlipHorizontal();
     void OnRotateAngle();
+    // Mirrors the current image's bitmap left to right and toggles its flip flag, as one
+    // modification step; a metafile or an image without pixels stays as it is.
+    void FlipImageHorizontally();
 
     // Styles. Get Style copies the current object's style and arms the style tool (mode 33);
     // Apply Style and the tool's clicks write it into objects of a compatible kind.

@@ -5,7 +5,9 @@
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
 #include "document/CZeltoDoc.h"
-#include "view/CommandTests.h"
+#include "images/CImageObject.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Image.h"
 #include "view/ObjectEditOps.h"
 
 #include <vector>
@@ -333,7 +335,21 @@ void FlipCurrent(CZeltoView& view, Flip flip)
     view.InvalidateClient();
 }
 
-bool IsMetafileImage(const CDiagramObject& o) { return GetObjectFacts(o).nImageType == 2; }
+// The current object as an image that holds bitmap pixels, else null.
+CImageObject* BitmapImage(CDiagramObject* o)
+{
+    auto* image = dynamic_cast<CImageObject*>(o);
+    return image && image->HasBitmapPixels() ? image : nullptr;
+}
+
+// Mirrors the pixels and toggles the image's own flag, with which a reopened document
+// mirrors the reloaded picture again.
+void FlipImagePixels(CImageObject& image, Gdiplus::RotateFlipType flip, BOOL& flag)
+{
+    image.GetBitmap()->RotateFlip(flip);
+    flag = !flag;
+    image.m_bImageModified = TRUE;
+}
 }
 
 void CZeltoView::OnFlipVertical()
@@ -343,9 +359,11 @@ void CZeltoView::OnFlipVertical()
         return;
     if (m_pCurrent->m_nKind == OBJ_IMAGE) {
         // The pixels of a bitmap are mirrored; a metafile stays as it is.
-        const auto flip = GetObjectEditOps(OBJ_IMAGE).flipVertical;
-        if (flip && !IsMetafileImage(*m_pCurrent))
-            FlipCurrent(*this, flip);
+        if (BitmapImage(m_pCurrent))
+            FlipCurrent(*this, [](CDiagramObject& o) {
+                auto& image = static_cast<CImageObject&>(o);
+                FlipImagePixels(image, Gdiplus::RotateNoneFlipY, image.m_bFlipY);
+            });
         return;
     }
     FlipCurrent(*this, [](CDiagramObject& o) {
@@ -359,13 +377,22 @@ void CZeltoView::OnFlipHorizontal()
     if (!m_pCurrent || IsCalendarChartOrTable(*m_pCurrent))
         return;
     if (m_pCurrent->m_nKind == OBJ_IMAGE) {
-        if (const auto flip = GetObjectEditOps(OBJ_IMAGE).flipHorizontal)
-            flip(*m_pCurrent);
+        FlipImageHorizontally();
         return;
     }
     FlipCurrent(*this, [](CDiagramObject& o) {
         o.m_bFlipH = !o.m_bFlipH;
         o.FreeCachedBitmap();
+    });
+}
+
+void CZeltoView::FlipImageHorizontally()
+{
+    if (!BitmapImage(m_pCurrent))
+        return;
+    FlipCurrent(*this, [](CDiagramObject& o) {
+        auto& image = static_cast<CImageObject&>(o);
+        FlipImagePixels(image, Gdiplus::RotateNoneFlipX, image.m_bFlipX);
     });
 }
 

@@ -68,10 +68,6 @@ struct ObjectEditOps {
     COLORREF (*pickColorAt)(CDiagramObject& image, int32_t x, int32_t y) = nullptr;
     // Images: the alpha given to every pixel of a bitmap (a PNG or GIF picture keeps its own).
     void (*applyTransparency)(CDiagramObject& image, BYTE alpha) = nullptr;
-    // Images: the pixels mirrored top to bottom with the flip flag set (Flip Vertically), and
-    // the horizontal mirror of the image commands (Flip Horizontally).
-    void (*flipVertical)(CDiagramObject& image) = nullptr;
-    void (*flipHorizontal)(CDiagramObject& image) = nullptr;
     // The kind's own style group (curve stroke settings, text-art style and font, calendar
     // display settings), copied from a source of the same kind.
     void (*copyOwnStyle)(const CDiagramObject& source, CDiagramObject& target) = nullptr;

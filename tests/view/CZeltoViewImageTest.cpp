@@ -2,10 +2,11 @@
 // an object that takes them, and pasted pictures becoming image objects.
 #include "document/CZeltoDoc.h"
 #include "images/CImageObject.h"
-#include "shapes/CDrawObject.h"
+#include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Image.h"
 #include "platform/mfc/CFileDialog.h"
 #include "platform/mfc/Profile.h"
+#include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 
 #include <QImage>
@@ -194,4 +195,80 @@ TEST_F(ImagePage, ADroppedPictureTexturesAnUnfilledShape)
     // A filled shape takes no picture: a new image goes on top.
     m_view->InsertFileAt(1, CString(path), CPoint(200, 100));
     EXPECT_EQ(m_view->m_objects.GetCount(), 2);
+}
+
+namespace {
+// A picture red at its first pixel and blue at the others, on the page, selected and current.
+CImageObject* AddTwoColourPicture(CZeltoView& view, const QTemporaryDir& dir, int w, int h)
+{
+    QImage pixels(w, h, QImage::Format_ARGB32);
+    pixels.fill(0xFF0000FF);
+    pixels.setPixel(0, 0, 0xFFFF0000);
+    const QString path = dir.filePath(QStringLiteral("p%1x%2.png").arg(w).arg(h));
+    pixels.save(path, "PNG");
+    auto* image = new CImageObject(CString(path));
+    image->PlaceAt(CRect(0, 0, w * 10, h * 10));
+    image->m_bSelected = TRUE;
+    view.AddCreatedObject(image);
+    return image;
+}
+
+uint32_t PixelAt(const CImageObject& image, int x, int y)
+{
+    Gdiplus::Color c;
+    image.GetBitmap()->GetPixel(x, y, &c);
+    return c.GetValue();
+}
+}
+
+// Flip Vertically and Flip Horizontally mirror a bitmap's pixels and toggle the image's own
+// flag as one modification step; an image without pixels stays as it is.
+TEST_F(ImagePage, FlipHorizontallyMirrorsTheBitmapLeftToRight)
+{
+    CImageObject* image = AddTwoColourPicture(*m_view, m_dir, 2, 1);
+    ASSERT_TRUE(image->HasBitmapPixels());
+    const int steps = m_view->GetUndoIndex();
+    m_view->OnFlipHorizontal();
+    EXPECT_EQ(PixelAt(*image, 0, 0), 0xFF0000FFu);
+    EXPECT_EQ(PixelAt(*image, 1, 0), 0xFFFF0000u);
+    EXPECT_TRUE(image->m_bFlipX);
+    EXPECT_FALSE(image->m_bFlipY);
+    EXPECT_EQ(image->m_rcBounds, CRect(0, 0, 20, 10));
+    EXPECT_EQ(m_view->GetUndoIndex(), steps + 1);
+    EXPECT_EQ(m_view->GetUndoStep(steps).nAction, 3);
+    // Undone, the picture is as it was.
+    m_view->OnUndo();
+    CImageObject* back = dynamic_cast<CImageObject*>(static_cast<CDiagramObject*>(m_view->m_objects.GetTail()));
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(back->HasBitmapPixels());
+    EXPECT_EQ(PixelAt(*back, 0, 0), 0xFFFF0000u);
+    EXPECT_FALSE(back->m_bFlipX);
+}
+
+TEST_F(ImagePage, FlipVerticallyMirrorsTheBitmapTopToBottomAndTogglesItsFlag)
+{
+    CImageObject* image = AddTwoColourPicture(*m_view, m_dir, 1, 2);
+    m_view->OnFlipVertical();
+    EXPECT_EQ(PixelAt(*image, 0, 0), 0xFF0000FFu);
+    EXPECT_EQ(PixelAt(*image, 0, 1), 0xFFFF0000u);
+    EXPECT_EQ(image->m_bFlipY, 1);
+    EXPECT_FALSE(image->m_bFlipV) << "the image's own flag, not the outline flip";
+    // Flip Vertically leaves the tool, so the image stays current; twice is the original.
+    ASSERT_EQ(m_view->m_pCurrent, image);
+    m_view->OnFlipVertical();
+    EXPECT_EQ(PixelAt(*image, 0, 0), 0xFFFF0000u);
+    EXPECT_EQ(image->m_bFlipY, 0);
+}
+
+TEST_F(ImagePage, AnImageWithoutPixelsIsNotFlipped)
+{
+    auto* image = new CImageObject(CString(m_dir.filePath(QStringLiteral("missing.png"))));
+    image->PlaceAt(CRect(0, 0, 10, 10));
+    m_view->AddCreatedObject(image);
+    const int steps = m_view->GetUndoIndex();
+    m_view->OnFlipVertical();
+    m_view->OnFlipHorizontal();
+    EXPECT_EQ(m_view->GetUndoIndex(), steps);
+    EXPECT_EQ(image->m_bFlipY, 0);
+    EXPECT_FALSE(image->m_bFlipX);
 }
