@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
+#include <QtEndian>
 
 namespace {
 // What the text and image classes would make from the system clipboard.
@@ -260,5 +262,35 @@ TEST_F(ClipboardTest, ClearApplicationClipboardEmptiesIt)
     m_view->OnClearClipboard();
     EXPECT_TRUE(m_doc->GetClipboard().empty());
     EXPECT_EQ(m_view->GetUndoIndex(), 0);
+}
+
+TEST_F(ClipboardTest, AMetafileIsSizedByItsFrameAndWrittenToTheUserDataFolder)
+{
+    // An enhanced-metafile header whose frame is 25.4 by 12.7 millimetres (one inch by half).
+    QByteArray header(88, '\0');
+    auto put = [&header](int offset, qint32 v) { qToLittleEndian<qint32>(v, header.data() + offset); };
+    put(0, 1);
+    put(4, 88);
+    put(32, 2540);
+    put(36, 1270);
+    put(40, 0x464D4520);
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/emf"), header);
+    QGuiApplication::clipboard()->setMimeData(data);
+    m_view->OnPasteFromClipboard();
+    EXPECT_EQ(LastMade().imageType, 2);
+    EXPECT_EQ(LastMade().box, CRect(0, 0, 96, 48));
+    EXPECT_EQ(LastMade().path, AppPathForWrite(QStringLiteral("\\pastedmetafile_1.emf")));
+    EXPECT_TRUE(QFileInfo::exists(LastMade().path));
+    EXPECT_EQ(GetProfileInt(QStringLiteral("SETTING"), QStringLiteral("FILEINDEX"), 0), 2);
+
+    // Bytes that are no metafile header make nothing, and no number is used.
+    auto* bad = new QMimeData;
+    bad->setData(QStringLiteral("image/emf"), QByteArray(40, 'x'));
+    QGuiApplication::clipboard()->setMimeData(bad);
+    LastMade() = Made();
+    m_view->OnPasteFromClipboard();
+    EXPECT_EQ(LastMade().imageType, 0);
+    EXPECT_EQ(GetProfileInt(QStringLiteral("SETTING"), QStringLiteral("FILEINDEX"), 0), 2);
 }
 }
