@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -169,6 +170,7 @@ CRibbonBar::CRibbonBar(const RibbonDesc& desc, QWidget* parent) : QWidget(parent
     m_tabKeyTips = CRibbonKeyTips::Assign(reservedLabels, reservedFixed).mid(1, labels.size());
     outer->addWidget(m_stack);
     connect(m_tabs, &QTabBar::currentChanged, m_stack, &QStackedWidget::setCurrentIndex);
+    connect(m_tabs, &QTabBar::currentChanged, this, &CRibbonBar::FitPanels);
     connect(m_tabs, &QTabBar::tabBarClicked, this, [this](int index) {
         if (m_minimized && index >= 0) {
             m_peeking = !(m_peeking && index == m_tabs->currentIndex());
@@ -261,6 +263,9 @@ void CRibbonBar::Trigger(UINT id)
 {
     if (!m_state.value(id).enabled)
         return;
+    for (const std::vector<CRibbonPanel*>& panels : m_panels)
+        for (CRibbonPanel* panel : panels)
+            panel->ClosePopup();
     if (m_minimized && m_peeking) {
         m_peeking = false;
         m_stack->hide();
@@ -802,6 +807,31 @@ QString CRibbonBar::CategoryLabel(int index) const
 int CRibbonBar::ActiveCategory() const
 {
     return m_tabs->currentIndex();
+}
+
+void CRibbonBar::FitPanels(int index)
+{
+    if (index < 0 || index >= int(m_panels.size()) || !m_stack)
+        return;
+    const std::vector<CRibbonPanel*>& panels = m_panels[size_t(index)];
+    // The page's side margins.
+    const int available = m_stack->width() - 4;
+    auto needed = [&panels] {
+        int width = 0;
+        for (CRibbonPanel* panel : panels)
+            width += panel->sizeHint().width();
+        return width;
+    };
+    for (CRibbonPanel* panel : panels)
+        panel->SetCollapsed(false);
+    for (auto it = panels.rbegin(); it != panels.rend() && needed() > available; ++it)
+        (*it)->SetCollapsed(true);
+}
+
+void CRibbonBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitPanels(m_tabs ? m_tabs->currentIndex() : -1);
 }
 
 void CRibbonBar::SetActiveCategory(int index)

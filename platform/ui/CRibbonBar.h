@@ -65,6 +65,9 @@ public:
     QString CategoryLabel(int index) const;
     int ActiveCategory() const;
     void SetActiveCategory(int index);
+    // Lays the panels of category `index` out for the bar's width: every panel whole when
+    // they fit, else panels collapse to one button each from the right until they do.
+    void FitPanels(int index);
     // Panels of category `index`, in order.
     std::vector<CRibbonPanel*> Panels(int index) const;
 
@@ -107,6 +110,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Control;

@@ -1,11 +1,13 @@
 #pragma once
 // One panel of a ribbon category: its controls in columns (a large control fills a column,
 // small ones stack three to a column), its label along the bottom edge and, optionally, a
-// launcher button at the right of the label.
+// launcher button at the right of the label. A panel without room collapses to one large
+// button with its label, whose drop-down shows the whole panel.
 #include <QFrame>
 
 class QAction;
 class QHBoxLayout;
+class QMenu;
 class QVBoxLayout;
 class QLabel;
 class QToolButton;
@@ -29,9 +31,23 @@ public:
     QString Label() const;
     QToolButton* Launcher() const { return m_launcher; }
 
+    // Collapsed: the panel shows only its button; the controls move into the button's
+    // drop-down, and back when the panel expands again.
+    void SetCollapsed(bool collapsed);
+    bool IsCollapsed() const { return m_bCollapsed; }
+    QToolButton* CollapsedButton() const { return m_collapsedButton; }
+    // Closes the collapsed panel's drop-down (a command ran from it).
+    void ClosePopup();
+
 private:
     void EndColumn();
 
+    QVBoxLayout* m_outer;
+    QWidget* m_body;      // the columns and the label row
+    QToolButton* m_collapsedButton;
+    QMenu* m_popup;
+    QWidget* m_popupHolder;
+    bool m_bCollapsed = false;
     QHBoxLayout* m_columns;
     QVBoxLayout* m_column = nullptr;  // the open column of small controls, if any
     int m_rowsUsed = 0;

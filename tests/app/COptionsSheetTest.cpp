@@ -9,11 +9,13 @@
 #include "platform/mfc/CDialog.h"
 #include "platform/ui/CRibbonBar.h"
 #include "platform/ui/CRibbonCustomizePage.h"
+#include "platform/ui/CRibbonPanel.h"
 #include "resources/CommandIds.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -138,4 +140,55 @@ TEST_F(OptionsSheetTest, ShowingThePanesNeverResizesTheMainWindow)
         QApplication::processEvents();
         EXPECT_EQ(m_frame->size(), before) << id;
     }
+}
+
+TEST_F(OptionsSheetTest, TheRibbonShowsLabelsWholeAndCollapsesPanelsThatHaveNoRoom)
+{
+    // A label shows whole when its button is at least as wide as it asks.
+    auto allWhole = [this](int category) {
+        for (CRibbonPanel* panel : Ribbon().Panels(category)) {
+            if (panel->IsCollapsed())
+                continue;
+            for (QToolButton* button : panel->findChildren<QToolButton*>())
+                if (button->isVisible() && button->width() < button->sizeHint().width())
+                    return false;
+        }
+        return true;
+    };
+    auto collapsed = [this](int category) {
+        QStringList names;
+        for (CRibbonPanel* panel : Ribbon().Panels(category))
+            if (panel->IsCollapsed())
+                names << panel->Label();
+        return names;
+    };
+    m_frame->show();
+    for (int width : {1280, 1000, 1600}) {
+        m_frame->resize(width, 860);
+        QApplication::processEvents();
+        for (int c = 0; c < Ribbon().CategoryCount(); ++c) {
+            Ribbon().SetActiveCategory(c);
+            QApplication::processEvents();
+            EXPECT_TRUE(allWhole(c)) << width << " " << Ribbon().CategoryLabel(c).toStdString() << " collapsed: "
+                                     << collapsed(c).join(", ").toStdString();
+        }
+    }
+    // At the default width Home keeps its first panels whole and folds the last ones.
+    m_frame->resize(1280, 860);
+    Ribbon().SetActiveCategory(0);
+    QApplication::processEvents();
+    const QStringList folded = collapsed(0);
+    EXPECT_FALSE(folded.isEmpty());
+    EXPECT_FALSE(folded.contains(QStringLiteral("Clipboard")));
+    // Wide enough, nothing folds; a folded panel's button opens the panel's controls.
+    m_frame->resize(2200, 860);
+    QApplication::processEvents();
+    EXPECT_TRUE(collapsed(0).isEmpty());
+    m_frame->resize(900, 860);
+    QApplication::processEvents();
+    CRibbonPanel* last = Ribbon().Panels(0).back();
+    ASSERT_TRUE(last->IsCollapsed());
+    EXPECT_EQ(last->CollapsedButton()->text(), last->Label());
+    ASSERT_NE(last->CollapsedButton()->menu(), nullptr);
+    EXPECT_FALSE(last->CollapsedButton()->menu()->findChildren<QToolButton*>().isEmpty());
 }
