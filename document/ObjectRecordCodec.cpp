@@ -5,6 +5,7 @@
 #include "document/ShapeRecord.h"
 #include "core/CDiagramObject.h"
 #include "platform/io/PathUtil.h"
+#include "document/TextRecord.h"
 
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
 {
@@ -14,9 +15,13 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
                                           &ImageRecord::ReadObject, nullptr,            ImageRecord::FieldLimits()};
     static const ObjectRecordCodec kCurve{CurveRecord::kTag,       CurveRecord::kSize, &CurveRecord::WriteObject,
                                           &CurveRecord::ReadObject, nullptr,            CurveRecord::FieldLimits()};
+    static const ObjectRecordCodec kText{TextRecord::kTag,       TextRecord::kSize, &TextRecord::WriteObject,
+                                         &TextRecord::ReadObject, nullptr,           TextRecord::FieldLimits()};
     switch (tag) {
     case ImageRecord::kTag:
         return &kImage;
+    case TextRecord::kTag:
+        return &kText;
     case ShapeRecord::kTag:
         return &kShape;
     case CurveRecord::kTag:

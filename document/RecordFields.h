@@ -80,7 +80,8 @@ struct RecordIn {
         for (int i = 0; i < n; ++i)
             v[i] = Gdiplus::PointF(float(r.Int32(at + 8 * i)), float(r.Int32(at + 8 * i + 4)));
     }
-    void Text(qsizetype at, CString& v, qsizetype width) { v = CString(r.Utf16(at, width).left(width - 1)); }
+    // An array without a terminator reads to its end.
+    void Text(qsizetype at, CString& v, qsizetype width) { v = CString(r.Utf16(at, width)); }
     void Gradient(qsizetype at, GradientStops& g)
     {
         const int32_t count = r.Int32(at + 120);

@@ -42,6 +42,7 @@ CZeltoView::CZeltoView() : m_aPoints(kToolPointCapacity, CPoint(-1, -1))
 // The commands the page carries out itself so far.
 const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnZoomIn>(IDC_ZOOMIN),
+    CommandEntry<&CZeltoView::OnInsertText>(IDC_TEXT),
     CommandEntry<&CZeltoView::OnZoomOriginal>(IDC_ZOOMORG),
     CommandEntry<&CZeltoView::OnZoomOut>(IDC_ZOOMOUT),
     CommandEntry<&CZeltoView::OnUndo>(ID_EDIT_UNDO),

@@ -264,6 +264,11 @@ public:
     // Stamps page and layer, appends at the tail, makes `object` current when asked and
     // records one creation step for it; then repaints.
     void AddCreatedObject(CDiagramObject* object, bool makeCurrent = true);
+    // A 300 x 100 paragraph text frame at the page point, selected and current, as one
+    // creation step; back to mode 0. Returns TRUE.
+    BOOL PlaceTextFrame(int32_t x, int32_t y);
+    // Plain Text (935): the next press on the page places a text frame.
+    void OnInsertText();
 
     // Pictures and drawings from files (CZeltoViewImage.cpp).
     // Insert Image: asks for a picture or drawing file and places it at the screen point

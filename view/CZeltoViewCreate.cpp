@@ -3,8 +3,10 @@
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"
+#include "core/FloatToInt.h"
 #include "document/CZeltoDoc.h"
 #include "shapes/CDrawObject.h"
+#include "text/CTextObject.h"
 #include "view/NewShapeExtents.h"
 
 void CZeltoView::AdjustNewShapeExtent(CRect& box) const
@@ -42,3 +44,16 @@ void CZeltoView::AddCreatedObject(CDiagramObject* object, bool makeCurrent)
         g_pDoc->SetModifiedFlag();
     InvalidateClient();
 }
+
+BOOL CZeltoView::PlaceTextFrame(int32_t x, int32_t y)
+{
+    auto* text = new CTextObject();
+    text->m_nTextMode = 1;
+    text->m_rcBounds = CRect(x, y, ClampToInt(int64_t(x) + 300), ClampToInt(int64_t(y) + 100));
+    text->m_bSelected = TRUE;
+    AddCreatedObject(text);
+    m_nToolMode = 0;
+    return TRUE;
+}
+
+void CZeltoView::OnInsertText() { m_nToolMode = 6; }

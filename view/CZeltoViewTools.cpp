@@ -143,6 +143,9 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
         CreateShape(box.left, box.top, box.right, box.bottom);
         return;
     }
+    case 6:
+        PlaceTextFrame(p.x, p.y);
+        return;
     case 25:
         // The crop tool: a press inside its rectangle tracks it, one outside leaves the tool.
         if (m_rcPageClip.IsRectEmpty())

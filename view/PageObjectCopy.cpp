@@ -5,6 +5,7 @@
 #include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
 #include "shapes/CDrawObject.h"
+#include "text/CTextObject.h"
 
 namespace {
 CDiagramObject* CopyByKind(const CDiagramObject& object)
@@ -13,6 +14,10 @@ CDiagramObject* CopyByKind(const CDiagramObject& object)
     case OBJ_IMAGE:
         if (const auto* image = dynamic_cast<const CImageObject*>(&object))
             return new CImageObject(*image, TRUE);
+        return nullptr;
+    case OBJ_TEXT:
+        if (const auto* text = dynamic_cast<const CTextObject*>(&object))
+            return new CTextObject(*text);
         return nullptr;
     case OBJ_SHAPE:
         return new CDrawObject(static_cast<const CDrawObject&>(object));

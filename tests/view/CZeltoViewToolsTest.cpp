@@ -7,6 +7,8 @@
 #include "platform/mfc/Profile.h"
 #include "platform/mfc/VirtualKey.h"
 #include "shapes/CDrawObject.h"
+#include "text/CTextObject.h"
+#include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
 #include "view/CommandTests.h"
 #include "view/NewShapeExtents.h"
@@ -169,6 +171,29 @@ TEST_F(ToolsTest, ShapeToolClickInsertsTheDefaultBoxAdjustedToTheKind)
         ASSERT_EQ(step.pBefore.size(), 1u);
         EXPECT_EQ(step.pBefore[0]->m_strId.ToQString(), shape->m_strId.ToQString());
     }
+}
+
+TEST_F(ToolsTest, PlainTextArmsTheTextToolAndThePressPlacesAFrame)
+{
+    View().SendCommand(IDC_TEXT);
+    EXPECT_EQ(View().m_nToolMode, 6);
+    View().m_nCurrentLayer = 1;
+    const int steps = View().GetUndoIndex();
+    View().OnLButtonDown(MK_LBUTTON, CPoint(kPageOriginInClient.x + 30, kPageOriginInClient.y + 40));
+    ASSERT_EQ(View().m_objects.GetCount(), 1);
+    auto* text = dynamic_cast<CTextObject*>(static_cast<CDiagramObject*>(View().m_objects.GetTail()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_rcBounds, CRect(30, 40, 330, 140));
+    EXPECT_EQ(text->m_nTextMode, 1);
+    EXPECT_TRUE(text->m_bSelected);
+    EXPECT_EQ(text->m_nLayer, 1);
+    EXPECT_EQ(View().m_pCurrent, text);
+    EXPECT_EQ(View().m_nToolMode, 0);
+    ASSERT_EQ(View().GetUndoIndex(), steps + 1);
+    EXPECT_EQ(View().GetUndoStep(steps).nAction, 4);
+    // The next press selects again instead of placing another frame.
+    View().OnLButtonDown(MK_LBUTTON, CPoint(kPageOriginInClient.x + 500, kPageOriginInClient.y + 500));
+    EXPECT_EQ(View().m_objects.GetCount(), 1);
 }
 
 TEST_F(ToolsTest, ShapeDraggedToTwoByTwoBecomesFiveWide)
