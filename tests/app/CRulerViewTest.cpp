@@ -3,6 +3,7 @@
 #include "app/CFlatSplitterWnd.h"
 #include "app/CMainFrame.h"
 #include "app/CRulerView.h"
+#include "app/CZeltoApp.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/CFileDialog.h"
@@ -278,4 +279,18 @@ TEST(Rulers, FollowThePageAfterOpenNewZoomScrollAndResize)
         g_nRulerType = 0;
     }
     g_pDoc = nullptr;
+}
+
+TEST(Rulers, FollowThePageOfAFileNamedOnTheCommandLine)
+{
+    TestProfile profile;
+    const QString file = profile.Path("start.qzp");
+    {
+        CZeltoDoc doc;
+        ASSERT_TRUE(doc.WriteDocumentFile(CString(file)));
+    }
+    CZeltoApp app;
+    ASSERT_TRUE(app.InitInstance({QStringLiteral("zelto"), file}, CZeltoApp::StartOptions{false, true}));
+    ExpectRulersOnThePage(*app.GetMainFrame(), "command line");
+    app.ExitInstance();
 }
