@@ -10,6 +10,8 @@
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 
+#include <algorithm>
+
 #include "core/GeometryHelpers.h"
 
 #include <algorithm>
@@ -67,6 +69,9 @@ static constexpr CastShadowStyle kCastShadowStyles[] = {
     {11, 1.5f, 2.2f, 0.65f, 0.0f, 1.0f, 1.0f},
 };
 
+// The most outline points the rings of a soft shadow stroke together.
+constexpr int64_t kMaxShadowRingPoints = 100000;
+
 } // namespace
 
 void CDiagramObject::DrawSoftShadow(Gdiplus::Graphics* pGraphics, GraphicsPath* pPath)
@@ -89,12 +94,20 @@ void CDiagramObject::DrawSoftShadow(Gdiplus::Graphics* pGraphics, GraphicsPath* 
     BYTE lastAlpha = m_byShadowAlpha;
     Gdiplus::Pen pen(Color::FromCOLORREF(m_clrShadow, alpha), 1.0f);
     pen.SetLineJoin(Gdiplus::LineJoinRound);
-    for (int32_t k = n; k >= 1; --k) {
+    // Every ring strokes the whole outline: one of many points (repeat copies, blend steps)
+    // draws every few rings only, with the alpha of the rings between, so the shadow strokes a
+    // bounded number of points.
+    const int64_t points = std::max<int64_t>(1, copy.GetPointCount());
+    const int32_t stride =
+        n < 1 ? 1 : int32_t(std::clamp<int64_t>((int64_t(n) * points + kMaxShadowRingPoints - 1) / kMaxShadowRingPoints,
+                                                1, n));
+    for (int32_t k = n; k >= 1; k -= stride) {
         pen.SetColor(Color::FromCOLORREF(m_clrShadow, alpha));
         pen.SetWidth(float(2 * k));
         pGraphics->DrawPath(&pen, &copy);
         lastAlpha = alpha;
-        alpha = BYTE(alpha + rise);
+        for (int32_t s = 0; s < stride; ++s)
+            alpha = BYTE(alpha + rise);
     }
     if (filled) {
         Gdiplus::SolidBrush brush(Color::FromCOLORREF(m_clrShadow, lastAlpha));

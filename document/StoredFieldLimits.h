@@ -33,8 +33,8 @@ inline constexpr double kSize = 1.0e6;
 // Pen widths: a hundred inches. Wider pens take the painter seconds to stroke.
 inline constexpr double kLineWidth = 1.0e4;
 // Shadow offsets, which are also blur radii and the stroke count of soft shadows and glows:
-// a few times the most the shadow dialogs offer (150).
-inline constexpr double kShadow = 500.0;
+// a little above the most the shadow dialogs offer (150).
+inline constexpr double kShadow = 200.0;
 // Ratios, scales and the other plain factors the outline builders multiply by.
 inline constexpr double kFactor = 1.0e6;
 

@@ -154,6 +154,29 @@ TEST(SoftShadow, FilledHalvesTheOffsetDoublesTheStepsAndFillsAtTheLastAlpha)
     EXPECT_FLOAT_EQ(b.Y, 11.0f);
 }
 
+TEST(SoftShadow, AnOutlineOfManyPointsStrokesEveryFewRingsWithTheirAlpha)
+{
+    // 200 rings of a 5,000-point outline would stroke a million points: every tenth ring is
+    // drawn, widths and alphas as the full run gives them at those rings.
+    RectObject o;
+    o.m_nShadowDir = 1;
+    o.m_nShadowOffsetX = 200;
+    o.m_byShadowAlpha = 0;
+    std::vector<PointF> pts;
+    for (int i = 0; i < 5000; ++i)
+        pts.emplace_back(float(i % 100), float(i / 100));
+    GraphicsPath outline;
+    outline.AddLines(pts.data(), int(pts.size()));
+    Recording r;
+    o.DrawSoftShadow(&r.graphics, &outline);
+    const auto strokes = r.Named("DrawPath");
+    ASSERT_EQ(strokes.size(), 20u);
+    EXPECT_FLOAT_EQ(strokes[0].penWidth, 400.0f);
+    EXPECT_FLOAT_EQ(strokes[1].penWidth, 380.0f);
+    EXPECT_EQ(Alpha(strokes[1].penColor), 10);
+    EXPECT_EQ(Alpha(strokes[19].penColor), 190);
+}
+
 TEST(SoftShadow, OffsetZeroFilledOnlyFillsInTheShadowColour)
 {
     RectObject o;

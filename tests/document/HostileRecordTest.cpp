@@ -139,7 +139,7 @@ TEST(HostileRecord, ValuesOutsideTheirRangeOpenAsTheNearestOneTheReadmeNames)
         {"m_ptAnchor.y", 572, false, 2.0e9, 2.0e9},
         {"m_fLineWidth", 592, true, kInf, 1.0e4},
         {"m_fLineWidth", 592, true, kNaN, 0.0},
-        {"m_nShadowOffsetX", 700, false, double(INT32_MAX), 500.0},
+        {"m_nShadowOffsetX", 700, false, double(INT32_MAX), 200.0},
         {"m_nPatternTileW", 1464, false, double(INT32_MAX), 1.0e6},
         {"m_f3DDepth", 1508, true, -kInf, -1.0e6},
         {"m_fAdjust2", 2624, true, 3.39e38f, 1.0e6},
