@@ -131,7 +131,7 @@ public:
     Status AddEllipse(REAL x, REAL y, REAL width, REAL height);
     Status AddEllipse(const Rect& rect);
     Status AddEllipse(INT x, INT y, INT width, INT height);
-    // A new closed figure: centre, arc start, arc Beziers.
+    // A new closed figure: centre, arc start, arc Beziers (the centre alone for a zero sweep).
     Status AddPie(const RectF& rect, REAL startAngle, REAL sweepAngle);
     Status AddPie(REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle);
     Status AddPie(const Rect& rect, REAL startAngle, REAL sweepAngle);
@@ -174,8 +174,9 @@ public:
     // a path with points (or a pen width) beyond the path limits as it is and fail with
     // ValueOverflow (PathLimits.h).
     Status Flatten(const Matrix* matrix = nullptr, REAL flatness = 0.25f);
-    // Replaces the path by the outline of its stroke as closed line figures: one polygon per
-    // open figure, two rings per closed one.
+    // Replaces the path by the outline of its stroke as closed figures: one polygon per open
+    // figure, two rings per closed one. Curves are flattened first; only round caps come out
+    // as Beziers (two quarter circles each).
     Status Widen(const WidenStyle& stroke, const Matrix* matrix = nullptr, REAL flatness = 0.25f);
     Status Widen(REAL width, const Matrix* matrix = nullptr, REAL flatness = 0.25f);
     // With the pen's geometry; a null pen fails with InvalidParameter.

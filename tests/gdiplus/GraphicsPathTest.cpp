@@ -1,5 +1,8 @@
+#include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/SolidBrush.h"
 
 #include "gdiplus/PathTestUtil.h"
 
@@ -230,6 +233,43 @@ TEST(GraphicsPathTest, CardinalSplines)
     EXPECT_EQ(path.AddCurve(three, 1), InvalidParameter);
     EXPECT_EQ(path.AddCurve(three, 3, 1, 2, 0.5f), InvalidParameter);
     EXPECT_EQ(path.GetPointCount(), 0);
+}
+
+TEST(GraphicsPathTest, DrawnAndFilledCurvesUseTheSameSplines)
+{
+    const PointF four[] = {{0, 0}, {10, 10}, {10, 20}, {30, 10}};
+    const PointF triangle[] = {{0, 0}, {10, 0}, {10, 10}};
+    GraphicsRecorder rec;
+    Graphics g(&rec, 100, 100);
+    Pen pen(Color(255, 0, 0, 0), 1);
+    SolidBrush brush(Color(255, 0, 0, 255));
+    g.DrawCurve(&pen, four, 4, 1.0f);
+    g.DrawClosedCurve(&pen, four, 4, 1.0f);
+    g.FillClosedCurve(&brush, triangle, 3);
+    struct Case {
+        const char* call;
+        std::vector<PointF> expected;
+    };
+    constexpr float S = 10.0f / 6.0f;
+    const Case cases[] = {
+        {"DrawCurve", {{0, 0}, {3.33f, 3.33f}, {6.67f, 3.33f}, {10, 10}, {13.33f, 16.67f}, {3.33f, 20}, {10, 20},
+                       {16.67f, 20}, {23.33f, 13.33f}, {30, 10}}},
+        {"DrawClosedCurve", {{0, 0}, {-6.67f, 0}, {6.67f, 3.33f}, {10, 10}, {13.33f, 16.67f}, {3.33f, 20}, {10, 20},
+                             {16.67f, 20}, {33.33f, 16.67f}, {30, 10}, {26.67f, 3.33f}, {6.67f, 0}, {0, 0}}},
+        // The default tension, 0.5: handles a sixth of the neighbour chord.
+        {"FillClosedCurve", {{0, 0}, {0, -S}, {10 - S, -S}, {10, 0}, {10 + S, S}, {10 + S, 10}, {10, 10},
+                             {10 - S, 10}, {0, S}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        const std::vector<GraphicsCall> calls = rec.Named(QString::fromLatin1(c.call));
+        ASSERT_EQ(calls.size(), 1u);
+        ASSERT_EQ(calls[0].points.size(), c.expected.size());
+        for (size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_NEAR(calls[0].points[i].X, c.expected[i].X, 0.05f) << i;
+            EXPECT_NEAR(calls[0].points[i].Y, c.expected[i].Y, 0.05f) << i;
+        }
+    }
 }
 
 TEST(GraphicsPathTest, AddPathConnectsOnlyOntoAnOpenFigure)
