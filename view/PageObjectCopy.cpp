@@ -5,6 +5,7 @@
 #include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
 #include "shapes/CDrawObject.h"
+#include "table/CTableObject.h"
 #include "text/CTextObject.h"
 
 namespace {
@@ -24,6 +25,10 @@ CDiagramObject* CopyByKind(const CDiagramObject& object)
     case OBJ_CURVE:
         if (const auto* curve = dynamic_cast<const CCurveObject*>(&object))
             return new CCurveObject(*curve);
+        return nullptr;
+    case OBJ_TABLE:
+        if (const auto* table = dynamic_cast<const CTableObject*>(&object))
+            return new CTableObject(*table);
         return nullptr;
     default:
         // Kinds whose classes this build does not have are never on a page.

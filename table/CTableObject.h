@@ -1,0 +1,190 @@
+#pragma once
+// A table on a page (kind 7): a grid of rows, columns and cells with merged ranges and split
+// pieces, drawn by its kind as one of the grid designs, the form table or one of the diagram,
+// chart, mock-up, project and chemistry templates that keep their texts in the same arrays.
+//
+// The own fields are declared in the order the table record counts them ("own word k"):
+// never reorder, insert or remove one without mapping the record again.
+#include "core/CDiagramObject.h"
+#include "platform/mfc/CObList.h"
+#include "platform/mfc/CStringArray.h"
+#include "table/TableRecords.h"
+
+#include <cstdint>
+
+class CGraphObject;
+namespace Gdiplus {
+class Brush;
+class Pen;
+}
+
+class CTableObject : public CDiagramObject {
+public:
+    // Every field at its default, kind 7, bounds (0, 0, 300, 125), no arrays: the creator sets
+    // the kind, counts and rectangle and calls one of the two array builders.
+    CTableObject();
+    // The copy that undo, the clipboard and duplication keep: a new identifier, the arrays
+    // and both lists deep-copied; no linked chart, selection, clipboard or grid area.
+    CTableObject(const CTableObject& src);
+    // Unlinks the chart both ways and frees everything the table owns.
+    ~CTableObject() override;
+
+    CTableObject& operator=(const CTableObject&) = delete;
+
+    // The chart side of the link: clears the chart's pointer back to `table`. The chart
+    // object registers it; without a chart class there is nothing to clear.
+    using ChartUnlinker = void (*)(CGraphObject* chart, const CTableObject* table);
+    static void SetChartUnlinker(ChartUnlinker unlinker);
+
+    // Array builders (CTableObject.cpp).
+    // Rows, columns and cells of a grid table from the counts and the rectangle: named
+    // C1.. and R1.., equal shares refitted to the grid area.
+    void CreateDefaultCells();
+    // Rows, columns and cells of a template, the form table or designs 34..36: empty names,
+    // the kind's first sizes and colours, no refit.
+    void CreateEmptyCells();
+    // Gives the table `rows` x `columns` records, keeping the names, sizes and cells that
+    // still fit; new records are blank (new sizes repeat the last one) and every cell's
+    // position fields name its place. Counts below 1 are taken as 1.
+    void ResizeArrays(int32_t rows, int32_t columns);
+    // Frees the arrays and both lists.
+    void FreeArrays();
+    BOOL HasArrays() const { return m_pRows && m_pColumns && m_pCells; }
+    // The cell record (r, c), null outside the grid.
+    TableCellRecord* CellAt(int32_t r, int32_t c);
+    const TableCellRecord* CellAt(int32_t r, int32_t c) const;
+
+    // Geometry in page units (CTableObjectGeometry.cpp).
+    float GridTop() const;
+    CRect GetCellRect(int32_t row, int32_t column) const;
+    Gdiplus::RectF GetCellRectF(int32_t row, int32_t column) const;
+    CRect GetRowOrColumnRect(int32_t index) const;
+    int32_t RowFromY(int32_t y) const;
+    int32_t ColumnFromX(int32_t x) const;
+    void SetRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
+    void RefitWidths();
+    void RefitHeights();
+    BOOL IsOnGridLine(int32_t x, int32_t y, BOOL bRows) const;
+    void DragGridLine(int32_t x, int32_t y, int32_t delta, int32_t orientation);
+    BOOL HitTestCornerArrow(int32_t x, int32_t y) const;
+
+    // Painting (CTableObjectDraw.cpp).
+    void Draw(CDC* pDC) override;
+    void DrawToGraphics(Gdiplus::Graphics* pGraphics) override;
+    // What Draw paints once its graphics is set up: grid area, kind, selection overlay.
+    void DrawOnView(Gdiplus::Graphics* pGraphics);
+    // The grid area of the object's size: below the title bar unless there is none or the
+    // kind is a template of 37..920.
+    void ComputeGridArea();
+    void DrawByKind(Gdiplus::Graphics* pGraphics, const Gdiplus::Pen* pPen, const Gdiplus::Brush* pBackground,
+                    const Gdiplus::Brush* pGradient);
+    void DrawBackground(Gdiplus::Graphics* pGraphics, const Gdiplus::Brush* pBrush, const Gdiplus::Pen* pPen);
+    void DrawSoftShadow(Gdiplus::Graphics* pGraphics, const Gdiplus::RectF& rect) const;
+    void OffsetRectForShadow(Gdiplus::RectF& rect) const;
+    void ShiftGridForShadow();
+    void DrawTitleBar(Gdiplus::Graphics* pGraphics);
+    void DrawGrid(Gdiplus::Graphics* pGraphics);
+    void DrawRowStripedGrid(Gdiplus::Graphics* pGraphics);
+    void DrawColumnStripedGrid(Gdiplus::Graphics* pGraphics);
+    void DrawFormTable(Gdiplus::Graphics* pGraphics);
+    void DrawSelectionOverlay(Gdiplus::Graphics* pGraphics);
+
+    // Own fields, in the record's order.
+    CString m_strTitle = CString(QStringLiteral("Double click to add table title"));
+    int32_t m_nTableKind = 0;
+    int32_t m_nTitleShape = 0;
+    int32_t m_nRows = 5;
+    int32_t m_nColumns = 8;
+    int32_t m_nTitleHeight = 30;
+    CGraphObject* m_pLinkedChart = nullptr;
+    BOOL m_bNoFill = FALSE;
+    BOOL m_bShowArrow = FALSE;
+    int32_t m_nClipState = 0;
+    int32_t m_nSelFirst = 0;
+    int32_t m_nSelLast = 0;
+    int32_t m_nSelType = 0;
+    int32_t m_nClipFirst = 0;
+    int32_t m_nClipLast = 0;
+    CStringArray m_astrClipCells;
+    CStringArray m_astrClipHeaders;
+    CObList m_mergedCells{10};
+    CObList m_splitCells{10};
+    int32_t m_nColumnWidthMode = 0;
+    int32_t m_nRowHeightMode = 0;
+    TableColumnRecord* m_pColumns = nullptr;
+    TableRowRecord* m_pRows = nullptr;
+    TableCellRecord* m_pCells = nullptr;
+    COLORREF m_clrColHeading = 0;
+    COLORREF m_clrRowHeading = 0;
+    COLORREF m_clrTitleFill = 0xFFFFFF;
+    BOOL m_bNoTitle = FALSE;
+    BOOL m_bRowHeadings = TRUE;
+    BOOL m_bNoColumnHeadings = FALSE;
+    BOOL m_bDoubleBorder = FALSE;
+    BOOL m_bFillColHeading = TRUE;
+    BOOL m_bFillRowHeading = TRUE;
+    CString m_strTitleFont = CString(QStringLiteral("Arial"));
+    int32_t m_nTitleFontSize = 20;
+    COLORREF m_clrTitleText = 0;
+    int32_t m_nTitleAlign = 1;
+    int32_t m_nTextAlign = 0;
+    CString m_strColHeadingFont = CString(QStringLiteral("Arial"));
+    CString m_strRowHeadingFont = CString(QStringLiteral("Arial"));
+    int32_t m_nColHeadingFontSize = 15;
+    int32_t m_nRowHeadingFontSize = 15;
+    COLORREF m_clrColHeadingText = 0;
+    COLORREF m_clrRowHeadingText = 0;
+    CString m_strCellFont = CString(QStringLiteral("Arial"));
+    int32_t m_nCellFontSize = 13;
+    COLORREF m_clrCellText = 0;
+    int32_t m_nLineWidth = 1;
+    int32_t m_nVertLineWidth = 1;
+    int32_t m_nHorzLineWidth = 1;
+    COLORREF m_clrHorzLine = 0x7F7F7F;
+    COLORREF m_clrVertLine = 0x7F7F7F;
+    COLORREF m_clrStripe1 = 0x00FFFF;
+    COLORREF m_clrStripe2 = 0x00FFFF;
+    BOOL m_bHorzLines = TRUE;
+    BOOL m_bVertLines = TRUE;
+    int32_t m_nBackgroundMode = 0;
+    BOOL m_bStripes = FALSE;
+    int32_t m_nHorzLineStyle = 1;
+    int32_t m_nVertLineStyle = 1;
+    int32_t m_nShadowDir = 1;
+    BOOL m_bHeadingLine = FALSE;
+    BOOL m_bHeadingColumnLine = FALSE;
+    BOOL m_bBorder = TRUE;
+    BOOL m_bTotalRow = FALSE;
+    BOOL m_bTotalColumn = FALSE;
+    BOOL m_bSolidShadow = FALSE;
+    BOOL m_bShadow = FALSE;
+    BOOL m_bGradientFill = FALSE;
+    BOOL m_bTitleBold = FALSE;
+    BOOL m_bTitleItalic = FALSE;
+    BOOL m_bRowHeadingBold = FALSE;
+    BOOL m_bRowHeadingItalic = FALSE;
+    BOOL m_bColHeadingBold = FALSE;
+    BOOL m_bColHeadingItalic = FALSE;
+    BOOL m_bCellBold = FALSE;
+    BOOL m_bCellItalic = FALSE;
+    int32_t m_nTemplateStyle = 0;
+    int32_t m_nGradientMode = 1;
+    int32_t m_nReserved1 = 2;
+    int32_t m_nReserved2 = 1;
+    BOOL m_bStripeGradient = TRUE;
+    BOOL m_bColumnStripeGradient = TRUE;
+    int32_t m_nGridWidth = 0;
+    int32_t m_nGridHeight = 0;
+    float m_fGridX = 0.0f;
+    float m_fGridY = 0.0f;
+    int32_t m_nHeaderEdit = 0;
+    TableCellRecord m_editCell;
+    TableCellRecord* m_pEditPiece = nullptr;
+    CRect m_rcEditPiece;
+
+private:
+    void SetTableDefaults();
+    void AllocateHeadings();
+    // Every cell empty at its position, with the given horizontal alignment.
+    void ResetCells(int32_t nAlign);
+};
