@@ -446,12 +446,18 @@ void CTextObject::DrawJustifiedLine(int32_t nExtra, Gdiplus::Graphics& graphics,
     }
     const bool unstretched = nExtra == 0;
 
+    // Each word is drawn whole in a box of its measured width: it is never wrapped, nor cut
+    // where the drawn glyphs round a little wider than the measurement.
+    const int32_t wordFlags = format.GetFormatFlags() | Gdiplus::StringFormatFlagsNoWrap | Gdiplus::StringFormatFlagsNoClip;
     Gdiplus::StringFormat near(&format);
     near.SetAlignment(Gdiplus::StringAlignmentNear);
+    near.SetFormatFlags(wordFlags);
     Gdiplus::StringFormat centre(&format);
     centre.SetAlignment(Gdiplus::StringAlignmentCenter);
+    centre.SetFormatFlags(wordFlags);
     Gdiplus::StringFormat far(&format);
     far.SetAlignment(Gdiplus::StringAlignmentFar);
+    far.SetFormatFlags(wordFlags);
 
     const RectF first = MeasureText(words.at(0), font, format, graphics);
     const RectF hq = MeasureText(QStringLiteral("hq"), font, format, graphics);

@@ -3,6 +3,9 @@
 #include "platform/gdiplus/FontFamily.h"
 #include "platform/gdiplus/StringFormat.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QTransform>
 
 #include <algorithm>
@@ -332,11 +335,36 @@ Status TextLayout::LayOutVertical(const QString& text, const FontFamily* family,
     return Ok;
 }
 
+namespace {
+
+// Loading a glyph's outline runs the face's programs again each time: the outlines of the
+// design-size faces are kept, as text is drawn word by word from the same few glyphs.
+QPainterPath DesignGlyphPath(const QRawFont& design, quint32 index)
+{
+    static QMutex mutex;
+    static QHash<QString, QPainterPath> outlines;
+    constexpr qsizetype kMaxOutlines = 8192;
+    const QString key = design.familyName() + QLatin1Char('/') + design.styleName() + QLatin1Char('/') +
+                        QString::number(design.weight()) + QLatin1Char('/') + QString::number(int(design.style())) +
+                        QLatin1Char('/') + QString::number(index);
+    QMutexLocker lock(&mutex);
+    const auto it = outlines.constFind(key);
+    if (it != outlines.constEnd())
+        return *it;
+    const QPainterPath path = design.pathForGlyph(index);
+    if (outlines.size() >= kMaxOutlines)
+        outlines.clear();
+    outlines.insert(key, path);
+    return path;
+}
+
+}
+
 QPainterPath TextLayout::GlyphOutlines() const
 {
     QPainterPath out;
     for (const Glyph& g : m_glyphs) {
-        const QPainterPath glyph = m_design.pathForGlyph(g.index);
+        const QPainterPath glyph = DesignGlyphPath(m_design, g.index);
         if (!glyph.isEmpty())
             out.addPath(g.turned ? QTransform(0, m_scale, -m_scale, 0, g.position.X, g.position.Y).map(glyph)
                                  : QTransform(m_scale, 0, 0, m_scale, g.position.X, g.position.Y).map(glyph));
