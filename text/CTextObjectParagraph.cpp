@@ -342,9 +342,13 @@ void CTextObject::RunLayout(LayoutKind kind, Gdiplus::Graphics& graphics, const 
                 // Wider than a whole empty line: it stands alone on its line.
                 fits = true;
             } else {
-                // The reserved lines stay empty until there is room for it.
+                // The reserved lines stay empty until there is room for it; past the last
+                // line an int can count, nothing more is laid out.
+                const int32_t to = nextRoom(line);
+                if (to <= line)
+                    break;
                 remaining = before;
-                nextLine(nextRoom(line));
+                nextLine(to);
                 continue;
             }
         }

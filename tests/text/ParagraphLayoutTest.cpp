@@ -186,3 +186,17 @@ TEST(ParagraphLayout, DropCapLettersAndFacesMoveTheirBox)
     EXPECT_FLOAT_EQ(calls[1].layout.X, 3.0f + 54.0f + 2.0f);
     EXPECT_EQ(calls[1].text, "a");
 }
+
+TEST(ParagraphLayout, AHugePictureLeavesItsLinesEmptyAtOnce)
+{
+    FixedMeasurer measurer;
+    // A picture 2,000,000,000 high beside the top-left corner reserves 100,000,000 lines too
+    // narrow for any word: they are skipped in one step, and the text goes on below them.
+    auto t = Frame(u"one two", 100);
+    t->m_nWrapPicture = 1;
+    t->m_rcWrapPicture = CRect(0, -1000000000, 100, 1000000000);
+    const std::vector<Drawn> drawn = DrawnStrings(*t);
+    ASSERT_EQ(drawn.size(), 1u) << Describe(drawn);
+    EXPECT_EQ(drawn[0].text, "one two");
+    EXPECT_FLOAT_EQ(drawn[0].y, 100000001.0f * 20.0f);
+}
