@@ -323,6 +323,9 @@ bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, const QStri
         ++result.nObjectsRead;
         if (codec->afterPlaced)
             codec->afterPlaced(*placed, *page);
+        // The object keeps what could be read of it; what follows it cannot be trusted.
+        if (!error.isEmpty())
+            return stop(DocumentReadResult::Status::Damaged, QString("object at byte %1: %2").arg(at).arg(error));
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "document/ShapeRecord.h"
 #include "core/CDiagramObject.h"
 #include "platform/io/PathUtil.h"
+#include "document/TableRecord.h"
 #include "document/TextRecord.h"
 
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
@@ -17,6 +18,8 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
                                           &CurveRecord::ReadObject, nullptr,            CurveRecord::FieldLimits()};
     static const ObjectRecordCodec kText{TextRecord::kTag,       TextRecord::kSize, &TextRecord::WriteObject,
                                          &TextRecord::ReadObject, nullptr,           TextRecord::FieldLimits()};
+    static const ObjectRecordCodec kTable{TableRecord::kTag,       TableRecord::kSize, &TableRecord::WriteObject,
+                                          &TableRecord::ReadObject, nullptr,            TableRecord::FieldLimits()};
     switch (tag) {
     case ImageRecord::kTag:
         return &kImage;
@@ -26,6 +29,8 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
         return &kShape;
     case CurveRecord::kTag:
         return &kCurve;
+    case TableRecord::kTag:
+        return &kTable;
     default:
         return nullptr;
     }

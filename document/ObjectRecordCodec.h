@@ -35,7 +35,8 @@ struct ObjectRecordCodec {
                   const ObjectWriteContext& context);
     // A new object built by the kind's default constructor and filled from `record`; the
     // kind's arrays are read from `following`. Null when the record or its arrays are
-    // damaged, with `error` saying why.
+    // damaged, with `error` saying why; an object with `error` set when part of its arrays
+    // was dropped: it is placed and the file is reported damaged.
     CDiagramObject* (*read)(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
                             QString& error);
     // Runs once the object stands on its page; null when the kind needs nothing.

@@ -7,6 +7,7 @@
 #include "document/CZeltoDoc.h"
 #include "images/CImageObject.h"
 #include "shapes/CDrawObject.h"
+#include "table/CTableObject.h"
 #include "view/CZeltoView.h"
 
 #include <QByteArray>
@@ -136,9 +137,45 @@ inline QByteArray Images()
     });
 }
 
+// Tables: a striped grid design with texts, and a form table with a merged range and a split
+// piece, so that every array of the table record is present.
+inline QByteArray Tables()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        auto* grid = new CTableObject;
+        grid->m_nTableKind = 3;
+        grid->m_rcBounds = CRect(20, 20, 320, 145);
+        grid->m_nRows = 3;
+        grid->m_nColumns = 4;
+        grid->CreateDefaultCells();
+        CopyToFixed(grid->CellAt(1, 1)->szText, QStringLiteral("12"));
+        CopyToFixed(grid->CellAt(2, 1)->szText, QStringLiteral("3.5"));
+        page.m_objects.AddTail(grid);
+        auto* form = new CTableObject;
+        form->m_nTableKind = 752;
+        form->m_rcBounds = CRect(20, 200, 320, 300);
+        form->m_nRows = 4;
+        form->m_nColumns = 3;
+        form->CreateEmptyCells();
+        auto* merged = new MergedCell;
+        merged->m_nFirstRow = merged->m_nFirstColumn = 0;
+        merged->m_nLastRow = 1;
+        merged->m_nLastColumn = 2;
+        merged->m_strText = CString(QStringLiteral("merged"));
+        form->m_mergedCells.AddTail(merged);
+        auto* piece = new SplitCell;
+        piece->m_nRow = 3;
+        piece->m_nColumn = 1;
+        piece->m_dEnd = 0.5;
+        form->m_splitCells.AddTail(piece);
+        page.m_objects.AddTail(form);
+    });
+}
+
 inline std::vector<SeedDocument> All()
 {
-    return {{"solids.qzp", Solids()}, {"fills.qzp", Fills()}, {"effects.qzp", Effects()}, {"images.qzp", Images()}};
+    return {{"solids.qzp", Solids()}, {"fills.qzp", Fills()}, {"effects.qzp", Effects()}, {"images.qzp", Images()},
+            {"tables.qzp", Tables()}};
 }
 
 } // namespace seeds
