@@ -39,30 +39,6 @@ protected:
     FakePageView m_view;
 };
 
-// Each figure's "c" when closed, "o" when left open.
-std::string FigureShapes(const GraphicsPath& path)
-{
-    std::string out;
-    const auto& types = path.Types();
-    for (size_t i = 0; i < types.size(); ++i) {
-        const bool bLast = i + 1 == types.size() ||
-                           (types[i + 1] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart;
-        if (bLast)
-            out += (types[i] & Gdiplus::PathPointTypeCloseSubpath) ? 'c' : 'o';
-    }
-    return out;
-}
-
-bool SamePath(const GraphicsPath& a, const GraphicsPath& b)
-{
-    if (a.Types() != b.Types() || a.GetPointCount() != b.GetPointCount())
-        return false;
-    for (int i = 0; i < a.GetPointCount(); ++i)
-        if (!(a.Points()[i] == b.Points()[i]))
-            return false;
-    return true;
-}
-
 TEST_F(BannerOutlinesTest, FiguresOfEveryKind)
 {
     // Bodies and rolls closed, creases closed or open as each kind draws them.

@@ -4,66 +4,22 @@
 #include "shapes/CDrawObject.h"
 
 #include "support/FakePageView.h"
-#include "support/PixelAt.h"
 #include "tests/shapes/ShapeGallery.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using Gdiplus::ARGB;
-using Gdiplus::Bitmap;
 
 namespace {
 
-constexpr int kMargin = 10;
-constexpr int kCell = 120 + 2 * kMargin;
-constexpr COLORREF kFill = RGB(40, 120, 200);
-constexpr ARGB kFillArgb = 0xFF2878C8;
-
-// A point in the shape's own rectangle (0, 0, w, h) and whether it shows the fill.
-struct Probe {
-    int x, y;
-    bool bFill;
-};
-struct GalleryKind {
-    int32_t nKind;
-    std::vector<Probe> wide;  // at 120 x 80
-    std::vector<Probe> tall;  // at 80 x 120
-};
+using gallery::GalleryKind;
 
 class BannerSwirlGalleryTest : public ::testing::Test {
 protected:
-    static CDrawObject Shape(int32_t category, int32_t kind, int w, int h)
-    {
-        CDrawObject shape(4, category, kind, 1.0f, 0, RGB(0, 0, 0), TRUE, kFill, kMargin, kMargin, kMargin + w,
-                          kMargin + h);
-        // The shape tool squares kind 3; the gallery keeps every kind at its size.
-        shape.m_rcBounds = CRect(kMargin, kMargin, kMargin + w, kMargin + h);
-        shape.m_rcShape = shape.m_rcBounds;
-        shape.m_nFillType = 1;
-        shape.m_byFillAlpha = 255;
-        return shape;
-    }
-
     void PaintGallery(int32_t category, int32_t lastKind, const std::vector<GalleryKind>& probes, const char* part)
     {
-        std::vector<std::unique_ptr<Bitmap>> cells;
-        for (int32_t kind = 1; kind <= lastKind; ++kind)
-            for (bool bWide : {true, false}) {
-                const int w = bWide ? 120 : 80, h = bWide ? 80 : 120;
-                CDrawObject shape = Shape(category, kind, w, h);
-                cells.push_back(gallery::PaintCell(shape, kCell, kCell));
-                for (const GalleryKind& k : probes)
-                    if (k.nKind == kind)
-                        for (const Probe& p : bWide ? k.wide : k.tall) {
-                            const ARGB got = PixelAt(*cells.back(), kMargin + p.x, kMargin + p.y);
-                            EXPECT_EQ(got, p.bFill ? kFillArgb : gallery::kPaper)
-                                << part << " kind " << kind << (bWide ? " wide" : " tall") << " at " << p.x << ","
-                                << p.y << std::hex << " got " << got;
-                        }
-            }
-        gallery::WriteSheet(cells, 8, part);
+        gallery::PaintProbedGallery(category, lastKind, probes, part);
     }
 
     FakePageView m_view;
@@ -168,15 +124,9 @@ TEST_F(BannerSwirlGalleryTest, EveryKindOfTheTablesPaintsAndNoOtherDoes)
 {
     for (auto [category, last] : {std::pair{4, 20}, std::pair{5, 28}})
         for (int32_t kind = 1; kind <= last + 1; ++kind) {
-            CDrawObject shape = Shape(category, kind, 120, 80);
-            const auto cell = gallery::PaintCell(shape, kCell, kCell);
-            int fill = 0, ink = 0;
-            for (int y = 0; y < kCell; ++y)
-                for (int x = 0; x < kCell; ++x) {
-                    const ARGB c = PixelAt(*cell, x, y);
-                    fill += c == kFillArgb;
-                    ink += c != gallery::kPaper;
-                }
+            CDrawObject shape = gallery::CatalogShape(category, kind, 120, 80);
+            const auto cell = gallery::PaintCell(shape, gallery::kCell, gallery::kCell);
+            const auto [fill, ink] = gallery::CountInk(*cell);
             if (kind <= last) {
                 EXPECT_GT(fill, 20) << category << "/" << kind;
                 EXPECT_GT(ink, fill) << category << "/" << kind << ": stroked too";

@@ -2,6 +2,9 @@
 
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/ImageCodec.h"
+#include "support/PixelAt.h"
+
+#include <gtest/gtest.h>
 
 #include <QFileInfo>
 
@@ -44,6 +47,50 @@ void WriteSheet(const std::vector<std::unique_ptr<Gdiplus::Bitmap>>& cells, int 
     CLSID png;
     Gdiplus::GetEncoderClsid(QStringLiteral("image/png"), &png);
     sheet.Save(name, &png);
+}
+
+Ink CountInk(const Gdiplus::Bitmap& cell)
+{
+    Ink ink;
+    for (int y = 0; y < int(cell.GetHeight()); ++y)
+        for (int x = 0; x < int(cell.GetWidth()); ++x) {
+            const Gdiplus::ARGB c = PixelAt(cell, x, y);
+            ink.fill += c == kFillArgb;
+            ink.any += c != kPaper;
+        }
+    return ink;
+}
+
+CDrawObject CatalogShape(int32_t category, int32_t kind, int w, int h)
+{
+    CDrawObject shape(4, category, kind, 1.0f, 0, RGB(0, 0, 0), TRUE, kFill, kMargin, kMargin, kMargin + w,
+                      kMargin + h);
+    // The shape tool squares some kinds; the gallery keeps every kind at its size.
+    shape.m_rcBounds = CRect(kMargin, kMargin, kMargin + w, kMargin + h);
+    shape.m_rcShape = shape.m_rcBounds;
+    shape.m_nFillType = 1;
+    shape.m_byFillAlpha = 255;
+    return shape;
+}
+
+void PaintProbedGallery(int32_t category, int32_t lastKind, const std::vector<GalleryKind>& probes, const char* part)
+{
+    std::vector<std::unique_ptr<Gdiplus::Bitmap>> cells;
+    for (int32_t kind = 1; kind <= lastKind; ++kind)
+        for (bool bWide : {true, false}) {
+            const int w = bWide ? 120 : 80, h = bWide ? 80 : 120;
+            CDrawObject shape = CatalogShape(category, kind, w, h);
+            cells.push_back(PaintCell(shape, kCell, kCell));
+            for (const GalleryKind& k : probes)
+                if (k.nKind == kind)
+                    for (const Probe& p : bWide ? k.wide : k.tall) {
+                        const Gdiplus::ARGB got = PixelAt(*cells.back(), kMargin + p.x, kMargin + p.y);
+                        EXPECT_EQ(got, p.bFill ? kFillArgb : kPaper)
+                            << part << " kind " << kind << (bWide ? " wide" : " tall") << " at " << p.x << ","
+                            << p.y << std::hex << " got " << got;
+                    }
+        }
+    WriteSheet(cells, 8, part);
 }
 
 } // namespace gallery

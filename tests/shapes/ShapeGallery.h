@@ -11,6 +11,37 @@
 namespace gallery {
 
 constexpr Gdiplus::ARGB kPaper = 0xFFFFFFFF;
+// A catalogue shape of the galleries: placed kMargin in from the cell's corner, filled opaque.
+constexpr int kMargin = 10;
+constexpr int kCell = 120 + 2 * kMargin;
+constexpr COLORREF kFill = RGB(40, 120, 200);
+constexpr Gdiplus::ARGB kFillArgb = 0xFF2878C8;
+
+// A point in the shape's own rectangle (0, 0, w, h) and whether it shows the fill.
+struct Probe {
+    int x, y;
+    bool bFill;
+};
+struct GalleryKind {
+    int32_t nKind;
+    std::vector<Probe> wide;  // at 120 x 80
+    std::vector<Probe> tall;  // at 80 x 120
+};
+
+// How many pixels of a cell show the fill colour, and how many anything but paper.
+struct Ink {
+    int fill = 0;
+    int any = 0;
+};
+Ink CountInk(const Gdiplus::Bitmap& cell);
+
+// A basic shape (group 4) of the category and kind with its defaults, exactly w x h at the
+// margin, solid-filled with kFill and stroked black.
+CDrawObject CatalogShape(int32_t category, int32_t kind, int w, int h);
+
+// Every kind 1 to lastKind painted at 120 x 80 and 80 x 120 into cells of kCell x kCell,
+// each probe checked, and the sheet written under `part` (see WriteSheet).
+void PaintProbedGallery(int32_t category, int32_t lastKind, const std::vector<GalleryKind>& probes, const char* part);
 
 // The shape's body (`DrawToGraphics`) on white paper in a width x height bitmap.
 std::unique_ptr<Gdiplus::Bitmap> PaintCell(CDrawObject& shape, int width, int height);

@@ -5,6 +5,7 @@
 #include "core/ObjectId.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
+#include <string>
 #include <vector>
 
 class RectGeometryObject : public CDiagramObject {
@@ -53,4 +54,24 @@ inline Gdiplus::RectF BoundsOf(const Gdiplus::GraphicsPath& path)
     Gdiplus::RectF b;
     path.GetBounds(&b);
     return b;
+}
+
+// Each figure's "c" when closed, "o" when left open.
+inline std::string FigureShapes(const Gdiplus::GraphicsPath& path)
+{
+    std::string out;
+    const auto& types = path.Types();
+    for (size_t i = 0; i < types.size(); ++i) {
+        const bool bLast = i + 1 == types.size() ||
+                           (types[i + 1] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart;
+        if (bLast)
+            out += (types[i] & Gdiplus::PathPointTypeCloseSubpath) ? 'c' : 'o';
+    }
+    return out;
+}
+
+// The same points with the same types.
+inline bool SamePath(const Gdiplus::GraphicsPath& a, const Gdiplus::GraphicsPath& b)
+{
+    return a.Types() == b.Types() && a.Points() == b.Points();
 }

@@ -44,11 +44,6 @@ void ExpectNear(const PointF& got, float x, float y, float tol, const char* what
     EXPECT_NEAR(got.Y, y, tol) << what;
 }
 
-bool SamePath(const GraphicsPath& a, const GraphicsPath& b)
-{
-    return a.Types() == b.Types() && a.Points() == b.Points();
-}
-
 TEST_F(SwirlOutlinesTest, KindsOutsideTheTableAppendNothingAndKind28IsKind25)
 {
     for (int32_t kind : {0, 29, -1}) {
