@@ -1,11 +1,12 @@
 #include "platform/pdf/Image2Pdf.h"
 
+#include "platform/io/AtomicFileWriter.h"
+
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstring>
@@ -68,7 +69,8 @@ int I2PDF_MakePDF(const char* path, int option, char* error, int size)
         return Fail(error, size, QStringLiteral("No PDF file name was given."));
     if (images.empty())
         return Fail(error, size, QStringLiteral("There are no pages to write."));
-    QSaveFile file(QString::fromUtf8(path));
+    // Replaced whole or not at all, also when the disk fills up while the PDF is written.
+    AtomicFileWriter file(QString::fromUtf8(path));
     if (!file.open(QIODevice::WriteOnly))
         return Fail(error, size, file.errorString());
     {
@@ -78,7 +80,7 @@ int I2PDF_MakePDF(const char* path, int option, char* error, int size)
         writer.setPageSize(PageSizeOf(images.front(), dpi));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
+            file.Cancel();
             return Fail(error, size, QStringLiteral("The PDF could not be started."));
         }
         for (size_t i = 0; i < images.size(); ++i) {
@@ -90,7 +92,7 @@ int I2PDF_MakePDF(const char* path, int option, char* error, int size)
         }
         painter.end();
     }
-    if (!file.commit())
+    if (!file.Commit())
         return Fail(error, size, file.errorString());
     return 0;
 }
