@@ -26,7 +26,8 @@ std::vector<CZeltoView*>& LiveViews()
 
 CInplaceEditor* g_pInplaceEditor = nullptr;
 
-CZeltoView::CZeltoView() : m_aPoints(kToolPointCapacity, CPoint(-1, -1))
+CZeltoView::CZeltoView()
+    : m_aPoints(kToolPointCapacity, CPoint(-1, -1)), m_aRawPoints(kToolPointCapacity, CPoint(-1, -1))
 {
     // The document sets its page size itself (New, page reset, the reader); building a page
     // view does not reset it.
@@ -280,6 +281,9 @@ void CZeltoView::ResetToolState()
     for (CPoint& p : m_aPoints)
         p = CPoint(-1, -1);
     m_nPoints = 0;
+    m_nRawPoints = 0;
+    m_bObjectStarted = FALSE;
+    m_pContinuedCurve.reset();
     m_nToolMode = 0;
     m_pSecondObject = nullptr;
     m_bOutputRender = FALSE;

@@ -22,6 +22,7 @@
 
 class CDC;
 class CDiagramObject;
+class CCurveObject;
 class CInplaceEditor;
 struct ContextMenuPopup;
 
@@ -270,6 +271,34 @@ public:
     // Plain Text (935): the next press on the page places a text frame.
     void OnInsertText();
 
+    // One creation step (action 4) for an object already on the page.
+    void RecordCreation(CDiagramObject* object);
+
+    // Drawing curves with the pointer (tool mode 2, tool group 3, tool kinds 1 to 12).
+    // The press: starts or continues the stroke, or places the next Bezier anchor.
+    void StartCurvePoint(int32_t x, int32_t y);
+    // A pointer move with the button held.
+    void DragCurveTool(CPoint page);
+    // The release: adds the point, closes or finishes the curve, or thins a freehand stroke.
+    void ReleaseCurveTool(CPoint page);
+    // A double-click ends a curve drawn click by click.
+    void FinishCurveByDoubleClick();
+    // A curve of the current tool kind from page points with the page's pen and colours,
+    // appended and made current; null for fewer than 2 points or a kind outside 1 to 12. The
+    // gesture records its creation once, when it ends (a Bezier chain as soon as it exists).
+    CCurveObject* CreateCurveFromPoints(int32_t count, const CPoint* points);
+    // Scrolls one line toward the edge of the client area the pointer (client pixels) lies
+    // within 3 pixels of.
+    void AutoScrollWhileDrawing(CPoint client);
+    void StartBezierPoint(CPoint press);
+    void ReleaseBezierPoint(CPoint page);
+    void ReleaseFreehandStroke();
+    // Ends the curve being drawn: it becomes current and selected, and its creation (or, for a
+    // continued curve, its change) is recorded as one step.
+    void FinishDrawnCurve(CCurveObject* curve);
+    void SetCurvePointsAsStep(CCurveObject& curve, int32_t count, BOOL chained);
+    void TakeCurvePoints(const CCurveObject& curve);
+
     // Pictures and drawings from files (CZeltoViewImage.cpp).
     // Insert Image: asks for a picture or drawing file and places it at the screen point
     // (200, 100).
@@ -482,6 +511,10 @@ public:
     CString m_strPendingSymbolFile;
     std::vector<CPoint> m_aPoints;
     int32_t m_nPoints = 0;
+    std::vector<CPoint> m_aRawPoints;   // the freehand stroke as the pointer moved
+    int32_t m_nRawPoints = 0;
+    // The curve a click-by-click stroke continues, as it was before: its change step's start.
+    std::unique_ptr<CDiagramObject> m_pContinuedCurve;
     COLORREF m_clrBackground = RGB(255, 255, 255);
     COLORREF m_clrWallpaper = RGB(255, 255, 255);
     int32_t m_nBackgroundType = 1;   // 2 image, else solid colour

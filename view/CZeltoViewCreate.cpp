@@ -35,14 +35,19 @@ void CZeltoView::AddCreatedObject(CDiagramObject* object, bool makeCurrent)
     m_objects.AddTail(object);
     if (makeCurrent)
         m_pCurrent = object;
+    RecordCreation(object);
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
+    InvalidateClient();
+}
+
+void CZeltoView::RecordCreation(CDiagramObject* object)
+{
     // One step for this object, whoever is current: a creation is undone by removing it.
     BeginUndoStep(4);
     RecordUndoBefore(object, 4, FALSE);
     RecordUndoAfter(object);
     EndUndoStep();
-    if (g_pDoc)
-        g_pDoc->SetModifiedFlag();
-    InvalidateClient();
 }
 
 BOOL CZeltoView::PlaceTextFrame(int32_t x, int32_t y)

@@ -137,6 +137,10 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     SetFeedback({});
 
     switch (m_nToolMode) {
+    case 2:
+        if (m_nToolGroup == 3 && m_nToolKind != 0)
+            StartCurvePoint(p.x, p.y);
+        return;
     case 3: {
         CRect box(p.x, p.y, p.x + 100, p.y + 100);
         AdjustNewShapeExtent(box);
@@ -243,6 +247,11 @@ void CZeltoView::OnMouseMove(UINT flags, CPoint point)
         RotateByDrag();
         return;
     }
+    if (held && m_bDrawing && m_nToolMode == 2 && m_nToolGroup == 3) {
+        AutoScrollWhileDrawing(point);
+        DragCurveTool(ClientToPage(point));
+        return;
+    }
     if (held && (m_bBlend || m_nToolMode == 25 || m_nToolMode == 23)) {
         DrawDragFeedback(p.x, p.y);
         return;
@@ -282,6 +291,10 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
         FinishAnchorDrag(ClientToPage(point));
         break;
     default:
+        if (m_nToolMode == 2 && m_nToolGroup == 3 && m_bDrawing) {
+            ReleaseCurveTool(ClientToPage(point));
+            break;
+        }
         if (m_nToolMode == 1 && m_bBlend)
             LinkBlendObjects(m_ptDown, ClientToPage(point));
         FinishFillDrag();
@@ -306,6 +319,10 @@ void CZeltoView::OnLButtonDblClk(UINT flags, CPoint point)
 {
     Q_UNUSED(flags);
     Q_UNUSED(point);
+    if (m_bDrawing && m_bObjectStarted && m_nToolGroup == 3) {
+        FinishCurveByDoubleClick();
+        return;
+    }
     // A double-click on the current curve edits its nodes.
     if (!m_bDrawing && m_pCurrent && m_pCurrent->m_nKind == OBJ_CURVE) {
         if (const auto start = GetObjectEditOps(OBJ_CURVE).startNodeEditing)

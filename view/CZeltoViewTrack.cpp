@@ -531,7 +531,14 @@ void CZeltoView::DrawDragFeedback(int32_t x, int32_t y)
         int n = 0;
         while (n < int(m_aPoints.size()) && n < kToolPointCapacity && m_aPoints[n].x != -1)
             ++n;
-        if (m_nToolGroup == 3 && (m_nToolKind == 3 || m_nToolKind == 5) && n >= 1) {
+        if (m_nToolGroup == 3 && m_nToolKind == 3 && m_nRawPoints >= 1) {
+            // The freehand stroke as the pointer drew it.
+            FeedbackItem stroke;
+            stroke.shape = FeedbackItem::Shape::Polyline;
+            stroke.points.assign(m_aRawPoints.begin(), m_aRawPoints.begin() + std::min(m_nRawPoints, kToolPointCapacity));
+            stroke.points.push_back(now);
+            items.push_back(stroke);
+        } else if (m_nToolGroup == 3 && m_nToolKind == 5 && n >= 1) {
             FeedbackItem curve;
             curve.shape = FeedbackItem::Shape::Polyline;
             curve.points.assign(m_aPoints.begin() + std::max(0, n - 3), m_aPoints.begin() + n);
