@@ -15,4 +15,6 @@ inline const QString PaletteX = QStringLiteral("PALETTEX");
 inline const QString PaletteY = QStringLiteral("PALETTEY");
 inline const QString ApplicationLook = QStringLiteral("ApplicationLook");
 inline const QString DockState = QStringLiteral("DockState");
+// The quick access toolbar's commands once the user changed them: numbers joined by commas.
+inline const QString QuickAccessToolbar = QStringLiteral("QuickAccessToolbar");
 }

@@ -318,6 +318,7 @@ bool CMainFrame::CreateRibbon()
     });
     if (g_pApp)
         g_pApp->ShowRecentFiles();
+    COptionsSheet::RestoreQuickAccess(*m_wndRibbonBar);
     m_creationSteps << QStringLiteral("ribbon");
     return true;
 }

@@ -1,5 +1,7 @@
 #include "app/COptionsSheet.h"
 
+#include "app/AppProfileKeys.h"
+#include "platform/mfc/Profile.h"
 #include "platform/ui/CRibbonBar.h"
 #include "resources/CommandIds.h"
 
@@ -84,7 +86,7 @@ std::vector<CRibbonCustomizePage::Category> COptionsSheet::Categories(const CRib
     return {popular, hidden, all};
 }
 
-void COptionsSheet::ApplyQuickAccess(CRibbonBar& ribbon, const std::vector<UINT>& ids, const CRibbonCustomizePage& page)
+void COptionsSheet::ApplyQuickAccess(CRibbonBar& ribbon, const std::vector<UINT>& ids)
 {
     for (UINT id : ribbon.QuickAccessCommands())
         if (std::find(ids.begin(), ids.end(), id) == ids.end())
@@ -92,15 +94,43 @@ void COptionsSheet::ApplyQuickAccess(CRibbonBar& ribbon, const std::vector<UINT>
     for (UINT id : ids) {
         RibbonControlDesc desc;
         desc.id = id;
-        desc.tooltip = page.LabelOf(id);
+        desc.tooltip = Labelled(ribbon, id).label;
         if (const PopularCommand* popular = FindPopular(id))
             desc.icon = QString::fromLatin1(popular->icon);
         ribbon.AddQuickAccessCommand(desc);
     }
 }
 
+void COptionsSheet::SaveQuickAccess(const CRibbonBar& ribbon)
+{
+    QStringList numbers;
+    for (UINT id : ribbon.QuickAccessCommands())
+        numbers << QString::number(id);
+    WriteProfileString(AppKey::SectionWorkspace, AppKey::QuickAccessToolbar, numbers.join(QLatin1Char(',')));
+}
+
+void COptionsSheet::RestoreQuickAccess(CRibbonBar& ribbon)
+{
+    const QString stored = GetProfileString(AppKey::SectionWorkspace, AppKey::QuickAccessToolbar);
+    if (stored.isEmpty())
+        return;
+    std::vector<UINT> ids;
+    for (const QString& number : stored.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const uint id = number.trimmed().toUInt(&ok);
+        if (ok && id > 0 && id <= 0xFFFF && (ribbon.HasCommand(id) || FindPopular(id)) &&
+            std::find(ids.begin(), ids.end(), id) == ids.end())
+            ids.push_back(id);
+    }
+    ApplyQuickAccess(ribbon, ids);
+}
+
 void COptionsSheet::OnOK()
 {
-    ApplyQuickAccess(m_ribbon, m_pPage->QuickAccessCommands(), *m_pPage);
+    const std::vector<UINT> ids = m_pPage->QuickAccessCommands();
+    if (ids != m_ribbon.QuickAccessCommands()) {
+        ApplyQuickAccess(m_ribbon, ids);
+        SaveQuickAccess(m_ribbon);
+    }
     CDialog::OnOK();
 }

@@ -19,7 +19,11 @@ public:
     static std::vector<CRibbonCustomizePage::Category> Categories(const CRibbonBar& ribbon);
     // Gives the ribbon's quick access toolbar the commands of `ids`: those gone are taken
     // off, new ones go to its end.
-    static void ApplyQuickAccess(CRibbonBar& ribbon, const std::vector<UINT>& ids, const CRibbonCustomizePage& page);
+    static void ApplyQuickAccess(CRibbonBar& ribbon, const std::vector<UINT>& ids);
+    // The toolbar the user last chose, kept in the profile: written on OK, read at start-up
+    // (numbers that name no command of the ribbon or the popular list are skipped).
+    static void SaveQuickAccess(const CRibbonBar& ribbon);
+    static void RestoreQuickAccess(CRibbonBar& ribbon);
 
     void OnOK() override;
 

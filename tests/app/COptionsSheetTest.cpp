@@ -3,10 +3,12 @@
 // Setup works from the menu and the toolbar.
 #include "AppTestSupport.h"
 
+#include "app/AppProfileKeys.h"
 #include "app/CMainFrame.h"
 #include "app/COptionsSheet.h"
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/CDialog.h"
+#include "platform/mfc/Profile.h"
 #include "platform/ui/CRibbonBar.h"
 #include "platform/ui/CRibbonCustomizePage.h"
 #include "platform/ui/CRibbonPanel.h"
@@ -114,6 +116,33 @@ TEST_F(OptionsSheetTest, PrintPreviewGoesOntoTheQuickAccessToolbarFromThePopular
     m_frame->OnCommand(ID_TOOLS_OPTIONS);
     EXPECT_EQ(Ribbon().QuickAccessButtons().size(), before);
     m_frame->RunUpdatePass();
+}
+
+TEST_F(OptionsSheetTest, TheChosenToolbarIsThereAgainAtTheNextStart)
+{
+    const std::vector<UINT> original = Ribbon().QuickAccessCommands();
+    SetDialogRunner([](CDialog& dlg) {
+        CRibbonCustomizePage& page = *static_cast<COptionsSheet&>(dlg).CustomizePage();
+        ASSERT_TRUE(Choose(page, QStringLiteral("Print Preview")));
+        page.AddButton()->click();
+        page.QuickAccessList()->setCurrentRow(0); // New goes
+        page.RemoveButton()->click();
+        dlg.accept();
+    });
+    m_frame->OnCommand(ID_TOOLS_OPTIONS);
+    std::vector<UINT> expected(original.begin() + 1, original.end());
+    expected.push_back(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(Ribbon().QuickAccessCommands(), expected);
+    m_frame.reset();
+    m_frame = std::make_unique<CMainFrame>(&m_doc);
+    ASSERT_TRUE(m_frame->OnCreate());
+    EXPECT_EQ(Ribbon().QuickAccessCommands(), expected);
+    // A damaged value keeps the commands it names and skips the rest.
+    WriteProfileString(AppKey::SectionWorkspace, AppKey::QuickAccessToolbar, QStringLiteral("99,x,-4,99,4000000000,57609,"));
+    m_frame.reset();
+    m_frame = std::make_unique<CMainFrame>(&m_doc);
+    ASSERT_TRUE(m_frame->OnCreate());
+    EXPECT_EQ(Ribbon().QuickAccessCommands(), (std::vector<UINT>{ID_OPEN_POST, ID_FILE_PRINT_PREVIEW}));
 }
 
 TEST_F(OptionsSheetTest, Screenshot)
