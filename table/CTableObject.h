@@ -89,6 +89,20 @@ public:
     void DrawFormTable(Gdiplus::Graphics* pGraphics);
     void DrawSelectionOverlay(Gdiplus::Graphics* pGraphics);
 
+    // Texts of the grid designs (CTableObjectText.cpp).
+    // The text pass every design of 1 to 18 ends with: headings, then cells.
+    void DrawTexts(Gdiplus::Graphics* pGraphics);
+    void DrawColumnHeadings(Gdiplus::Graphics* pGraphics);
+    void DrawRowHeadings(Gdiplus::Graphics* pGraphics);
+    void DrawCellTexts(Gdiplus::Graphics* pGraphics);
+    // Whether the texts of a data column (bColumn) or data row may be summed: digits and
+    // points only, empty texts included.
+    BOOL IsNumericLine(int32_t nIndex, BOOL bColumn) const;
+    // A sum as the totals show it: two decimals in the C locale, a trailing ".00" removed.
+    static QString FormatTotal(double sum);
+    // The number at the start of a cell text, 0 when there is none.
+    static double LeadingNumber(const char16_t* text);
+
     // Own fields, in the record's order.
     CString m_strTitle = CString(QStringLiteral("Double click to add table title"));
     int32_t m_nTableKind = 0;
@@ -187,4 +201,5 @@ private:
     void AllocateHeadings();
     // Every cell empty at its position, with the given horizontal alignment.
     void ResetCells(int32_t nAlign);
+
 };

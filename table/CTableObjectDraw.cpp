@@ -362,6 +362,14 @@ void CTableObject::DrawRowStripedGrid(Graphics* g)
         const float at = y + H - m_pRows[m_nRows - 1].fHeight;
         g->DrawLine(&pen, I(x), I(at), I(x + W), I(at));
     }
+    DrawTexts(g);
+}
+
+void CTableObject::DrawTexts(Graphics* g)
+{
+    DrawColumnHeadings(g);
+    DrawRowHeadings(g);
+    DrawCellTexts(g);
 }
 
 void CTableObject::DrawColumnStripedGrid(Graphics* g)
@@ -413,6 +421,7 @@ void CTableObject::DrawColumnStripedGrid(Graphics* g)
     } else {
         topAndBottom();
     }
+    DrawTexts(g);
 }
 
 void CTableObject::DrawFormTable(Graphics* g)

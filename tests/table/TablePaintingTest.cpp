@@ -91,8 +91,9 @@ TEST(TablePainting, RectangularTitleMovesWithAShadowAndShapeTwoHasNone)
         }
     EXPECT_TRUE(found);
     const auto strings = p.recorder.Named("DrawString");
-    ASSERT_EQ(strings.size(), 1u);
-    EXPECT_FLOAT_EQ(strings[0].layout.X, -5.0f);
+    ASSERT_FALSE(strings.empty());
+    EXPECT_EQ(strings.back().text, "Double click to add table title") << "the title comes last";
+    EXPECT_FLOAT_EQ(strings.back().layout.X, -5.0f);
 
     t->m_nTitleShape = 2;
     Painted q;
