@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <limits>
 
 using Gdiplus::GraphicsPath;
@@ -159,6 +160,143 @@ void AddSweptHeadArrow(const Arrow& f)
                        f.At(inner, 0.5f * h - 0.5f * t)});
 }
 
+void AddSwooshArrow(const Arrow& f)
+{
+    // The tail's 3 and 6 are page units: the band ends three units wide at any size.
+    const float w = f.w, h = f.h, t = f.a1 * h, p = f.a2 * w;
+    f.pPath->AddBezier(f.At(0, h), f.At(0, 0.75f * h), f.At(0.5f * p, t), f.At(1.1f * p, t));
+    AddChain(f.pPath, {f.At(p, 0), f.At(w, 1.5f * t), f.At(p, 3 * t), f.At(1.1f * p, 2 * t)});
+    f.pPath->AddBezier(f.At(1.1f * p, 2 * t), f.At(0.5f * p, 2 * t), f.At(6, 0.75f * h), f.At(3, h));
+}
+
+void AddUTurnArrow(const Arrow& f)
+{
+    const float w = f.w, h = f.h;
+    AddChain(f.pPath, {f.At(0, h), f.At(0, 0.625f * h)});
+    f.pPath->AddArc(f.x, f.y, 0.875f * w, 0.375f * h, 180.0f, 180.0f);
+    AddChain(f.pPath, {f.At(0.875f * w, 0.375f * h), f.At(w, 0.375f * h), f.At(0.75f * w, 0.625f * h),
+                       f.At(0.5f * w, 0.375f * h), f.At(0.625f * w, 0.375f * h)});
+    f.pPath->AddArc(f.x + 0.25f * w, f.y + h / 6, 0.375f * w, 0.125f * h, 0.0f, -180.0f);
+    AddChain(f.pPath, {f.At(0.25f * w, 0.375f * h), f.At(0.25f * w, h)});
+}
+
+void AddBentUpArrow(const Arrow& f)
+{
+    // The upright's width comes from the height and the head's height from the width.
+    const float w = f.w, h = f.h, t = f.a1 * h, v = f.a2 * w;
+    AddChain(f.pPath, {f.At(w - t, h), f.At(0, h), f.At(0, h - t), f.At(w - 2 * t, h - t), f.At(w - 2 * t, h - v),
+                       f.At(w - 3 * t, h - v), f.At(w - 1.5f * t, 0), f.At(w, h - v), f.At(w - t, h - v)});
+}
+
+void AddLeftUpArrow(const Arrow& f)
+{
+    const float w = f.w, h = f.h, t = f.a1 * h, xb = w - f.a2 * w - t, yb = h - t - f.a2 * h;
+    AddChain(f.pPath, {f.At(w - t, h - t), f.At(xb, h - t), f.At(xb, h), f.At(0, h - 1.5f * t), f.At(xb, h - 3 * t),
+                       f.At(xb, h - 2 * t), f.At(w - 2 * t, h - 2 * t), f.At(w - 2 * t, yb), f.At(w - 3 * t, yb),
+                       f.At(w - 1.5f * t, 0), f.At(w, yb), f.At(w - t, yb)});
+}
+
+void AddHookedTailArrow(const Arrow& f)
+{
+    const float w = f.w, t = f.a1 * f.h, p = f.a2 * w;
+    AddChain(f.pPath, {f.At(2 * t, t), f.At(p, t), f.At(p, 0.2f * t), f.At(w, 1.5f * t), f.At(p, 2.8f * t),
+                       f.At(p, 2 * t), f.At(2 * t, 2 * t)});
+    f.pPath->AddArc(f.x, f.y + 2 * t, 4 * t, 2 * t, -90.0f, -90.0f);
+    f.pPath->AddArc(f.x, f.y + t, 4 * t, 4 * t, 180.0f, 90.0f);
+}
+
+void AddCurvedUpArrow(const Arrow& f)
+{
+    const float w = f.w, h = f.h, s = f.a1 * w, q = f.a2 * h;
+    AddChain(f.pPath, {f.At(w - 2 * s, h - 0.5f * q), f.At(w - 2 * s, h - q), f.At(w - 3 * s, h - q),
+                       f.At(w - 1.5f * s, 0), f.At(w, h - q), f.At(w - s, h - q), f.At(w - s, h - 0.5f * q)});
+    f.pPath->AddArc(f.x - w + s, f.y + h - q, 2 * w - 2 * s, q, 0.0f, 90.0f);
+    f.pPath->AddArc(f.x - w + 2 * s, f.y + h - q, 2 * w - 4 * s, q, 90.0f, -90.0f);
+}
+
+void AddTwoHeadedUArrow(const Arrow& f)
+{
+    const float w = f.w, h = f.h, s = f.a1 * w, q = f.a2 * h;
+    AddChain(f.pPath, {f.At(0.5f * s, h - q), f.At(0, h - q), f.At(s, 0), f.At(2 * s, h - q), f.At(1.5f * s, h - q),
+                       f.At(1.5f * s, h - 0.65f * q)});
+    f.pPath->AddBezier(f.At(1.5f * s, h - 0.65f * q), f.At(1.5f * s, h - 0.35f * q), f.At(w - 1.5f * s, h - 0.35f * q),
+                       f.At(w - 1.5f * s, h - 0.65f * q));
+    AddChain(f.pPath, {f.At(w - 1.5f * s, h - q), f.At(w - 2 * s, h - q), f.At(w - s, 0), f.At(w, h - q),
+                       f.At(w - 0.5f * s, h - q), f.At(w - 0.5f * s, h - 0.65f * q)});
+    f.pPath->AddBezier(f.At(w - 0.5f * s, h - 0.65f * q), f.At(w - 0.5f * s, h - 0.15f * q),
+                       f.At(0.5f * s, h - 0.15f * q), f.At(0.5f * s, h - 0.65f * q));
+}
+
+// The path's last point: (0, 0) when it holds none.
+PointF LastPointOf(const GraphicsPath* pPath)
+{
+    PointF e(0, 0);
+    pPath->GetLastPoint(&e);
+    return e;
+}
+
+void AddRingArrow(const Arrow& f)
+{
+    // The head's length is a horizontal length taken from the height.
+    const float w = f.w, h = f.h, p = f.a2 * w, q = f.a2 * h;
+    f.pPath->AddArc(f.x, f.y, w, h, -80.0f, 340.0f);
+    const PointF e = LastPointOf(f.pPath);
+    AddChain(f.pPath, {PointF(e.X, e.Y - 0.5f * q), PointF(e.X + q, e.Y + 0.5f * q), PointF(e.X, e.Y + 1.5f * q)});
+    f.pPath->AddArc(f.x + p, f.y + q, w - 2 * p, h - 2 * q, -104.0f, -335.0f);
+}
+
+void AddRoundedRightArrow(const Arrow& f)
+{
+    const float w = f.w, h = f.h, t = f.a1 * h, r = 0.4f * t, back = w - 2 * (f.a2 * w);
+    f.pPath->AddArc(f.x, f.y + 0.5f * h - 0.5f * t, t, t, 90.0f, 180.0f);
+    const PointF e = LastPointOf(f.pPath);
+    f.pPath->AddLine(e, PointF(f.x + back + 0.6f * t, e.Y));
+    f.pPath->AddArc(f.x + back, f.y, r, r, 180.0f, 90.0f);
+    f.pPath->AddArc(f.x + w - r, f.y + 0.5f * h - 0.2f * t, r, r, -45.0f, 90.0f);
+    f.pPath->AddArc(f.x + back, f.y + h - r, r, r, 90.0f, 90.0f);
+    AddChain(f.pPath, {PointF(f.x + back + 0.6f * t, e.Y + t), PointF(e.X, e.Y + t)});
+}
+
+void AddFeatheredArrow(const Arrow& f)
+{
+    const float w = f.w, c = 0.5f * f.h, t = f.a1 * f.h, p = f.a2 * w;
+    AddChain(f.pPath, {f.At(0, c - 0.5f * t), f.At(0.2f * p, c - 0.5f * t), f.At(0.4f * p, c - 0.125f * t),
+                       f.At(1.1f * p, c - 0.125f * t), f.At(p, c - 0.4f * t), f.At(w, c), f.At(p, c + 0.4f * t),
+                       f.At(1.1f * p, c + 0.125f * t), f.At(0.4f * p, c + 0.125f * t), f.At(0.2f * p, c + 0.5f * t),
+                       f.At(0, c + 0.5f * t), f.At(0.2f * p, c)});
+}
+
+void AddThreeFeatherArrow(const Arrow& f)
+{
+    const float w = f.w, c = 0.5f * f.h, t = f.a1 * f.h, p = f.a2 * w;
+    const float top = c - 0.5f * t, in = c - 0.125f * t, bottom = c + 0.5f * t, inBelow = c + 0.125f * t;
+    AddChain(f.pPath,
+             {f.At(0, top), f.At(0.1f * p, top), f.At(0.2f * p, in), f.At(0.25f * p, in), f.At(0.15f * p, top),
+              f.At(0.25f * p, top), f.At(0.35f * p, in), f.At(0.4f * p, in), f.At(0.3f * p, top), f.At(0.4f * p, top),
+              f.At(0.5f * p, in), f.At(1.1f * p, in), f.At(p, c - 0.4f * t), f.At(w, c), f.At(p, c + 0.4f * t),
+              f.At(1.1f * p, inBelow), f.At(0.5f * p, inBelow), f.At(0.4f * p, bottom), f.At(0.3f * p, bottom),
+              f.At(0.4f * p, inBelow), f.At(0.35f * p, inBelow), f.At(0.25f * p, bottom), f.At(0.15f * p, bottom),
+              f.At(0.25f * p, inBelow), f.At(0.2f * p, inBelow), f.At(0.1f * p, bottom), f.At(0, bottom),
+              f.At(0.1f * p, c)});
+}
+
+void AddSwallowtailArrow(const Arrow& f)
+{
+    const float w = f.w, h = f.h, p = f.a2 * w;
+    const PointF chain[] = {
+        f.At(0.4f * p, 0.5f * h),
+        f.At(0.35f * p, 0.5f * h),      f.At(0.1f * p, 0),              f.At(0, 0),
+        f.At(0.45f * p, 0.125f * h),    f.At(0.65f * p, 0.375f * h),    f.At(1.1f * p, 0.375f * h),
+        f.At(1.075f * p, 0.3125f * h),  f.At(1.025f * p, 0.1875f * h),  f.At(p, 0),
+        f.At(0.8f * w, 0.25f * h),      f.At(0.9f * w, 0.4375f * h),    f.At(w, 0.5f * h),
+        f.At(0.9f * w, 0.5625f * h),    f.At(0.8f * w, 0.75f * h),      f.At(p, h),
+        f.At(1.025f * p, 0.8125f * h),  f.At(1.075f * p, 0.6875f * h),  f.At(1.1f * p, 0.625f * h),
+        f.At(0.65f * p, 0.625f * h),    f.At(0.45f * p, 0.875f * h),    f.At(0, h),
+        f.At(0.1f * p, 0.875f * h),     f.At(0.35f * p, 0.5f * h),      f.At(0.4f * p, 0.5f * h),
+    };
+    f.pPath->AddBeziers(chain, Gdiplus::INT(std::size(chain)));
+}
+
 } // namespace
 
 void CDrawObject::BuildBlockArrowheadKindPath(GraphicsPath* pPath, float x, float y, float w, float h)
@@ -188,6 +326,18 @@ void CDrawObject::BuildBlockArrowheadKindPath(GraphicsPath* pPath, float x, floa
     case 10: AddNotchedRightArrow(f); break;
     case 11: AddNotchedPentagon(f); break;
     case 12: AddSweptHeadArrow(f); break;
+    case 13: AddSwooshArrow(f); break;
+    case 14: AddUTurnArrow(f); break;
+    case 15: AddBentUpArrow(f); break;
+    case 16: AddLeftUpArrow(f); break;
+    case 17: AddHookedTailArrow(f); break;
+    case 18: AddCurvedUpArrow(f); break;
+    case 19: AddTwoHeadedUArrow(f); break;
+    case 20: AddRingArrow(f); break;
+    case 21: AddRoundedRightArrow(f); break;
+    case 22: AddFeatheredArrow(f); break;
+    case 23: AddThreeFeatherArrow(f); break;
+    case 24: AddSwallowtailArrow(f); break;
     default: break;  // no outline of its own
     }
     pPath->CloseFigure();

@@ -14,7 +14,7 @@ using gallery::GalleryKind;
 
 namespace {
 
-constexpr int32_t kLastKind = 12;
+constexpr int32_t kLastKind = 24;
 
 // Probes worked out from each outline with the kind's defaults, at least two units clear of
 // every edge.
@@ -51,6 +51,35 @@ const std::vector<GalleryKind>& BlockArrowheadProbes()
         // The swept-back barbs reach 0.35 w at the top edge.
         {12, {{20, 40, true}, {20, 20, false}, {75, 10, true}, {60, 10, true}, {45, 10, false}},
          {{20, 60, true}, {20, 30, false}}},
+        // The swoosh's band thins to three units at the bottom-left; the head's back at 0.8 w.
+        {13, {{100, 24, true}, {60, 60, false}, {5, 5, false}}, {{72, 36, true}, {40, 100, false}}},
+        // The leg, the arch over its hole, and the downward head.
+        {14, {{15, 65, true}, {60, 50, false}, {90, 35, true}, {52, 6, true}, {52, 20, false}},
+         {{10, 100, true}, {35, 30, false}, {60, 52, true}, {35, 8, true}}},
+        // On 120 x 80 the head's base is 0.65 w above the bottom, two units under the top.
+        {15, {{50, 74, true}, {50, 60, false}, {102, 40, true}, {80, 40, false}},
+         {{40, 111, true}, {53, 40, true}, {20, 40, false}}},
+        {16, {{60, 62, true}, {60, 40, false}, {102, 40, true}, {102, 74, false}, {15, 62, true}},
+         {{30, 93, true}, {53, 50, true}, {20, 50, false}}},
+        // The crescent between the circle and the flat ellipse about (2 a1 h, 3 a1 h).
+        {17, {{60, 24, true}, {60, 60, false}, {100, 24, true}, {8, 36, true}, {20, 44, false}},
+         {{54, 36, true}, {40, 100, false}, {12, 54, true}}},
+        // The band between the two quarter ellipses about (0, h - 0.5 a2 h).
+        {18, {{84, 35, true}, {84, 10, true}, {40, 40, false}, {60, 70, true}, {30, 75, false}},
+         {{56, 50, true}, {56, 15, true}, {20, 30, false}, {40, 105, true}, {20, 100, false}}},
+        {19, {{60, 56, true}, {60, 40, false}, {18, 20, true}, {102, 20, true}, {60, 70, false}},
+         {{40, 84, true}, {40, 65, false}, {12, 40, true}}},
+        // The ring between the frame's ellipse and the one inset by 0.15 w and 0.15 h.
+        {20, {{3, 40, true}, {60, 40, false}, {111, 40, true}, {60, 74, true}},
+         {{3, 60, true}, {40, 60, false}, {40, 111, true}}},
+        {21, {{50, 40, true}, {50, 20, false}, {95, 40, true}, {95, 30, true}, {80, 10, false}},
+         {{30, 60, true}, {30, 30, false}, {70, 60, true}}},
+        // The tail's notch reaches 0.2 a2 w on the middle.
+        {22, {{60, 40, true}, {60, 25, false}, {100, 40, true}, {12, 18, true}, {5, 40, false}},
+         {{40, 60, true}, {40, 35, false}, {8, 26, true}, {3, 60, false}}},
+        {23, {{60, 40, true}, {60, 25, false}, {100, 40, true}, {3, 40, false}}, {{40, 60, true}, {40, 35, false}}},
+        {24, {{100, 40, true}, {60, 40, true}, {20, 40, false}, {60, 10, false}},
+         {{70, 60, true}, {40, 60, true}, {10, 60, false}}},
     };
     return kinds;
 }

@@ -16,7 +16,7 @@ using Gdiplus::PointF;
 
 namespace {
 
-constexpr int32_t kLastKind = 12;
+constexpr int32_t kLastKind = 24;
 
 class BlockArrowheadOutlinesTest : public ::testing::Test {
 protected:
@@ -79,6 +79,13 @@ TEST_F(BlockArrowheadOutlinesTest, ClampsAreStoredBeforeTheBuild)
         {4, 0.25f, 1.5f, 0.25f, 1.5f}, {5, 0.45f, 0.65f, 0.4f, 0.65f}, {5, 0.35f, 0.3f, 0.35f, 0.5f},
         {7, 0.45f, 0.75f, 0.4f, 0.75f}, {8, 0.45f, 0.6f, 0.4f, 0.5f},  {8, 0.5f, 0.5f, 0.4f, 0.5f},
         {6, 2.0f, -1.0f, 2.0f, -1.0f}, {9, 2.0f, 3.0f, 2.0f, 3.0f},   {12, -1.0f, 5.0f, -1.0f, 5.0f},
+        {13, 0.5f, 2.0f, 0.3f, 2.0f},  {15, 0.5f, 0.3f, 0.3f, 0.6f},  {15, 0.15f, 0.95f, 0.15f, 0.9f},
+        {16, 0.4f, 0.3f, 0.3f, 0.6f},  {16, 0.1f, 0.95f, 0.1f, 0.9f},  {17, 0.4f, 0.3f, 0.3f, 0.5f},
+        {18, 0.35f, 0.2f, 0.3f, 0.5f}, {18, 0.2f, 0.9f, 0.2f, 0.9f},  {21, 0.6f, 0.7f, 0.5f, 0.5f},
+        {14, 3.0f, -2.0f, 3.0f, -2.0f}, {19, 0.9f, 0.1f, 0.9f, 0.1f}, {20, 0.9f, 0.9f, 0.9f, 0.9f},
+        {22, 2.0f, 2.0f, 2.0f, 2.0f},  {24, -1.0f, -1.0f, -1.0f, -1.0f},
+        // Not a number passes every comparison and stays; the builders read it as 0.
+        {1, std::numeric_limits<float>::infinity(), -5.0f, 0.5f, -5.0f},
     };
     for (const auto& c : cases) {
         CDrawObject shape = Arrow(c.kind, c.a1, c.a2);
@@ -125,6 +132,36 @@ TEST_F(BlockArrowheadOutlinesTest, KeyPointsOfTheWorkedExamples)
         {10, 0, 0, 100, 40, 0.5f, 0.5f, {{0, 5}, {50, 10}, {50, 0}, {100, 20}, {0, 35}, {10, 20}}},
         {11, 0, 0, 100, 40, 0.2f, 0.5f, {{0, 0}, {50, 0}, {100, 20}, {0, 40}, {10, 20}}},
         {12, 0, 0, 100, 40, 0.5f, 0.5f, {{50, 0}, {70, 0}, {100, 20}, {70, 30}, {0, 30}, {0, 10}}},
+        // The swoosh's tail: fixed units at (0, h) and (3, h), the head's back at a2 w.
+        {13, 0, 0, 100, 50, 0.2f, 0.8f, {{0, 50}, {88, 10}, {80, 0}, {100, 15}, {80, 30}, {88, 20}, {3, 50}}},
+        {14, 0, 0, 80, 120, 0.5f, 0.5f, {{0, 120}, {0, 75}, {70, 22.5f}, {70, 45}, {80, 45}, {60, 75}, {40, 45},
+                                          {50, 45}, {20, 27.5f}, {20, 45}, {20, 120}}},
+        // On 2:1 the head's base lies at h - a2 w, above the frame.
+        {15, 0, 0, 100, 50, 0.15f, 0.6f, {{92.5f, 50}, {0, 50}, {0, 42.5f}, {85, 42.5f}, {85, -10}, {77.5f, -10},
+                                           {88.75f, 0}, {100, -10}, {92.5f, -10}}},
+        {16, 0, 0, 100, 100, 0.1f, 0.6f, {{90, 90}, {30, 90}, {30, 100}, {0, 85}, {30, 70}, {30, 80}, {80, 80},
+                                           {80, 30}, {70, 30}, {85, 0}, {100, 30}, {90, 30}}},
+        // The crescent curls the tail down to (0, 3 a1 h); the second arc ends on the first point.
+        {17, 0, 0, 100, 100, 0.2f, 0.75f, {{40, 20}, {75, 20}, {75, 4}, {100, 30}, {75, 56}, {75, 40}, {40, 40},
+                                            {0, 60}}},
+        // Both quarter ellipses pass through the bottom-left corner.
+        {18, 0, 0, 100, 100, 0.2f, 0.6f, {{60, 70}, {60, 40}, {40, 40}, {70, 0}, {100, 40}, {80, 40}, {80, 70},
+                                           {0, 100}}},
+        {18, 0, 0, 120, 80, 0.3f, 0.9f, {{0, 80}}},
+        {19, 0, 0, 100, 100, 0.1f, 0.8f, {{5, 20}, {0, 20}, {10, 0}, {20, 20}, {15, 20}, {15, 48}, {85, 48},
+                                           {85, 20}, {80, 20}, {90, 0}, {100, 20}, {95, 20}, {95, 48}, {5, 48}}},
+        // The outer arc ends at 260 degrees on the frame's circle, (41.318, 0.7596); the head
+        // runs from there.
+        {20, 0, 0, 100, 100, 0.15f, 0.15f, {{41.318f, 0.7596f}, {41.318f, -6.7404f}, {56.318f, 8.2596f},
+                                             {41.318f, 23.2596f}}},
+        // a1 0.6 kept at 0.5: the tail's half circle 0.5 h across, its top at (0.25 h, 0.25 h).
+        {21, 0, 0, 100, 40, 0.6f, 0.25f, {{10, 30}, {10, 10}, {62, 10}, {62, 30}}},
+        {22, 0, 0, 100, 40, 0.5f, 0.5f, {{0, 10}, {10, 10}, {20, 17.5f}, {55, 17.5f}, {50, 12}, {100, 20},
+                                          {50, 28}, {10, 20}}},
+        {23, 0, 0, 100, 40, 0.5f, 0.5f, {{0, 10}, {5, 10}, {10, 17.5f}, {12.5f, 17.5f}, {7.5f, 10}, {25, 17.5f},
+                                          {55, 17.5f}, {100, 20}, {0, 30}, {5, 20}}},
+        {24, 0, 0, 100, 40, 0.9f, 0.5f, {{20, 20}, {0, 0}, {55, 15}, {50, 0}, {100, 20}, {50, 40}, {55, 25},
+                                          {0, 40}}},
         // The frame's corner moves every point.
         {1, 30, -20, 100, 50, 0.4f, 0.4f, {{30, 0}, {110, 0}, {110, -20}, {130, 5}}},
     };
@@ -150,7 +187,12 @@ TEST_F(BlockArrowheadOutlinesTest, FiguresAndAreas)
         {4, 0.25f, 0.6f, "c", true},  {5, 0.35f, 0.65f, "c", true}, {6, 0.35f, 0.65f, "c", true},
         {7, 0.35f, 0.75f, "c", true}, {8, 0.5f, 0.5f, "c", true},   {9, 0.35f, 0.35f, "ccc", true},
         {9, 0.0f, 0.35f, "ccc", true}, {10, 0.35f, 0.35f, "c", true}, {11, 0.25f, 0.65f, "c", true},
-        {12, 0.25f, 0.65f, "c", true},
+        {12, 0.25f, 0.65f, "c", true}, {13, 0.2f, 0.8f, "c", true},  {14, 0.0f, 0.0f, "c", true},
+        {15, 0.15f, 0.65f, "c", true}, {16, 0.15f, 0.65f, "c", true}, {17, 0.2f, 0.75f, "c", true},
+        {18, 0.2f, 0.75f, "c", true},  {19, 0.15f, 0.85f, "c", true}, {20, 0.15f, 0.15f, "c", true},
+        {20, 0.15f, 0.0f, "c", false}, // the inner ellipse is the outer one, the head a point
+        {21, 0.15f, 0.15f, "c", true}, {22, 0.7f, 0.7f, "c", true},  {23, 0.7f, 0.7f, "c", true},
+        {24, 0.7f, 0.7f, "c", true},
     };
     for (const auto& c : cases) {
         CDrawObject shape = Arrow(c.kind, c.a1, c.a2);
@@ -167,6 +209,47 @@ TEST_F(BlockArrowheadOutlinesTest, ThePentagonWithoutANotch)
     // The notch point falls on the left edge: a plain pentagon of 0.5 w x h plus the point.
     EXPECT_NEAR(EnclosedArea(path), 100 * 40 * 0.5f + 0.5f * 50 * 40, 0.01f);
     EXPECT_TRUE(HasPointNear(path, 0, 20));
+}
+
+TEST_F(BlockArrowheadOutlinesTest, TheSwooshTailKeepsThreeUnitsAtAnySize)
+{
+    for (float size : {30.0f, 120.0f, 4000.0f}) {
+        CDrawObject shape = Arrow(13);
+        const GraphicsPath path = Build(shape, 10, 20, size, size / 2);
+        EXPECT_TRUE(HasPointNear(path, 10, 20 + size / 2)) << size;
+        EXPECT_TRUE(HasPointNear(path, 13, 20 + size / 2, 0.05f)) << size;
+    }
+}
+
+TEST_F(BlockArrowheadOutlinesTest, TheUTurnReadsNoRatio)
+{
+    CDrawObject plain = Arrow(14, 0.0f, 0.0f), odd = Arrow(14, 0.9f, -3.0f);
+    EXPECT_TRUE(SamePath(Build(plain), Build(odd)));
+}
+
+TEST_F(BlockArrowheadOutlinesTest, TheHookedTailKeepsToTheTopThreeShaftWidths)
+{
+    // Kind, a1 -> the outline's lowest point, the frame being 100 high.
+    for (auto [a1, bottom] : {std::pair{0.3f, 90.0f}, std::pair{0.1f, 30.0f}}) {
+        CDrawObject shape = Arrow(17, a1, 0.75f);
+        const Gdiplus::RectF b = BoundsOf(Build(shape, 0, 0, 100, 100));
+        EXPECT_NEAR(b.Y + b.Height, bottom, 0.01f) << a1;
+        EXPECT_GE(b.Y, 0.0f) << a1;
+    }
+}
+
+TEST_F(BlockArrowheadOutlinesTest, TheRoundedArrowContinuesFromWhereItsTailEnded)
+{
+    // The tail has no size with a1 0, so its arc adds nothing: on an empty path the read-back
+    // point stays (0, 0), on a path that holds a figure it is that figure's last point.
+    CDrawObject shape = Arrow(21, 0.0f, 0.25f);
+    const GraphicsPath empty = Build(shape, 30, 30, 100, 40);
+    ASSERT_FALSE(empty.Points().empty());
+    EXPECT_EQ(FigureStarts(empty).front(), PointF(0, 0));
+    GraphicsPath held;
+    held.AddLine(PointF(5, 7), PointF(9, 11));
+    shape.BuildBlockArrowheadPath(&held, 30, 30, 100, 40);
+    EXPECT_TRUE(HasPointNear(held, 80, 11)) << "the shaft runs level from the last point";
 }
 
 TEST_F(BlockArrowheadOutlinesTest, RepeatBuildsAndKindsWithoutAnOutline)
