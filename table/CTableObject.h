@@ -54,6 +54,14 @@ public:
     TableCellRecord* CellAt(int32_t r, int32_t c);
     const TableCellRecord* CellAt(int32_t r, int32_t c) const;
 
+    // Presets (CTableObjectPresets.cpp).
+    // Stores the kind and applies the preset of its range: colours, flags, line styles and,
+    // for many kinds, the row and column counts (arrays that exist follow the counts).
+    void ApplyDesign(int32_t kind);
+    // The default extent of a template placed with the mouse, from the rectangle's top-left
+    // corner; kinds without one keep their rectangle.
+    void SetDefaultSize();
+
     // Geometry in page units (CTableObjectGeometry.cpp).
     float GridTop() const;
     CRect GetCellRect(int32_t row, int32_t column) const;
