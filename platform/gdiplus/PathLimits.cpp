@@ -39,6 +39,8 @@ Status CheckPathValue(REAL value) { return InRange(value) ? Ok : ValueOverflow; 
 
 Status CheckWindingOutlineWork(const std::vector<PointF>& points, const std::vector<BYTE>& types)
 {
+    if (points.size() > kMaxOutlinePoints)
+        return OutOfMemory;
     // Every segment of every figure, its closing one included.
     std::vector<SegmentBox> boxes;
     boxes.reserve(points.size());
@@ -53,8 +55,9 @@ Status CheckWindingOutlineWork(const std::vector<PointF>& points, const std::vec
         }
     }
     std::sort(boxes.begin(), boxes.end(), [](const SegmentBox& a, const SegmentBox& b) { return a.x0 < b.x0; });
-    // Each segment meets its two neighbours; the pairs beyond are where crossings may be.
-    const size_t budget = 2 * boxes.size() + kMaxOutlineSegmentPairs;
+    // Each segment meets its neighbours (one pair per segment); the pairs beyond are where
+    // crossings may be.
+    const size_t budget = boxes.size() + kMaxOutlineSegmentPairs;
     size_t pairs = 0, comparisons = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
         for (size_t j = i + 1; j < boxes.size() && boxes[j].x0 <= boxes[i].x1; ++j) {

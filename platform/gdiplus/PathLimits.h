@@ -15,8 +15,11 @@ class Matrix;
 inline constexpr REAL kMaxPathCoordinate = 1.0e10f;
 
 // The most pairs of outline segments whose boxes meet that the winding outline examines,
-// beyond one per segment's own neighbours: the work of the union grows with their crossings.
+// beyond one per segment and its neighbour: the work of the union grows with their crossings.
 inline constexpr size_t kMaxOutlineSegmentPairs = 20000;
+// The most line points the winding outline takes: coinciding figures of many points (repeat
+// copies of a large curved outline) take the union seconds even without crossings.
+inline constexpr size_t kMaxOutlinePoints = 10000;
 
 // Ok when every point (mapped by `matrix`, if any) is finite and within kMaxPathCoordinate,
 // else ValueOverflow.

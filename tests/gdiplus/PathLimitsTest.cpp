@@ -142,6 +142,16 @@ TEST(PathLimitsTest, OutlineWorkGrowsWithCrossingsNotWithPoints)
     circle.AddEllipse(0.0f, 0.0f, 100000.0f, 100000.0f);
     circle.Flatten(nullptr, 0.01f);
     ASSERT_GT(circle.GetPointCount(), 2000);
+    ASSERT_LE(circle.GetPointCount(), int(kMaxOutlinePoints));
     EXPECT_EQ(CheckWindingOutlineWork(circle.Points(), circle.Types()), Ok);
     EXPECT_EQ(circle.Outline(), Ok);
+
+    // Three copies of it, one over the other, hold too many points to outline at once.
+    GraphicsPath copies;
+    for (int i = 0; i < 3; ++i)
+        copies.AddPath(&circle, FALSE);
+    ASSERT_GT(copies.GetPointCount(), int(kMaxOutlinePoints));
+    const int count = copies.GetPointCount();
+    EXPECT_EQ(copies.Outline(), OutOfMemory);
+    EXPECT_EQ(copies.GetPointCount(), count);
 }
