@@ -297,6 +297,138 @@ void AddSwallowtailArrow(const Arrow& f)
     f.pPath->AddBeziers(chain, Gdiplus::INT(std::size(chain)));
 }
 
+// The circle the arrows of kinds 25 to 28 follow: sized by the frame's smaller side, centred on
+// the frame, with b half an arrow band's thickness.
+struct Circle {
+    float cx, cy, R, b;
+    // The point at distance r from the centre in direction theta (degrees, clockwise on screen).
+    PointF At(float theta, float r) const
+    {
+        const float t = theta * kPi / 180.0f;
+        return PointF(cx + r * std::cos(t), cy + r * std::sin(t));
+    }
+    // The box of the circle of radius r about the centre, as an arc takes it.
+    Gdiplus::RectF Box(float r) const { return Gdiplus::RectF(cx - r, cy - r, 2 * r, 2 * r); }
+};
+
+Circle CircleOf(const Arrow& f)
+{
+    const float m = std::min(f.w, f.h);
+    return {f.x + 0.5f * f.w, f.y + 0.5f * f.h, 0.3f * m, 0.1f * f.a2 * m};
+}
+
+// Appends one separately closed figure, built by `add` into a path of its own.
+template <typename AddFigure>
+void AddSeparateFigure(GraphicsPath* pPath, GraphicsPath& scratch, AddFigure add)
+{
+    add(scratch);
+    scratch.CloseFigure();
+    pPath->AddPath(&scratch, FALSE);
+    scratch.Reset();
+}
+
+void AddCircularArrows(const Arrow& f)
+{
+    const Circle c = CircleOf(f);
+    GraphicsPath scratch(Gdiplus::FillModeAlternate);
+    for (int i = 0; i < 3; ++i) {
+        const float theta = -30.0f + 120.0f * float(i), phi = theta - 45.0f * f.a1, span = 120.0f - 45.0f * f.a1;
+        AddSeparateFigure(f.pPath, scratch, [&](GraphicsPath& p) {
+            AddChain(&p, {c.At(theta, c.R), c.At(phi, c.R - 2 * c.b)});
+            p.AddArc(c.Box(c.R - c.b), phi, -span);
+            p.AddArc(c.Box(c.R + c.b), theta - 120.0f, span);
+            AddChain(&p, {c.At(phi, c.R + 2 * c.b), c.At(theta, c.R)});
+        });
+    }
+}
+
+void AddCircularSwooshArrows(const Arrow& f)
+{
+    const Circle c = CircleOf(f);
+    const float a1 = f.a1, R = c.R, b = c.b;
+    GraphicsPath scratch(Gdiplus::FillModeAlternate);
+    for (int i = 0; i < 3; ++i) {
+        const float theta = -30.0f + 120.0f * float(i);
+        AddSeparateFigure(f.pPath, scratch, [&](GraphicsPath& p) {
+            p.AddBezier(c.At(theta - 45.0f * a1, R + 2 * b), c.At(theta + 15.0f * a1, R + b),
+                        c.At(theta + 30.0f * a1, R - b), c.At(theta + 45.0f * a1, R - b));
+            p.AddBezier(c.At(theta + 45.0f * a1, R - b), c.At(theta - 30.0f, R + b), c.At(theta - 90.0f, R + b),
+                        c.At(theta - 120.0f, R + b));
+            // The arc's sweep takes 40 degrees per unit of a1 where the barb takes 45.
+            p.AddArc(c.Box(R + b), theta - 120.0f, 120.0f - 40.0f * a1);
+        });
+    }
+}
+
+// The angles of the recycling triangle's third arrow: its tip, inner barb, inner band end,
+// outer band end and outer barb on the circle.
+struct ThirdArrowAngles {
+    float tip, innerBarb, innerBand, outerBand, outerBarb;
+};
+constexpr ThirdArrowAngles kStripedThirdArrow = {203.0f, 153.5f, 173.75f, 185.0f, 189.5f};
+constexpr ThirdArrowAngles kSolidThirdArrow = {202.5f, 153.0f, 173.25f, 184.5f, 189.0f};
+
+void AddRecyclingTriangle(const Arrow& f, bool bStriped)
+{
+    const Circle c = CircleOf(f);
+    const float w = f.w, h = f.h, R = c.R, b = c.b;
+    GraphicsPath scratch(Gdiplus::FillModeAlternate);
+    const auto polygon = [&](std::initializer_list<PointF> points) {
+        AddSeparateFigure(f.pPath, scratch, [&](GraphicsPath& p) {
+            p.AddPolygon(points.begin(), Gdiplus::INT(points.size()));
+        });
+    };
+
+    // Piece 1: down the right side from the top centre; its folds lean toward (0.25 w, y1).
+    const PointF bandEnd = c.At(-37.5f, R - b);
+    polygon({c.At(-15.0f, R), c.At(-37.5f, R - 2 * b), bandEnd, f.At(0.5f * w - 1.1f * b, 0),
+             f.At(0.5f * w + 1.1f * b, 0), c.At(-37.5f, R + b), c.At(-37.5f, R + 2 * b)});
+    const PointF d = f.At(0.5f * w - 1.1f * b, 0);
+    const float y1 = bandEnd.Y - f.y;
+    const auto along = [&](float t) { return PointF(d.X + t * (bandEnd.X - d.X), d.Y + t * (bandEnd.Y - d.Y)); };
+    const float q = 0.25f * w;
+    if (bStriped) {
+        polygon({d, f.At(q + 0.35f * b, y1 - 1.3f * b), f.At(q + 0.5f * b, y1 - 0.8f * b), along(0.09f)});
+        polygon({along(0.15f), f.At(q + 0.65f * b, y1 - 0.6f * b), f.At(q + 0.85f * b, y1 - 0.2f * b), along(0.24f)});
+        // The 2 is two page units at every size.
+        polygon({along(0.3f), f.At(q + 1.1f * b, y1 + 2), f.At(q + 1.4f * b, y1 + 0.55f * b), along(0.39f)});
+    } else {
+        polygon({d, f.At(q + 0.35f * b, y1 - 1.4f * b), f.At(q + 1.45f * b, y1 + 0.6f * b),
+                 f.At(0.5f * w + 0.15f * b, 1.8f * b)});
+    }
+
+    // Piece 2: along the bottom pointing left, its folds rising to the circle's rightmost height.
+    const float low = 0.5f * h + R, yb = low - b, right = 0.5f * w + R;
+    polygon({f.At(0.5f * w, low), f.At(0.5f * w + b, low - 2 * b), f.At(0.5f * w + b, yb), f.At(w, yb), f.At(w - b, low + b),
+             f.At(0.5f * w + b, low + b), f.At(0.5f * w + b, low + 2 * b)});
+    if (bStriped) {
+        polygon({f.At(w, yb), f.At(w - 0.4f * b, yb), f.At(right + 0.9f * b, 0.5f * h), f.At(right + 1.3f * b, 0.5f * h)});
+        polygon({f.At(w - 0.8f * b, yb), f.At(w - 1.2f * b, yb), f.At(right + 0.1f * b, 0.5f * h),
+                 f.At(right + 0.5f * b, 0.5f * h)});
+        polygon({f.At(w - 1.6f * b, yb), f.At(w - 2 * b, yb), f.At(right - 0.7f * b, 0.5f * h),
+                 f.At(right - 0.3f * b, 0.5f * h)});
+    } else {
+        polygon({f.At(w, yb), f.At(right + 1.3f * b, 0.5f * h), f.At(right - 0.7f * b, 0.5f * h), f.At(w - 2 * b, yb)});
+    }
+
+    // Piece 3: up the left side from the bottom-left; its folds lie along the bottom.
+    const ThirdArrowAngles& a = bStriped ? kStripedThirdArrow : kSolidThirdArrow;
+    const float left = 0.5f * w - R, yc = low, mid = 0.5f * w;
+    polygon({c.At(a.tip, R), c.At(a.innerBarb, R - 2 * b), c.At(a.innerBand, R - b), f.At(left - 1.5f * b, yc + b),
+             f.At(left - 2.5f * b, yc - b), c.At(a.outerBand, R + b), c.At(a.outerBarb, R + 2 * b)});
+    if (bStriped) {
+        polygon({f.At(left - 0.34f * b, yc - b), f.At(mid - 0.5f * b, yc - b), f.At(mid - 0.8f * b, yc - 0.6f * b),
+                 f.At(left - 0.5f * b, yc - 0.6f * b)});
+        polygon({f.At(left - 0.8f * b, yc - 0.2f * b), f.At(mid - 0.9f * b, yc - 0.2f * b),
+                 f.At(mid - 1.1f * b, yc + 0.2f * b), f.At(left - b, yc + 0.2f * b)});
+        polygon({f.At(left - 1.3f * b, yc + 0.6f * b), f.At(mid - 1.3f * b, yc + 0.6f * b), f.At(mid - 1.5f * b, yc + b),
+                 f.At(left - 1.5f * b, yc + b)});
+    } else {
+        polygon({f.At(left - 0.34f * b, yc - b), f.At(mid - 0.5f * b, yc - b), f.At(mid - 1.5f * b, yc + b),
+                 f.At(left - 1.5f * b, yc + b)});
+    }
+}
+
 } // namespace
 
 void CDrawObject::BuildBlockArrowheadKindPath(GraphicsPath* pPath, float x, float y, float w, float h)
@@ -338,6 +470,10 @@ void CDrawObject::BuildBlockArrowheadKindPath(GraphicsPath* pPath, float x, floa
     case 22: AddFeatheredArrow(f); break;
     case 23: AddThreeFeatherArrow(f); break;
     case 24: AddSwallowtailArrow(f); break;
+    case 25: AddCircularArrows(f); break;
+    case 26: AddCircularSwooshArrows(f); break;
+    case 27: AddRecyclingTriangle(f, true); break;
+    case 28: AddRecyclingTriangle(f, false); break;
     default: break;  // no outline of its own
     }
     pPath->CloseFigure();

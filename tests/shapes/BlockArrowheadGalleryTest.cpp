@@ -14,7 +14,7 @@ using gallery::GalleryKind;
 
 namespace {
 
-constexpr int32_t kLastKind = 24;
+constexpr int32_t kLastKind = 28;
 
 // Probes worked out from each outline with the kind's defaults, at least two units clear of
 // every edge.
@@ -80,6 +80,14 @@ const std::vector<GalleryKind>& BlockArrowheadProbes()
         {23, {{60, 40, true}, {60, 25, false}, {100, 40, true}, {3, 40, false}}, {{40, 60, true}, {40, 35, false}}},
         {24, {{100, 40, true}, {60, 40, true}, {20, 40, false}, {60, 10, false}},
          {{70, 60, true}, {40, 60, true}, {10, 60, false}}},
+        // The circle of radius 0.3 m about the centre, m the smaller side.
+        {25, {{56, 16, true}, {60, 40, false}, {84, 40, true}, {60, 3, false}}, {{64, 60, true}, {40, 60, false}}},
+        {26, {{59, 13, true}, {60, 40, false}}, {{39, 33, true}, {40, 60, false}}},
+        // The right, bottom and left arrows' bands.
+        {27, {{90, 64, true}, {60, 40, false}, {69, 12, true}, {29, 52, true}},
+         {{65, 84, true}, {40, 60, false}, {48, 20, true}}},
+        {28, {{90, 64, true}, {60, 40, false}, {69, 12, true}, {29, 52, true}},
+         {{65, 84, true}, {40, 60, false}, {48, 20, true}}},
     };
     return kinds;
 }

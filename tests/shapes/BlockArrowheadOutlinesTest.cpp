@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 using Gdiplus::GraphicsPath;
@@ -16,7 +17,7 @@ using Gdiplus::PointF;
 
 namespace {
 
-constexpr int32_t kLastKind = 24;
+constexpr int32_t kLastKind = 28;
 
 class BlockArrowheadOutlinesTest : public ::testing::Test {
 protected:
@@ -41,29 +42,38 @@ protected:
     FakePageView m_view;
 };
 
-// The area the figures enclose, each figure flattened and taken by the shoelace rule.
-float EnclosedArea(const GraphicsPath& built)
+// The area each figure encloses, flattened and taken by the shoelace rule, in path order.
+std::vector<float> FigureAreas(const GraphicsPath& built)
 {
     GraphicsPath path = built;
     path.Flatten();
-    double total = 0, figure = 0;
+    std::vector<float> areas;
+    double figure = 0;
     const auto& pts = path.Points();
     const auto& types = path.Types();
     size_t start = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
-        if ((types[i] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart) {
-            total += std::fabs(figure);
-            figure = 0;
+        if ((types[i] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart)
             start = i;
-        }
         const bool bLast = i + 1 == pts.size() ||
                            (types[i + 1] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart;
         const PointF& a = pts[i];
         const PointF& b = bLast ? pts[start] : pts[i + 1];
         figure += double(a.X) * b.Y - double(b.X) * a.Y;
+        if (bLast) {
+            areas.push_back(float(std::fabs(figure) / 2));
+            figure = 0;
+        }
     }
-    total += std::fabs(figure);
-    return float(total / 2);
+    return areas;
+}
+
+float EnclosedArea(const GraphicsPath& path)
+{
+    float total = 0;
+    for (float a : FigureAreas(path))
+        total += a;
+    return total;
 }
 
 TEST_F(BlockArrowheadOutlinesTest, ClampsAreStoredBeforeTheBuild)
@@ -162,6 +172,22 @@ TEST_F(BlockArrowheadOutlinesTest, KeyPointsOfTheWorkedExamples)
                                           {55, 17.5f}, {100, 20}, {0, 30}, {5, 20}}},
         {24, 0, 0, 100, 40, 0.9f, 0.5f, {{20, 20}, {0, 0}, {55, 15}, {50, 0}, {100, 20}, {50, 40}, {55, 25},
                                           {0, 40}}},
+        // 200 x 100: R = 30 about (100, 50), b = 5 at a2 0.5; the tip at -30 degrees, the barbs
+        // 22.5 degrees behind it at R -+ 2b.
+        {25, 0, 0, 200, 100, 0.5f, 0.5f, {{125.981f, 35}, {112.175f, 34.133f}, {124.351f, 18.266f}, {100, 80}}},
+        // The same frame on end: the same radius about (50, 100).
+        {25, 0, 0, 100, 200, 0.5f, 0.5f, {{75.981f, 85}, {62.175f, 84.133f}, {74.351f, 68.266f}, {50, 130}}},
+        // a1 0: the barbs on the tip's radius.
+        {25, 0, 0, 200, 100, 0.0f, 0.5f, {{125.981f, 35}, {117.321f, 40}, {134.641f, 30}}},
+        // The outer barb at theta - 45 a1, the tip at theta + 45 a1 on R - b, the tail at theta - 120.
+        {26, 0, 0, 200, 100, 1.0f, 0.5f, {{100 + 40 * 0.258819f, 50 - 40 * 0.965926f}, {124.148f, 56.4705f}, {69.689f, 32.5f},
+                                           {111.971f, 17.111f}}},
+        // The recycling triangle's pieces: the band meets the top edge at 0.5 w -+ 1.1 b, the
+        // bottom arrow's tip is the circle's lowest point and its tail reaches the right edge.
+        {27, 0, 0, 200, 100, 0.5f, 0.5f, {{94.5f, 0}, {105.5f, 0}, {100, 80}, {200, 75}, {195, 85},
+                                           {62.5f, 85}, {57.5f, 75}}},
+        {28, 0, 0, 200, 100, 0.5f, 0.5f, {{94.5f, 0}, {105.5f, 0}, {100, 80}, {200, 75}, {200, 75},
+                                           {62.5f, 85}, {57.5f, 75}, {100.75f, 9}}},
         // The frame's corner moves every point.
         {1, 30, -20, 100, 50, 0.4f, 0.4f, {{30, 0}, {110, 0}, {110, -20}, {130, 5}}},
     };
@@ -192,7 +218,9 @@ TEST_F(BlockArrowheadOutlinesTest, FiguresAndAreas)
         {18, 0.2f, 0.75f, "c", true},  {19, 0.15f, 0.85f, "c", true}, {20, 0.15f, 0.15f, "c", true},
         {20, 0.15f, 0.0f, "c", false}, // the inner ellipse is the outer one, the head a point
         {21, 0.15f, 0.15f, "c", true}, {22, 0.7f, 0.7f, "c", true},  {23, 0.7f, 0.7f, "c", true},
-        {24, 0.7f, 0.7f, "c", true},
+        {24, 0.7f, 0.7f, "c", true},  {25, 0.5f, 0.5f, "ccc", true}, {26, 0.85f, 0.85f, "ccc", true},
+        {27, 0.85f, 0.85f, "cccccccccccc", true}, {28, 0.85f, 0.85f, "cccccc", true},
+        {25, 0.5f, 0.0f, "ccc", false},
     };
     for (const auto& c : cases) {
         CDrawObject shape = Arrow(c.kind, c.a1, c.a2);
@@ -250,6 +278,68 @@ TEST_F(BlockArrowheadOutlinesTest, TheRoundedArrowContinuesFromWhereItsTailEnded
     held.AddLine(PointF(5, 7), PointF(9, 11));
     shape.BuildBlockArrowheadPath(&held, 30, 30, 100, 40);
     EXPECT_TRUE(HasPointNear(held, 80, 11)) << "the shaft runs level from the last point";
+}
+
+TEST_F(BlockArrowheadOutlinesTest, CircularArrowsAreSizedByTheSmallerSide)
+{
+    for (int32_t kind : {25, 26}) {
+        CDrawObject shape = Arrow(kind);
+        const Gdiplus::RectF wide = BoundsOf(Build(shape, 0, 0, 200, 100));
+        const Gdiplus::RectF wider = BoundsOf(Build(shape, 0, 0, 400, 100));
+        EXPECT_NEAR(wider.Width, wide.Width, 0.01f) << kind;
+        EXPECT_NEAR(wider.Height, wide.Height, 0.01f) << kind;
+        EXPECT_NEAR(wider.X - wide.X, 100, 0.01f) << kind << ": the centre follows the frame";
+    }
+}
+
+TEST_F(BlockArrowheadOutlinesTest, RecyclingTrianglesReadNoA1AndOffsetOneStripeByTwoUnits)
+{
+    for (int32_t kind : {27, 28}) {
+        CDrawObject plain = Arrow(kind, 0.0f, 0.85f), odd = Arrow(kind, 7.0f, 0.85f);
+        EXPECT_TRUE(SamePath(Build(plain), Build(odd))) << kind;
+    }
+    // The third stripe of the first piece: (0.25 w + 1.1 b, y1 + 2), y1 the height of the
+    // band's inner end at -37.5 degrees on R - b.
+    for (float scale : {1.0f, 10.0f}) {
+        CDrawObject shape = Arrow(27, 0.85f, 0.5f);
+        const float R = 30 * scale, b = 5 * scale;
+        const float y1 = 50 * scale - (R - b) * 0.6087614f;
+        EXPECT_TRUE(HasPointNear(Build(shape, 0, 0, 200 * scale, 100 * scale), 50 * scale + 1.1f * b, y1 + 2, 0.02f))
+            << scale;
+    }
+}
+
+TEST_F(BlockArrowheadOutlinesTest, WithoutABandTheBandsAndFoldsCollapse)
+{
+    // a2 0: kind, then each figure's area in path order, '0' none, '+' some. The circular
+    // arrows trace out and back; the recycling triangles keep area in their third arrow, whose
+    // corners lie at fixed angles on the circle, and kind 27 in the first piece's stripes,
+    // which still reach from the band's line out to 0.25 w.
+    const struct {
+        int32_t kind;
+        const char* areas;
+    } cases[] = {
+        {25, "000"},
+        {26, "+++"},  // the inner edge bows inside the circle the arc follows
+        {27, "0+++0000+000"},
+        {28, "0000+0"},
+    };
+    for (const auto& c : cases) {
+        CDrawObject shape = Arrow(c.kind, 0.85f, 0.0f);
+        std::string got;
+        for (float a : FigureAreas(Build(shape, 0, 0, 200, 100)))
+            got += a > 0.01f ? '+' : '0';
+        EXPECT_EQ(got, c.areas) << c.kind;
+    }
+    // Kind 27's stripe: from 0.3 to 0.39 of the way from the top centre to the band's end on R
+    // at (100 + dx, 50 - dy), out to (0.25 w, y1 + 2) and (0.25 w, y1).
+    const float dx = 23.8006f, dy = 18.2628f;
+    const PointF quad[] = {PointF(100 + 0.3f * dx, 0.3f * (50 - dy)), PointF(50, 50 - dy + 2), PointF(50, 50 - dy),
+                           PointF(100 + 0.39f * dx, 0.39f * (50 - dy))};
+    GraphicsPath stripe;
+    stripe.AddPolygon(quad, 4);
+    CDrawObject shape = Arrow(27, 0.85f, 0.0f);
+    EXPECT_NEAR(FigureAreas(Build(shape, 0, 0, 200, 100))[3], EnclosedArea(stripe), 0.05f);
 }
 
 TEST_F(BlockArrowheadOutlinesTest, RepeatBuildsAndKindsWithoutAnOutline)
