@@ -1,6 +1,7 @@
 // The curve's outline: one builder per curve kind, the outline effects in their fixed order,
 // the stored page copy, the group clip, the extrusion outline, path gradients and repeat copies.
 #include "curves/CCurveObject.h"
+#include "curves/PathArrays.h"
 
 #include "core/FloatToInt.h"
 #include "editing/GroupClipPath.h"
@@ -42,22 +43,6 @@ float VectorAngle(float dx, float dy)
     if (dx < 0.0f && dy < 0.0f)
         return 180.0f + std::atan(std::fabs(dy / dx)) * toDegrees;
     return 270.0f + std::atan(std::fabs(dx / dy)) * toDegrees;
-}
-
-std::vector<PointF> PointsOf(const GraphicsPath& path)
-{
-    std::vector<PointF> points(size_t(path.GetPointCount()));
-    if (!points.empty())
-        path.GetPathPoints(points.data(), INT(points.size()));
-    return points;
-}
-
-std::vector<BYTE> TypesOf(const GraphicsPath& path)
-{
-    std::vector<BYTE> types(size_t(path.GetPointCount()));
-    if (!types.empty())
-        path.GetPathTypes(types.data(), INT(types.size()));
-    return types;
 }
 
 } // namespace
@@ -348,8 +333,8 @@ void CCurveObject::ApplyPathEffects(GraphicsPath* pPath, RectF*)
         if (m_bCopyConnect == 1 && !m_bClosed) {
             // Joined copies become the curve itself, so the next pass adds none.
             pPath->CloseFigure();
-            const std::vector<PointF> points = PointsOf(*pPath);
-            const std::vector<BYTE> types = TypesOf(*pPath);
+            const std::vector<PointF> points = PathPointsOf(*pPath);
+            const std::vector<BYTE> types = PathTypesOf(*pPath);
             m_nCurveKind = CURVE_PATH;
             SetPointsAndTypes(int32_t(points.size()), points.data(), types.data());
             m_nCopyPreset = -1;
@@ -398,8 +383,8 @@ void CCurveObject::BuildExtrudedPath(GraphicsPath* pPath)
     pPath->Reset();
     BuildPath(pPath);
     ApplyPathEffects(pPath);
-    const std::vector<PointF> p = PointsOf(*pPath);
-    const std::vector<BYTE> types = TypesOf(*pPath);
+    const std::vector<PointF> p = PathPointsOf(*pPath);
+    const std::vector<BYTE> types = PathTypesOf(*pPath);
     const int32_t count = int32_t(p.size());
     std::vector<PointF> q(p.size());
     const float s = float(m_n3DScale) / 10.0f;

@@ -2,6 +2,7 @@
 // What the curve tests share: a curve of a kind with local points, and a built path's points
 // and types.
 #include "curves/CCurveObject.h"
+#include "curves/PathArrays.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
 #include <memory>
@@ -18,21 +19,8 @@ inline std::unique_ptr<CCurveObject> CurveOf(int32_t kind, std::vector<Gdiplus::
     return curve;
 }
 
-inline std::vector<Gdiplus::PointF> PointsOf(const Gdiplus::GraphicsPath& path)
-{
-    std::vector<Gdiplus::PointF> points(static_cast<size_t>(path.GetPointCount()));
-    if (!points.empty())
-        path.GetPathPoints(points.data(), Gdiplus::INT(points.size()));
-    return points;
-}
-
-inline std::vector<BYTE> TypesOf(const Gdiplus::GraphicsPath& path)
-{
-    std::vector<BYTE> types(static_cast<size_t>(path.GetPointCount()));
-    if (!types.empty())
-        path.GetPathTypes(types.data(), Gdiplus::INT(types.size()));
-    return types;
-}
+inline std::vector<Gdiplus::PointF> PointsOf(const Gdiplus::GraphicsPath& path) { return PathPointsOf(path); }
+inline std::vector<BYTE> TypesOf(const Gdiplus::GraphicsPath& path) { return PathTypesOf(path); }
 
 inline std::vector<Gdiplus::PointF> Outline(CCurveObject& curve)
 {
