@@ -399,16 +399,18 @@ void AddRecyclingTriangle(const Arrow& f, bool bStriped)
 
     // Piece 2: along the bottom pointing left, its folds rising to the circle's rightmost height.
     const float low = 0.5f * h + R, yb = low - b, right = 0.5f * w + R;
-    polygon({f.At(0.5f * w, low), f.At(0.5f * w + b, low - 2 * b), f.At(0.5f * w + b, yb), f.At(w, yb), f.At(w - b, low + b),
-             f.At(0.5f * w + b, low + b), f.At(0.5f * w + b, low + 2 * b)});
+    polygon({f.At(0.5f * w, low), f.At(0.5f * w + b, low - 2 * b), f.At(0.5f * w + b, yb), f.At(w, yb),
+             f.At(w - b, low + b), f.At(0.5f * w + b, low + b), f.At(0.5f * w + b, low + 2 * b)});
     if (bStriped) {
-        polygon({f.At(w, yb), f.At(w - 0.4f * b, yb), f.At(right + 0.9f * b, 0.5f * h), f.At(right + 1.3f * b, 0.5f * h)});
+        polygon({f.At(w, yb), f.At(w - 0.4f * b, yb), f.At(right + 0.9f * b, 0.5f * h),
+                 f.At(right + 1.3f * b, 0.5f * h)});
         polygon({f.At(w - 0.8f * b, yb), f.At(w - 1.2f * b, yb), f.At(right + 0.1f * b, 0.5f * h),
                  f.At(right + 0.5f * b, 0.5f * h)});
         polygon({f.At(w - 1.6f * b, yb), f.At(w - 2 * b, yb), f.At(right - 0.7f * b, 0.5f * h),
                  f.At(right - 0.3f * b, 0.5f * h)});
     } else {
-        polygon({f.At(w, yb), f.At(right + 1.3f * b, 0.5f * h), f.At(right - 0.7f * b, 0.5f * h), f.At(w - 2 * b, yb)});
+        polygon({f.At(w, yb), f.At(right + 1.3f * b, 0.5f * h), f.At(right - 0.7f * b, 0.5f * h),
+                 f.At(w - 2 * b, yb)});
     }
 
     // Piece 3: up the left side from the bottom-left; its folds lie along the bottom.
@@ -421,8 +423,8 @@ void AddRecyclingTriangle(const Arrow& f, bool bStriped)
                  f.At(left - 0.5f * b, yc - 0.6f * b)});
         polygon({f.At(left - 0.8f * b, yc - 0.2f * b), f.At(mid - 0.9f * b, yc - 0.2f * b),
                  f.At(mid - 1.1f * b, yc + 0.2f * b), f.At(left - b, yc + 0.2f * b)});
-        polygon({f.At(left - 1.3f * b, yc + 0.6f * b), f.At(mid - 1.3f * b, yc + 0.6f * b), f.At(mid - 1.5f * b, yc + b),
-                 f.At(left - 1.5f * b, yc + b)});
+        polygon({f.At(left - 1.3f * b, yc + 0.6f * b), f.At(mid - 1.3f * b, yc + 0.6f * b),
+                 f.At(mid - 1.5f * b, yc + b), f.At(left - 1.5f * b, yc + b)});
     } else {
         polygon({f.At(left - 0.34f * b, yc - b), f.At(mid - 0.5f * b, yc - b), f.At(mid - 1.5f * b, yc + b),
                  f.At(left - 1.5f * b, yc + b)});

@@ -180,8 +180,8 @@ TEST_F(BlockArrowheadOutlinesTest, KeyPointsOfTheWorkedExamples)
         // a1 0: the barbs on the tip's radius.
         {25, 0, 0, 200, 100, 0.0f, 0.5f, {{125.981f, 35}, {117.321f, 40}, {134.641f, 30}}},
         // The outer barb at theta - 45 a1, the tip at theta + 45 a1 on R - b, the tail at theta - 120.
-        {26, 0, 0, 200, 100, 1.0f, 0.5f, {{100 + 40 * 0.258819f, 50 - 40 * 0.965926f}, {124.148f, 56.4705f}, {69.689f, 32.5f},
-                                           {111.971f, 17.111f}}},
+        {26, 0, 0, 200, 100, 1.0f, 0.5f,
+         {{100 + 40 * 0.258819f, 50 - 40 * 0.965926f}, {124.148f, 56.4705f}, {69.689f, 32.5f}, {111.971f, 17.111f}}},
         // The recycling triangle's pieces: the band meets the top edge at 0.5 w -+ 1.1 b, the
         // bottom arrow's tip is the circle's lowest point and its tail reaches the right edge.
         {27, 0, 0, 200, 100, 0.5f, 0.5f, {{94.5f, 0}, {105.5f, 0}, {100, 80}, {200, 75}, {195, 85},
