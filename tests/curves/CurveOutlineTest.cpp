@@ -260,3 +260,43 @@ TEST(CurveOutline, GroupMaskWithoutClipModeClipsNothing)
     EXPECT_TRUE(g.IsClipEmpty() == FALSE);
     EXPECT_TRUE(g.IsVisible(5, 5));
 }
+
+TEST(CurveOutline, ExtrusionFacesJoinTheOutlineToItsMovedCopy)
+{
+    auto c = CurveOf(CURVE_POLYLINE, {{0, 0}, {10, 0}, {10, 10}});
+    c->m_n3DScale = 10;
+    c->m_n3DAxisX = 5;
+    c->m_n3DAxisY = 5;
+    GraphicsPath path;
+    c->BuildExtrudedPath(&path);
+    // Two side faces (one per straight piece), no closing face for an open curve, the front.
+    ExpectEvery(PointsOf(path), {{0, 0}, {10, 0}, {15, 5}, {5, 5},
+                                 {10, 0}, {10, 10}, {15, 15}, {15, 5},
+                                 {0, 0}, {10, 0}, {10, 10}});
+    const std::vector<BYTE> t = TypesOf(path);
+    EXPECT_EQ(t[3], 0x81);
+    EXPECT_EQ(t[8], 0);
+    c->BuildExtrudedPath(nullptr);
+}
+
+TEST(CurveOutline, RepeatCopiesShrinkTowardTheOffsetCorner)
+{
+    auto c = CurveOf(CURVE_POLYLINE, {{0, 0}, {100, 0}, {100, 50}, {0, 50}}, true);
+    c->m_rcBounds = CRect(0, 0, 100, 50);
+    c->m_fRepeatStep = 1.0f;
+    c->m_nRepeatCount = 2;
+    GraphicsPath path;
+    c->AddRepeatCopies(&path);
+    const std::vector<PointF> p = PointsOf(path);
+    ASSERT_EQ(p.size(), 8u);
+    // Copy i: e = 0.1 i, scale 1 - 0.1 e, moved by 0.05 e (100, 50).
+    EXPECT_NEAR(p[2].X, 99.5f, 1e-4f);
+    EXPECT_NEAR(p[2].Y, 49.75f, 1e-4f);
+    EXPECT_NEAR(p[6].X, 99.0f, 1e-4f);
+    EXPECT_NEAR(p[6].Y, 49.5f, 1e-4f);
+    EXPECT_NEAR(p[4].X, 1.0f, 1e-4f);
+    c->m_bRepeatFilled = TRUE;
+    GraphicsPath none;
+    c->AddRepeatCopies(&none);
+    EXPECT_EQ(none.GetPointCount(), 0) << "filled repeats are the fill painter's";
+}
