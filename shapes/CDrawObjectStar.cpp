@@ -90,11 +90,8 @@ void CDrawObject::FillStarShape5(Graphics* pGraphics, Gdiplus::Brush* pBrush)
     const float R = std::min(r.Width, r.Height) / 2.0f;
     const float inner = m_fAdjust2 * R;
     const PointF c(r.X + r.Width / 2.0f, r.Y + r.Height / 2.0f);
-    if (m_nShapeAngle == 0)
-        m_nShapeAngle = 72;
-    // A step of at least one degree gives at most 360 points; a negative or over-long step
-    // gives none.
-    const int32_t n = 360 / m_nShapeAngle;
+    // A step of at least one degree gives at most 360 points; an over-long step gives none.
+    const int32_t n = 360 / StarAngleStep(72);
     m_nPointCount = n;
     auto at = [&](float angle, float radius) {
         return PointF(c.X + radius * std::cos(angle), c.Y + radius * std::sin(angle));

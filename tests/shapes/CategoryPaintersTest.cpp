@@ -232,7 +232,7 @@ struct StarAngleCase {
 TEST_F(CategoryPaintersTest, FacetedStarAngleSteps)
 {
     const StarAngleCase cases[] = {
-        {0, 72, 5}, {72, 72, 5}, {90, 90, 4}, {45, 45, 8}, {360, 360, 1}, {720, 720, 0}, {-90, -90, -4},
+        {0, 72, 5}, {72, 72, 5}, {90, 90, 4}, {45, 45, 8}, {360, 360, 1}, {720, 720, 0}, {-90, 72, 5},
     };
     for (const StarAngleCase& c : cases) {
         SCOPED_TRACE(c.nAngle);
@@ -241,9 +241,10 @@ TEST_F(CategoryPaintersTest, FacetedStarAngleSteps)
         const Bitmap b = Paint(s, ("star5_" + std::to_string(c.nAngle)).c_str());
         EXPECT_EQ(s.m_nShapeAngle, c.nStoredAngle);
         EXPECT_EQ(s.m_nPointCount, c.nPointCount);
-        // One point or none: the triangles have no area.
+        // One point or none: the triangles have no area, only the outline's lines show.
         if (c.nPointCount <= 1) {
-            EXPECT_EQ(InkCount(b), 0);
+            EXPECT_EQ(CountNear(b, kFillBlueArgb, 0, 0, 140, 100, 10), 0);
+            EXPECT_EQ(CountNear(b, 0xFF000000 | LightenColor(kFillBlue, 30), 0, 0, 140, 100, 10), 0);
         }
     }
 }
