@@ -176,6 +176,9 @@ private:
     // Replaces the arrays by `count` points and a type array: the types copied, else "no type"
     // bytes, except that a typed path given no types (and no `noTypeBytes`) gets none.
     void ReplaceArrays(int32_t count, const Gdiplus::PointF* points, const BYTE* types, bool noTypeBytes);
+    // The outline with its effects and outline repeat copies, as painted; `m_path` keeps the
+    // curve's own finished outline.
+    void BuildPaintedOutline(Gdiplus::GraphicsPath& path);
     // Plain fill and outline of the finished path, in local coordinates.
     void PaintOutline(Gdiplus::Graphics& graphics, Gdiplus::GraphicsPath& path);
 };

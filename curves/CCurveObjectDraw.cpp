@@ -23,9 +23,7 @@ void CCurveObject::Draw(CDC* pDC)
     const Gdiplus::GraphicsState state = graphics.Save();
     ApplyClipByGroup(&graphics);
     GraphicsPath path;
-    BuildPath(&path);
-    ApplyPathEffects(&path);
-    AddRepeatCopies(&path);
+    BuildPaintedOutline(path);
     // Points are relative to the bounds (to the group's corner for a grouped curve).
     const CRect& origin = m_bGrouped ? m_rcGroup : m_rcBounds;
     graphics.TranslateTransform(float(origin.left), float(origin.top));
@@ -40,13 +38,25 @@ void CCurveObject::DrawToGraphics(Graphics* pGraphics)
         return;
     const Gdiplus::GraphicsState state = pGraphics->Save();
     GraphicsPath path;
-    BuildPath(&path);
-    ApplyPathEffects(&path);
-    AddRepeatCopies(&path);
+    BuildPaintedOutline(path);
     const CRect& origin = m_bGrouped ? m_rcGroup : m_rcBounds;
     pGraphics->TranslateTransform(float(origin.left), float(origin.top));
     PaintOutline(*pGraphics, path);
     pGraphics->Restore(state);
+}
+
+void CCurveObject::BuildPaintedOutline(GraphicsPath& path)
+{
+    BuildPath(&path);
+    ApplyPathEffects(&path);
+    if (m_fRepeatStep == 0.0f || m_nRepeatCount == 0 || m_bRepeatFilled)
+        return;
+    // The copies rebuild the outline; the stored page outline stays the curve's own.
+    GraphicsPath own;
+    own.AddPath(&path, FALSE);
+    own.SetFillMode(path.GetFillMode());
+    AddRepeatCopies(&path);
+    SetPath(&own);
 }
 
 void CCurveObject::PaintOutline(Graphics& graphics, GraphicsPath& path)

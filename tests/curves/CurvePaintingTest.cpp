@@ -46,3 +46,17 @@ TEST(CurvePainting, OpenCurveIsOnlyStroked)
     EXPECT_EQ(PaintAndProbe(curve, 60, 100), 0xFF008000u);
     EXPECT_EQ(PaintAndProbe(curve, 60, 140), kWhite);
 }
+
+TEST(CurvePainting, RepeatCopiesLeaveTheStoredOutlineAlone)
+{
+    PointF p[3] = {{20, 20}, {120, 20}, {120, 120}};
+    CCurveObject curve(p, 3, CURVE_POLYLINE, 0, 1.0f, 0, 0, 0);
+    curve.m_fRepeatStep = 1.0f;
+    curve.m_nRepeatCount = 3;
+    PaintAndProbe(curve, 0, 0);
+    ASSERT_EQ(curve.m_path.GetPointCount(), 3);
+    std::vector<PointF> stored(3);
+    curve.m_path.GetPathPoints(stored.data(), 3);
+    EXPECT_EQ(stored[0], PointF(20, 20)) << "the page outline of the curve itself";
+    EXPECT_EQ(stored[2], PointF(120, 120));
+}
