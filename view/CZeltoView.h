@@ -317,6 +317,8 @@ public:
     static int32_t InsertKindOfPath(const CString& path);
     // A new image object of `path` over `box`, as paste and insertion make it.
     static CDiagramObject* MakeImageObject(const CString& path, int32_t imageType, const CRect& box);
+    // A new text object holding `text` over `box`, selected, as a paste makes it.
+    static CDiagramObject* MakeTextObject(const CString& text, const CRect& box);
 
     // Grouping and locking of the selection.
     void OnGroup();
@@ -400,8 +402,8 @@ public:
     void OnDelete();
     void OnClearClipboard();
     void OnPasteFromClipboard();
-    // Makes the objects the system clipboard's text, bitmap and metafile become; the text and
-    // image classes register them. A null text maker makes nothing; images have their own.
+    // Makes the objects the system clipboard's text, bitmap and metafile become; a null maker
+    // puts back the page's own (MakeTextObject, MakeImageObject).
     using TextMaker = CDiagramObject* (*)(const CString& text, const CRect& box);
     using ImageMaker = CDiagramObject* (*)(const CString& path, int32_t imageType, const CRect& box);
     static void SetPastedObjectMakers(TextMaker text, ImageMaker image);

@@ -4,6 +4,7 @@
 
 #include "core/AppFolder.h"
 #include "core/CDiagramObject.h"
+#include "core/FloatToInt.h"
 #include "core/ObjectStyleTypes.h"
 #include "document/CZeltoDoc.h"
 #include "platform/gdi/CDC.h"
@@ -24,7 +25,7 @@
 namespace {
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
 
-CZeltoView::TextMaker s_makeText = nullptr;
+CZeltoView::TextMaker s_makeText = &CZeltoView::MakeTextObject;
 CZeltoView::ImageMaker s_makeImage = &CZeltoView::MakeImageObject;
 
 // The table's row or column selection when the object is a table with whole rows or columns
@@ -91,8 +92,8 @@ QString PastedFileName(const char16_t* format, int n) { return QString::fromUtf1
 
 void CZeltoView::SetPastedObjectMakers(TextMaker text, ImageMaker image)
 {
-    s_makeText = text;
-    // Images have their own maker: a null one puts it back.
+    // A null maker puts back the page's own.
+    s_makeText = text ? text : &CZeltoView::MakeTextObject;
     s_makeImage = image ? image : &CZeltoView::MakeImageObject;
 }
 
@@ -221,7 +222,8 @@ void CZeltoView::OnPasteFromClipboard()
     bool makeCurrent = false;
     if (data->hasText()) {
         if (s_makeText)
-            made = s_makeText(CString(data->text()), CRect(at.x, at.y, at.x + 300, at.y + 100));
+            made = s_makeText(CString(data->text()), CRect(at.x, at.y, ClampToInt(int64_t(at.x) + 300),
+                                                             ClampToInt(int64_t(at.y) + 100)));
         if (made)
             made->m_bSelected = TRUE;
         makeCurrent = true;

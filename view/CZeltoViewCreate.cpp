@@ -61,4 +61,13 @@ BOOL CZeltoView::PlaceTextFrame(int32_t x, int32_t y)
     return TRUE;
 }
 
+CDiagramObject* CZeltoView::MakeTextObject(const CString& text, const CRect& box)
+{
+    auto* object = new CTextObject();
+    object->m_strText = text;
+    object->m_rcBounds = box;
+    object->m_bSelected = TRUE;
+    return object;
+}
+
 void CZeltoView::OnInsertText() { m_nToolMode = 6; }

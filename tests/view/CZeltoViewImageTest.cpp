@@ -7,8 +7,11 @@
 #include "platform/mfc/CFileDialog.h"
 #include "platform/mfc/Profile.h"
 #include "shapes/CDrawObject.h"
+#include "text/CTextObject.h"
 #include "view/CZeltoView.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -177,6 +180,28 @@ TEST_F(ImagePage, PastedPicturesBecomeImages)
     EXPECT_TRUE(image->HasBitmapPixels());
     EXPECT_EQ(image->m_rcBounds, CRect(5, 5, 17, 13));
     EXPECT_EQ(image->m_ptPerspective[1], Gdiplus::PointF(17, 5));
+}
+
+TEST_F(ImagePage, PastedTextBecomesATextFrameSelectedAndCurrent)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("Pasted words"));
+    m_view->m_ptRightDown = CPoint(40, 60);
+    // An empty object clipboard sends Paste to the system clipboard.
+    m_view->OnPaste();
+    QGuiApplication::clipboard()->clear();
+    ASSERT_EQ(m_view->m_objects.GetCount(), 1);
+    auto* text = dynamic_cast<CTextObject*>(static_cast<CDiagramObject*>(m_view->m_objects.GetHead()));
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->m_nKind, OBJ_TEXT);
+    EXPECT_EQ(text->m_strText.ToQString(), QStringLiteral("Pasted words"));
+    EXPECT_EQ(text->m_rcBounds, CRect(40, 60, 340, 160));
+    EXPECT_TRUE(text->m_bSelected);
+    EXPECT_EQ(m_view->m_pCurrent, text);
+    EXPECT_EQ(text->m_nPage, m_view->GetPageIndex());
+    EXPECT_EQ(text->m_nLayer, m_view->GetCurrentLayer());
+    ASSERT_EQ(m_view->GetUndoIndex(), 1) << "one creation step";
+    EXPECT_EQ(m_view->GetUndoStep(0).nAction, 4);
+    EXPECT_TRUE(m_doc->IsModified());
 }
 
 TEST_F(ImagePage, ADroppedPictureTexturesAnUnfilledShape)
