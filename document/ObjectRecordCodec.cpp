@@ -1,5 +1,6 @@
 #include "document/ObjectRecordCodec.h"
 
+#include "document/CalendarRecord.h"
 #include "document/CurveRecord.h"
 #include "document/ImageRecord.h"
 #include "document/ShapeRecord.h"
@@ -20,11 +21,16 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
                                          &TextRecord::ReadObject, nullptr,           TextRecord::FieldLimits()};
     static const ObjectRecordCodec kTable{TableRecord::kTag,       TableRecord::kSize, &TableRecord::WriteObject,
                                           &TableRecord::ReadObject, nullptr,            TableRecord::FieldLimits()};
+    static const ObjectRecordCodec kCalendar{CalendarRecord::kTag,       CalendarRecord::kSize,
+                                             &CalendarRecord::WriteObject, &CalendarRecord::ReadObject,
+                                             &CalendarRecord::AfterPlaced, CalendarRecord::FieldLimits()};
     switch (tag) {
     case ImageRecord::kTag:
         return &kImage;
     case TextRecord::kTag:
         return &kText;
+    case CalendarRecord::kTag:
+        return &kCalendar;
     case ShapeRecord::kTag:
         return &kShape;
     case CurveRecord::kTag:

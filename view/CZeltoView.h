@@ -270,6 +270,15 @@ public:
     BOOL PlaceTextFrame(int32_t x, int32_t y);
     // Plain Text (935): the next press on the page places a text frame.
     void OnInsertText();
+    // The calendar tool (mode 12): the page's holidays and names from the profile, then the
+    // pending month, or the whole pending year in the tool's layout, at the point.
+    void PlaceCalendarTool(int32_t x, int32_t y);
+    // One month (860 x 560) or the twelve months of `year` laid out by `layout`, as one undo
+    // step; the last one made becomes current.
+    void CreateCalendars(int32_t year, int32_t month, BOOL bWholeYear, int32_t layout, int32_t x, int32_t y);
+    // Appends the page's month and weekday names to a calendar (nothing for other kinds),
+    // reading them from the profile first when either list is empty.
+    void AddCalendarNames(CDiagramObject* pObject);
 
     // One creation step (action 4) for an object already on the page.
     void RecordCreation(CDiagramObject* object);

@@ -2,12 +2,14 @@
 // AddCreatedObject, the one place a creation is listed and recorded for undo.
 #include "view/CZeltoView.h"
 
+#include "calendar/CCalendarObject.h"
 #include "core/CDiagramObject.h"
 #include "core/FloatToInt.h"
 #include "document/CZeltoDoc.h"
 #include "shapes/CDrawObject.h"
 #include "text/CTextObject.h"
 #include "view/NewShapeExtents.h"
+#include "view/ViewSettings.h"
 
 void CZeltoView::AdjustNewShapeExtent(CRect& box) const
 {
@@ -71,3 +73,126 @@ CDiagramObject* CZeltoView::MakeTextObject(const CString& text, const CRect& box
 }
 
 void CZeltoView::OnInsertText() { m_nToolMode = 6; }
+
+// ---------------------------------------------------------------- calendars
+
+namespace {
+
+// The settings a new calendar takes: a single month is a styled poster, the months of a year
+// are plain rectangles.
+void ApplySingleMonthSettings(CCalendarObject& c)
+{
+    c.m_nFrameShape = 2;
+    c.m_bFilled = TRUE;
+    c.m_clrFill = 0xF3ECC5;
+    c.m_clrLine = 0x808080;
+    c.m_strTitleFont = CString("Georgia");
+    c.m_nTitleFontSize = 50;
+    c.m_nWeekdayFontSize = 30;
+    c.m_nDayFontSize = 20;
+    c.m_bTitleBold = TRUE;
+    c.m_bTitleItalic = TRUE;
+    c.m_clrTitleText = 0x400080;
+    c.m_bWeekdayBarTransparent = FALSE;
+    c.m_clrWeekdayBar = 0x00D7FF;
+    c.m_nWeekdayNameStyle = 1;
+    c.m_bDayTextUpLeft = TRUE;
+    c.m_bTitleOutsideGrid = TRUE;
+    c.m_bTitleWithYear = TRUE;
+}
+
+void ApplyYearMonthSettings(CCalendarObject& c)
+{
+    c.m_nFrameShape = 1;
+    c.m_clrLine = 0x404040;
+    c.m_bWeekdayBarTransparent = TRUE;
+    c.m_clrWeekdayBar = 0x808000;
+    c.m_nWeekdayNameStyle = 0;
+    c.m_bDayTextUpLeft = FALSE;
+    c.m_bTitleOutsideGrid = FALSE;
+}
+
+void ApplyCommonSettings(CCalendarObject& c)
+{
+    c.m_bSundayFirst = TRUE;
+    c.m_clrHoliday = 255;
+    c.m_clrTitleBar = 0x800080;
+    c.m_bTitleBarTransparent = TRUE;
+    c.m_bHolidayAsTextColor = TRUE;
+    c.m_bCustomNames = FALSE;
+}
+
+// The top-left corner of month m (1..12) of a year calendar in `layout`.
+CPoint YearMonthOrigin(int32_t m, int32_t layout, int32_t x, int32_t y)
+{
+    const int32_t w = g_nCalendarWidth + g_nCalendarHGap;
+    const int32_t h = g_nCalendarHeight + g_nCalendarVGap;
+    int32_t perRow = 12;
+    switch (layout) {
+    case 1: perRow = 4; break;
+    case 2: perRow = 3; break;
+    case 3: perRow = 6; break;
+    case 4: return CPoint(x + 10 * (m - 1), y + 10 * (m - 1));
+    default: break;
+    }
+    const int32_t i = m - 1;
+    return CPoint(x + (i % perRow) * w, y + (i / perRow) * h);
+}
+
+}
+
+void CZeltoView::PlaceCalendarTool(int32_t x, int32_t y)
+{
+    LoadPublicHolidays();
+    LoadCalendarNames();
+    CreateCalendars(m_nNewCalendarYear, m_nNewCalendarMonth, m_nNewCalendarMonth <= 0, m_nToolKind, x, y);
+    m_nToolMode = 0;
+}
+
+void CZeltoView::CreateCalendars(int32_t year, int32_t month, BOOL bWholeYear, int32_t layout, int32_t x, int32_t y)
+{
+    BeginUndoStep(4);
+    CRect changed;
+    const int32_t count = bWholeYear ? 12 : 1;
+    for (int32_t i = 0; i < count; ++i) {
+        auto* calendar = new CCalendarObject();
+        calendar->m_nYear = year;
+        ApplyCommonSettings(*calendar);
+        if (bWholeYear) {
+            calendar->m_nMonth = i + 1;
+            const CPoint at = YearMonthOrigin(i + 1, layout, x, y);
+            calendar->m_rcBounds = CRect(at.x, at.y, at.x + g_nCalendarWidth, at.y + g_nCalendarHeight);
+            ApplyYearMonthSettings(*calendar);
+        } else {
+            calendar->m_nMonth = month;
+            calendar->m_rcBounds = CRect(x, y, x + 860, y + 560);
+            ApplySingleMonthSettings(*calendar);
+        }
+        calendar->m_nPage = m_nPageIndex;
+        calendar->m_nLayer = m_nCurrentLayer;
+        if (m_astrHolidays.GetSize() > 0)
+            calendar->m_astrHolidays.Append(m_astrHolidays);
+        RecordUndoBefore(calendar, 4, FALSE);
+        RecordUndoAfter(calendar);
+        m_objects.AddTail(calendar);
+        m_pCurrent = calendar;
+        changed.UnionRect(changed, calendar->m_rcBounds);
+    }
+    EndUndoStep();
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
+    CRect device = PageToClient(changed);
+    device.InflateRect(10, 10);
+    InvalidateClient(&device);
+}
+
+void CZeltoView::AddCalendarNames(CDiagramObject* pObject)
+{
+    auto* calendar = pObject && pObject->m_nKind == OBJ_CALENDAR ? dynamic_cast<CCalendarObject*>(pObject) : nullptr;
+    if (!calendar)
+        return;
+    if (m_astrMonths.GetSize() == 0 || m_astrWeekdays.GetSize() == 0)
+        LoadCalendarNames();
+    calendar->m_astrMonthNames.Append(m_astrMonths);
+    calendar->m_astrWeekdayNames.Append(m_astrWeekdays);
+}

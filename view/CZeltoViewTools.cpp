@@ -150,6 +150,9 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     case 6:
         PlaceTextFrame(p.x, p.y);
         return;
+    case 12:
+        PlaceCalendarTool(p.x, p.y);
+        return;
     case 25:
         // The crop tool: a press inside its rectangle tracks it, one outside leaves the tool.
         if (m_rcPageClip.IsRectEmpty())
@@ -434,6 +437,9 @@ void CZeltoView::DropShapeAt(int32_t category, int32_t x, int32_t y)
     case 15:
         if (category == 68)
             CreateShape(box.left, box.top, box.right, box.bottom);
+        break;
+    case 17:
+        PlaceCalendarTool(p.x, p.y);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 // Deep copies of page objects by kind, for the undo history.
 #include "view/CZeltoView.h"
 
+#include "calendar/CCalendarObject.h"
 #include "core/CDiagramObject.h"
 #include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
@@ -19,6 +20,10 @@ CDiagramObject* CopyByKind(const CDiagramObject& object)
     case OBJ_TEXT:
         if (const auto* text = dynamic_cast<const CTextObject*>(&object))
             return new CTextObject(*text);
+        return nullptr;
+    case OBJ_CALENDAR:
+        if (const auto* calendar = dynamic_cast<const CCalendarObject*>(&object))
+            return new CCalendarObject(*calendar);
         return nullptr;
     case OBJ_SHAPE:
         return new CDrawObject(static_cast<const CDrawObject&>(object));
