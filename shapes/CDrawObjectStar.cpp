@@ -5,6 +5,8 @@
 #include "core/ColorHelpers.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/PathGradientBrush.h"
+#include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 
 #include <algorithm>
@@ -31,6 +33,9 @@ constexpr StarGradientMode kStarGradientModes[] = {
 };
 
 constexpr float kPi = 3.1415926f;
+constexpr float kDegree = 3.1415925f / 180.0f;
+// A fan never holds more ray pairs than this, whatever its start angle.
+constexpr int64_t kMostRayPairs = 360;
 
 } // namespace
 
@@ -129,4 +134,77 @@ void CDrawObject::FillStarShape5(Graphics* pGraphics, Gdiplus::Brush* pBrush)
         pGraphics->FillPath(&lighter, &path);
     FillRepeatCopies(pGraphics, &path);
     FillBlendSteps(pGraphics, &path);
+}
+
+void CDrawObject::DrawStarShape21(GraphicsPath* pPath, Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
+                                  float w, float h)
+{
+    const PointF centre(x + CatalogRatio(m_fAdjust1) * w, y + CatalogRatio(m_fAdjust2) * h);
+    pPath->AddEllipse(x, y, w, h);
+    DrawStarShapeFan(pPath, pGraphics, pPen, centre, std::max(w, h));
+}
+
+void CDrawObject::DrawStarShape22(GraphicsPath* pPath, Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
+                                  float w, float h)
+{
+    BuildCommonShape46Path(pPath, x, y, w, h);
+    DrawStarShapeFan(pPath, pGraphics, pPen, PointF(x + w / 2, y + h / 2), std::max(w, h));
+}
+
+void CDrawObject::DrawStarShapeFan(GraphicsPath* pPath, Graphics* pGraphics, Gdiplus::Pen* pPen, PointF centre,
+                                   float fLength)
+{
+    ApplyPathEffects(pPath, nullptr);
+    // The rays are cut off by the frame they were given; the caller's clip comes back after.
+    const Gdiplus::GraphicsState state = pGraphics->Save();
+    pGraphics->SetClip(pPath, Gdiplus::CombineModeIntersect);
+    pPath->Reset();
+    const int64_t s = StarAngleStep(10);
+    const int64_t a = m_nStartAngle;
+    const int64_t count = std::min((90 - a) * 2 / s, kMostRayPairs);
+    auto end = [&](float degrees) {
+        return PointF(centre.X + fLength * std::cos(degrees * kDegree), centre.Y + fLength * std::sin(degrees * kDegree));
+    };
+    for (int64_t i = 0; i <= count; ++i) {
+        const float m = float(s * i + a - 90);
+        pPath->AddLine(centre, end(m));
+        pPath->AddLine(centre, end(m + 180.0f));
+    }
+    ApplyPathEffects(pPath, nullptr);
+    pGraphics->DrawPath(pPen, pPath);
+    pGraphics->Restore(state);
+}
+
+void CDrawObject::FillStarShape24(Graphics* pGraphics)
+{
+    // The sectors come from the geometry rectangle as it stands, not turned with the shape.
+    const float x = float(m_rcShape.left), y = float(m_rcShape.top);
+    const float w = float(int64_t(m_rcShape.right) - m_rcShape.left), h = float(int64_t(m_rcShape.bottom) - m_rcShape.top);
+    const int32_t s = StarAngleStep(10);
+    const Gdiplus::Color second = Gdiplus::Color::FromCOLORREF(m_clrFill2, 0xFF);
+    const Gdiplus::Color first = Gdiplus::Color::FromCOLORREF(m_clrFill, 0xFF);
+    GraphicsPath even, odd;
+    AddStarPies(&even, &odd, x, y, w, h, s);
+    if (m_nFillType == 1) {
+        Gdiplus::SolidBrush brushA(second), brushB(first);
+        pGraphics->FillPath(&brushA, &even);
+        pGraphics->FillPath(&brushB, &odd);
+        return;
+    }
+    // Each sector shades from white at the middle of the bounds to its colour, the colours
+    // swapped against the solid form.
+    const PointF mid(float(m_rcBounds.left) + float(int64_t(m_rcBounds.right) - m_rcBounds.left) * 0.5f,
+                     float(m_rcBounds.top) + float(int64_t(m_rcBounds.bottom) - m_rcBounds.top) * 0.5f);
+    auto shade = [&](GraphicsPath* pPies, const Gdiplus::Color& edge) {
+        if (pPies->GetPointCount() == 0)
+            return;
+        Gdiplus::PathGradientBrush brush(pPies);
+        brush.SetCenterColor(Gdiplus::Color(0xFFFFFFFF));
+        Gdiplus::INT one = 1;
+        brush.SetSurroundColors(&edge, &one);
+        brush.SetCenterPoint(mid);
+        pGraphics->FillPath(&brush, pPies);
+    };
+    shade(&even, first);
+    shade(&odd, second);
 }

@@ -28,6 +28,18 @@ void DrawShield(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // fill colour 30 lighter (fill type 2: the two-colour gradient). A zero angle step becomes 72
 // and stays; the point count 360 / step is kept in `m_nPointCount`.
 void FillStarShape5(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+// The ray fans of kinds 21 (about a movable centre, inside the frame's ellipse) and 22 (from
+// the centre, inside the scalloped frame); the clip they draw in is taken back before they
+// return. The path is worked in and holds the rays afterwards.
+void DrawStarShape21(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
+                     float w, float h);
+void DrawStarShape22(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
+                     float w, float h);
+void DrawStarShapeFan(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen,
+                      Gdiplus::PointF centre, float fLength);
+// The ring of pies of kind 24 in two alternating colours (fill type 1) or two path gradients
+// from white, built over the unturned geometry rectangle.
+void FillStarShape24(Gdiplus::Graphics* pGraphics);
 // The direction of kind 5's gradient halves for a gradient style; horizontal outside 1 to 16.
 static Gdiplus::LinearGradientMode StarShape5GradientMode(int32_t nGradientStyle);
 

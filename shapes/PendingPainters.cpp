@@ -24,9 +24,6 @@ void CDrawObject::DrawMathCurve(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawElectroMagnetism(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawElectricCircuit(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawMolecule(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::DrawStarShape21(Gdiplus::GraphicsPath*, Gdiplus::Graphics*, Gdiplus::Pen*, float, float, float, float) {}
-void CDrawObject::DrawStarShape22(Gdiplus::GraphicsPath*, Gdiplus::Graphics*, Gdiplus::Pen*, float, float, float, float) {}
-void CDrawObject::FillStarShape24(Gdiplus::Graphics*) {}
 void CDrawObject::FillMechanics(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawMechanics(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillLabEquipment1(Gdiplus::Graphics*, Gdiplus::Brush*) {}

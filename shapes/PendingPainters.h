@@ -28,12 +28,7 @@ void DrawMathCurve(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawElectroMagnetism(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawElectricCircuit(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawMolecule(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-// Catalogue painters of the star, science and 3D Geometry kinds.
-void DrawStarShape21(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
-                     float w, float h);
-void DrawStarShape22(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
-                     float w, float h);
-void FillStarShape24(Gdiplus::Graphics* pGraphics);
+// Catalogue painters of the science and 3D Geometry kinds.
 void FillMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillLabEquipment1(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);

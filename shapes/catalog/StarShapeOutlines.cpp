@@ -137,11 +137,14 @@ int32_t CDrawObject::StarAngleStep(int32_t nDefault)
     return m_nShapeAngle;
 }
 
-int32_t CDrawObject::StarPieCount(int32_t nStep)
+void CDrawObject::AddStarPies(GraphicsPath* pEven, GraphicsPath* pOdd, float x, float y, float w, float h,
+                              int32_t nStep)
 {
     // A step of at least one degree gives at most 360 pies.
     const int64_t step = std::max<int64_t>(nStep, 1);
-    return int32_t(std::max<int64_t>(1, (360 + step - 1) / step));
+    const int64_t count = std::max<int64_t>(1, (360 + step - 1) / step);
+    for (int64_t k = 0; k < count; ++k)
+        (k % 2 == 0 ? pEven : pOdd)->AddPie(x, y, w, h, -float(step) / 2 + float(k * step), float(step));
 }
 
 void CDrawObject::BuildStarShapeKindPath(GraphicsPath* pPath, float x, float y, float w, float h)
@@ -522,10 +525,7 @@ void CDrawObject::BuildStarShape20Path(GraphicsPath* pPath, float x, float y, fl
 
 void CDrawObject::BuildStarShape24Path(GraphicsPath* pPath, float x, float y, float w, float h)
 {
-    const int32_t s = StarAngleStep(DefaultStep(24));
-    const int32_t count = StarPieCount(s);
-    for (int32_t k = 0; k < count; ++k)
-        pPath->AddPie(x, y, w, h, -float(s) / 2 + float(k) * float(s), float(s));
+    AddStarPies(pPath, pPath, x, y, w, h, StarAngleStep(DefaultStep(24)));
 }
 
 void CDrawObject::BuildStarShape25Path(GraphicsPath* pPath, float x, float y, float w, float h)

@@ -31,7 +31,8 @@ void BuildStarShape28Path(Gdiplus::GraphicsPath* pPath, float x, float y, float 
 // The angle step with the kind's default: a step that is not positive is replaced by the
 // default, which is stored, so that no step loops forever or runs backwards.
 int32_t StarAngleStep(int32_t nDefault);
-// How many pies the ring of kind 24 holds over a step of `nStep` degrees (at least one): the
-// first always, the others while the sweeps so far stay below a full turn. Pie k starts at
-// k steps past minus half a step.
-static int32_t StarPieCount(int32_t nStep);
+// The ring of pies of kind 24 over the frame with a step of `nStep` degrees (at least one):
+// pie k starts at k steps past minus half a step, the first always, the others while the
+// sweeps so far stay below a full turn; even pies go to `pEven`, odd ones to `pOdd`.
+static void AddStarPies(Gdiplus::GraphicsPath* pEven, Gdiplus::GraphicsPath* pOdd, float x, float y, float w, float h,
+                        int32_t nStep);

@@ -20,6 +20,8 @@ constexpr int kMargin = 10;
 constexpr int kWidth = 120, kHeight = 80;
 constexpr COLORREF kFill = RGB(40, 120, 200);
 constexpr ARGB kFillArgb = 0xFF2878C8;
+constexpr COLORREF kFill2 = RGB(250, 200, 0);
+constexpr ARGB kFill2Argb = 0xFFFAC800;
 
 // A point in the shape's own rectangle (0, 0, 120, 80) and the colour it shows.
 struct Probe {
@@ -39,6 +41,7 @@ protected:
                           kMargin + kHeight);
         shape.m_rcBounds = CRect(kMargin, kMargin, kMargin + kWidth, kMargin + kHeight);
         shape.m_rcShape = shape.m_rcBounds;
+        shape.m_clrFill2 = kFill2;
         shape.m_nFillType = 1;
         shape.m_byFillAlpha = 255;
         return shape;
@@ -80,6 +83,11 @@ const std::vector<GalleryKind>& StarProbes()
         // Root circle 32, hub 25.6.
         {19, {{60, 40, kPaper}, {89, 40, kFillArgb}}},
         {20, {{60, 40, kPaper}, {60, 20, kFillArgb}}},
+        // The fan from (48, 48): its ray at -30 degrees would pass (118, 8) but the ellipse
+        // ends before; nothing straight up.
+        {21, {{118, 8, kPaper}, {48, 2, kPaper}}},
+        // Pies of 6 degrees: the one centred on 0 in the second colour, the next in the fill.
+        {24, {{90, 40, kFill2Argb}, {89, 43, kFillArgb}}},
     };
     return kinds;
 }
@@ -119,7 +127,7 @@ TEST_F(StarShapeGalleryTest, EveryKindPaintsAndNoOtherDoes)
         const bool bLinesOnly = kind == 18 || kind == 21 || kind == 22 || kind >= 25;
         if (kind > 28) {
             EXPECT_EQ(ink, 0) << kind;
-        } else if (kind != 21 && kind != 22 && kind != 24) {
+        } else {
             EXPECT_GT(ink, 50) << kind;
             if (!bLinesOnly && kind != 5) {
                 EXPECT_GT(fill, 20) << kind;
