@@ -337,7 +337,8 @@ TEST_F(CategoryPaintersTest, RoseTulipAndCallaLilyAddTheirFixedColourParts)
         const Bitmap b = Paint(s, "plant7_rose");
         EXPECT_TRUE(Near(At(b, 70, 80), 0xFF008040));
         EXPECT_GT(CountNear(b, 0xFFD70000, 40, 12, 100, 20), 10);
-        EXPECT_EQ(At(b, 70, 30), kWhite);
+        // The cup below them is the catalogue outline, filled with the user's colour.
+        EXPECT_EQ(At(b, 70, 30), kFillBlueArgb);
         s.m_clrFill = 0xFFFFFF;
         const Bitmap white = Paint(s, "plant7_rose_white");
         EXPECT_EQ(CountNear(white, 0xFFD70000, 40, 12, 100, 20), 0);
@@ -349,7 +350,8 @@ TEST_F(CategoryPaintersTest, RoseTulipAndCallaLilyAddTheirFixedColourParts)
         const Bitmap b = Paint(s, "plant8_tulip");
         EXPECT_TRUE(Near(At(b, 70, 80), 0xFF008040));
         EXPECT_TRUE(Near(At(b, 54, 70), 0xFF008040));
-        EXPECT_EQ(At(b, 70, 30), kWhite);
+        // The cup is the catalogue outline in the user's colour beside its petal lines.
+        EXPECT_EQ(At(b, 64, 30), kFillBlueArgb);
     }
     {
         // Stem x = 78..86 below y = 82; the yellow spadix about (79, 40).
@@ -403,7 +405,11 @@ TEST_F(CategoryPaintersTest, Flower11CentreAndLeavesUnlessIn3D)
     CDrawObject flat = Shape(4, 6, 11);
     flat.m_n3DMode = 2;
     flat.m_n3DPreset = 1;
-    EXPECT_EQ(InkCount(Paint(flat, "plant11_3d")), 0);
+    // In 3D the bloom is the outline alone: no centre disc and no leaves.
+    const Bitmap b3d = Paint(flat, "plant11_3d");
+    EXPECT_GT(InkCount(b3d), 0);
+    EXPECT_EQ(CountNear(b3d, 0xFFD7FF00, 0, 0, int(b3d.GetWidth()), int(b3d.GetHeight()), 4), 0);
+    EXPECT_EQ(CountNear(b3d, 0xFF009600, 0, 0, int(b3d.GetWidth()), int(b3d.GetHeight()), 4), 0);
     EXPECT_FALSE(flat.m_bNoOutline);
 }
 
