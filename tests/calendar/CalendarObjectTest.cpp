@@ -324,3 +324,20 @@ TEST(CalendarTool, AddCalendarNamesGivesOwnNamesOnlyToCalendars)
     EXPECT_EQ(c.m_astrWeekdayNames.GetSize(), 1);
     v.AddCalendarNames(nullptr);
 }
+
+TEST(CalendarTool, APlacedCalendarIsHitByItsBoundsAndUndoneWhole)
+{
+    CZeltoView v;
+    v.CreateCalendars(2030, 3, FALSE, 2, 40, 50);
+    const std::vector<CCalendarObject*> made = Calendars(v);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(v.ObjectAtPoint(500, 300), made[0]);
+    EXPECT_EQ(v.ObjectAtPoint(10, 10), nullptr);
+    v.OnUndo();
+    EXPECT_TRUE(Calendars(v).empty());
+    v.OnRedo();
+    const std::vector<CCalendarObject*> back = Calendars(v);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0]->m_rcBounds, CRect(40, 50, 900, 610));
+    EXPECT_EQ(back[0]->m_nMonth, 3);
+}
