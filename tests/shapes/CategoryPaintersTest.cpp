@@ -319,13 +319,12 @@ TEST_F(CategoryPaintersTest, IndoorPlantPots)
         SCOPED_TRACE(kind);
         CDrawObject s = Shape(4, 6, kind);
         const Bitmap b = Paint(s, ("plant" + std::to_string(kind)).c_str());
-        if (kind <= 16) {
-            EXPECT_TRUE(Near(At(b, 70, 50), 0xFFB9B900, 4));
-            EXPECT_TRUE(Near(At(b, 70, 31), kWhite, 4));
-            EXPECT_FALSE(Near(At(b, 70, 30), kWhite, 60));  // the black rim
-        } else {
-            EXPECT_EQ(At(b, 70, 50), kWhite);
-        }
+        // The leaves cover most of the pot: what shows between them is olive.
+        const int olive = CountNear(b, 0xFFB9B900, 40, 30, 100, 70, 4);
+        if (kind <= 16)
+            EXPECT_GT(olive, 0);
+        else
+            EXPECT_EQ(olive, 0);
     }
 }
 

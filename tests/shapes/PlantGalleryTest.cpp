@@ -14,7 +14,7 @@ using gallery::GalleryKind;
 
 namespace {
 
-constexpr int32_t kLastKind = 12;
+constexpr int32_t kLastKind = 29;
 
 // Probes worked out from each outline with the kind's defaults, clear of every edge; kinds
 // whose painters colour the petals themselves are probed for paper only.
@@ -36,6 +36,9 @@ const std::vector<GalleryKind>& PlantProbes()
         {10, {{84, 26, true}, {10, 70, false}, {110, 75, false}}, {{56, 34, true}, {5, 110, false}}},
         // The lotus's upright middle petal.
         {12, {{60, 36, true}, {5, 5, false}, {60, 10, false}}, {{40, 54, true}, {5, 5, false}, {40, 15, false}}},
+        // The tree from the centre in widths: crown tip at h/2 - 0.5 w, trunk foot at h/2 + 0.62 w.
+        {27, {{60, 30, true}, {10, 75, false}}, {{40, 24, true}, {40, 17, false}, {40, 113, false}}},
+        {29, {{60, 30, true}, {10, 75, false}}, {{40, 24, true}, {40, 17, false}, {40, 113, false}}},
     };
     return kinds;
 }

@@ -210,4 +210,71 @@ TEST_F(PlantOutlinesTest, KindsOutsideTheCategoryAppendNothing)
     EXPECT_EQ(path.GetPointCount(), 0);
 }
 
+TEST_F(PlantOutlinesTest, LeafAndPlantKindsAppendTheirFigures)
+{
+    // Kind -> each figure closed ('c') or open ('o'), in order.
+    const struct {
+        int32_t kind;
+        std::string figures;
+    } cases[] = {
+        {13, std::string(20, 'c')},  {14, std::string(5, 'c')},  {15, std::string(360, 'c')},
+        {16, std::string(45, 'c')},  {17, std::string(360, 'c')}, {18, std::string(72, 'c')},
+        {19, std::string(60, 'c')},  {20, std::string(72, 'c')},  {21, "c"},
+        {22, "c"},                   {23, std::string(8, 'c') + "o"}, {24, "co"},
+        {25, std::string(10, 'c') + "o"}, {26, "cccc"},           {27, "cc"},
+        {28, "c"},                   {29, "cc"},
+    };
+    for (const auto& k : cases) {
+        CDrawObject shape = Plant(k.kind);
+        EXPECT_EQ(FigureShapes(Build(shape)), k.figures) << k.kind;
+    }
+    CDrawObject tree = Plant(27), tree29 = Plant(29);
+    EXPECT_TRUE(SamePath(Build(tree), Build(tree29)));
+}
+
+TEST_F(PlantOutlinesTest, NinePointLeafRunsThroughItsPointsWithASharpTip)
+{
+    GraphicsPath path;
+    const PointF base(10, 20);
+    CDrawObject::AddPlantLeaf(&path, base, 90, 100, CDrawObject::kPlantLeafNarrow);
+    // Nine cardinal segments of three points after the start, closed.
+    ASSERT_EQ(path.GetPointCount(), 28);
+    const auto& pts = path.Points();
+    const PointF tip = Polar(base, 100, 90);
+    EXPECT_NEAR(pts[0].X, base.X, 1e-4f);
+    EXPECT_NEAR(pts[3].X, Polar(base, 12, 55).X, 1e-3f);
+    EXPECT_NEAR(pts[3].Y, Polar(base, 12, 55).Y, 1e-3f);
+    EXPECT_NEAR(pts[12].Y, tip.Y, 1e-3f);
+    EXPECT_NEAR(pts[15].Y, tip.Y, 1e-3f);
+    // The chord between the doubled tip has no length, its tangents do: a sharp, not a flat, end.
+    const PointF before = Polar(base, 75, 80), after = Polar(base, 75, 100);
+    const float f = 0.5f / 3;
+    EXPECT_NEAR(pts[13].X, tip.X + (tip.X - before.X) * f, 1e-3f);
+    EXPECT_NEAR(pts[14].X, tip.X - (after.X - tip.X) * f, 1e-3f);
+    EXPECT_GT(std::fabs(pts[13].X - pts[14].X), 1.0f);
+}
+
+TEST_F(PlantOutlinesTest, TreeAndGridLeavesScaleAsDrawn)
+{
+    // The tree: crown tip h/2 - 0.5 w and trunk foot h/2 + 0.62 w below the top edge.
+    for (const float h : {80.0f, 120.0f, 200.0f}) {
+        CDrawObject tree = Plant(27);
+        const Gdiplus::RectF b = BoundsOf(Build(tree, 0, 0, 80, h));
+        EXPECT_NEAR(b.Y, h / 2 - 40, 0.01f) << h;
+        EXPECT_NEAR(b.Y + b.Height, h / 2 + 0.62f * 80, 0.01f) << h;
+    }
+    // Leaf1 and Leaf8: twice as wide gives twice the width at the same height.
+    for (int32_t kind : {21, 28}) {
+        CDrawObject leaf = Plant(kind);
+        const Gdiplus::RectF one = BoundsOf(Build(leaf, 0, 0, 120, 80));
+        const Gdiplus::RectF two = BoundsOf(Build(leaf, 0, 0, 240, 80));
+        EXPECT_NEAR(two.Width, 2 * one.Width, 0.01f) << kind;
+        EXPECT_NEAR(two.Height, one.Height, 0.01f) << kind;
+        EXPECT_NEAR(two.Y, one.Y, 0.01f) << kind;
+    }
+    // Leaf8's tip at the top edge on the centre line.
+    CDrawObject leaf8 = Plant(28);
+    EXPECT_TRUE(HasPointNear(Build(leaf8, 0, 0, 120, 80), 60, 0));
+}
+
 } // namespace
