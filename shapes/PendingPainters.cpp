@@ -32,4 +32,3 @@ void CDrawObject::FillLabEquipment2(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawLabEquipment2(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::Fill3DGeometryCube(Gdiplus::SolidBrush*, Gdiplus::Graphics*) {}
 void CDrawObject::Draw3DStructure(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}
-void CDrawObject::Draw3DDirectionMap(Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*, Gdiplus::Graphics*) {}

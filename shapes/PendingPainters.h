@@ -37,5 +37,4 @@ void FillLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void Fill3DGeometryCube(Gdiplus::SolidBrush* pBrush, Gdiplus::Graphics* pGraphics);
 void Draw3DStructure(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
-void Draw3DDirectionMap(Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid, Gdiplus::Graphics* pGraphics);
 

@@ -22,6 +22,18 @@ std::unique_ptr<Gdiplus::Bitmap> PaintCell(CDrawObject& shape, int width, int he
     return bitmap;
 }
 
+void ExpectProbes(const Gdiplus::Bitmap& cell, int margin, int32_t kind, const std::vector<KindProbes>& table)
+{
+    for (const KindProbes& k : table)
+        if (k.nKind == kind)
+            for (const ColorProbe& p : k.probes) {
+                Gdiplus::Color c;
+                cell.GetPixel(margin + p.x, margin + p.y, &c);
+                EXPECT_EQ(c.GetValue(), p.color)
+                    << "kind " << kind << " at " << p.x << "," << p.y << std::hex << " got " << c.GetValue();
+            }
+}
+
 void WriteSheet(const std::vector<std::unique_ptr<Gdiplus::Bitmap>>& cells, int columns, const char* part)
 {
     const char* file = std::getenv("ZELTO_GALLERY_PNG");

@@ -49,6 +49,19 @@ std::unique_ptr<Gdiplus::Bitmap> PaintCell(CDrawObject& shape, int width, int he
 // With ZELTO_GALLERY_PNG set to a file name, the cells `columns` to a row, each in a slot as
 // large as the largest cell, written there as one PNG; a non-empty `part` goes into the name
 // before the extension, so that several sheets of one run keep apart.
+// A point of the shape's own rectangle and the colour a kind shows there.
+struct ColorProbe {
+    int x, y;
+    Gdiplus::ARGB color;
+};
+struct KindProbes {
+    int32_t nKind;
+    std::vector<ColorProbe> probes;
+};
+// Checks the probes the table lists for `kind` on a cell whose shape starts `margin` units
+// from the cell's corner.
+void ExpectProbes(const Gdiplus::Bitmap& cell, int margin, int32_t kind, const std::vector<KindProbes>& table);
+
 void WriteSheet(const std::vector<std::unique_ptr<Gdiplus::Bitmap>>& cells, int columns, const char* part = "");
 
 } // namespace gallery

@@ -24,14 +24,6 @@ constexpr COLORREF kFill2 = RGB(250, 200, 0);
 constexpr ARGB kFill2Argb = 0xFFFAC800;
 
 // A point in the shape's own rectangle (0, 0, 120, 80) and the colour it shows.
-struct Probe {
-    int x, y;
-    ARGB color;
-};
-struct GalleryKind {
-    int32_t nKind;
-    std::vector<Probe> probes;
-};
 
 class StarShapeGalleryTest : public ::testing::Test {
 protected:
@@ -56,9 +48,9 @@ protected:
 constexpr ARGB kPaper = gallery::kPaper;
 
 // Probes worked out from the outlines on (0, 0, 120, 80): c = (60, 40), R = 40.
-const std::vector<GalleryKind>& StarProbes()
+const std::vector<gallery::KindProbes>& StarProbes()
 {
-    static const std::vector<GalleryKind> kinds = {
+    static const std::vector<gallery::KindProbes> kinds = {
         // Eight points, the first straight up, inner radius 26.
         {1, {{60, 40, kFillArgb}, {60, 4, kFillArgb}, {20, 5, kPaper}, {100, 75, kPaper}}},
         // The first ray points right: from 0.6 R out to R.
@@ -98,13 +90,7 @@ TEST_F(StarShapeGalleryTest, EveryStarKindPaintsWhereItsOutlineLies)
     for (int32_t kind = 1; kind <= 28; ++kind) {
         CDrawObject shape = Shape(kind);
         cells.push_back(Paint(shape));
-        for (const GalleryKind& k : StarProbes())
-            if (k.nKind == kind)
-                for (const Probe& p : k.probes) {
-                    const ARGB got = PixelAt(*cells.back(), kMargin + p.x, kMargin + p.y);
-                    EXPECT_EQ(got, p.color) << "kind " << kind << " at " << p.x << "," << p.y << std::hex
-                                            << " got " << got;
-                }
+        gallery::ExpectProbes(*cells.back(), kMargin, kind, StarProbes());
     }
     gallery::WriteSheet(cells, 7, "star");
 }
