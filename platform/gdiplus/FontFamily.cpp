@@ -190,6 +190,28 @@ QRawFont FontFamily::RawFont(INT style, REAL pixelSize) const
     return raw;
 }
 
+QRawFont FontFamily::DesignRawFont(INT style) const
+{
+    if (!m_valid)
+        return QRawFont();
+    // Every layout asks for it: resizing a face builds a new engine, so it is kept sized.
+    static QMutex mutex;
+    static QHash<QString, QRawFont> cache;
+    const QString key = m_resolved + QLatin1Char('/') + QString::number(style & (FontStyleBold | FontStyleItalic));
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = cache.constFind(key);
+        if (it != cache.constEnd())
+            return *it;
+    }
+    QRawFont raw = RawFont(style, 16);
+    if (raw.isValid() && raw.unitsPerEm() > 0)
+        raw.setPixelSize(raw.unitsPerEm());
+    QMutexLocker lock(&mutex);
+    cache.insert(key, raw);
+    return raw;
+}
+
 uint16_t FontFamily::GetEmHeight(INT style) const
 {
     const QRawFont raw = RawFont(style, 16);

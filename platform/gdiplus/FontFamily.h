@@ -41,6 +41,8 @@ public:
     // face whose codes go through a code-to-Unicode table.
     const QString& ResolvedFamily() const { return m_resolved; }
     QRawFont RawFont(INT style, REAL pixelSize) const;
+    // The face at its units-per-em size, where its metrics are whole design units.
+    QRawFont DesignRawFont(INT style) const;
     bool IsSymbolFace() const { return m_symbol; }
     // Maps a character of a symbol face to the Unicode character that draws it; 0 draws nothing.
     // Characters of other faces come back unchanged.

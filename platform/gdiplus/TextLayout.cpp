@@ -27,6 +27,56 @@ struct TextUnit {
     bool invisible = false;
 };
 
+// A character's glyph in a face and its advance at the face's design size.
+struct GlyphMetric {
+    quint32 glyph = 0;
+    REAL advance = 0;
+};
+
+QString FaceKey(const QRawFont& face)
+{
+    return face.familyName() + QLatin1Char('/') + face.styleName() + QLatin1Char('/') +
+           QString::number(face.weight()) + QLatin1Char('/') + QString::number(int(face.style()));
+}
+
+// Looking glyphs and advances up runs the face's programs again each time, and text is laid
+// out word by word from the same few characters: each face keeps what it has looked up.
+std::vector<GlyphMetric> DesignMetrics(const QRawFont& design, const std::vector<char32_t>& codes)
+{
+    static QMutex mutex;
+    static QHash<QString, QHash<char32_t, GlyphMetric>> faces;
+    constexpr qsizetype kMaxCodes = 65536;
+    std::vector<GlyphMetric> out(codes.size());
+    QMutexLocker lock(&mutex);
+    QHash<char32_t, GlyphMetric>& known = faces[FaceKey(design)];
+    if (known.size() > kMaxCodes)
+        known.clear();
+    QList<quint32> missing;
+    std::vector<char32_t> missingCodes;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const auto it = known.constFind(codes[i]);
+        if (it != known.constEnd()) {
+            out[i] = *it;
+            continue;
+        }
+        if (std::find(missingCodes.begin(), missingCodes.end(), codes[i]) != missingCodes.end())
+            continue;
+        const QList<quint32> one = design.glyphIndexesForString(QString::fromUcs4(&codes[i], 1));
+        missing.append(one.isEmpty() ? 0 : one.front());
+        missingCodes.push_back(codes[i]);
+    }
+    if (missingCodes.empty())
+        return out;
+    const QList<QPointF> advances = design.advancesForGlyphIndexes(missing, QRawFont::UseDesignMetrics);
+    for (size_t k = 0; k < missingCodes.size(); ++k) {
+        const qsizetype q = qsizetype(k);
+        known.insert(missingCodes[k], {missing[q], q < advances.size() ? REAL(advances[q].x()) : 0});
+    }
+    for (size_t i = 0; i < codes.size(); ++i)
+        out[i] = known.value(codes[i]);
+    return out;
+}
+
 std::vector<TextUnit> MakeUnits(const QString& text, const FontFamily& family, const QRawFont& raw, REAL scale,
                                 REAL emSize, REAL tabPitch)
 {
@@ -54,30 +104,23 @@ std::vector<TextUnit> MakeUnits(const QString& text, const FontFamily& family, c
         units.push_back(u);
     }
     // Glyphs and linear advances for the visible characters.
-    QString visible;
-    std::vector<size_t> owner;
-    for (size_t i = 0; i < units.size(); ++i) {
-        if (units[i].invisible && units[i].code != ' ')
+    const std::vector<GlyphMetric> metrics = [&] {
+        std::vector<char32_t> codes;
+        for (const TextUnit& u : units)
+            if (!u.invisible || u.code == ' ')
+                codes.push_back(u.code);
+        return DesignMetrics(raw, codes);
+    }();
+    size_t k = 0;
+    for (TextUnit& u : units) {
+        if (u.invisible && u.code != ' ')
             continue;
-        visible.append(QString::fromUcs4(&units[i].code, 1));
-        owner.push_back(i);
-    }
-    QList<quint32> glyphs = raw.glyphIndexesForString(visible);
-    if (size_t(glyphs.size()) != owner.size()) {
-        glyphs.clear();
-        for (size_t i : owner) {
-            const QList<quint32> one = raw.glyphIndexesForString(QString::fromUcs4(&units[i].code, 1));
-            glyphs.append(one.isEmpty() ? 0 : one.front());
-        }
-    }
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    for (size_t k = 0; k < owner.size() && k < size_t(glyphs.size()); ++k) {
-        TextUnit& u = units[owner[k]];
-        u.glyph = glyphs[qsizetype(k)];
+        const GlyphMetric& m = metrics[k++];
+        u.glyph = m.glyph;
         // A character the face lacks keeps its advance but draws no box.
         if (u.glyph == 0 && u.code != ' ')
             u.invisible = true;
-        u.advance = k < size_t(advances.size()) ? REAL(advances[qsizetype(k)].x()) * scale : 0;
+        u.advance = m.advance * scale;
     }
     const REAL tab = tabPitch > 0 ? tabPitch : 4 * emSize;
     for (TextUnit& u : units)
@@ -191,13 +234,10 @@ Status TextLayout::LayOut(const QString& text, const FontFamily* family, INT sty
         return LayOutVertical(text, family, style, emSize, box, atPoint, fmt);
     // Metrics and advances come from the face at its design size, where they are whole
     // units, scaled linearly: at the em size Qt would round them to 1/64 pixel.
-    m_design = family->RawFont(style, 16);
+    m_design = family->DesignRawFont(style);
     if (!m_design.isValid() || m_design.unitsPerEm() <= 0)
         return FontFamilyNotFound;
-    m_design.setPixelSize(m_design.unitsPerEm());
     m_scale = emSize / REAL(m_design.unitsPerEm());
-    m_raw = m_design;
-    m_raw.setPixelSize(qreal(emSize));
     m_emSize = emSize;
     m_style = style;
     m_padding = fmt.IsTypographic() ? 0.0f : emSize / 6.0f;
@@ -339,32 +379,50 @@ namespace {
 
 // Loading a glyph's outline runs the face's programs again each time: the outlines of the
 // design-size faces are kept, as text is drawn word by word from the same few glyphs.
-QPainterPath DesignGlyphPath(const QRawFont& design, quint32 index)
-{
-    static QMutex mutex;
-    static QHash<QString, QPainterPath> outlines;
-    constexpr qsizetype kMaxOutlines = 8192;
-    const QString key = design.familyName() + QLatin1Char('/') + design.styleName() + QLatin1Char('/') +
-                        QString::number(design.weight()) + QLatin1Char('/') + QString::number(int(design.style())) +
-                        QLatin1Char('/') + QString::number(index);
-    QMutexLocker lock(&mutex);
-    const auto it = outlines.constFind(key);
-    if (it != outlines.constEnd())
+class DesignOutlines {
+public:
+    explicit DesignOutlines(const QRawFont& design) : m_design(design), m_lock(&Mutex())
+    {
+        QHash<quint32, QPainterPath>& outlines = Faces()[FaceKey(design)];
+        if (outlines.size() >= kMaxOutlines)
+            outlines.clear();
+        m_outlines = &outlines;
+    }
+    const QPainterPath& Glyph(quint32 index)
+    {
+        auto it = m_outlines->find(index);
+        if (it == m_outlines->end())
+            it = m_outlines->insert(index, m_design.pathForGlyph(index));
         return *it;
-    const QPainterPath path = design.pathForGlyph(index);
-    if (outlines.size() >= kMaxOutlines)
-        outlines.clear();
-    outlines.insert(key, path);
-    return path;
-}
+    }
+
+private:
+    static constexpr qsizetype kMaxOutlines = 8192;
+    static QMutex& Mutex()
+    {
+        static QMutex mutex;
+        return mutex;
+    }
+    static QHash<QString, QHash<quint32, QPainterPath>>& Faces()
+    {
+        static QHash<QString, QHash<quint32, QPainterPath>> faces;
+        return faces;
+    }
+    const QRawFont& m_design;
+    QMutexLocker<QMutex> m_lock;
+    QHash<quint32, QPainterPath>* m_outlines = nullptr;
+};
 
 }
 
 QPainterPath TextLayout::GlyphOutlines() const
 {
     QPainterPath out;
+    if (m_glyphs.empty())
+        return out;
+    DesignOutlines outlines(m_design);
     for (const Glyph& g : m_glyphs) {
-        const QPainterPath glyph = DesignGlyphPath(m_design, g.index);
+        const QPainterPath& glyph = outlines.Glyph(g.index);
         if (!glyph.isEmpty())
             out.addPath(g.turned ? QTransform(0, m_scale, -m_scale, 0, g.position.X, g.position.Y).map(glyph)
                                  : QTransform(m_scale, 0, 0, m_scale, g.position.X, g.position.Y).map(glyph));
@@ -376,7 +434,7 @@ std::vector<RectF> TextLayout::Decorations() const
 {
     std::vector<RectF> bars;
     const bool vertical = !m_glyphs.empty() && m_glyphs.front().turned;
-    if (!m_raw.isValid() || vertical || !(m_style & (FontStyleUnderline | FontStyleStrikeout)))
+    if (!m_design.isValid() || vertical || !(m_style & (FontStyleUnderline | FontStyleStrikeout)))
         return bars;
     const REAL thickness = std::max(REAL(m_design.lineThickness()) * m_scale, m_emSize / 20.0f);
     for (const Line& line : m_lines) {

@@ -51,7 +51,13 @@ public:
     const std::vector<Glyph>& Glyphs() const { return m_glyphs; }
     const std::vector<Line>& Lines() const { return m_lines; }
     // The face at the em size in world units.
-    const QRawFont& RawFont() const { return m_raw; }
+    QRawFont RawFont() const
+    {
+        QRawFont raw = m_design;
+        if (raw.isValid())
+            raw.setPixelSize(qreal(m_emSize));
+        return raw;
+    }
     REAL EmSize() const { return m_emSize; }
     REAL LineHeight() const { return m_lineHeight; }
     REAL Padding() const { return m_padding; }
@@ -78,7 +84,6 @@ private:
                           bool atPoint, const StringFormat& format);
     void Clear();
 
-    QRawFont m_raw;
     QRawFont m_design; // the face at its units-per-em size
     REAL m_scale = 0;  // world units per design unit
     std::vector<Glyph> m_glyphs;
