@@ -30,8 +30,8 @@ inline constexpr double kCoordinate = 1.0e9;
 inline constexpr double kAnchor = 2.1e9;
 // Widths, depths, offsets, tile sizes and radii: ten times the largest page side.
 inline constexpr double kSize = 1.0e6;
-// Pen widths: a hundred inches. Wider pens take the painter seconds to stroke.
-inline constexpr double kLineWidth = 1.0e4;
+// Pen widths: ten inches. Wider pens over outlines of many points take the painter seconds.
+inline constexpr double kLineWidth = 1000.0;
 // Shadow offsets, which are also blur radii and the stroke count of soft shadows and glows:
 // a little above the most the shadow dialogs offer (150).
 inline constexpr double kShadow = 200.0;

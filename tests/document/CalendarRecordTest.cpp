@@ -225,7 +225,7 @@ TEST(CalendarRecord, DamagedValuesAreHeldInRange)
         {0, Stored::Int, -2000000000, [](const CCalendarObject& s) { return double(s.m_rcBounds.left); }, -1e9},
         {1800, Stored::Int, 2000000000, [](const CCalendarObject& s) { return double(s.m_rcGroup.bottom); }, 1e9},
         {1328, Stored::Float, std::numeric_limits<double>::infinity(),
-         [](const CCalendarObject& s) { return double(s.m_fLineWidth); }, 1e4},
+         [](const CCalendarObject& s) { return double(s.m_fLineWidth); }, 1e3},
         {1352, Stored::Int, 2000000000, [](const CCalendarObject& s) { return double(s.m_nTitleFontSize); }, 1000},
         {1356, Stored::Int, -5, [](const CCalendarObject& s) { return double(s.m_nWeekdayFontSize); }, 0},
         {1768, Stored::Int, 99999, [](const CCalendarObject& s) { return double(s.m_nDayFontSize); }, 1000},

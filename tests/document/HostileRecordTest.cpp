@@ -137,7 +137,7 @@ TEST(HostileRecord, ValuesOutsideTheirRangeOpenAsTheNearestOneTheReadmeNames)
         {"m_rcBounds.right", 548, false, double(INT32_MAX), 1.0e9},
         {"m_ptAnchor.x", 568, false, double(INT32_MIN), -2.1e9},
         {"m_ptAnchor.y", 572, false, 2.0e9, 2.0e9},
-        {"m_fLineWidth", 592, true, kInf, 1.0e4},
+        {"m_fLineWidth", 592, true, kInf, 1000.0},
         {"m_fLineWidth", 592, true, kNaN, 0.0},
         {"m_nShadowOffsetX", 700, false, double(INT32_MAX), 200.0},
         {"m_nPatternTileW", 1464, false, double(INT32_MAX), 1.0e6},

@@ -210,7 +210,7 @@ TEST(ImageRecord, DamagedValuesAreHeldInRange)
         {1240, Stored::Int, 2000000000, [](const CImageObject& s) { return double(s.m_nImageShadowSize); }, 1e6},
         {1208, Stored::Int, 2000000000, [](const CImageObject& s) { return double(s.m_edgeFade.nDepth); }, 1e6},
         {1176, Stored::Int, -2000000000, [](const CImageObject& s) { return double(s.m_nTornEdgeSize); }, -1e6},
-        {1164, Stored::Int, 50000, [](const CImageObject& s) { return double(s.m_fLineWidth); }, 1e4},
+        {1164, Stored::Int, 50000, [](const CImageObject& s) { return double(s.m_fLineWidth); }, 1e3},
         {1180, Stored::Float, std::numeric_limits<double>::quiet_NaN(),
          [](const CImageObject& s) { return double(s.m_fGammaR); }, 0.0},
         {1068, Stored::Float, std::numeric_limits<double>::infinity(),
