@@ -113,6 +113,7 @@ public:
     // The common shapes (category 1) and the catalogue's builders, by category.
 #include "shapes/CommonShapeOutlines.h"
 #include "shapes/catalog/CatalogFrame.h"
+#include "shapes/catalog/WidgetPainters.h"
 #include "shapes/catalog/BlockArrowheadOutlines.h"
 #include "shapes/catalog/StarShapeOutlines.h"
 #include "shapes/catalog/BannerOutlines.h"

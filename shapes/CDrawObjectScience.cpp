@@ -337,14 +337,8 @@ void CDrawObject::Draw2DGeometry(Graphics* pGraphics, Gdiplus::Pen* pPen)
     }
 
     static constexpr int32_t kAnchoredKinds[] = {2, 3, 4, 5, 8, 9, 10};
-    if (m_bSelected && std::find(std::begin(kAnchoredKinds), std::end(kAnchoredKinds), kind) != std::end(kAnchoredKinds)) {
-        const PointF diamond[4] = {PointF(float(ax), float(ay - 4)), PointF(float(ax + 4), float(ay)),
-                                   PointF(float(ax), float(ay + 4)), PointF(float(ax - 4), float(ay))};
-        Gdiplus::SolidBrush red{Gdiplus::Color(255, 255, 0, 0)};
-        pGraphics->FillPolygon(&red, diamond, 4);
-        if (pPen)
-            pGraphics->DrawPolygon(pPen, diamond, 4);
-    }
+    if (std::find(std::begin(kAnchoredKinds), std::end(kAnchoredKinds), kind) != std::end(kAnchoredKinds))
+        DrawAnchorMarker(pGraphics, pPen);
 }
 
 void CDrawObject::Draw3DGeometry(Graphics* pGraphics, Gdiplus::Pen* pPen)

@@ -357,8 +357,5 @@ void CDrawObject::BuildCommonShapeBalloonPath(GraphicsPath* pPath, float x, floa
 
 void CDrawObject::BuildCommonShapeSliderPath(GraphicsPath* pPath)
 {
-    const int32_t top = ClampToInt(int64_t(m_rcBounds.top) + (int64_t(m_rcBounds.bottom) - m_rcBounds.top) / 2 - 1);
-    pPath->AddArc(m_rcBounds.left, top, 3, 3, 90.0f, 180.0f);
-    pPath->AddArc(ClampToInt(int64_t(m_rcBounds.right) - 3), top, 3, 3, -90.0f, 180.0f);
-    pPath->CloseFigure();
+    AppendSliderTrack(pPath, m_rcBounds.right);
 }

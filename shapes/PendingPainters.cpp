@@ -1,15 +1,6 @@
 // Painters of steps still to come: each paints nothing until its step is written.
 #include "shapes/CDrawObject.h"
 
-void CDrawObject::FillCommonShapeScrollBar(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawCommonShapeScrollBar(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillCommonShapeTrackBar(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawCommonShapeTrackBar(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillCommonShapePercentBar(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawCommonShapePercentBar(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillCommonShapeSlider(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawCommonShapeSlider(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::DrawCommonShapeGauge(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillBuilding(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawBuilding(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillSymbol(Gdiplus::Graphics*, Gdiplus::Brush*) {}

@@ -2,17 +2,6 @@
 // names and whose own steps (later common kinds, the catalogue families) have not been
 // written yet: each paints nothing until then.
 
-// The widget kinds of the common shapes.
-void FillCommonShapeScrollBar(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawCommonShapeScrollBar(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void FillCommonShapeTrackBar(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawCommonShapeTrackBar(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void FillCommonShapePercentBar(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawCommonShapePercentBar(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void FillCommonShapeSlider(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawCommonShapeSlider(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void DrawCommonShapeGauge(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-
 // The catalogue families.
 void FillBuilding(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawBuilding(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
