@@ -268,6 +268,13 @@ public:
     // A 300 x 100 paragraph text frame at the page point, selected and current, as one
     // creation step; back to mode 0. Returns TRUE.
     BOOL PlaceTextFrame(int32_t x, int32_t y);
+    // A grid table of the tool command's design at a page point (negative points become the
+    // page corner), 5 x 5 cells unless the design sets its counts; `bAsk` is for the table
+    // design dialog, which this build does not have, so the counts stay 5 x 5.
+    BOOL CreateGridTableAt(BOOL bAsk, int32_t x, int32_t y);
+    // A template table of the tool command's kind at a page point, in its default size,
+    // made current and selected; the former current object becomes the second object.
+    BOOL PlaceTable(int32_t x, int32_t y);
     // Plain Text (935): the next press on the page places a text frame.
     void OnInsertText();
     // The calendar tool (mode 12): the page's holidays and names from the profile, then the

@@ -7,6 +7,7 @@
 #include "core/FloatToInt.h"
 #include "document/CZeltoDoc.h"
 #include "shapes/CDrawObject.h"
+#include "table/CTableObject.h"
 #include "text/CTextObject.h"
 #include "view/NewShapeExtents.h"
 #include "view/ViewSettings.h"
@@ -195,4 +196,67 @@ void CZeltoView::AddCalendarNames(CDiagramObject* pObject)
         LoadCalendarNames();
     calendar->m_astrMonthNames.Append(m_astrMonths);
     calendar->m_astrWeekdayNames.Append(m_astrWeekdays);
+}
+
+BOOL CZeltoView::CreateGridTableAt(BOOL, int32_t x, int32_t y)
+{
+    if (x < 0 || y < 0)
+        x = y = 0;
+    const int32_t kind = m_nToolCommand;
+    int32_t rows = 5, columns = 5;
+    // A design whose preset sets the counts gets them before its cells are built.
+    if ((kind >= 23 && kind <= 32) || kind == 36) {
+        CTableObject probe;
+        probe.m_nRows = rows;
+        probe.m_nColumns = columns;
+        probe.ApplyDesign(kind);
+        rows = probe.m_nRows;
+        columns = probe.m_nColumns;
+    }
+    auto* table = new CTableObject;
+    table->m_nTableKind = kind;
+    table->m_nRows = rows;
+    table->m_nColumns = columns;
+    const int64_t x0 = x, y0 = y;
+    int64_t right = x0 + 100 * int64_t(columns), bottom = y0 + 25 * int64_t(rows);
+    if (kind >= 19 && kind <= 26) {
+        right = x0 + 40 * int64_t(columns) + 100;
+        bottom = y0 + 40 * int64_t(rows) + 100;
+    } else if (kind == 27) {
+        right = x0 + 40 * int64_t(columns) + 100;
+        bottom = y0 + 40 * int64_t(rows);
+    } else if (kind == 28) {
+        right = x0 + 40 * int64_t(columns);
+        bottom = y0 + 40 * int64_t(rows) + 100;
+    } else if (kind == 35 || kind == 36) {
+        bottom = y0 + (right - x0);
+    }
+    table->m_rcBounds = CRect(x, y, ClampToInt(right), ClampToInt(bottom));
+    if (kind < 34)
+        table->CreateDefaultCells();
+    else
+        table->CreateEmptyCells();
+    table->ApplyDesign(kind);
+    AddCreatedObject(table, false);
+    m_nToolMode = 0;
+    return TRUE;
+}
+
+BOOL CZeltoView::PlaceTable(int32_t x, int32_t y)
+{
+    auto* table = new CTableObject;
+    table->m_rcBounds = CRect(x, y, ClampToInt(int64_t(x) + 90), ClampToInt(int64_t(y) + 45));
+    table->m_nTableKind = m_nToolCommand;
+    table->SetDefaultSize();
+    table->m_bNoTitle = TRUE;
+    table->m_bNoColumnHeadings = FALSE;
+    table->m_bTotalRow = FALSE;
+    table->m_bTotalColumn = FALSE;
+    table->ApplyDesign(m_nToolCommand);
+    m_pSecondObject = m_pCurrent;
+    table->CreateEmptyCells();
+    table->m_bSelected = TRUE;
+    AddCreatedObject(table);
+    m_nToolMode = 0;
+    return TRUE;
 }

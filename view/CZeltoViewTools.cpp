@@ -153,6 +153,12 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     case 12:
         PlaceCalendarTool(p.x, p.y);
         return;
+    case 14:
+        PlaceTable(p.x, p.y);
+        return;
+    case 15:
+        CreateGridTableAt(TRUE, p.x, p.y);
+        return;
     case 25:
         // The crop tool: a press inside its rectangle tracks it, one outside leaves the tool.
         if (m_rcPageClip.IsRectEmpty())
@@ -433,6 +439,13 @@ void CZeltoView::DropShapeAt(int32_t category, int32_t x, int32_t y)
     case 6:
     case 8:
         CreateShape(box.left, box.top, box.right, box.bottom);
+        break;
+    case 9:
+    case 12:
+        PlaceTable(box.left, box.top);
+        break;
+    case 13:
+        CreateGridTableAt(FALSE, box.left, box.top);
         break;
     case 15:
         if (category == 68)
