@@ -5,9 +5,12 @@
 // them (tools/DocumentSeeds.cpp) and the mutation test damages them.
 #include "core/ObjectStyleTypes.h"
 #include "document/CZeltoDoc.h"
+#include "calendar/CCalendarObject.h"
+#include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
 #include "shapes/CDrawObject.h"
 #include "table/CTableObject.h"
+#include "text/CTextObject.h"
 #include "view/CZeltoView.h"
 
 #include <QByteArray>
@@ -172,10 +175,58 @@ inline QByteArray Tables()
     });
 }
 
+// Texts: a justified paragraph frame and a text on a circle, so both layouts read their fields.
+inline QByteArray Texts()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        auto* paragraph = new CTextObject;
+        paragraph->m_rcBounds = CRect(20, 20, 320, 120);
+        paragraph->m_strText = CString(QStringLiteral("Seed text that wraps over\r\nmore than one line."));
+        paragraph->m_nAlign = 3;
+        paragraph->m_nPage = page.m_nPageIndex;
+        page.m_objects.AddTail(paragraph);
+        auto* curved = new CTextObject(*paragraph);
+        curved->m_rcBounds = CRect(20, 150, 220, 350);
+        curved->m_nTextMode = 2;
+        page.m_objects.AddTail(curved);
+    });
+}
+
+// Curves: a closed polyline and a typed Bezier path, so the point and type arrays are present.
+inline QByteArray Curves()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        Gdiplus::PointF zigzag[] = {{10, 10}, {60, 40}, {110, 10}, {160, 40}, {10, 10}};
+        auto* polyline = new CCurveObject(zigzag, 5, CURVE_POLYLINE, 0, 2.0f, 0, RGB(0, 0, 0), RGB(200, 220, 255));
+        polyline->m_nPage = page.m_nPageIndex;
+        page.m_objects.AddTail(polyline);
+        const Gdiplus::PointF bezier[] = {{200, 200}, {240, 150}, {300, 250}, {340, 200}};
+        const BYTE types[] = {Gdiplus::PathPointTypeStart, Gdiplus::PathPointTypeBezier, Gdiplus::PathPointTypeBezier,
+                              Gdiplus::PathPointTypeBezier};
+        auto* typed = new CCurveObject(bezier, types, 4, 1.5f, 0, RGB(40, 40, 40), 200, 150, 340, 250);
+        typed->m_nPage = page.m_nPageIndex;
+        page.m_objects.AddTail(typed);
+    });
+}
+
+// Calendars: one month, so the record's date and holiday fields are read.
+inline QByteArray Calendars()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        auto* month = new CCalendarObject;
+        month->m_rcBounds = CRect(20, 20, 320, 260);
+        month->m_nYear = 2026;
+        month->m_nMonth = 12;
+        month->m_nPage = page.m_nPageIndex;
+        page.m_objects.AddTail(month);
+    });
+}
+
 inline std::vector<SeedDocument> All()
 {
     return {{"solids.qzp", Solids()}, {"fills.qzp", Fills()}, {"effects.qzp", Effects()}, {"images.qzp", Images()},
-            {"tables.qzp", Tables()}};
+            {"tables.qzp", Tables()}, {"texts.qzp", Texts()}, {"curves.qzp", Curves()},
+            {"calendars.qzp", Calendars()}};
 }
 
 } // namespace seeds
