@@ -103,6 +103,13 @@ public:
     void DrawColumnHeadings(Gdiplus::Graphics* pGraphics);
     void DrawRowHeadings(Gdiplus::Graphics* pGraphics);
     void DrawCellTexts(Gdiplus::Graphics* pGraphics);
+    // The texts of the flowchart kinds; the form table's every cell (fill, symbol or text) in
+    // its cell rectangle.
+    void DrawFlowchartText(Gdiplus::Graphics* pGraphics);
+    void DrawFormTableTexts(Gdiplus::Graphics* pGraphics);
+    // What the graphics shows, in its world coordinates, grown by `margin` and two device
+    // pixels; everything when it cannot tell.
+    static Gdiplus::RectF VisibleArea(Gdiplus::Graphics* pGraphics, float margin);
     // Whether the texts of a data column (bColumn) or data row may be summed: digits and
     // points only, empty texts included.
     BOOL IsNumericLine(int32_t nIndex, BOOL bColumn) const;
@@ -110,6 +117,15 @@ public:
     static QString FormatTotal(double sum);
     // The number at the start of a cell text, 0 when there is none.
     static double LeadingNumber(const char16_t* text);
+
+    // The table's own clipboard of whole rows or columns (CTableObjectClipboard.cpp).
+    // Whether whole rows (1) or whole columns (2) are selected.
+    BOOL HasRowOrColumnSelection() const { return m_nSelType == 1 || m_nSelType == 2; }
+    // Copies the names and cell texts of the selected rows or columns into the clipboard
+    // arrays; with `bCut` they are emptied after being copied.
+    void CopySelection(BOOL bCut);
+    // Writes the clipboard into the selected rows or columns, in order, until either runs out.
+    void PasteSelection();
 
     // Own fields, in the record's order.
     CString m_strTitle = CString(QStringLiteral("Double click to add table title"));

@@ -437,11 +437,15 @@ void CTableObject::DrawFormTable(Graphics* g)
         s += m_pColumns[j].fWidth;
         g->DrawLine(&pen, s, y, s, y + H);
     }
+    // Rows of a long form beyond what the graphics shows draw no line.
+    const RectF visible = VisibleArea(g, std::abs(pen.GetWidth()));
     int32_t t = I(y);
     for (int32_t i = 0; i + 1 < m_nRows; ++i) {
         t = I(float(t) + m_pRows[i].fHeight);
-        g->DrawLine(&pen, x, float(t), x + W, float(t));
+        if (float(t) >= visible.Y && float(t) <= visible.GetBottom())
+            g->DrawLine(&pen, x, float(t), x + W, float(t));
     }
+    DrawFlowchartText(g);
     Gdiplus::Pen outer(Opaque(m_clrLine), float(m_nLineWidth));
     if (m_bBorder) {
         g->DrawRectangle(&outer, x, y, W, H);

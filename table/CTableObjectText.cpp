@@ -8,6 +8,8 @@
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/StringFormat.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -311,23 +313,54 @@ void DrawTotalColumn(CTableObject& table, Graphics* g, PassFonts& fonts, const G
 
 } // namespace
 
+namespace {
+
+// What every cell of a text pass is drawn with: the cell font, its sizes and styles made once
+// each, and the outline pen of filled cells.
+struct CellPass {
+    explicit CellPass(const CTableObject& t)
+        : face(t.m_strCellFont.ToQString()), size(float(t.m_nCellFontSize)),
+          defaultFont(fonts.Get(face, size, FaceStyle(t.m_bCellBold, t.m_bCellItalic))),
+          pen(Color::FromCOLORREF(t.m_clrHorzLine), float(t.m_nHorzLineWidth)), defaultColor(t.m_clrCellText)
+    {
+    }
+    PassFonts fonts;
+    QString face;
+    float size;
+    const Gdiplus::Font* defaultFont;
+    Gdiplus::Pen pen;
+    COLORREF defaultColor;
+};
+
+// One cell in its rectangle: its fill, then its symbol or its text in the pass's font, or in
+// its own style and colour when it has one.
+void DrawCell(Graphics* g, CellPass& pass, const TableCellRecord& c, const RectF& r, const Gdiplus::StringFormat& format)
+{
+    if (c.bFill)
+        FillCell(g, r, c.clrFill, pass.pen);
+    if (c.bSymbol && c.nSymbolFont != 0) {
+        const QString symbol = QString(QChar(char16_t(c.nCharCode & 0xFFFF)));
+        Text(g, symbol, pass.fonts.Get(SymbolFace(c.nSymbolFont), pass.size + float(c.nSymbolSize), 0), r, format, c.clrText);
+    } else if (c.nStyle == 0 && c.clrText == 0 && !c.bUnderline && c.nSymbolSize == 0) {
+        Text(g, FixedText(c.szText), pass.defaultFont, r, format, pass.defaultColor);
+    } else {
+        const int32_t style = StyleOf(c.nStyle) | (c.bUnderline ? Gdiplus::FontStyleUnderline : 0);
+        Text(g, FixedText(c.szText), pass.fonts.Get(pass.face, pass.size + float(c.nSymbolSize), style), r, format, c.clrText);
+    }
+}
+
+} // namespace
+
 void CTableObject::DrawCellTexts(Graphics* g)
 {
     if (!HasArrays())
         return;
-    PassFonts fonts;
-    const QString face = m_strCellFont.ToQString();
-    const float size = float(m_nCellFontSize);
-    const Gdiplus::Font* defaultFont = fonts.Get(face, size, FaceStyle(m_bCellBold, m_bCellItalic));
-    const Gdiplus::Pen pen(Color::FromCOLORREF(m_clrHorzLine), float(m_nHorzLineWidth));
+    CellPass pass(*this);
     Gdiplus::StringFormat format;
     const int32_t hc = m_bRowHeadings ? 1 : 0;
     const int32_t hr = m_bNoColumnHeadings ? 0 : 1;
     const float X = m_fGridX, Y = m_fGridY, H = float(m_nGridHeight);
     const int32_t lastColumn = m_bTotalColumn ? m_nColumns - 2 : m_nColumns - 1;
-    auto styled = [&](const TableCellRecord& c, float extra) {
-        return fonts.Get(face, size + extra, StyleOf(c.nStyle) | (c.bUnderline ? Gdiplus::FontStyleUnderline : 0));
-    };
     float x = X;
     for (int32_t j = 0; j < hc && j < m_nColumns; ++j)
         x += m_pColumns[j].fWidth;
@@ -349,26 +382,66 @@ void CTableObject::DrawCellTexts(Graphics* g)
                     sum += LeadingNumber(CellAt(k, l)->szText);
                 const RectF r(x, Y + H - h, w, h);
                 if (c.bFill)
-                    FillCell(g, r, c.clrFill, pen);
-                Text(g, FormatTotal(sum), styled(c, 0.0f), r, format, m_clrCellText);
+                    FillCell(g, r, c.clrFill, pass.pen);
+                const int32_t style = StyleOf(c.nStyle) | (c.bUnderline ? Gdiplus::FontStyleUnderline : 0);
+                Text(g, FormatTotal(sum), pass.fonts.Get(pass.face, pass.size, style), r, format, m_clrCellText);
             } else {
-                const RectF r(x, y, w, h);
-                if (c.bFill)
-                    FillCell(g, r, c.clrFill, pen);
-                if (c.bSymbol && c.nSymbolFont != 0) {
-                    const QString symbol = QString(QChar(char16_t(c.nCharCode & 0xFFFF)));
-                    Text(g, symbol, fonts.Get(SymbolFace(c.nSymbolFont), size + float(c.nSymbolSize), 0), r, format, c.clrText);
-                } else if (c.nStyle == 0 && c.clrText == 0 && !c.bUnderline && c.nSymbolSize == 0) {
-                    Text(g, FixedText(c.szText), defaultFont, r, format, m_clrCellText);
-                } else {
-                    Text(g, FixedText(c.szText), styled(c, float(c.nSymbolSize)), r, format, c.clrText);
-                }
+                DrawCell(g, pass, c, RectF(x, y, w, h), format);
             }
             y += h;
         }
         x += w;
     }
     if (m_bTotalColumn)
-        DrawTotalColumn(*this, g, fonts, pen);
+        DrawTotalColumn(*this, g, pass.fonts, pass.pen);
 }
 
+Gdiplus::RectF CTableObject::VisibleArea(Graphics* g, float margin)
+{
+    RectF visible;
+    if (g->GetVisibleClipBounds(&visible) != Gdiplus::Ok)
+        return RectF(-1e30f, -1e30f, 2e30f, 2e30f);
+    // Two device pixels more for smoothed edges, however the world is scaled.
+    Gdiplus::PointF pixel[] = {{0, 0}, {2, 2}};
+    g->TransformPoints(Gdiplus::CoordinateSpaceWorld, Gdiplus::CoordinateSpaceDevice, pixel, 2);
+    const float fringe = std::max(std::abs(pixel[1].X - pixel[0].X), std::abs(pixel[1].Y - pixel[0].Y));
+    const float grow = std::isfinite(fringe) ? margin + fringe : 1e30f;
+    visible.Inflate(grow, grow);
+    return visible;
+}
+
+void CTableObject::DrawFlowchartText(Graphics* g)
+{
+    if (m_nTableKind == 752)
+        DrawFormTableTexts(g);
+}
+
+void CTableObject::DrawFormTableTexts(Graphics* g)
+{
+    if (!HasArrays())
+        return;
+    CellPass pass(*this);
+    Gdiplus::StringFormat format;
+    // Long forms are painted a screenful at a time: rows and columns wholly outside what the
+    // graphics shows are passed over.
+    // Filled cells are outlined: their pen reaches past the cell by half its width.
+    const RectF visible = VisibleArea(g, std::abs(float(m_nHorzLineWidth)));
+    float y = m_fGridY;
+    for (int32_t r = 0; r < m_nRows && y <= visible.GetBottom(); ++r) {
+        const float h = m_pRows[r].fHeight;
+        if (y + h >= visible.Y) {
+            float x = m_fGridX;
+            for (int32_t c = 0; c < m_nColumns && x <= visible.GetRight(); ++c) {
+                const float w = m_pColumns[c].fWidth;
+                if (x + w >= visible.X) {
+                    const TableCellRecord& cell = *CellAt(r, c);
+                    format.SetAlignment(Horizontal(cell.bOwnAlign ? cell.nAlign : m_pColumns[c].nAlign));
+                    format.SetLineAlignment(Vertical(cell.nVAlign));
+                    DrawCell(g, pass, cell, RectF(x, y, w, h), format);
+                }
+                x += w;
+            }
+        }
+        y += h;
+    }
+}

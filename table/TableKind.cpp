@@ -19,6 +19,28 @@ int32_t TableSelection(const CDiagramObject& object)
     return table ? table->m_nSelType : 0;
 }
 
+// The view's copy and cut of whole rows or columns: the clip state (1 copy, 2 cut) and the
+// copied range are kept with the cells.
+void CopyTableSelection(CDiagramObject& object, BOOL clear)
+{
+    auto* table = dynamic_cast<CTableObject*>(&object);
+    if (!table)
+        return;
+    table->m_nClipState = clear ? 2 : 1;
+    table->m_nClipFirst = table->m_nSelFirst;
+    table->m_nClipLast = table->m_nSelLast;
+    table->CopySelection(clear);
+}
+
+void PasteTableSelection(CDiagramObject& object)
+{
+    auto* table = dynamic_cast<CTableObject*>(&object);
+    if (!table)
+        return;
+    table->PasteSelection();
+    table->m_nSelType = 0;
+}
+
 ObjectFacts TableFacts(const CDiagramObject& object)
 {
     ObjectFacts facts;
@@ -31,6 +53,8 @@ constexpr ObjectEditOps kTableOps = [] {
     ObjectEditOps ops;
     ops.setRect = &SetTableRect;
     ops.tableSelection = &TableSelection;
+    ops.tableCopySelection = &CopyTableSelection;
+    ops.tablePasteSelection = &PasteTableSelection;
     return ops;
 }();
 

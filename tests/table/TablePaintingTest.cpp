@@ -170,3 +170,43 @@ TEST(TablePainting, FormTableInnerLines)
     for (const GraphicsCall& c : lines)
         EXPECT_EQ(c.penColor, 0xFF000000u);
 }
+
+namespace {
+
+class CroppedPageView : public FakePageView {
+public:
+    CRect GetPageClipRect() const override { return m_rcCrop; }
+    CRect m_rcCrop;
+};
+
+} // namespace
+
+TEST(TablePainting, ACropRectangleThatMeetsTheTableClipsIt)
+{
+    struct Case {
+        const char* what;
+        CRect crop;
+        bool clipped;
+    };
+    static constexpr Case kCases[] = {
+        {"overlapping the table", CRect(150, 0, 250, 120), true},
+        {"inside the table", CRect(120, 60, 140, 80), true},
+        {"beside the table", CRect(400, 400, 500, 500), false},
+        {"empty", CRect(), false},
+    };
+    for (const Case& k : kCases) {
+        CroppedPageView view;
+        view.m_rcCrop = k.crop;
+        auto t = Grid(1);
+        Painted p;
+        t->DrawOnView(&p.graphics);
+        const auto lines = p.recorder.Named("DrawLine");
+        ASSERT_FALSE(lines.empty()) << k.what;
+        for (const GraphicsCall& c : lines) {
+            if (k.clipped)
+                EXPECT_EQ(c.clipBounds, QRectF(k.crop.left, k.crop.top, k.crop.Width(), k.crop.Height())) << k.what;
+            else
+                EXPECT_TRUE(c.clipBounds.isNull()) << k.what;
+        }
+    }
+}

@@ -163,3 +163,91 @@ TEST(TableText, SpanWhoseMajorEqualsTheNameFillsTheHeading)
     }
     EXPECT_EQ(major, 1) << "a name equal to its major text is not drawn";
 }
+
+namespace {
+
+// A form table of `rows` x 2 cells of 100 x 20 at (10, 10).
+std::unique_ptr<CTableObject> Form(int rows)
+{
+    auto t = std::make_unique<CTableObject>();
+    t->ApplyDesign(752);
+    t->m_rcBounds = CRect(10, 10, 210, 10 + 20 * rows);
+    t->m_nRows = rows;
+    t->m_nColumns = 2;
+    t->CreateEmptyCells();
+    for (int r = 0; r < rows; ++r)
+        t->m_pRows[r].fHeight = 20.0f;
+    for (int c = 0; c < 2; ++c)
+        t->m_pColumns[c].fWidth = 100.0f;
+    return t;
+}
+
+} // namespace
+
+TEST(TableText, FormTableCellsShowTheirFillSymbolOrText)
+{
+    FakePageView view;
+    auto t = Form(3);
+    Put(*t, 0, 0, "plain");
+    Put(*t, 0, 1, "bold red");
+    t->CellAt(0, 1)->nStyle = 1;
+    t->CellAt(0, 1)->clrText = RGB(255, 0, 0);
+    t->CellAt(1, 0)->bFill = TRUE;
+    t->CellAt(1, 0)->clrFill = RGB(0, 0, 255);
+    Put(*t, 1, 0, "on blue");
+    t->CellAt(2, 1)->bSymbol = TRUE;
+    t->CellAt(2, 1)->nSymbolFont = 2;
+    t->CellAt(2, 1)->nCharCode = 0x4A;
+    Gdiplus::GraphicsRecorder recorder;
+    Gdiplus::Graphics g(&recorder, 400, 400);
+    t->DrawOnView(&g);
+    struct Expect {
+        const char* text;
+        float x, y;
+        const char* face;
+        int style;
+        Gdiplus::ARGB color;
+    };
+    static constexpr Expect kTexts[] = {
+        {"plain", 0, 0, "Arial", 0, 0xFF000000},
+        {"bold red", 100, 0, "Arial", 1, 0xFFFF0000},
+        {"on blue", 0, 20, "Arial", 0, 0xFF000000},
+        {"J", 100, 40, "Wingdings", 0, 0xFF000000},
+    };
+    const auto strings = recorder.Named("DrawString");
+    ASSERT_EQ(strings.size(), std::size(kTexts));
+    for (size_t i = 0; i < strings.size(); ++i) {
+        const Expect& e = kTexts[i];
+        EXPECT_EQ(strings[i].text, e.text);
+        EXPECT_EQ(strings[i].layout.X, e.x) << e.text;
+        EXPECT_EQ(strings[i].layout.Y, e.y) << e.text;
+        EXPECT_EQ(strings[i].fontStyle, e.style) << e.text;
+        EXPECT_EQ(strings[i].brushColor, e.color) << e.text;
+        EXPECT_EQ(strings[i].fontFamily, e.face) << e.text;
+    }
+    bool blue = false;
+    for (const GraphicsCall& c : recorder.Named("FillRectangle"))
+        blue |= c.brushColor == 0xFF0000FF && c.worldToDevice.map(QPointF(c.points.at(0).X, c.points.at(0).Y)) == QPointF(10, 30);
+    EXPECT_TRUE(blue) << "the filled cell under its text";
+}
+
+TEST(TableText, ALongFormPaintsTheRowsOnShow)
+{
+    FakePageView view;
+    auto t = Form(1000);
+    for (int r = 0; r < 1000; ++r)
+        Put(*t, r, 0, QString::number(r));
+    Gdiplus::GraphicsRecorder recorder;
+    Gdiplus::Graphics g(&recorder, 400, 400);
+    // Scrolled down to rows 500..519.
+    g.TranslateTransform(0.0f, -10010.0f);
+    t->DrawOnView(&g);
+    QStringList texts;
+    for (const GraphicsCall& c : recorder.Named("DrawString"))
+        texts << c.text;
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_LE(texts.size(), 24) << "a screenful and its edges";
+    for (int r = 500; r < 520; ++r)
+        EXPECT_TRUE(texts.contains(QString::number(r))) << r;
+    EXPECT_LE(recorder.Named("DrawLine").size(), 30u);
+}
