@@ -49,6 +49,21 @@ struct TemplateCounts {
     int8_t clipFirst;
 };
 
+// The business charts and the chart shapes with gradients: every field a value or -1.
+enum ChartField {
+    kSizeRules, kNoTitle, kDoubleBorder, kLineWidth, kStripe1, kStripe2, kHorzLines, kVertLines,
+    kBackgroundMode, kHorzStyle, kVertStyle, kHeadingLine, kHeadingColumnLine, kClrLine, kClrFill,
+    kRows, kColumns, kColHeading, kRowHeading, kRowHeadings, kNoColumnHeadings, kFillColHeading,
+    kFillRowHeading, kStripes, kBorder, kGradientFill, kGradientMode, kTemplateStyle, kRowStripeGradient,
+    kFillType, kChartFieldCount
+};
+
+struct ChartPreset {
+    int16_t first;
+    int16_t last;
+    int32_t values[kChartFieldCount];
+};
+
 struct KindSize {
     int16_t first;
     int16_t last;
@@ -70,10 +85,11 @@ const Row* Narrowest(const Row (&rows)[N], int32_t kind)
 }
 
 // A preset value; -1 leaves the field as it is.
-void Set(int32_t& field, int8_t v)
+template <class Field>
+void Put(Field& field, int32_t v)
 {
     if (v >= 0)
-        field = v;
+        field = Field(v);
 }
 
 void ApplyGridDesign(CTableObject& t, const DesignPreset& p)
@@ -90,27 +106,27 @@ void ApplyGridDesign(CTableObject& t, const DesignPreset& p)
         t.m_clrStripe1 = 0xFFEA9E;
         t.m_bDoubleBorder = FALSE;
     }
-    Set(t.m_bRowHeadings, p.flags[0]);
-    Set(t.m_bFillColHeading, p.flags[1]);
-    Set(t.m_bFillRowHeading, p.flags[2]);
-    Set(t.m_bHorzLines, p.flags[3]);
-    Set(t.m_bVertLines, p.flags[4]);
-    Set(t.m_bStripes, p.flags[5]);
-    Set(t.m_nHorzLineStyle, p.flags[6]);
-    Set(t.m_nVertLineStyle, p.flags[7]);
-    Set(t.m_bHeadingLine, p.flags[8]);
-    Set(t.m_bHeadingColumnLine, p.flags[9]);
-    Set(t.m_bBorder, p.flags[10]);
-    Set(t.m_nBackgroundMode, p.flags[11]);
-    Set(t.m_bGradientFill, p.flags[12]);
+    Put(t.m_bRowHeadings, p.flags[0]);
+    Put(t.m_bFillColHeading, p.flags[1]);
+    Put(t.m_bFillRowHeading, p.flags[2]);
+    Put(t.m_bHorzLines, p.flags[3]);
+    Put(t.m_bVertLines, p.flags[4]);
+    Put(t.m_bStripes, p.flags[5]);
+    Put(t.m_nHorzLineStyle, p.flags[6]);
+    Put(t.m_nVertLineStyle, p.flags[7]);
+    Put(t.m_bHeadingLine, p.flags[8]);
+    Put(t.m_bHeadingColumnLine, p.flags[9]);
+    Put(t.m_bBorder, p.flags[10]);
+    Put(t.m_nBackgroundMode, p.flags[11]);
+    Put(t.m_bGradientFill, p.flags[12]);
     if (p.stripe2 >= 0)
         t.m_clrStripe2 = COLORREF(p.stripe2);
     if (p.rowHeading >= 0)
         t.m_clrRowHeading = COLORREF(p.rowHeading);
     if (p.stripeGradients >= 0)
         t.m_bStripeGradient = t.m_bColumnStripeGradient = p.stripeGradients;
-    Set(t.m_bTotalRow, p.totalRow);
-    Set(t.m_bDoubleBorder, p.doubleBorder);
+    Put(t.m_bTotalRow, p.totalRow);
+    Put(t.m_bDoubleBorder, p.doubleBorder);
     if (p.noTitle)
         t.m_bNoTitle = TRUE;
     if (p.noColumnHeadings)
@@ -123,6 +139,42 @@ void ApplyGridDesign(CTableObject& t, const DesignPreset& p)
         t.m_nRows = p.rows;
     if (p.columns > 0)
         t.m_nColumns = t.m_nTableKind == 26 && p.columns26 > 0 ? p.columns26 : p.columns;
+}
+
+void ApplyChart(CTableObject& t, const ChartPreset& p)
+{
+    const int32_t* v = p.values;
+    Put(t.m_nColumnWidthMode, v[kSizeRules]);
+    Put(t.m_nRowHeightMode, v[kSizeRules]);
+    Put(t.m_bNoTitle, v[kNoTitle]);
+    Put(t.m_bDoubleBorder, v[kDoubleBorder]);
+    Put(t.m_nLineWidth, v[kLineWidth]);
+    Put(t.m_clrStripe1, v[kStripe1]);
+    Put(t.m_clrStripe2, v[kStripe2]);
+    Put(t.m_bHorzLines, v[kHorzLines]);
+    Put(t.m_bVertLines, v[kVertLines]);
+    Put(t.m_nBackgroundMode, v[kBackgroundMode]);
+    Put(t.m_nHorzLineStyle, v[kHorzStyle]);
+    Put(t.m_nVertLineStyle, v[kVertStyle]);
+    Put(t.m_bHeadingLine, v[kHeadingLine]);
+    Put(t.m_bHeadingColumnLine, v[kHeadingColumnLine]);
+    Put(t.m_clrLine, v[kClrLine]);
+    Put(t.m_clrFill, v[kClrFill]);
+    Put(t.m_nRows, v[kRows]);
+    Put(t.m_nColumns, v[kColumns]);
+    Put(t.m_clrColHeading, v[kColHeading]);
+    Put(t.m_clrRowHeading, v[kRowHeading]);
+    Put(t.m_bRowHeadings, v[kRowHeadings]);
+    Put(t.m_bNoColumnHeadings, v[kNoColumnHeadings]);
+    Put(t.m_bFillColHeading, v[kFillColHeading]);
+    Put(t.m_bFillRowHeading, v[kFillRowHeading]);
+    Put(t.m_bStripes, v[kStripes]);
+    Put(t.m_bBorder, v[kBorder]);
+    Put(t.m_bGradientFill, v[kGradientFill]);
+    Put(t.m_nGradientMode, v[kGradientMode]);
+    Put(t.m_nTemplateStyle, v[kTemplateStyle]);
+    Put(t.m_bStripeGradient, v[kRowStripeGradient]);
+    Put(t.m_nFillType, v[kFillType]);
 }
 
 void ApplyDiagramBase(CTableObject& t)
@@ -239,6 +291,8 @@ void CTableObject::ApplyDesign(int32_t kind)
     const int32_t rows = m_nRows, columns = m_nColumns;
     if (const DesignPreset* d = Narrowest(kDesignPresets, kind))
         ApplyGridDesign(*this, *d);
+    else if (const ChartPreset* c = Narrowest(kChartPresets, kind))
+        ApplyChart(*this, *c);
     else if (kind > 36)
         if (const TemplatePreset* p = Narrowest(kTemplatePresets, kind))
             ApplyTemplate(*this, *p);

@@ -5,11 +5,14 @@ counts, and the default sizes of every table kind, as constexpr arrays.
 Usage: gen-table-presets.py TEXT > table/TablePresetData.inc
 
 TEXT is the markdown text of the presets: the design table (header "| design | row
-headings |"), the template table (header "| kinds | preset |", first occurrence), the size
-table (header "| kinds | width x height |") and the paragraph of mock-up sizes (starting
-"Mock-up sizes"). Every number in the output comes from that text; review the diff."""
+headings |"), the template table (header "| kinds | preset |", first occurrence), the
+business-chart table (the second "| kinds | preset |" table, with the paragraph before it
+defining L), the size table (header "| kinds | width x height |") and the paragraph of mock-up
+sizes (starting "Mock-up sizes"). Every number in the output comes from that text; review the
+diff."""
 import re
 import sys
+import textwrap
 
 
 def kinds(text):
@@ -152,7 +155,6 @@ def templates(lines):
         rows_all = re.search(r"(\d+) rows?", head) if base not in ("DiagramThreeRows",) else None
         cols_all = re.search(r"(\d+) columns?", head)
         headcol = re.search(r"column heading colour (0x[0-9A-F]+)", head)
-        gradient = ", 2 rows and gradient fill 1" in preset
         out.append({
             "kinds": ks, "base": base, "font": int(font.group(1)) if font else 0,
             "rows": int(rows_all.group(1)) if rows_all else 0, "columns": int(cols_all.group(1)) if cols_all else 0,
@@ -160,6 +162,138 @@ def templates(lines):
             "counts": count_clauses(";".join(preset.split(";")[1:]) if ";" in preset else "") + count_clauses(preset),
             "raw": preset,
         })
+    return out
+
+
+# Fields of a chart preset, in the order of ChartPreset::values; "both ..." phrases set two.
+CHART_FIELDS = [
+    "sizeRules", "noTitle", "doubleBorder", "lineWidth", "stripe1", "stripe2", "horzLines", "vertLines",
+    "backgroundMode", "horzStyle", "vertStyle", "headingLine", "headingColumnLine", "clrLine", "clrFill",
+    "rows", "columns", "colHeading", "rowHeading", "rowHeadings", "noColumnHeadings", "fillColHeading",
+    "fillRowHeading", "stripes", "border", "gradientFill", "gradientMode", "templateStyle", "rowStripeGradient",
+    "fillType",
+]
+
+NUM = r"(0x[0-9A-F]+|\d+)"
+
+# phrase -> fields it sets to the phrase's number
+CHART_PHRASES = [
+    (r"both size rules " + NUM, ["sizeRules"]),
+    (r"double border " + NUM, ["doubleBorder"]),
+    (r"line width " + NUM, ["lineWidth"]),
+    (r"stripes (0x[0-9A-F]+) and (0x[0-9A-F]+)", ["stripe1", "stripe2"]),
+    (r"horizontal and vertical lines " + NUM, ["horzLines", "vertLines"]),
+    (r"horizontal lines " + NUM, ["horzLines"]),
+    (r"vertical lines " + NUM, ["vertLines"]),
+    (r"background mode " + NUM, ["backgroundMode"]),
+    (r"both line styles " + NUM, ["horzStyle", "vertStyle"]),
+    (r"heading line and heading column line " + NUM, ["headingLine", "headingColumnLine"]),
+    (r"heading column line " + NUM, ["headingColumnLine"]),
+    (r"heading line " + NUM, ["headingLine"]),
+    (r"`m_clrLine` " + NUM, ["clrLine"]),
+    (r"`m_clrFill` " + NUM, ["clrFill"]),
+    (r"(\d+) rows?", ["rows"]),
+    (r"(\d+) columns?", ["columns"]),
+    (r"both heading colours " + NUM, ["colHeading", "rowHeading"]),
+    (r"column heading colour " + NUM, ["colHeading"]),
+    (r"row heading colour " + NUM, ["rowHeading"]),
+    (r"row headings " + NUM, ["rowHeadings"]),
+    (r"`m_bNoColumnHeadings` " + NUM, ["noColumnHeadings"]),
+    (r"both heading fills " + NUM, ["fillColHeading", "fillRowHeading"]),
+    (r"fill column heading " + NUM, ["fillColHeading"]),
+    (r"fill row heading " + NUM, ["fillRowHeading"]),
+    (r"stripes " + NUM, ["stripes"]),
+    (r"border " + NUM, ["border"]),
+    (r"gradient fill " + NUM, ["gradientFill"]),
+    (r"`m_nGradientMode` " + NUM, ["gradientMode"]),
+    (r"`m_nTemplateStyle` " + NUM, ["templateStyle"]),
+    (r"row stripe gradient " + NUM, ["rowStripeGradient"]),
+    (r"base fill type (\d+)(?: \(linear gradient\))?", ["fillType"]),
+]
+
+
+def chart_clauses(text, bases):
+    """'L; 6 rows, 2 columns; row headings 1' -> {field: value}"""
+    out = {}
+    text = text.replace("no title", "noTitle 1")
+    # Colour pairs and joined phrases stay whole; every other "and" separates two clauses.
+    text = re.sub(r"(0x[0-9A-F]+) and (0x[0-9A-F]+)", r"\1 & \2", text)
+    text = text.replace("horizontal and vertical", "horizontal & vertical").replace(
+        "heading line and heading", "heading line & heading")
+    for clause in re.split(r";|,| and ", text):
+        clause = clause.strip().rstrip(".").replace(" & ", " and ")
+        if not clause:
+            continue
+        if clause in bases:
+            out.update(bases[clause])
+            continue
+        if clause == "noTitle 1":
+            out["noTitle"] = 1
+            continue
+        for pattern, fields in CHART_PHRASES:
+            m = re.fullmatch(pattern, clause)
+            if m:
+                values = [int(g, 0) for g in m.groups()]
+                for i, f in enumerate(fields):
+                    out[f] = values[min(i, len(values) - 1)]
+                break
+        else:
+            raise ValueError("not a preset clause: %r" % clause)
+    return out
+
+
+def charts(text, lines):
+    """The business-chart presets, then the chart shapes with gradients, as (kinds, fields)."""
+    starts = [i for i, l in enumerate(lines) if l.startswith("| kinds | preset |")]
+    para = next(l for l in lines if l.startswith("Business charts (753..920). L means:"))
+    base_t = next(l for l in lines if l.startswith("- Template base T:"))
+    bases = {}
+    bases["L"] = chart_clauses(para.split("L means:", 1)[1], bases)
+    t_text = base_t.split(":", 1)[1].split("(the fill")[0]
+    t_text = t_text.replace("1 row, 1 column", "1 row, 1 column")
+    bases["T"] = chart_clauses(t_text, bases)
+    m = re.search(r"F stands for (`m_clrFill` 0x[0-9A-F]+)", base_t)
+    bases["F"] = chart_clauses(m.group(1), bases)
+    resolved = {}
+    out = []
+    for l in lines[starts[1] + 2:]:
+        if not l.startswith("|"):
+            break
+        cells = [c.strip() for c in l.strip().strip("|").split("|")]
+        ks, preset = kinds(cells[0]), cells[1]
+        if preset == "kind only":
+            continue
+        fields = {}
+        m = re.match(r"as (\d+)(?: (without the fill and heading colours|but|with|plus))?\s*(.*)$", preset)
+        if m:
+            fields = dict(resolved[int(m.group(1))])
+            if m.group(2) and m.group(2).startswith("without"):
+                for f in ("clrFill", "colHeading", "rowHeading"):
+                    fields.pop(f, None)
+            rest = m.group(3)
+        else:
+            m = re.match(r"([LT]) with (.*)$", preset)
+            if m:
+                fields = dict(bases[m.group(1)])
+                rest = m.group(2)
+            else:
+                rest = preset
+        fields.update(chart_clauses(rest, bases))
+        for a, b in ks:
+            for k in range(a, b + 1):
+                resolved[k] = fields
+            out.append(((a, b), fields))
+    # The chart shapes whose preset adds a gradient to "T and F".
+    row = next(l for l in lines if l.startswith("| 924..980 |"))
+    for m in re.finditer(r"for (\d+)\.\.(\d+) (also .*?|the same with \d+ rows?)(?:;|\s*\|)", row):
+        what = m.group(3)
+        if what.startswith("also "):
+            gradient = chart_clauses("T; F; " + what[5:], bases)
+            fields = gradient
+        else:
+            fields = dict(gradient)
+            fields.update(chart_clauses(what[len("the same with "):], bases))
+        out.append(((int(m.group(1)), int(m.group(2))), fields))
     return out
 
 
@@ -244,6 +378,18 @@ def main():
             continue
         seen.add((a, b, r, c, cl))
         print("    {%d, %d, %d, %d, %d}," % (a, b, r, c, cl))
+    print("};")
+    print()
+    print("// Business charts and chart shapes: kinds, then the fields of ChartPreset::values in")
+    for l in textwrap.wrap("order (-1 unchanged): " + ", ".join(CHART_FIELDS) + ".", 92):
+        print("// " + l)
+    print("static constexpr ChartPreset kChartPresets[] = {")
+    for (a, b), fields in charts(text, lines):
+        vals = []
+        for f in CHART_FIELDS:
+            v = fields.get(f, -1)
+            vals.append("0x%06X" % v if v > 255 else str(v))
+        print("    {%d, %d, {%s}}," % (a, b, ", ".join(vals)))
     print("};")
     print()
     print("// Default sizes: kinds, width, height; the first row that holds a kind gives its size.")

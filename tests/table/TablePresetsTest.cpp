@@ -132,3 +132,66 @@ TEST(TablePresets, DefaultSizes)
     EXPECT_EQ(qfd.m_nGridWidth, 340);
     EXPECT_EQ(qfd.m_nGridHeight, 390);
 }
+
+TEST(TablePresets, BusinessChartsAndChartShapes)
+{
+    struct Case {
+        int kind;
+        int rows, columns;
+        COLORREF line, fill, colHeading, rowHeading;  // 0x1 = left as it was
+        int noColumnHeadings, stripes, border, gradient, templateStyle, fillType, noTitle, horzLines;
+    };
+    constexpr COLORREF kept = 0x1;
+    static constexpr Case kCases[] = {
+        // L with its own counts and flags
+        {753, 6, 2, kept, kept, 0xB9B9B9, 0xB9B9B9, 1, 0, 0, -1, 1, 0, 1, 0},
+        {755, 6, 2, 0xBD814F, 0xF8E4C6, 0xB9B9B9, 0xB9B9B9, 1, 0, 1, 1, 0, 0, 1, 1},
+        {759, 5, 1, kept, kept, 0xB9B9B9, 0xB9B9B9, 1, 0, 1, -1, 0, 0, 1, 1},
+        {763, 8, 1, 0xBD814F, 0xF8E4C6, 0xF8E4D8, 0xB9B9B9, 0, 1, 1, 1, 2, 0, 1, 1},
+        {768, 7, 3, kept, kept, 0xB9B9B9, 0xB9B9B9, 1, 1, 0, -1, 0, 0, 1, 1},
+        // T with its own counts
+        {770, 1, 1, kept, kept, 0xB9B9B9, 0xB9B9B9, 0, 0, 1, 0, 0, 0, 0, 1},
+        {802, 2, 1, kept, 0x64E9FF, 0xB9B9B9, 0xB9B9B9, -1, 0, 1, 0, 0, 0, 0, 1},
+        {833, 3, 3, kept, kept, 0xC0DCC0, 0xC0DCC0, 0, 0, 1, 0, 2, 0, 0, 1},
+        {837, 1, 5, 0xBD814F, 0xF8E4C6, 0xF8E4D8, 0xB9B9B9, 1, 1, 1, 1, 2, 0, 1, 1},
+        {860, 4, 1, kept, kept, 0xFFEA9E, 0xEA9EFF, 1, 0, 1, 0, 0, 0, 0, 1},
+        // organisation boxes, then the rows without fill and heading colours
+        {906, 2, 1, kept, 0xF7EEE8, 0x505000, kept, 0, 0, 1, -1, 0, 0, 1, 1},
+        {915, 3, 1, kept, kept, kept, kept, 0, 0, 0, -1, 0, 0, 1, 1},
+        {919, 1, 1, kept, kept, kept, kept, 0, 0, 1, -1, 0, 0, 1, 1},
+        // chart shapes: T and F, gradients for 954..965
+        {930, 1, 1, kept, 0xF0CAA6, 0xB9B9B9, 0xB9B9B9, -1, 0, 1, 0, 0, 0, 0, 1},
+        {955, 2, 1, kept, 0xF0CAA6, 0xB9B9B9, 0xB9B9B9, -1, 0, 1, 1, 0, 2, 0, 1},
+        {963, 3, 1, kept, 0xF0CAA6, 0xB9B9B9, 0xB9B9B9, -1, 0, 1, 1, 0, 2, 0, 1},
+        // kind only
+        {780, 5, 8, kept, kept, kept, kept, -1, 0, 1, -1, 0, 0, 0, 1},
+    };
+    for (const Case& k : kCases) {
+        auto t = Grid();
+        t->m_clrLine = t->m_clrFill = t->m_clrColHeading = t->m_clrRowHeading = kept;
+        t->m_bNoColumnHeadings = -1;
+        t->m_bGradientFill = -1;
+        t->m_bStripes = 0;
+        t->m_bBorder = 1;
+        t->m_bHorzLines = 1;
+        t->m_bNoTitle = 0;
+        t->ApplyDesign(k.kind);
+        EXPECT_EQ(t->m_nTableKind, k.kind);
+        EXPECT_EQ(t->m_nRows, k.rows) << k.kind;
+        EXPECT_EQ(t->m_nColumns, k.columns) << k.kind;
+        EXPECT_EQ(t->m_nRows * t->m_nColumns, k.rows * k.columns) << k.kind << ": the arrays follow";
+        EXPECT_EQ(t->CellAt(k.rows - 1, k.columns - 1)->nColumn, k.columns - 1) << k.kind;
+        EXPECT_EQ(t->m_clrLine, k.line) << k.kind;
+        EXPECT_EQ(t->m_clrFill, k.fill) << k.kind;
+        EXPECT_EQ(t->m_clrColHeading, k.colHeading) << k.kind;
+        EXPECT_EQ(t->m_clrRowHeading, k.rowHeading) << k.kind;
+        EXPECT_EQ(t->m_bNoColumnHeadings, k.noColumnHeadings) << k.kind;
+        EXPECT_EQ(t->m_bStripes, k.stripes) << k.kind;
+        EXPECT_EQ(t->m_bBorder, k.border) << k.kind;
+        EXPECT_EQ(t->m_bGradientFill, k.gradient) << k.kind;
+        EXPECT_EQ(t->m_nTemplateStyle, k.templateStyle) << k.kind;
+        EXPECT_EQ(t->m_nFillType, k.fillType) << k.kind;
+        EXPECT_EQ(t->m_bNoTitle, k.noTitle) << k.kind;
+        EXPECT_EQ(t->m_bHorzLines, k.horzLines) << k.kind;
+    }
+}
