@@ -265,3 +265,11 @@ void CDrawObject::ApplyKindDefaults()
         return;
     }
 }
+
+CDrawObject::KindRatios CDrawObject::KindDefaultRatios(int32_t nCategory, int32_t nKind)
+{
+    for (const KindDefaultsRow& row : kKindDefaults)
+        if (row.nCategory == nCategory && nKind >= row.nFirstKind && nKind <= row.nLastKind)
+            return {row.fAdjust1, row.fAdjust2};
+    return {};
+}

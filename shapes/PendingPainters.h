@@ -3,8 +3,6 @@
 // written yet: each paints nothing until then.
 
 // The catalogue families.
-void FillBuilding(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawBuilding(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillSymbol(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawSymbol(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillCallout(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
