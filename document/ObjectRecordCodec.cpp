@@ -1,6 +1,7 @@
 #include "document/ObjectRecordCodec.h"
 
 #include "document/CalendarRecord.h"
+#include "document/ChartRecord.h"
 #include "document/CurveRecord.h"
 #include "document/ImageRecord.h"
 #include "document/ShapeRecord.h"
@@ -24,6 +25,8 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
     static const ObjectRecordCodec kCalendar{CalendarRecord::kTag,       CalendarRecord::kSize,
                                              &CalendarRecord::WriteObject, &CalendarRecord::ReadObject,
                                              &CalendarRecord::AfterPlaced, CalendarRecord::FieldLimits()};
+    static const ObjectRecordCodec kChart{ChartRecord::kTag,       ChartRecord::kSize, &ChartRecord::WriteObject,
+                                          &ChartRecord::ReadObject, nullptr,            ChartRecord::FieldLimits()};
     switch (tag) {
     case ImageRecord::kTag:
         return &kImage;
@@ -35,6 +38,8 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
         return &kShape;
     case CurveRecord::kTag:
         return &kCurve;
+    case ChartRecord::kTag:
+        return &kChart;
     case TableRecord::kTag:
         return &kTable;
     default:

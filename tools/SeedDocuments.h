@@ -6,6 +6,7 @@
 #include "core/ObjectStyleTypes.h"
 #include "document/CZeltoDoc.h"
 #include "calendar/CCalendarObject.h"
+#include "chart/CGraphObject.h"
 #include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
 #include "shapes/CDrawObject.h"
@@ -222,11 +223,33 @@ inline QByteArray Calendars()
     });
 }
 
+// Charts: a bar chart with text labels and a pie with its legend below, so the series entries
+// and the joined category text are read.
+inline QByteArray Charts()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        const int types[] = {0, 2};
+        for (int i = 0; i < 2; ++i) {
+            auto* chart = new CGraphObject;
+            chart->m_rcBounds = CRect(20 + 320 * i, 20, 320 + 320 * i, 320);
+            chart->m_nChartType = types[i];
+            chart->m_nSeries = 3;
+            chart->m_nCategories = 4;
+            chart->CreateDefaultData();
+            chart->m_bTextLabels = TRUE;
+            chart->SetCategoryLabels(CString("Q1,Q2,Q3,Q4,"));
+            chart->m_nLegendPosition = 3 - i;
+            chart->m_nPage = page.m_nPageIndex;
+            page.m_objects.AddTail(chart);
+        }
+    });
+}
+
 inline std::vector<SeedDocument> All()
 {
     return {{"solids.qzp", Solids()}, {"fills.qzp", Fills()}, {"effects.qzp", Effects()}, {"images.qzp", Images()},
             {"tables.qzp", Tables()}, {"texts.qzp", Texts()}, {"curves.qzp", Curves()},
-            {"calendars.qzp", Calendars()}};
+            {"calendars.qzp", Calendars()}, {"charts.qzp", Charts()}};
 }
 
 } // namespace seeds

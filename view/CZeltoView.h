@@ -275,6 +275,10 @@ public:
     // A template table of the tool command's kind at a page point, in its default size,
     // made current and selected; the former current object becomes the second object.
     BOOL PlaceTable(int32_t x, int32_t y);
+    // The chart tool: a 300 x 300 chart of the armed type at the point ((0, 0) for a point
+    // with a negative coordinate) with its default data, 2 series for the XY scatter, 3 for
+    // the others, over 4 categories.
+    BOOL PlaceChart(int32_t x, int32_t y);
     // Plain Text (935): the next press on the page places a text frame.
     void OnInsertText();
     // The calendar tool (mode 12): the page's holidays and names from the profile, then the

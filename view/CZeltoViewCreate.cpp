@@ -3,6 +3,7 @@
 #include "view/CZeltoView.h"
 
 #include "calendar/CCalendarObject.h"
+#include "chart/CGraphObject.h"
 #include "core/CDiagramObject.h"
 #include "core/FloatToInt.h"
 #include "document/CZeltoDoc.h"
@@ -238,6 +239,21 @@ BOOL CZeltoView::CreateGridTableAt(BOOL, int32_t x, int32_t y)
         table->CreateEmptyCells();
     table->ApplyDesign(kind);
     AddCreatedObject(table, false);
+    m_nToolMode = 0;
+    return TRUE;
+}
+
+BOOL CZeltoView::PlaceChart(int32_t x, int32_t y)
+{
+    if (x < 0 || y < 0)
+        x = y = 0;
+    auto* chart = new CGraphObject;
+    chart->m_rcBounds = CRect(x, y, ClampToInt(int64_t(x) + 300), ClampToInt(int64_t(y) + 300));
+    chart->m_nChartType = m_nNewChartType;
+    chart->m_nSeries = m_nNewChartType == 13 ? 2 : 3;
+    chart->m_nCategories = 4;
+    chart->CreateDefaultData();
+    AddCreatedObject(chart, false);
     m_nToolMode = 0;
     return TRUE;
 }

@@ -159,6 +159,9 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     case 15:
         CreateGridTableAt(TRUE, p.x, p.y);
         return;
+    case 16:
+        PlaceChart(p.x, p.y);
+        return;
     case 25:
         // The crop tool: a press inside its rectangle tracks it, one outside leaves the tool.
         if (m_rcPageClip.IsRectEmpty())
@@ -443,6 +446,9 @@ void CZeltoView::DropShapeAt(int32_t category, int32_t x, int32_t y)
     case 9:
     case 12:
         PlaceTable(box.left, box.top);
+        break;
+    case 11:
+        PlaceChart(box.left, box.top);
         break;
     case 13:
         CreateGridTableAt(FALSE, box.left, box.top);

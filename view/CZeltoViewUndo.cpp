@@ -5,6 +5,7 @@
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
 #include "shapes/CDrawObject.h"
+#include "view/ObjectEditOps.h"
 
 #include <algorithm>
 #include <iterator>
@@ -202,6 +203,8 @@ bool CZeltoView::ReplayModification(const std::vector<CDiagramObject*>& records,
             m_objects.AddTail(copy);
         else
             m_objects.InsertAfter(found, copy);
+        // A chart and its data table stay linked across the swap.
+        MoveObjectLinks(*old, *copy);
         NotifyObjectRemoved(old);
         m_pCurrent = copy;
         m_objects.RemoveAt(found);

@@ -6,6 +6,15 @@ namespace {
 constexpr int kMaxKind = 64;
 const ObjectEditOps* s_ops[kMaxKind] = {};
 const ObjectEditOps kNoOps;
+ObjectLinkMover s_linkMover = nullptr;
+}
+
+void SetObjectLinkMover(ObjectLinkMover mover) { s_linkMover = mover; }
+
+void MoveObjectLinks(CDiagramObject& from, CDiagramObject& to)
+{
+    if (s_linkMover && &from != &to)
+        s_linkMover(from, to);
 }
 
 void SetObjectEditOps(int32_t nKind, const ObjectEditOps* ops)

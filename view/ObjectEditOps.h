@@ -85,3 +85,10 @@ void OffsetObjectByKind(CDiagramObject& object, int32_t dx, int32_t dy);
 void SetObjectEditOps(int32_t nKind, const ObjectEditOps* ops);
 // The entry of a kind; an empty entry when none is registered.
 const ObjectEditOps& GetObjectEditOps(int32_t nKind);
+
+// Links between objects (a chart and its data table) follow an object that the view replaces
+// by a copy (undo, redo): the copy takes over the links of the object it replaces. The kinds
+// that link register the mover; without one nothing is linked.
+using ObjectLinkMover = void (*)(CDiagramObject& from, CDiagramObject& to);
+void SetObjectLinkMover(ObjectLinkMover mover);
+void MoveObjectLinks(CDiagramObject& from, CDiagramObject& to);

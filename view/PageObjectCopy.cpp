@@ -2,6 +2,7 @@
 #include "view/CZeltoView.h"
 
 #include "calendar/CCalendarObject.h"
+#include "chart/CGraphObject.h"
 #include "core/CDiagramObject.h"
 #include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
@@ -30,6 +31,10 @@ CDiagramObject* CopyByKind(const CDiagramObject& object)
     case OBJ_CURVE:
         if (const auto* curve = dynamic_cast<const CCurveObject*>(&object))
             return new CCurveObject(*curve);
+        return nullptr;
+    case OBJ_CHART:
+        if (const auto* chart = dynamic_cast<const CGraphObject*>(&object))
+            return new CGraphObject(*chart);
         return nullptr;
     case OBJ_TABLE:
         if (const auto* table = dynamic_cast<const CTableObject*>(&object))
