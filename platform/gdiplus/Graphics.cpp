@@ -3,6 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/Font.h"
+#include "platform/gdiplus/GlyphImageCache.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/Image.h"
@@ -1060,6 +1061,14 @@ REAL Graphics::FontEmInWorld(const Font* font) const
     return REAL(font->EmSizeInPixels(m_dpiY) * pagePerPixel);
 }
 
+void Graphics::ClipToLayout(const TextLayout& layout) const
+{
+    if (layout.Clips()) {
+        const RectF c = layout.ClipRect();
+        m_painter->setClipRect(QRectF(c.X, c.Y, c.Width, c.Height), Qt::IntersectClip);
+    }
+}
+
 Status Graphics::DrawLaidString(const QString& text, const Font* font, const RectF& layoutRect, bool atPoint,
                                 const StringFormat* format, const Brush* brush)
 {
@@ -1091,17 +1100,28 @@ Status Graphics::DrawLaidString(const QString& text, const Font* font, const Rec
     const bool aa = m_textHint != TextRenderingHintSingleBitPerPixel && m_textHint != TextRenderingHintSingleBitPerPixelGridFit;
     if (!Prepare(aa))
         return Ok;
-    QPainterPath glyphs = layout.GlyphOutlines();
+    QPainterPath bars;
     for (const RectF& bar : layout.Decorations())
-        glyphs.addRect(QRectF(bar.X, bar.Y, bar.Width, bar.Height));
+        bars.addRect(QRectF(bar.X, bar.Y, bar.Width, bar.Height));
+    bars.setFillRule(Qt::WindingFill);
+    if (brush->GetType() == BrushTypeSolidColor) {
+        const QBrush qb = DeviceBrush(brush, bars);
+        if (qb.style() == Qt::NoBrush)
+            return SetStatus(InvalidParameter);
+        ClipToLayout(layout);
+        if (GlyphImageCache::Draw(*m_painter, layout, qb.color())) {
+            if (!bars.isEmpty())
+                m_painter->fillPath(bars, qb);
+            return Ok;
+        }
+    }
+    QPainterPath glyphs = layout.GlyphOutlines();
+    glyphs.addPath(bars);
     glyphs.setFillRule(Qt::WindingFill);
     const QBrush qb = DeviceBrush(brush, glyphs);
     if (qb.style() == Qt::NoBrush)
         return SetStatus(InvalidParameter);
-    if (layout.Clips()) {
-        const RectF c = layout.ClipRect();
-        m_painter->setClipRect(QRectF(c.X, c.Y, c.Width, c.Height), Qt::IntersectClip);
-    }
+    ClipToLayout(layout);
     m_painter->fillPath(glyphs, qb);
     return Ok;
 }

@@ -25,6 +25,7 @@ class Brush;
 class Font;
 class GraphicsPath;
 class GraphicsRecorder;
+class TextLayout;
 struct GraphicsCall;
 class Image;
 class Pen;
@@ -281,6 +282,8 @@ private:
     Status DrawImageMapped(Image* image, const QRectF& source, const QTransform& sourceToWorld, const QString& name);
     Status DrawLaidString(const QString& text, const Font* font, const RectF& layoutRect, bool atPoint,
                           const StringFormat* format, const Brush* brush);
+    // A laid-out text without the no-clip flag clips to its layout box.
+    void ClipToLayout(const TextLayout& layout) const;
     Status MeasureLaidString(const QString& text, const Font* font, const RectF& layoutRect, bool atPoint,
                              const StringFormat* format, RectF* box, INT* fitted, INT* lines) const;
     REAL FontEmInWorld(const Font* font) const;

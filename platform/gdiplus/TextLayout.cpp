@@ -415,13 +415,28 @@ private:
 
 }
 
+QPainterPath TextLayout::DesignGlyphOutline(quint32 index) const
+{
+    DesignOutlines outlines(m_design);
+    return outlines.Glyph(index);
+}
+
+QString TextLayout::FaceKey() const
+{
+    return Gdiplus::FaceKey(m_design);
+}
+
 QPainterPath TextLayout::GlyphOutlines() const
 {
     QPainterPath out;
     if (m_glyphs.empty())
         return out;
     DesignOutlines outlines(m_design);
-    for (const Glyph& g : m_glyphs) {
+    // Last glyph first: the rasterizer keeps each scanline's cells in a list sorted by x and
+    // walks it from the left for every new cell, so a line laid left to right costs the square
+    // of its width. Coverage adds up the same in any order, so the pixels are identical.
+    for (auto it = m_glyphs.rbegin(); it != m_glyphs.rend(); ++it) {
+        const Glyph& g = *it;
         const QPainterPath& glyph = outlines.Glyph(g.index);
         if (!glyph.isEmpty())
             out.addPath(g.turned ? QTransform(0, m_scale, -m_scale, 0, g.position.X, g.position.Y).map(glyph)

@@ -74,6 +74,11 @@ public:
 
     // Every glyph's outline, each contour a closed subpath, in world units.
     QPainterPath GlyphOutlines() const;
+    // One glyph's outline in design units (the face at its units-per-em size), world units
+    // being DesignScale() design units; FaceKey() names the face among the faces kept.
+    QPainterPath DesignGlyphOutline(quint32 index) const;
+    REAL DesignScale() const { return m_scale; }
+    QString FaceKey() const;
     // Underline and strike-out bars of the laid lines (empty without those styles).
     std::vector<RectF> Decorations() const;
 

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cwchar>
+#include <string>
 #include <limits>
 #include <functional>
 #include <memory>
@@ -412,6 +414,58 @@ TEST(Graphics, DrawStringCentredInItsBox)
     EXPECT_NEAR((minX + maxX) / 2.0, 60, 3);
     // The cell is centred, so the cap height sits a little below the middle.
     EXPECT_NEAR((minY + maxY) / 2.0, 30, 5);
+}
+
+// Solid text on pixels is stamped from glyph images; a gradient of one colour takes the
+// outline fill. Both must give the same picture within the images' sixteenth-pixel placement.
+TEST(Graphics, StampedTextMatchesTheOutlineFill)
+{
+    struct Case {
+        const char* name;
+        REAL scale, dx, dy;
+        ARGB colour;
+        INT style;
+        REAL size;
+    };
+    static constexpr Case cases[] = {
+        {"plain", 1, 0, 0, 0xFF000000, FontStyleRegular, 16},
+        {"zoomed and shifted", 1.5f, 0.3f, 0.55f, 0xFF202080, FontStyleBold, 13},
+        {"reduced", 0.5f, 0.1f, 0, 0xFF000000, FontStyleItalic, 22},
+        {"translucent underlined", 1, 0, 0.25f, 0x80C00000, FontStyleUnderline, 18},
+    };
+    const wchar_t* const text = L"Justified paragraphs, hyphenated quickly: fi fl WAVE 0123";
+    const std::u16string utf16(text, text + std::wcslen(text));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto paint = [&](bool stamped) {
+            return Paint(420, 90, [&](Graphics& g) {
+                g.TranslateTransform(c.dx, c.dy);
+                g.ScaleTransform(c.scale, c.scale);
+                Font font(QStringLiteral("Arial"), c.size, c.style, UnitPixel);
+                const RectF box(4, 4, 400 / c.scale, 80 / c.scale);
+                SolidBrush solid{Color(c.colour)};
+                LinearGradientBrush same(PointF(0, 0), PointF(50, 0), Color(c.colour), Color(c.colour));
+                const Brush* brush = stamped ? static_cast<const Brush*>(&solid) : &same;
+                ASSERT_EQ(g.DrawString(utf16.c_str(), -1, &font, box, nullptr, brush), Ok);
+            });
+        };
+        const Bitmap stamped = paint(true);
+        const Bitmap filled = paint(false);
+        int64_t inkStamped = 0, inkFilled = 0, diff = 0;
+        int worst = 0;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 420; ++x) {
+                const int a = 255 - Grey(stamped, x, y), b = 255 - Grey(filled, x, y);
+                inkStamped += a;
+                inkFilled += b;
+                diff += std::abs(a - b);
+                worst = std::max(worst, std::abs(a - b));
+            }
+        ASSERT_GT(inkFilled, 0) << "no ink";
+        EXPECT_NEAR(double(inkStamped), double(inkFilled), 0.02 * double(inkFilled));
+        EXPECT_LT(double(diff), 0.08 * double(inkFilled));
+        EXPECT_LE(worst, 96);
+    }
 }
 
 TEST(Graphics, SaveRestoreAndTheTransformStack)
