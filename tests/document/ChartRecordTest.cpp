@@ -7,11 +7,16 @@
 #include "document/ChartRecord.h"
 #include "document/CZeltoDoc.h"
 #include "document/ObjectRecordCodec.h"
+#include "document/PageImage.h"
+#include "document/StoredFieldLimits.h"
 #include "table/CTableObject.h"
 #include "view/CZeltoView.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
 
 using namespace fixture;
@@ -325,4 +330,59 @@ TEST(ChartRecord, ADocumentKeepsItsChartsButNotTheirTables)
     EXPECT_EQ(c->m_nXLabelAngle, 0);
     EXPECT_EQ(c->m_pLinkedTable, nullptr);
     EXPECT_EQ(t->m_pLinkedChart, nullptr);
+}
+
+TEST(ChartRecord, HostileNumbersOpenPaintAndSaveWithinTheirRanges)
+{
+    // The document: one page with a chart filling its visible part.
+    CZeltoDoc doc;
+    auto* chart = new CGraphObject;
+    chart->m_rcBounds = CRect(0, 0, 200, 200);
+    chart->m_nChartType = 0;
+    chart->m_nSeries = 3;
+    chart->m_nCategories = 4;
+    chart->CreateDefaultData();
+    chart->m_bHideTitle = FALSE;
+    chart->m_strTitle = CString("T");
+    chart->m_strXTitle = CString("X");
+    doc.GetPage(0)->m_objects.AddTail(chart);
+    const QByteArray valid = doc.BuildDocumentData();
+    constexpr qsizetype kChartAt = 8 + 6324 + 4;
+    ASSERT_EQ(Get32(valid, kChartAt - 4), 6u);
+
+    const float inf = std::numeric_limits<float>::infinity();
+    const float kFloats[] = {inf, -inf, std::numeric_limits<float>::quiet_NaN(), 3.39e38f, -3.39e38f, 0.0f, 1e-30f};
+    const int32_t kInts[] = {INT32_MAX, INT32_MIN, 0, -1};
+    for (const StoredFieldLimit& limit : ChartRecord::FieldLimits()) {
+        const bool isFloat = limit.type == StoredNumber::Float;
+        const int count = isFloat ? int(std::size(kFloats)) : int(std::size(kInts));
+        for (int v = 0; v < count; ++v) {
+            QByteArray file = valid;
+            for (int32_t w = 0; w < limit.words; ++w) {
+                if (isFloat)
+                    PutFloat(file, kChartAt + limit.offset + 4 * w, kFloats[v]);
+                else
+                    Put32(file, kChartAt + limit.offset + 4 * w, uint32_t(kInts[v]));
+            }
+            const std::string what = "offset " + std::to_string(limit.offset) + " value " + std::to_string(v);
+            CZeltoDoc back;
+            const DocumentReadResult r = back.ReadDocumentData(file);
+            ASSERT_EQ(r.status, Status::Ok) << what << ": " << r.detail.toStdString();
+            EXPECT_FALSE(RenderPageImage(*back.GetPage(0)).isNull()) << what;
+            const QByteArray saved = back.BuildDocumentData();
+            for (int32_t w = 0; w < limit.words; ++w) {
+                const qsizetype at = kChartAt + limit.offset + 4 * w;
+                double stored = double(int32_t(Get32(saved, at)));
+                if (isFloat) {
+                    const uint32_t bits = Get32(saved, at);
+                    float f;
+                    std::memcpy(&f, &bits, 4);
+                    stored = f;
+                }
+                EXPECT_FALSE(std::isnan(stored)) << what;
+                EXPECT_GE(stored, limit.minimum) << what;
+                EXPECT_LE(stored, limit.maximum) << what;
+            }
+        }
+    }
 }

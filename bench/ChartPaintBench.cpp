@@ -1,0 +1,117 @@
+// Painting charts as the page view paints them (each chart's own Draw on a 320 x 320 image):
+// a default 300 x 300 chart of every one of the 47 types (3 series over 4 categories, legend on
+// top), and a chart with every shared part a plot uses (title, row legend, axes with grid and
+// numbers, category label row, value labels, axis titles). The target is 2 ms per chart. The
+// third case paints 240 value labels at once: text is drawn as filled glyph outlines, which is
+// where a label-heavy chart spends its time.
+#include "chart/CGraphObject.h"
+#include "chart/CategoryLabelRow.h"
+
+#include "bench/BenchMain.h"
+#include "bench/BenchPageView.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Pen.h"
+#include "view/ViewSettings.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<CGraphObject> DefaultChart(int type)
+{
+    auto c = std::make_unique<CGraphObject>();
+    c->m_rcBounds = CRect(10, 10, 310, 310);
+    c->m_nChartType = type;
+    c->m_nSeries = type == 13 ? 2 : 3;
+    c->m_nCategories = 4;
+    c->CreateDefaultData();
+    return c;
+}
+
+void BM_ChartEveryType(benchmark::State& state)
+{
+    BenchPageView view;
+    LoadSeriesColors();
+    std::vector<std::unique_ptr<CGraphObject>> charts;
+    for (int type = 0; type < CGraphObject::kTypeCount; ++type)
+        charts.push_back(DefaultChart(type));
+    QImage image(320, 320, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        for (auto& c : charts) {
+            image.fill(0xFFFFFFFF);
+            CDC dc;
+            dc.AttachImage(&image);
+            c->Draw(&dc);
+            dc.EndPainting();
+            benchmark::DoNotOptimize(image.constBits());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(charts.size()));
+}
+BENCHMARK(BM_ChartEveryType)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ChartSharedParts(benchmark::State& state)
+{
+    BenchPageView view;
+    LoadSeriesColors();
+    auto c = DefaultChart(0);
+    c->m_bHideTitle = FALSE;
+    c->m_strTitle = CString("Quarterly results");
+    c->m_strXTitle = CString("Quarter");
+    c->m_strYTitle = CString("Units");
+    c->m_bShowValues = TRUE;
+    c->m_bShowMinorGrid = TRUE;
+    QImage image(320, 320, QImage::Format_ARGB32_Premultiplied);
+    const Gdiplus::Pen tick(Gdiplus::Color(255, 127, 127, 127), 1.0f);
+    for (auto _ : state) {
+        image.fill(0xFFFFFFFF);
+        CDC dc;
+        dc.AttachImage(&image);
+        c->Draw(&dc);
+        {
+            Gdiplus::Graphics g(&dc);
+            g.TranslateTransform(10.0f, 10.0f);
+            const ChartPlot p = c->GetPlotRect();
+            c->DrawAxes(&g, p.x0, p.y0, p.nWidth, p.nHeight);
+            c->DrawCategoryLabelRow(&g, CategoryLabelRow::BarForm(55.0f, 251.0f, 249, 43, 6, 1, &tick));
+            for (int s = 0; s < 3; ++s)
+                for (int k = 0; k < 4; ++k)
+                    c->DrawValueLabelIn(&g, CString("10.00"), Gdiplus::RectF(55.0f + 47 * k + 14 * s, 100, 13, 20));
+        }
+        dc.EndPainting();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ChartSharedParts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The value labels of a 12-series chart over 20 categories: 240 labels in one paint.
+void BM_ChartValueLabels(benchmark::State& state)
+{
+    BenchPageView view;
+    auto c = DefaultChart(0);
+    c->m_bShowValues = TRUE;
+    QImage image(320, 320, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(0xFFFFFFFF);
+        CDC dc;
+        dc.AttachImage(&image);
+        {
+            Gdiplus::Graphics g(&dc);
+            for (int k = 0; k < 240; ++k)
+                c->DrawValueLabelIn(&g, CString("10.00"), Gdiplus::RectF(10.0f + k % 20 * 14, 20.0f + k / 20 * 20, 13, 20));
+        }
+        dc.EndPainting();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ChartValueLabels)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}
+
+int main(int argc, char** argv) { return RunBenchmarksUnderQt<QGuiApplication>(argc, argv); }

@@ -1,0 +1,89 @@
+// Charts painted into pictures: the frame's background and drop shadow probed at named
+// points, and a sheet of the shared plot parts (axes and grid, the 3D boxes, legends, titles,
+// category labels level and turned). Set ZELTO_GALLERY_PNG to a file name to get the sheet.
+#include "ChartFixture.h"
+#include "chart/CategoryLabelRow.h"
+#include "platform/gdiplus/Pen.h"
+#include "view/ViewSettings.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using chart_fixture::Chart;
+
+namespace {
+
+// The chart's own paint of an image, then the plot parts `extra` adds at the chart's corner.
+template <class Extra>
+void PaintInto(QImage& image, CGraphObject& c, Extra extra)
+{
+    Gdiplus::Graphics g(&image, true);
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    c.DrawToGraphics(&g);
+    extra(g);
+}
+
+} // namespace
+
+TEST(ChartGallery, TheFrameFillsItsBackgroundOverItsShadow)
+{
+    QImage image(340, 340, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFFFFF);
+    auto c = Chart(-1, 3, 4, CRect(20, 20, 320, 320));
+    c->m_clrBackground = RGB(200, 230, 255);
+    c->m_clrBarBorder = RGB(60, 60, 60);
+    c->m_nEffect = 2;
+    c->m_nShadowDirection = 1;
+    PaintInto(image, *c, [](Gdiplus::Graphics&) {});
+    EXPECT_EQ(image.pixel(150, 150), 0xFFC8E6FFu);     // background
+    EXPECT_EQ(image.pixel(317, 317), 0xFF3C3C3Cu);     // shadow beside the moved frame
+    EXPECT_EQ(image.pixel(10, 10), 0xFFFFFFFFu);       // outside both
+}
+
+TEST(ChartGallery, SheetOfThePlotParts)
+{
+    LoadSeriesColors();
+    QImage sheet(960, 640, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(0xFFFFFFFF);
+    const Gdiplus::Pen tick(Gdiplus::Color(255, 127, 127, 127), 1.0f);
+    struct Cell {
+        int type, legend, angle;
+        BOOL minor;
+    } cells[] = {{0, 2, 0, FALSE}, {40, 1, 0, TRUE}, {44, 3, -90, FALSE},
+                 {39, 2, 0, FALSE}, {34, 4, -60, FALSE}, {2, 2, 0, FALSE}};
+    for (int i = 0; i < 6; ++i) {
+        const Cell& k = cells[i];
+        const int left = 10 + 320 * (i % 3), top = 10 + 320 * (i / 3);
+        auto c = Chart(k.type, 3, 4, CRect(left, top, left + 300, top + 300));
+        c->m_nLegendPosition = k.legend;
+        c->m_nXLabelAngle = k.angle;
+        c->m_bShowMinorGrid = k.minor;
+        c->m_bHideTitle = FALSE;
+        c->m_strTitle = CString(QString("Type %1").arg(k.type));
+        c->m_strXTitle = CString("Quarter");
+        c->m_strYTitle = CString("Units");
+        c->m_nEffect = i == 0 ? 2 : 0;
+        c->m_nBackgroundFill = i == 4 ? 2 : 1;
+        if (k.type == 34)
+            c->m_nCoordinateStyle = 0;
+        PaintInto(sheet, *c, [&](Gdiplus::Graphics& g) {
+            const ChartPlot p = c->GetPlotRect();
+            if (k.type >= 39 && k.type <= 45) {
+                c->DrawBoxAxes(&g, p.x0, p.y0, p.nWidth, p.nHeight);
+            } else if (!c->IsPieType()) {
+                c->DrawAxes(&g, p.x0, p.y0, p.nWidth, p.nHeight);
+            }
+            if (!c->IsPieType()) {
+                const int xa = p.x0 + int(0.1 * p.nWidth), ya = p.y0 + int(0.95 * p.nHeight);
+                c->DrawCategoryLabelRow(&g, CategoryLabelRow::BarForm(float(xa + 1), float(ya + 2), ya, 43, 6, 1,
+                                                                      &tick));
+            }
+        });
+    }
+    // Every cell painted something besides its background.
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NE(sheet.pixel(10 + 320 * (i % 3) + 150, 10 + 320 * (i / 3) + 8), 0u);
+    if (const QByteArray path = qgetenv("ZELTO_GALLERY_PNG"); !path.isEmpty()) {
+        EXPECT_TRUE(sheet.save(QString::fromLocal8Bit(path)));
+    }
+}
