@@ -113,6 +113,23 @@ void BM_PathGradientImageOnly(benchmark::State& state)
 }
 BENCHMARK(BM_PathGradientImageOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// A figure a hundred million units wide filled on an 800 x 1000 page through a 64 x 64 clip,
+// as a page with a crop rectangle paints it: the gradient is laid out over the clip only.
+void BM_PathGradientHugeFigureClipped(benchmark::State& state)
+{
+    Bitmap bitmap(800, 1000, PixelFormat32bppPARGB);
+    GraphicsPath huge;
+    huge.AddEllipse(-5e7f, -5e7f, 1e8f, 1e8f);
+    const PathGradientBrush brush = RedToBlueBrush(huge);
+    for (auto _ : state) {
+        Graphics g(&bitmap);
+        g.SetSmoothingMode(SmoothingModeAntiAlias);
+        g.SetClip(RectF(0, 0, 64, 64));
+        g.FillPath(&brush, &huge);
+    }
+}
+BENCHMARK(BM_PathGradientHugeFigureClipped)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // Remembers each benchmark's time per iteration so main can print the ratio.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:

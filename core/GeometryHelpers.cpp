@@ -1,11 +1,13 @@
 #include "core/GeometryHelpers.h"
 
+#include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/io/PathUtil.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -209,4 +211,17 @@ bool PolygonContainsPoints(const BYTE* types, const PointF* points, int32_t coun
     for (int32_t i = 0; i < testCount; ++i)
         inside += outline.IsVisible(test[i]) ? 1 : 0;
     return inside > 1;
+}
+
+Gdiplus::RectF VisibleWorldArea(const Gdiplus::Graphics& graphics, float margin)
+{
+    Gdiplus::RectF visible;
+    if (graphics.GetVisibleClipBounds(&visible) != Gdiplus::Ok)
+        return Gdiplus::RectF(-1e30f, -1e30f, 2e30f, 2e30f);
+    Gdiplus::PointF pixel[] = {{0, 0}, {2, 2}};
+    graphics.TransformPoints(Gdiplus::CoordinateSpaceWorld, Gdiplus::CoordinateSpaceDevice, pixel, 2);
+    const float fringe = std::max(std::abs(pixel[1].X - pixel[0].X), std::abs(pixel[1].Y - pixel[0].Y));
+    const float grow = std::isfinite(fringe) ? margin + fringe : 1e30f;
+    visible.Inflate(grow, grow);
+    return visible;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 namespace Gdiplus {
+class Graphics;
 class GraphicsPath;
 }
 
@@ -20,6 +21,11 @@ inline Gdiplus::RectF ToRectF(const CRect& rc)
     return Gdiplus::RectF(float(rc.left), float(rc.top), float(int64_t(rc.right) - rc.left),
                           float(int64_t(rc.bottom) - rc.top));
 }
+
+// What `graphics` shows, in its world coordinates, grown by `margin` world units and two device
+// pixels (smoothed edges, however the world is scaled); everything when it cannot tell. Painters
+// of long or huge content leave out what lies outside.
+Gdiplus::RectF VisibleWorldArea(const Gdiplus::Graphics& graphics, float margin);
 
 // Appends to `list` the paths of the files in `folder` (and with `recurse` in its sub-folders,
 // at the point where each is met) whose extension `text` contains, or with `byName` whose

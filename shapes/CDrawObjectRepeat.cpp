@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::RectF;
@@ -23,6 +24,50 @@ constexpr int32_t kMaxRepeatCopies = 1000;
 int32_t RepeatCopyCount(int32_t stored)
 {
     return std::clamp(stored, 0, kMaxRepeatCopies);
+}
+
+// Whether every colour the brush can paint is opaque: its fill then hides whatever it covers.
+bool PaintsOpaque(const Gdiplus::PathGradientBrush& brush)
+{
+    Gdiplus::Color c;
+    if (brush.GetCenterColor(&c) != Gdiplus::Ok || c.GetA() != 255)
+        return false;
+    Gdiplus::INT n = brush.GetSurroundColorCount();
+    std::vector<Gdiplus::Color> colors(size_t(std::max(n, 1)));
+    if (n < 1 || brush.GetSurroundColors(colors.data(), &n) != Gdiplus::Ok)
+        return false;
+    for (Gdiplus::INT i = 0; i < n; ++i)
+        if (colors[size_t(i)].GetA() != 255)
+            return false;
+    const Gdiplus::INT m = brush.GetInterpolationColorCount();
+    if (m > 0) {
+        std::vector<Gdiplus::Color> preset(static_cast<size_t>(m));
+        std::vector<Gdiplus::REAL> positions(static_cast<size_t>(m));
+        if (brush.GetInterpolationColors(preset.data(), positions.data(), m) != Gdiplus::Ok)
+            return false;
+        for (const Gdiplus::Color& p : preset)
+            if (p.GetA() != 255)
+                return false;
+    }
+    return true;
+}
+
+// Whether `path` filled (in the graphics' world) can show anything inside `visible`, and
+// whether it covers all of it.
+struct Coverage {
+    bool meets;
+    bool covers;
+};
+
+Coverage CoverageOf(const GraphicsPath& path, const RectF& visible)
+{
+    RectF bounds;
+    if (path.GetPointCount() == 0 || path.GetBounds(&bounds) != Gdiplus::Ok)
+        return {false, false};
+    const QRectF area(visible.X, visible.Y, visible.Width, visible.Height);
+    if (!QRectF(bounds.X, bounds.Y, bounds.Width, bounds.Height).normalized().intersects(area))
+        return {false, false};
+    return {true, path.ToQPainterPath().contains(area)};
 }
 
 } // namespace
@@ -86,24 +131,50 @@ void CDrawObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics, GraphicsPath* p
 
     m_nFillType = 3;
     m_nGradientStyle = 17;
-    for (int32_t i = 1; i <= k; ++i) {
-        if (copy.GetPointCount() > 0) {
-            Gdiplus::PathGradientBrush brush(&copy);
-            SetupPathGradient(&brush, &r, &surround, 1);
-            pGraphics->FillPath(&brush, &copy);
-        }
-        copy.Reset();
+    // Only what shows is painted: a copy outside the visible area, or hidden under the next copy
+    // when that one covers all of the area in opaque colours, is passed over (a hostile file can
+    // ask for a thousand copies of a figure far larger than the page).
+    const RectF visible = VisibleWorldArea(*pGraphics, 1.0f);
+    struct Fill {
+        GraphicsPath path;
+        RectF rect;
+        Gdiplus::ARGB surround;
+    };
+    auto nextCopy = [&](int32_t i) {
         if (!m_bRepeatEvenSteps)
             dx = dy = float(i) * 0.1f * step;
         r.X += dx + ox;
         r.Y += dy + oy;
         r.Width -= 2.0f * dx;
         r.Height -= 2.0f * dy;
-        BuildPath(&copy, r, 0.0f);
-        ApplyPathEffects(&copy, nullptr);
+        Fill next{GraphicsPath(pPath->GetFillMode()), r, 0};
+        BuildPath(&next.path, r, 0.0f);
+        ApplyPathEffects(&next.path, nullptr);
         const BYTE cr = BYTE(int32_t(fr) - TruncToInt(float(i) * dr));
         const BYTE cg = BYTE(int32_t(fg) - TruncToInt(float(i) * dg));
         const BYTE cb = BYTE(int32_t(fb) - TruncToInt(float(i) * db));
-        surround = Gdiplus::Color::MakeARGB(255, cr, cg, cb);
+        next.surround = Gdiplus::Color::MakeARGB(255, cr, cg, cb);
+        return next;
+    };
+    Fill current{std::move(copy), r, surround};
+    for (int32_t i = 1; i <= k; ++i) {
+        // The copy after this one; the last one built is never filled.
+        Fill next = nextCopy(i);
+        const Coverage shows = CoverageOf(current.path, visible);
+        bool hidden = false;
+        if (shows.meets && i < k) {
+            const Coverage after = CoverageOf(next.path, visible);
+            if (after.covers) {
+                Gdiplus::PathGradientBrush brush(&next.path);
+                SetupPathGradient(&brush, &next.rect, &next.surround, 1);
+                hidden = PaintsOpaque(brush);
+            }
+        }
+        if (shows.meets && !hidden) {
+            Gdiplus::PathGradientBrush brush(&current.path);
+            SetupPathGradient(&brush, &current.rect, &current.surround, 1);
+            pGraphics->FillPath(&brush, &current.path);
+        }
+        current = std::move(next);
     }
 }

@@ -107,9 +107,6 @@ public:
     // its cell rectangle.
     void DrawFlowchartText(Gdiplus::Graphics* pGraphics);
     void DrawFormTableTexts(Gdiplus::Graphics* pGraphics);
-    // What the graphics shows, in its world coordinates, grown by `margin` and two device
-    // pixels; everything when it cannot tell.
-    static Gdiplus::RectF VisibleArea(Gdiplus::Graphics* pGraphics, float margin);
     // Whether the texts of a data column (bColumn) or data row may be summed: digits and
     // points only, empty texts included.
     BOOL IsNumericLine(int32_t nIndex, BOOL bColumn) const;

@@ -3,6 +3,7 @@
 #include "core/CPageViewServices.h"
 #include "core/ColorHelpers.h"
 #include "core/FloatToInt.h"
+#include "core/GeometryHelpers.h"
 #include "table/CTableObject.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/AdjustableArrowCap.h"
@@ -438,7 +439,7 @@ void CTableObject::DrawFormTable(Graphics* g)
         g->DrawLine(&pen, s, y, s, y + H);
     }
     // Rows of a long form beyond what the graphics shows draw no line.
-    const RectF visible = VisibleArea(g, std::abs(pen.GetWidth()));
+    const RectF visible = VisibleWorldArea(*g, std::abs(pen.GetWidth()));
     int32_t t = I(y);
     for (int32_t i = 0; i + 1 < m_nRows; ++i) {
         t = I(float(t) + m_pRows[i].fHeight);

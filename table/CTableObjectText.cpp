@@ -1,6 +1,7 @@
 // The text pass of the grid designs: column headings, row headings, the cell texts with
 // their symbols, and the sums of a total row and a total column.
 #include "core/FloatToInt.h"
+#include "core/GeometryHelpers.h"
 #include "table/CTableObject.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
@@ -396,20 +397,6 @@ void CTableObject::DrawCellTexts(Graphics* g)
         DrawTotalColumn(*this, g, pass.fonts, pass.pen);
 }
 
-Gdiplus::RectF CTableObject::VisibleArea(Graphics* g, float margin)
-{
-    RectF visible;
-    if (g->GetVisibleClipBounds(&visible) != Gdiplus::Ok)
-        return RectF(-1e30f, -1e30f, 2e30f, 2e30f);
-    // Two device pixels more for smoothed edges, however the world is scaled.
-    Gdiplus::PointF pixel[] = {{0, 0}, {2, 2}};
-    g->TransformPoints(Gdiplus::CoordinateSpaceWorld, Gdiplus::CoordinateSpaceDevice, pixel, 2);
-    const float fringe = std::max(std::abs(pixel[1].X - pixel[0].X), std::abs(pixel[1].Y - pixel[0].Y));
-    const float grow = std::isfinite(fringe) ? margin + fringe : 1e30f;
-    visible.Inflate(grow, grow);
-    return visible;
-}
-
 void CTableObject::DrawFlowchartText(Graphics* g)
 {
     if (m_nTableKind == 752)
@@ -425,7 +412,7 @@ void CTableObject::DrawFormTableTexts(Graphics* g)
     // Long forms are painted a screenful at a time: rows and columns wholly outside what the
     // graphics shows are passed over.
     // Filled cells are outlined: their pen reaches past the cell by half its width.
-    const RectF visible = VisibleArea(g, std::abs(float(m_nHorzLineWidth)));
+    const RectF visible = VisibleWorldArea(*g, std::abs(float(m_nHorzLineWidth)));
     float y = m_fGridY;
     for (int32_t r = 0; r < m_nRows && y <= visible.GetBottom(); ++r) {
         const float h = m_pRows[r].fHeight;

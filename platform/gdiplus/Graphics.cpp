@@ -579,6 +579,12 @@ QBrush Graphics::DeviceBrush(const Brush* brush, const QPainterPath& worldArea) 
     QRectF bounds = w2d.map(worldArea).boundingRect();
     if (!m_deviceBounds.isEmpty())
         bounds = bounds.intersected(m_deviceBounds.adjusted(-2, -2, 2, 2));
+    // Nothing outside the clip is painted: a brush laid out as an image (path gradients,
+    // clamped textures) needs no pixels there, however large the filled figure is.
+    bool unclipped = true;
+    const QPainterPath clip = DeviceClip(&unclipped);
+    if (!unclipped)
+        bounds = bounds.intersected(Region::AreaBounds(clip).adjusted(-2, -2, 2, 2));
     // Textures sample each device pixel where the native grid has its centre: the painter's
     // own grid shift says how far that lies from Qt's pixel corner.
     QBrush qb = brush->GetType() == BrushTypeTextureFill

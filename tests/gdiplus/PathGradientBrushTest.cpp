@@ -803,3 +803,72 @@ TEST(PathGradientBrush, DefaultsAndGettersAsTheNativeLibrary)
         EXPECT_EQ(g.call(b), g.expected) << g.name;
     }
 }
+
+TEST(PathGradientBrush, AClipShowsTheSamePixelsOfTheGradientWhateverTheSurface)
+{
+    // The gradient is laid out only over what the surface and the clip let through: on a
+    // small surface and on a large one the clipped fill gives the same pixels, and none
+    // outside the clip.
+    auto ellipse = [](GraphicsPath& p) { p.AddEllipse(20.0f, 10.0f, 260.0f, 180.0f); };
+    auto star = [](GraphicsPath& p) {
+        PointF pts[10];
+        for (int i = 0; i < 10; ++i) {
+            const double a = i * 3.14159265358979 / 5.0, r = i % 2 ? 40.0 : 110.0;
+            pts[i] = PointF(REAL(150 + r * std::cos(a)), REAL(100 + r * std::sin(a)));
+        }
+        p.AddPolygon(pts, 10);
+    };
+    auto wide = [](GraphicsPath& p) { p.AddRectangle(RectF(-1e6f, -1e6f, 2e6f, 2e6f)); };
+    struct Case {
+        const char* what;
+        std::function<void(GraphicsPath&)> figure;
+        REAL scale;
+        RectF clip;
+    };
+    const Case cases[] = {
+        {"ellipse, clip inside", ellipse, 1.0f, RectF(100, 60, 50, 40)},
+        {"ellipse, clip over the rim", ellipse, 1.0f, RectF(0, 0, 90, 70)},
+        {"star (fans cut back), clip over a point", star, 1.0f, RectF(200, 70, 70, 60)},
+        {"scaled star", star, 0.75f, RectF(40, 30, 100, 90)},
+        {"a figure far larger than the surface", wide, 1.0f, RectF(30, 40, 64, 64)},
+    };
+    for (const Case& c : cases) {
+        auto paint = [&](int width, int height) {
+            auto bitmap = std::make_unique<Bitmap>(width, height, PixelFormat32bppARGB);
+            GraphicsPath path;
+            c.figure(path);
+            PathGradientBrush brush(&path);
+            brush.SetCenterColor(Color(255, 255, 200, 0));
+            Color blue(255, 0, 0, 255);
+            INT one = 1;
+            brush.SetSurroundColors(&blue, &one);
+            Graphics g(bitmap.get());
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.TranslateTransform(7, 5);
+            g.ScaleTransform(c.scale, c.scale);
+            g.SetClip(c.clip);
+            EXPECT_EQ(g.FillPath(&brush, &path), Ok) << c.what;
+            return bitmap;
+        };
+        const auto small = paint(320, 240), large = paint(960, 720);
+        const QImage& a = *small->GetNativeImage();
+        const QImage& b = *large->GetNativeImage();
+        const QRect device = QRectF(7 + c.clip.X * c.scale, 5 + c.clip.Y * c.scale, c.clip.Width * c.scale,
+                                    c.clip.Height * c.scale)
+                                 .toAlignedRect()
+                                 .adjusted(-1, -1, 1, 1);  // the clip's edge pixels
+        int painted = 0, differing = 0, spilled = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x) {
+                if (x < a.width() && y < a.height()) {
+                    differing += a.pixel(x, y) != b.pixel(x, y);
+                    painted += qAlpha(a.pixel(x, y)) != 0;
+                }
+                if (!device.contains(x, y))
+                    spilled += qAlpha(b.pixel(x, y)) != 0;
+            }
+        EXPECT_GT(painted, 100) << c.what;
+        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_EQ(spilled, 0) << c.what;
+    }
+}

@@ -9,6 +9,7 @@
 #include "support/FakePageView.h"
 #include "tests/shapes/ShapeTestSupport.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -316,4 +317,81 @@ TEST_F(RepeatAndBlendTest, DamagedRepeatCountGivesABoundedNumberOfCopies)
     Gdiplus::Graphics g(&rec, 200, 200);
     s->FillRepeatCopies(&g, &path);
     EXPECT_LE(rec.Named("FillPath").size(), 1000u);
+}
+
+namespace {
+
+// A filled repeat of `count` copies in steps of `step` from red to blue, all opaque.
+void MakeFilledRepeat(CDrawObject& s, float step, int32_t count)
+{
+    s.m_bRepeatFilled = TRUE;
+    s.m_bRepeatEvenSteps = TRUE;
+    s.m_fRepeatStep = step;
+    s.m_nRepeatCount = count;
+    s.m_clrFill = RGB(255, 0, 0);
+    s.m_clrFill2 = RGB(0, 0, 255);
+    s.m_byFill2Alpha = 255;
+}
+
+} // namespace
+
+TEST_F(RepeatAndBlendTest, CopiesHiddenUnderAnOpaqueCopyOrOutsideTheClipAreNotFilled)
+{
+    // Copies of a 200 x 200 square, each 30 in per side (0, 30, 60 and 90 in; the fifth has no
+    // area left); the clip decides which show: a copy is passed over when the next one covers
+    // the whole clip, and the pixels in the clip are those of the fill of every copy.
+    struct Case {
+        const char* what;
+        RectF clip;  // empty: no clip
+        size_t fills;
+    };
+    const Case cases[] = {
+        {"no clip: every copy shows", RectF(), 4},
+        {"a clip in the middle: the third copy covers it, the fourth meets it", RectF(90, 90, 20, 20), 2},
+        {"a clip across the second copy's edge", RectF(20, 90, 30, 20), 2},
+        {"a clip beside the shape", RectF(300, 300, 40, 40), 0},
+    };
+    for (const Case& c : cases) {
+        CDrawObject* s = Shape(0, 0, 200, 200);
+        MakeFilledRepeat(*s, 10.0f, 5);
+        GraphicsPath path = Outline(*s);
+        GraphicsRecorder rec;
+        Gdiplus::Graphics recorded(&rec, 400, 400);
+        if (!c.clip.IsEmptyArea())
+            recorded.SetClip(c.clip);
+        s->FillRepeatCopies(&recorded, &path);
+        EXPECT_EQ(rec.Named("FillPath").size(), c.fills) << c.what;
+        if (c.clip.IsEmptyArea() || c.fills == 0)
+            continue;
+        // The same pixels as the fill of every copy, inside the clip.
+        QImage whole(400, 400, QImage::Format_ARGB32_Premultiplied), cut(400, 400, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(0xFFFFFFFF);
+        cut.fill(0xFFFFFFFF);
+        {
+            Gdiplus::Graphics all(&whole, true), clipped(&cut, true);
+            clipped.SetClip(c.clip);
+            s->FillRepeatCopies(&all, &path);
+            s->FillRepeatCopies(&clipped, &path);
+        }
+        int differing = 0;
+        for (int y = int(c.clip.Y); y < int(c.clip.GetBottom()); ++y)
+            for (int x = int(c.clip.X); x < int(c.clip.GetRight()); ++x)
+                differing += whole.pixel(x, y) != cut.pixel(x, y);
+        EXPECT_EQ(differing, 0) << c.what;
+    }
+}
+
+TEST_F(RepeatAndBlendTest, AThousandCopiesOfAHugeFigureFillOnlyWhatShows)
+{
+    // A figure a hundred million units wide whose copies all cover a 64 x 64 corner: only the
+    // last copy that still covers it and those after it that meet it are filled.
+    CDrawObject* s = Shape(-50000000, -50000000, 50000000, 50000000);
+    MakeFilledRepeat(*s, 1.0f, 1000);
+    GraphicsPath path = Outline(*s);
+    GraphicsRecorder rec;
+    Gdiplus::Graphics g(&rec, 64, 64);
+    s->FillRepeatCopies(&g, &path);
+    const size_t fills = rec.Named("FillPath").size();
+    EXPECT_GE(fills, 1u);
+    EXPECT_LE(fills, 3u);
 }
