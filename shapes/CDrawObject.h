@@ -126,6 +126,7 @@ public:
 #include "shapes/catalog/BuildingOutlines.h"
 #include "shapes/catalog/SymbolOutlines.h"
 #include "shapes/catalog/ScienceOutlines.h"
+#include "shapes/catalog/MathCurvePainter.h"
 
 public:
     int32_t m_nGroup = 4;

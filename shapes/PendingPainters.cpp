@@ -9,7 +9,6 @@ void CDrawObject::FillFloorPlan(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawFloorPlan(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillOptics(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawOptics(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::DrawMathCurve(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawElectroMagnetism(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawElectricCircuit(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawMolecule(Gdiplus::Graphics*, Gdiplus::Pen*) {}

@@ -11,7 +11,6 @@ void FillFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void DrawMathCurve(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawElectroMagnetism(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawElectricCircuit(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawMolecule(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
