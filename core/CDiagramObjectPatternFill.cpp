@@ -178,17 +178,19 @@ void CDiagramObject::FillPattern(Gdiplus::Graphics& graphics)
         return;
     }
 
-    // Within the caller's clip (a cropped page, a clip group), which the fill hands back.
-    SavedClip clip(graphics);
-    clip.ClipTo(&path);
-    graphics.FillPath(&back, &path);
-    // Only the part of the outline the target shows can receive motifs.
+    // Only the part of the outline the target shows can receive motifs. What it shows is taken
+    // before the outline joins the clip: the bounds of a clip made of a many-figure outline
+    // cost far more to work out, and the outline's own bounds cut the area down as well.
     Gdiplus::RectF outline;
     path.GetBounds(&outline);
     Gdiplus::RectF visible;
     bool shown = true;
     if (graphics.GetVisibleClipBounds(&visible) == Gdiplus::Ok)
         shown = Gdiplus::RectF::Intersect(outline, outline, visible);
+    // Within the caller's clip (a cropped page, a clip group), which the fill hands back.
+    SavedClip clip(graphics);
+    clip.ClipTo(&path);
+    graphics.FillPath(&back, &path);
     path.Reset();
 
     // A tile without width or height would never advance the grid.
