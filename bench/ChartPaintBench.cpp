@@ -2,8 +2,7 @@
 // a default 300 x 300 chart of every one of the 47 types (3 series over 4 categories, legend on
 // top), and a chart with every shared part a plot uses (title, row legend, axes with grid and
 // numbers, category label row, value labels, axis titles). The target is 2 ms per chart. The
-// third case paints 240 value labels at once: text is drawn as filled glyph outlines, which is
-// where a label-heavy chart spends its time.
+// third case paints 240 value labels at once, the text load of a large labelled chart.
 #include "chart/CGraphObject.h"
 #include "chart/CategoryLabelRow.h"
 

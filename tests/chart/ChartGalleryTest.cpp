@@ -3,7 +3,9 @@
 // category labels level and turned). Set ZELTO_GALLERY_PNG to a file name to get the sheet.
 #include "ChartFixture.h"
 #include "chart/CategoryLabelRow.h"
+#include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Pen.h"
+#include "view/CZeltoView.h"
 #include "view/ViewSettings.h"
 
 #include <QImage>
@@ -38,6 +40,34 @@ TEST(ChartGallery, TheFrameFillsItsBackgroundOverItsShadow)
     EXPECT_EQ(image.pixel(150, 150), 0xFFC8E6FFu);     // background
     EXPECT_EQ(image.pixel(317, 317), 0xFF3C3C3Cu);     // shadow beside the moved frame
     EXPECT_EQ(image.pixel(10, 10), 0xFFFFFFFFu);       // outside both
+}
+
+TEST(ChartGallery, OnTheScreenThePageCropClipsOnlyAChartItMeets)
+{
+    struct Case {
+        CRect crop;
+        bool insidePainted, outsidePainted;
+    } cases[] = {
+        {CRect(0, 0, 100, 100), true, false},
+        {CRect(), true, true},
+        {CRect(400, 400, 500, 500), true, true},
+    };
+    for (const Case& k : cases) {
+        CZeltoView view;
+        CPageViewServices* previous = g_pActiveView;
+        g_pActiveView = &view;
+        view.m_rcPageClip = k.crop;
+        auto c = Chart(-1, 1, 4, CRect(50, 50, 250, 250));
+        QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        CDC dc;
+        dc.AttachImage(&image);
+        c->Draw(&dc);
+        dc.EndPainting();
+        g_pActiveView = previous;
+        EXPECT_EQ(qAlpha(image.pixel(75, 75)) != 0, k.insidePainted) << k.crop.right;
+        EXPECT_EQ(qAlpha(image.pixel(150, 150)) != 0, k.outsidePainted) << k.crop.right;
+    }
 }
 
 TEST(ChartGallery, SheetOfThePlotParts)
