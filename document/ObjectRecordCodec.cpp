@@ -8,6 +8,7 @@
 #include "core/CDiagramObject.h"
 #include "platform/io/PathUtil.h"
 #include "document/TableRecord.h"
+#include "document/TextArtRecord.h"
 #include "document/TextRecord.h"
 
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
@@ -27,6 +28,9 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
                                              &CalendarRecord::AfterPlaced, CalendarRecord::FieldLimits()};
     static const ObjectRecordCodec kChart{ChartRecord::kTag,       ChartRecord::kSize, &ChartRecord::WriteObject,
                                           &ChartRecord::ReadObject, nullptr,            ChartRecord::FieldLimits()};
+    static const ObjectRecordCodec kTextArt{TextArtRecord::kTag,       TextArtRecord::kSize,
+                                            &TextArtRecord::WriteObject, &TextArtRecord::ReadObject,
+                                            nullptr,                     TextArtRecord::FieldLimits()};
     switch (tag) {
     case ImageRecord::kTag:
         return &kImage;
@@ -42,6 +46,8 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
         return &kChart;
     case TableRecord::kTag:
         return &kTable;
+    case TextArtRecord::kTag:
+        return &kTextArt;
     default:
         return nullptr;
     }

@@ -2,7 +2,26 @@
 
 #include "core/CDiagramObject.h"
 #include "core/CPageViewServices.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Matrix.h"
 #include "platform/mfc/CObList.h"
+
+namespace {
+
+// The clip combine mode of each clip mode; mode 3 and unknown modes set no clip.
+bool ClipCombineMode(int32_t nClipMode, Gdiplus::CombineMode& mode)
+{
+    switch (nClipMode) {
+    case 0: mode = Gdiplus::CombineModeReplace; return true;
+    case 1: mode = Gdiplus::CombineModeIntersect; return true;
+    case 2: mode = Gdiplus::CombineModeUnion; return true;
+    case 4:
+    case 5: mode = Gdiplus::CombineModeExclude; return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 void CollectGroupClipPath(CDiagramObject* pObject, const CString& groupId, Gdiplus::GraphicsPath* pPath,
                           int32_t* pKind, int32_t* pLeft, int32_t* pTop)
@@ -28,4 +47,29 @@ void CollectGroupClipPath(CDiagramObject* pObject, const CString& groupId, Gdipl
         if (!bAll)
             return;
     }
+}
+
+void ClipByGroupPartner(CDiagramObject& object, Gdiplus::Graphics& graphics)
+{
+    if (!object.m_bClipByObject)
+        return;
+    // The mask of a replace-mode group is drawn whole.
+    if (object.m_nClipMode == 0 && object.m_bClipMask)
+        return;
+    Gdiplus::CombineMode mode = Gdiplus::CombineModeReplace;
+    if (!ClipCombineMode(object.m_nClipMode, mode))
+        return;
+    Gdiplus::GraphicsPath partner;
+    int32_t nKind = 0;
+    int32_t left = 0;
+    int32_t top = 0;
+    CollectGroupClipPath(&object, object.m_strGroupId, &partner, &nKind, &left, &top);
+    // Curves and symbols keep their points relative to their bounds.
+    if (nKind == OBJ_CURVE || nKind == OBJ_SYMBOL) {
+        Gdiplus::Matrix m;
+        m.Translate(float(left), float(top));
+        partner.Transform(&m);
+    }
+    if (partner.GetPointCount() >= 2)
+        graphics.SetClip(&partner, mode);
 }

@@ -7,6 +7,9 @@
 #include <cstdint>
 
 class CDiagramObject;
+namespace Gdiplus {
+class Graphics;
+}
 
 // Appends to `pPath` the rebuilt outline of the first other object of the current page (from
 // the head) whose group identifier is `groupId`, or of every such object when `pObject`'s
@@ -15,3 +18,9 @@ class CDiagramObject;
 // identifier, a missing argument or no current page.
 void CollectGroupClipPath(CDiagramObject* pObject, const CString& groupId, Gdiplus::GraphicsPath* pPath,
                           int32_t* pKind, int32_t* pLeft, int32_t* pTop);
+
+// Clips `graphics` by the group partners' outline (CollectGroupClipPath) with the combine mode
+// of the object's clip mode: 0 replace, 1 intersect, 2 union, 4 and 5 exclude. Nothing without
+// `m_bClipByObject`, for the mask of a replace-mode group, for mode 3 or other modes, and for
+// an outline of fewer than 2 points. Curves and symbols give points relative to their bounds.
+void ClipByGroupPartner(CDiagramObject& object, Gdiplus::Graphics& graphics);

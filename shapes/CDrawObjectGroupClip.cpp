@@ -9,46 +9,10 @@
 
 #include <vector>
 
-namespace {
-
-// The clip combine mode of each clip mode; mode 3 and unknown modes set no clip.
-bool ClipCombineMode(int32_t nClipMode, Gdiplus::CombineMode& mode)
-{
-    switch (nClipMode) {
-    case 0: mode = Gdiplus::CombineModeReplace; return true;
-    case 1: mode = Gdiplus::CombineModeIntersect; return true;
-    case 2: mode = Gdiplus::CombineModeUnion; return true;
-    case 4:
-    case 5: mode = Gdiplus::CombineModeExclude; return true;
-    default: return false;
-    }
-}
-
-} // namespace
-
 void CDrawObject::ApplyClipByGroup(Gdiplus::Graphics* pGraphics)
 {
-    if (!pGraphics || !m_bClipByObject)
-        return;
-    // The mask of a replace-mode group is drawn whole.
-    if (m_nClipMode == 0 && m_bClipMask)
-        return;
-    Gdiplus::CombineMode mode = Gdiplus::CombineModeReplace;
-    if (!ClipCombineMode(m_nClipMode, mode))
-        return;
-    Gdiplus::GraphicsPath partner;
-    int32_t nKind = 0;
-    int32_t left = 0;
-    int32_t top = 0;
-    CollectGroupClipPath(this, m_strGroupId, &partner, &nKind, &left, &top);
-    // Curves and symbols keep their points relative to their bounds.
-    if (nKind == OBJ_CURVE || nKind == OBJ_SYMBOL) {
-        Gdiplus::Matrix m;
-        m.Translate(float(left), float(top));
-        partner.Transform(&m);
-    }
-    if (partner.GetPointCount() >= 2)
-        pGraphics->SetClip(&partner, mode);
+    if (pGraphics)
+        ClipByGroupPartner(*this, *pGraphics);
 }
 
 void CDrawObject::AppendToSymbolBuffer(float dx, float dy)

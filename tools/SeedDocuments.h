@@ -11,6 +11,7 @@
 #include "images/CImageObject.h"
 #include "shapes/CDrawObject.h"
 #include "table/CTableObject.h"
+#include "text/CTextArtObject.h"
 #include "text/CTextObject.h"
 #include "view/CZeltoView.h"
 
@@ -245,11 +246,34 @@ inline QByteArray Charts()
     });
 }
 
+// Text art: a shadowed plain text, a column warp, a perspective warp and a text on a curve in
+// 3D mode 1, so the style, sub-style, font and 3D fields of the record are read.
+inline QByteArray TextArts()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        const int32_t styles[][2] = {{1, 0}, {22, 19}, {22, 12}, {21, 7}};
+        for (int i = 0; i < 4; ++i) {
+            auto* art = new CTextArtObject;
+            art->m_strText = CString(QStringLiteral("Seed art"));
+            art->m_strFontFace = CString(QStringLiteral("Liberation Sans"));
+            art->m_nFontSize = 40;
+            art->m_rcBounds = CRect(20, 20 + 90 * i, 260, 100 + 90 * i);
+            art->m_nArtStyle = styles[i][0];
+            art->m_nArtSubStyle = styles[i][1];
+            art->m_nEffect = i == 0 ? 1 : 0;
+            art->m_nShadowOffsetX = art->m_nShadowOffsetY = 4;
+            art->m_n3DMode = i == 3 ? 1 : 0;
+            art->m_nPage = page.m_nPageIndex;
+            page.m_objects.AddTail(art);
+        }
+    });
+}
+
 inline std::vector<SeedDocument> All()
 {
     return {{"solids.qzp", Solids()}, {"fills.qzp", Fills()}, {"effects.qzp", Effects()}, {"images.qzp", Images()},
             {"tables.qzp", Tables()}, {"texts.qzp", Texts()}, {"curves.qzp", Curves()},
-            {"calendars.qzp", Calendars()}, {"charts.qzp", Charts()}};
+            {"calendars.qzp", Calendars()}, {"charts.qzp", Charts()}, {"textart.qzp", TextArts()}};
 }
 
 } // namespace seeds

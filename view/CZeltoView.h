@@ -268,6 +268,9 @@ public:
     // A 300 x 100 paragraph text frame at the page point, selected and current, as one
     // creation step; back to mode 0. Returns TRUE.
     BOOL PlaceTextFrame(int32_t x, int32_t y);
+    // A text art of the armed style, sub-style and effect at the point, current and recorded
+    // as one creation step; the tool returns to mode 0.
+    BOOL PlaceTextArt(int32_t x, int32_t y);
     // A grid table of the tool command's design at a page point (negative points become the
     // page corner), 5 x 5 cells unless the design sets its counts; `bAsk` is for the table
     // design dialog, which this build does not have, so the counts stay 5 x 5.

@@ -153,6 +153,9 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     case 12:
         PlaceCalendarTool(p.x, p.y);
         return;
+    case 13:
+        PlaceTextArt(p.x, p.y);
+        return;
     case 14:
         PlaceTable(p.x, p.y);
         return;
@@ -452,6 +455,9 @@ void CZeltoView::DropShapeAt(int32_t category, int32_t x, int32_t y)
         break;
     case 13:
         CreateGridTableAt(FALSE, box.left, box.top);
+        break;
+    case 14:
+        PlaceTextArt(p.x, p.y);
         break;
     case 15:
         if (category == 68)

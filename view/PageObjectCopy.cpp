@@ -8,6 +8,7 @@
 #include "images/CImageObject.h"
 #include "shapes/CDrawObject.h"
 #include "table/CTableObject.h"
+#include "text/CTextArtObject.h"
 #include "text/CTextObject.h"
 
 namespace {
@@ -39,6 +40,10 @@ CDiagramObject* CopyByKind(const CDiagramObject& object)
     case OBJ_TABLE:
         if (const auto* table = dynamic_cast<const CTableObject*>(&object))
             return new CTableObject(*table);
+        return nullptr;
+    case OBJ_TEXTART:
+        if (const auto* art = dynamic_cast<const CTextArtObject*>(&object))
+            return new CTextArtObject(*art);
         return nullptr;
     default:
         // Kinds whose classes this build does not have are never on a page.

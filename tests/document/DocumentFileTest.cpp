@@ -291,10 +291,10 @@ TEST(DocumentFile, FilesOnDisk)
 
 TEST(DocumentFile, KindsWithoutAReaderStopReadingWithoutReplacing)
 {
-    // A whole text-art record: its kind is known but has no reader here yet.
+    // A whole mesh record: its kind is known but has no reader here yet.
     QByteArray b = ThreePageFile();
-    Put32(b, b.size(), 9);
-    b += QByteArray(3208, '\0');
+    Put32(b, b.size(), 10);
+    b += QByteArray(612, '\0');
     OpenDocument open;
     const DocumentReadResult r = open.doc.ReadDocumentData(b);
     EXPECT_EQ(r.status, Status::UnsupportedObject);
