@@ -4,12 +4,12 @@
 #include "shapes/CDrawObject.h"
 
 #include "platform/gdiplus/Graphics.h"
-#include "shapes/catalog/BuildingFigures.h"
+#include "shapes/catalog/CatalogFigures.h"
 
-using building::AddClosed;
-using building::AddRetraced;
-using building::AppendGroup;
-using building::Frame;
+using catalog::AddClosed;
+using catalog::AddRetraced;
+using catalog::AppendGroup;
+using catalog::Frame;
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
 using Gdiplus::RectF;

@@ -2,15 +2,15 @@
 // towers 1, 2, 4 and the perspective blocks 3, 5, 6.
 #include "shapes/CDrawObject.h"
 
-#include "shapes/catalog/BuildingFigures.h"
+#include "shapes/catalog/CatalogFigures.h"
 
 #include <algorithm>
 #include <cmath>
 
-using building::AddClosed;
-using building::AddRetraced;
-using building::AppendGroup;
-using building::Frame;
+using catalog::AddClosed;
+using catalog::AddRetraced;
+using catalog::AppendGroup;
+using catalog::Frame;
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
 using Gdiplus::RectF;

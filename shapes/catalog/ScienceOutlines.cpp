@@ -2,7 +2,6 @@
 #include "shapes/CDrawObject.h"
 
 // Not drawn yet: these kinds build no outline until their catalogue is written.
-void CDrawObject::Build2DGeometryPath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}
 void CDrawObject::BuildElectroMagnetismPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
 void CDrawObject::BuildElectricCircuitPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
 void CDrawObject::BuildOpticsPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
@@ -22,16 +21,4 @@ void CDrawObject::BuildMathCurvePath(Gdiplus::GraphicsPath* pPath, int32_t x, in
 void CDrawObject::Build3DStructurePath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h)
 {
     pPath->AddRectangle(Gdiplus::RectF(x, y, w, h));
-}
-
-// The cylinder, cube and prism of the 3D Geometry library are the common shapes' solids; the
-// other kinds build no outline until their catalogue is written.
-void CDrawObject::Build3DGeometryPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h)
-{
-    switch (m_nShapeKind) {
-    case 1: BuildCommonShape34Path(pPath, x, y, w, h); break;
-    case 2: BuildCommonShape35Path(pPath, x, y, w, h); break;
-    case 3: BuildCommonShape36Path(pPath, x, y, w, h); break;
-    default: break;
-    }
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The building builders' shared construction: points as fractions of the frame, retraced
-// segments, and groups appended as figures of their own.
+// What the catalogue builders share in their construction: points as fractions of the frame,
+// retraced segments, and groups appended as figures of their own.
 #include "platform/gdiplus/GraphicsPath.h"
 
 #include <initializer_list>
 #include <vector>
 
-namespace building {
+namespace catalog {
 
 // The geometry rectangle; (a, b) is the point a of the width and b of the height in.
 struct Frame {
@@ -35,4 +35,4 @@ inline void AppendGroup(Gdiplus::GraphicsPath* pOut, Gdiplus::GraphicsPath& grou
     group.Reset();
 }
 
-} // namespace building
+} // namespace catalog
