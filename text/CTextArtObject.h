@@ -132,8 +132,8 @@ public:
 
     // The extrusion of warped text (3D mode 1 of style 22): the back copy of `pPath` (or of
     // the measured text when null) scaled by `m_n3DScale` about the box's top-left corner and
-    // moved by the axis values, filled, then a side face per outline segment
-    // (CTextArtObjectExtrusion.cpp).
+    // moved by the axis values, filled, then a side face per outline segment and the front
+    // face in the fill colour (CTextArtObjectExtrusion.cpp).
     void DrawExtrusion(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics);
 
     // Most strokes a soft shadow lays, whatever offsets a file gives.

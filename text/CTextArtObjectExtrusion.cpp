@@ -99,4 +99,9 @@ void CTextArtObject::DrawExtrusion(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphi
             g.DrawPath(&mainPen, &side);
         }
     });
+    // The front face over the sides, so the text reads in front of its depth.
+    const Gdiplus::SolidBrush face(Color::FromCOLORREF(m_clrFill, 255));
+    g.FillPath(&face, &front);
+    if (!m_bNoOutline)
+        g.DrawPath(&mainPen, &front);
 }

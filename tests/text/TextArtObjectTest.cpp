@@ -263,3 +263,65 @@ TEST(TextArtObject, ThreeDTiltOfThePresets)
     flat.ApplyTextPathEffects(&line);
     EXPECT_EQ(line.Points()[0].Y, 30.0f);
 }
+
+TEST(TextArtObject, ClippedByTheOtherMemberOfItsGroup)
+{
+    FakePageView page;
+    CTextArtObject mask;
+    Prepare(mask, "Mask");
+    mask.m_strGroupId = CString("group");
+    PaintsOf(mask);   // its painted outline is what the group clips by
+    ASSERT_GT(mask.m_path.GetPointCount(), 2);
+    page.m_objects.AddTail(&mask);
+    const struct {
+        int32_t mode;
+        int clips;
+        int32_t combine;
+    } cases[] = {{1, 1, Gdiplus::CombineModeIntersect}, {2, 1, Gdiplus::CombineModeUnion},
+                 {4, 1, Gdiplus::CombineModeExclude},   {5, 1, Gdiplus::CombineModeExclude},
+                 {0, 1, Gdiplus::CombineModeReplace},   {3, 0, 0}, {-1, 0, 0}};
+    for (const auto& c : cases) {
+        CTextArtObject art;
+        Prepare(art);
+        art.m_strGroupId = CString("group");
+        art.m_bClipByObject = TRUE;
+        art.m_nClipMode = c.mode;
+        const auto calls = Record([&](Gdiplus::Graphics& g) { art.ApplyClipByGroup(&g); });
+        ASSERT_EQ(Count(calls, "SetClip"), c.clips) << c.mode;
+        if (c.clips) {
+            EXPECT_EQ(calls[0].value, c.combine) << c.mode;
+        }
+    }
+    page.m_objects.RemoveAll();
+}
+
+TEST(TextArtObject, OutlinesForExportAndForTheBaseEffects)
+{
+    FakePageView page;
+    CTextArtObject art;
+    Prepare(art);
+    art.m_rcBounds = CRect(20, 30, 140, 80);
+    // BuildPath: the text in the current bounds, kept in the outline path.
+    Gdiplus::GraphicsPath built;
+    art.BuildPath(&built, Gdiplus::RectF(), 0.0f);
+    EXPECT_EQ(built.Points(), TextPath(art, Gdiplus::RectF(20, 30, 120, 50), 0, 0).Points());
+    EXPECT_EQ(art.m_path.Points(), built.Points());
+    // BuildTextPath adds the 3D tilt for the SVG writer.
+    art.m_n3DMode = 2;
+    art.m_n3DPreset = 5;
+    art.m_f3DDepth = 4.0f;
+    Gdiplus::GraphicsPath exported;
+    art.BuildTextPath(&exported);
+    EXPECT_NE(exported.Points(), built.Points());
+    EXPECT_EQ(art.m_path.Points(), exported.Points());
+    Gdiplus::RectF a, b;
+    exported.GetBounds(&a);
+    built.GetBounds(&b);
+    EXPECT_GT(a.Height, b.Height);
+    // BuildMeasuredTextPath measures the text but leaves the bounds alone.
+    Gdiplus::GraphicsPath measured;
+    Record([&](Gdiplus::Graphics& g) { art.BuildMeasuredTextPath(&g, &measured); });
+    EXPECT_EQ(art.m_rcBounds, CRect(20, 30, 140, 80));
+    EXPECT_EQ(measured.Points(), TextPath(art, LayoutBox(art), 0, 0).Points());
+    EXPECT_EQ(art.m_path.Points(), measured.Points());
+}

@@ -203,3 +203,21 @@ TEST(TextArtWarp, ColumnWarpsCentreTheTextAndPerspectiveOnesLayItOutNear)
     EXPECT_EQ(art.m_rcBounds.right, 20 + int(box.Width));
     EXPECT_EQ(art.m_ptPerspective[3].X, box.X + box.Width);
 }
+
+TEST(TextArtWarp, PerspectiveEnvelopesOfABoxWithoutAreaStayFinite)
+{
+    FakePageView page;
+    for (int32_t sub : {12, 13, 14}) {
+        for (const Gdiplus::RectF& box : {Gdiplus::RectF(20, 30, 0, 40), Gdiplus::RectF(20, 30, 90, 0)}) {
+            CTextArtObject art;
+            Prepare(art);
+            const auto paints = PaintCalls(Record([&](Gdiplus::Graphics& g) {
+                art.DrawPerspectiveWarp(&g, sub, CString(), 0, box.X, box.Y, box.Width, box.Height);
+            }));
+            ASSERT_FALSE(paints.empty()) << sub;
+            for (const GraphicsCall& c : paints)
+                for (const PointF& p : c.points)
+                    ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << sub;
+        }
+    }
+}
