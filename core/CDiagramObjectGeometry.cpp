@@ -5,6 +5,7 @@
 #include "core/CMyRectTracker.h"
 #include "core/CPageViewServices.h"
 #include "core/FloatToInt.h"
+#include "core/WindingOutlineBox.h"
 #include "platform/gdi/GdiBitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Matrix.h"
@@ -228,15 +229,21 @@ void CDiagramObject::UpdateCornerPoints(const Gdiplus::GraphicsPath* pPath)
     } else {
         if (!pPath)
             return;
-        Gdiplus::GraphicsPath flat(*pPath);
-        if (m_n3DMode != 2)
-            flat.Outline(nullptr, 0.25f);
-        const Gdiplus::GraphicsPath& source = flat.GetPointCount() > 0 ? flat : *pPath;
         // The box starts at (65535, 65535)-(0, 0) and only narrows, so its larger side never
         // goes below 0.
         box = {65535.0f, 65535.0f, 0.0f, 0.0f};
-        for (const PointF& p : source.Points())
-            box.Add(p);
+        OutlineBox outline;
+        if (m_n3DMode != 2 && FindWindingOutlineBox(*pPath, 0.25f, outline)) {
+            box.Add(PointF(outline.minX, outline.minY));
+            box.Add(PointF(outline.maxX, outline.maxY));
+        } else {
+            Gdiplus::GraphicsPath flat(*pPath);
+            if (m_n3DMode != 2)
+                flat.Outline(nullptr, 0.25f);
+            const Gdiplus::GraphicsPath& source = flat.GetPointCount() > 0 ? flat : *pPath;
+            for (const PointF& p : source.Points())
+                box.Add(p);
+        }
     }
     m_ptCorners[0] = PointF(box.minX, box.minY);
     m_ptCorners[1] = PointF(box.maxX, box.minY);

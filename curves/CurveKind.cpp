@@ -85,6 +85,53 @@ ObjectFacts CurveFacts(const CDiagramObject& object)
     return facts;
 }
 
+// Get Style and Apply Style carry every brush setting from curve to curve, the brush library
+// file and record included.
+void CopyCurveBrushStyle(const CDiagramObject& source, CDiagramObject& target)
+{
+    const auto* from = dynamic_cast<const CCurveObject*>(&source);
+    CCurveObject* to = AsCurve(target);
+    if (!from || !to)
+        return;
+    to->m_nBrushMode = from->m_nBrushMode;
+    to->m_nStrokeStyle = from->m_nStrokeStyle;
+    to->m_fBrushWidth = from->m_fBrushWidth;
+    to->m_strPatternSymbolFile = from->m_strPatternSymbolFile;
+    to->m_nPatternSymbol = from->m_nPatternSymbol;
+    to->m_nArtisticScaleType = from->m_nArtisticScaleType;
+    to->m_nArtisticDirection = from->m_nArtisticDirection;
+    to->m_nArtisticColorization = from->m_nArtisticColorization;
+    to->m_nArtisticStart = from->m_nArtisticStart;
+    to->m_nArtisticEnd = from->m_nArtisticEnd;
+    to->m_nArtisticWidthPercent = from->m_nArtisticWidthPercent;
+    to->m_nBristleRings = from->m_nBristleRings;
+    to->m_fBristleCount = from->m_fBristleCount;
+    to->m_fBristleWidth = from->m_fBristleWidth;
+    to->m_bBrushShrink = from->m_bBrushShrink;
+    to->m_bScatterRotate = from->m_bScatterRotate;
+    to->m_bConvertToShape = from->m_bConvertToShape;
+    to->m_nBrushStep = from->m_nBrushStep;
+    to->m_nBrushValue = from->m_nBrushValue;
+}
+
+// In a curve's style the three extra settings are its own words 47 to 49: the two arrowhead
+// switches and a word the curve keeps as 0.
+void ReadCurveStyleExtra(const CDiagramObject& object, int32_t out[3])
+{
+    const auto* curve = dynamic_cast<const CCurveObject*>(&object);
+    out[0] = curve ? curve->m_bStartArrow : 0;
+    out[1] = curve ? curve->m_bEndArrow : 0;
+    out[2] = 0;
+}
+
+void WriteCurveStyleExtra(CDiagramObject& object, const int32_t in[3])
+{
+    if (CCurveObject* curve = AsCurve(object)) {
+        curve->m_bStartArrow = in[0];
+        curve->m_bEndArrow = in[1];
+    }
+}
+
 constexpr ObjectEditOps kCurveOps = [] {
     ObjectEditOps ops;
     ops.hitTest = &HitCurve;
@@ -92,6 +139,9 @@ constexpr ObjectEditOps kCurveOps = [] {
     ops.clearEditState = &ClearCurveEditState;
     ops.startNodeEditing = &StartCurveNodeEditing;
     ops.scalePoints = &ScaleCurvePoints;
+    ops.copyOwnStyle = &CopyCurveBrushStyle;
+    ops.readStyleExtra = &ReadCurveStyleExtra;
+    ops.writeStyleExtra = &WriteCurveStyleExtra;
     return ops;
 }();
 

@@ -24,7 +24,6 @@ namespace {
 
 constexpr BYTE kTypeMask = PathPointTypePathTypeMask;
 constexpr BYTE kClose = PathPointTypeCloseSubpath;
-constexpr size_t kFirstCapacity = 32;
 constexpr BYTE kMarker = PathPointTypePathMarker;
 
 std::vector<PointF> ToFloat(const Point* points, INT count)
@@ -117,15 +116,17 @@ bool GraphicsPath::FigureOpen() const
     return !m_points.empty() && !m_newFigure && !(m_types.back() & kClose);
 }
 
-void GraphicsPath::Append(const PointF& p, BYTE type)
+
+void GraphicsPath::ReserveMore(size_t count)
 {
-    // A shape's outline holds a few dozen points: skip the first doublings of both lists.
-    if (m_points.capacity() == 0) {
-        m_points.reserve(kFirstCapacity);
-        m_types.reserve(kFirstCapacity);
-    }
-    m_points.push_back(p);
-    m_types.push_back(type);
+    // Long runs (splines through many points) grow the lists once; still at least doubling,
+    // so many runs on one path stay linear.
+    const size_t need = m_points.size() + count;
+    if (need <= m_points.capacity())
+        return;
+    const size_t room = std::max(need, 2 * m_points.capacity());
+    m_points.reserve(room);
+    m_types.reserve(room);
 }
 
 void GraphicsPath::AppendFirst(const PointF& p)
@@ -433,6 +434,7 @@ Status GraphicsPath::AddCurve(const PointF* points, INT count, INT offset, INT n
         return SetStatus(InvalidParameter);
     const REAL f = tension / 3.0f;
     auto p = [&](INT i) { return points[std::clamp(i, 0, count - 1)]; };
+    ReserveMore(1 + 3 * size_t(numberOfSegments));
     AppendFirst(points[offset]);
     for (INT i = offset; i < offset + numberOfSegments; ++i)
         AppendCardinalSegment(p(i - 1), p(i), p(i + 1), p(i + 2), f);
@@ -479,6 +481,7 @@ Status GraphicsPath::AddClosedCurve(const PointF* points, INT count, REAL tensio
     const REAL f = tension / 3.0f;
     auto p = [&](INT i) { return points[((i % count) + count) % count]; };
     m_newFigure = true;
+    ReserveMore(1 + 3 * size_t(count));
     AppendFirst(points[0]);
     for (INT i = 0; i < count; ++i)
         AppendCardinalSegment(p(i - 1), p(i), p(i + 1), p(i + 2), f);

@@ -226,8 +226,18 @@ public:
 
 private:
     // Appends the first point of an add: type 1 continuing the open figure, else 0.
+    void ReserveMore(size_t count);
     void AppendFirst(const PointF& p);
-    void Append(const PointF& p, BYTE type);
+    void Append(const PointF& p, BYTE type)
+    {
+        // A shape's outline holds a few dozen points: skip the first doublings of both lists.
+        if (m_points.capacity() == 0) {
+            m_points.reserve(32);
+            m_types.reserve(32);
+        }
+        m_points.push_back(p);
+        m_types.push_back(type);
+    }
     void CloseLast();
     bool FigureOpen() const;
     // The Bezier points of the cardinal segment a -> b with handle factor f.

@@ -181,11 +181,6 @@ Status Matrix::Invert()
     return SetElements(i11, i12, i21, i22, idx, idy);
 }
 
-PointF Matrix::Map(const PointF& p) const
-{
-    return PointF(p.X * m_m[0] + p.Y * m_m[2] + m_m[4], p.X * m_m[1] + p.Y * m_m[3] + m_m[5]);
-}
-
 Status Matrix::TransformPoints(PointF* pts, INT count) const
 {
     if (!pts || count <= 0)

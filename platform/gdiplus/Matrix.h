@@ -56,7 +56,10 @@ public:
     QTransform ToQTransform() const;
     static Matrix FromQTransform(const QTransform& t);
     // Maps one point without touching the status.
-    PointF Map(const PointF& p) const;
+    PointF Map(const PointF& p) const
+    {
+        return PointF(p.X * m_m[0] + p.Y * m_m[2] + m_m[4], p.X * m_m[1] + p.Y * m_m[3] + m_m[5]);
+    }
 
 private:
     // Sets this to a x b (row vectors: a applies first).

@@ -282,3 +282,43 @@ TEST_F(CurveDrawing, CurveLongerThanTheToolBufferIsNotContinued)
     EXPECT_FALSE(m_view.m_bObjectStarted);
     EXPECT_EQ(m_view.m_nPoints, 1);
 }
+
+TEST_F(CurveDrawing, GetAndApplyStyleCarryTheBrushAndTheArrowSwitchesFromCurveToCurve)
+{
+    Gdiplus::PointF a[3] = {{10, 10}, {60, 10}, {60, 60}};
+    auto* source = new CCurveObject(a, 3, CURVE_FREEHAND, 2, 1.0f, 0, 0, 0);
+    auto* target = new CCurveObject(a, 3, CURVE_FREEHAND, 0, 1.0f, 0, 0, 0);
+    source->m_nBrushMode = 3;
+    source->m_fBrushWidth = 12.5f;
+    source->m_strPatternSymbolFile = "brushes.lib";
+    source->m_nPatternSymbol = 4;
+    source->m_nArtisticScaleType = 2;
+    source->m_nArtisticWidthPercent = 70;
+    source->m_nBristleRings = 5;
+    source->m_fBristleCount = 12.0f;
+    source->m_bScatterRotate = TRUE;
+    source->m_nBrushStep = 9;
+    source->m_bStartArrow = TRUE;
+    source->m_bEndArrow = FALSE;
+    target->m_bEndArrow = TRUE;
+    m_view.m_objects.AddTail(source);
+    m_view.m_objects.AddTail(target);
+    m_view.m_pCurrent = source;
+    m_view.OnGetStyle();
+    m_view.ApplyCopiedStyle(target);
+
+    EXPECT_EQ(target->m_nBrushMode, 3);
+    EXPECT_EQ(target->m_nStrokeStyle, 2);
+    EXPECT_EQ(target->m_fBrushWidth, 12.5f);
+    EXPECT_EQ(target->m_strPatternSymbolFile, CString("brushes.lib"));
+    EXPECT_EQ(target->m_nPatternSymbol, 4);
+    EXPECT_EQ(target->m_nArtisticScaleType, 2);
+    EXPECT_EQ(target->m_nArtisticWidthPercent, 70);
+    EXPECT_EQ(target->m_nBristleRings, 5);
+    EXPECT_EQ(target->m_fBristleCount, 12.0f);
+    EXPECT_TRUE(target->m_bScatterRotate);
+    EXPECT_EQ(target->m_nBrushStep, 9);
+    // The extra settings of a curve's style are its arrowhead switches.
+    EXPECT_TRUE(target->m_bStartArrow);
+    EXPECT_FALSE(target->m_bEndArrow);
+}
