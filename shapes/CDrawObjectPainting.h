@@ -61,8 +61,6 @@ void FillConicalSectors(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphi
 // The square about the gradient centre (the bounds' centre moved by the gradient offsets as
 // fractions of the half sizes) with the given radius.
 Gdiplus::RectF ConicalCircle(float radius) const;
-// Most colour steps one fan paints, whatever count a file gives.
-static constexpr int32_t kMaxConicalSteps = 300;
 // The rectangle the two-colour linear gradient spans: the rotated and envelope bounds, moved
 // by a drop shadow's direction and grown by the shadow offset and 5.
 Gdiplus::RectF GetGradientRect() const;
