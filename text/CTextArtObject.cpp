@@ -10,6 +10,7 @@
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Pen.h"
+#include "text/TextArtKind.h"
 
 #include <cmath>
 
@@ -108,6 +109,7 @@ TextArtFace::TextArtFace(const CTextArtObject& art, int32_t nAlign, int32_t nFor
 
 void CTextArtObject::InitTextArtDefaults()
 {
+    RegisterTextArtKind();
     m_nKind = OBJ_TEXTART;
     m_strId = NewGuidString();
 }

@@ -177,3 +177,34 @@ TEST(TextArtTool, APressOrADropMakesOneCreationStep)
         EXPECT_EQ(Arts(v)[0]->m_nArtSubStyle, 27);
     }
 }
+
+TEST(TextArtTool, GetAndApplyStyleCarryTheStyleAndFont)
+{
+    CZeltoView v;
+    v.m_nNewArtStyle = 22;
+    v.m_nNewArtSubStyle = 27;
+    v.PlaceTextArt(10, 10);
+    v.m_nNewArtStyle = 1;
+    v.m_nNewArtSubStyle = 0;
+    v.PlaceTextArt(10, 300);
+    std::vector<CTextArtObject*> arts = Arts(v);
+    ASSERT_EQ(arts.size(), 2u);
+    CTextArtObject& source = *arts[0];
+    CTextArtObject& target = *arts[1];
+    source.m_bItalic = TRUE;
+    source.m_nFontSize = 64;
+    source.m_strFontFace = CString("Liberation Serif");
+    source.m_nAlign = 2;
+    v.m_pCurrent = &source;
+    v.OnGetStyle();
+    target.m_bSelected = TRUE;
+    v.m_pCurrent = &target;
+    v.OnApplyStyle();
+    EXPECT_EQ(target.m_nArtStyle, 22);
+    EXPECT_EQ(target.m_nArtSubStyle, 27);
+    EXPECT_TRUE(target.m_bItalic);
+    EXPECT_EQ(target.m_nFontSize, 64);
+    EXPECT_EQ(target.m_strFontFace.ToQString(), "Liberation Serif");
+    EXPECT_EQ(target.m_nAlign, 2);
+    EXPECT_EQ(target.m_strText.ToQString(), "WORD ART") << "the text is not a style";
+}
