@@ -169,8 +169,18 @@ void CDrawObject::PaintBodyWithTools(Graphics* pGraphics, bool bOutput)
 
 RectF CDrawObject::GetGradientRect() const
 {
+    // The union is worked out wide: the bounds of hostile corner points reach the int limits,
+    // where a width no longer fits an int. A side without width or height is left out.
+    const CRect a = GetBoundingRect(), b = GetEnvelopeBounds();
+    const auto empty = [](const CRect& rc) {
+        return int64_t(rc.right) - rc.left <= 0 || int64_t(rc.bottom) - rc.top <= 0;
+    };
     CRect area;
-    area.UnionRect(GetBoundingRect(), GetEnvelopeBounds());
+    if (empty(a) != empty(b))
+        area = empty(a) ? b : a;
+    else if (!empty(a))
+        area = CRect(std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                     std::max(a.bottom, b.bottom));
     RectF r = ToRectF(area);
     const float dx = float(m_nShadowOffsetX), dy = float(m_nShadowOffsetY);
     if (m_nEffect == 2 && m_nShadowDir != 0) {

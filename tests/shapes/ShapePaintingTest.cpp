@@ -643,6 +643,23 @@ TEST_F(ShapePaintingTest, GradientRectangleFollowsTheDropShadow)
     }
 }
 
+TEST_F(ShapePaintingTest, GradientRectangleOfBoundsAtTheIntLimits)
+{
+    // An envelope whose points lie beyond the int range gives bounds at the limits: the
+    // gradient rectangle spans them without an overflow on the way.
+    for (const float left : {-312.0f, -3e9f}) {
+        CDrawObject shape = Shape(1);
+        shape.m_nEnvelopeMode = 1;
+        for (int i = 0; i < 8; ++i)
+            shape.m_ptEnvelope[i] = PointF(i % 2 ? 3e9f : left, i < 4 ? 10.0f : 90.0f);
+        const RectF r = shape.GetGradientRect();
+        EXPECT_LE(r.X, std::max(left, -2147483648.0f)) << left;
+        EXPECT_GE(r.GetRight(), 2147483647.0f) << left;
+        EXPECT_LE(r.Y, 10.0f) << left;
+        EXPECT_GE(r.GetBottom(), 90.0f) << left;
+    }
+}
+
 TEST_F(ShapePaintingTest, TwoColourBlendByGradientStyle)
 {
     const struct {
