@@ -9,11 +9,8 @@ void FillCallout(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawCallout(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void FillOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawElectroMagnetism(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawElectricCircuit(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void DrawMolecule(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // Catalogue painters of the science and 3D Geometry kinds.
 void FillMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);

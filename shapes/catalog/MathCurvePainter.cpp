@@ -3,12 +3,10 @@
 #include "shapes/CDrawObject.h"
 
 #include "platform/gdiplus/AdjustableArrowCap.h"
-#include "platform/gdiplus/Font.h"
-#include "platform/gdiplus/FontFamily.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
-#include "platform/gdiplus/StringFormat.h"
+#include "shapes/catalog/CatalogLabels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -191,30 +189,26 @@ void CDrawObject::DrawMathCurveAxes(Graphics* pGraphics)
     Pen axis(Color(0xFF000000), 1.0f);
     const Gdiplus::AdjustableArrowCap arrow(12.0f, 12.0f, FALSE);
     axis.SetCustomEndCap(&arrow);
-    const Gdiplus::FontFamily family(u"Arial");
-    const Gdiplus::Font font(&family, 12.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
-    Gdiplus::StringFormat format;
-    format.SetAlignment(Gdiplus::StringAlignmentCenter);
-    format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
-    const Gdiplus::SolidBrush black{Color(0xFF000000)};
+    const catalog::CentredLabels labels;
 
     // The axes follow the frame and A2 only, never the anchor.
     const double axisX = double(L) + A2 * double(w);
     const int32_t X = At(axisX);
     const float labelX = float(std::clamp(axisX + 2.0, -kReach, kReach));
+    const float top = float(At(double(T))), right = float(At(double(R)));
     pGraphics->DrawLine(&axis, X, At(double(B)), X, At(double(T)));
     if (m_nShapeKind == 25) {
         pGraphics->DrawLine(&axis, At(double(L)), At(double(B)), At(double(R)), At(double(B)));
-        pGraphics->DrawString(u"p(X)", 4, &font, RectF(labelX, float(At(double(T))), 50, 20), &format, &black);
-        pGraphics->DrawString(u"X", 1, &font, RectF(float(At(double(R - 15))), float(At(double(B))), 20, 20), &format,
-                              &black);
+        pGraphics->DrawString(u"p(X)", 4, &labels.font, RectF(labelX, top, 50, 20), &labels.format, &labels.black);
+        pGraphics->DrawString(u"X", 1, &labels.font, RectF(right - 15, float(At(double(B))), 20, 20), &labels.format,
+                              &labels.black);
         return;
     }
     const int32_t midY = At(double(T + h / 2));
     pGraphics->DrawLine(&axis, At(double(L)), midY, At(double(R)), midY);
-    pGraphics->DrawString(u"Y", 1, &font, RectF(labelX, float(At(double(T))), 20, 20), &format, &black);
-    pGraphics->DrawString(u"X", 1, &font, RectF(float(At(double(R - 15))), float(At(double(T + h / 2 + 2))), 20, 20),
-                          &format, &black);
+    pGraphics->DrawString(u"Y", 1, &labels.font, RectF(labelX, top, 20, 20), &labels.format, &labels.black);
+    pGraphics->DrawString(u"X", 1, &labels.font, RectF(right - 15, float(At(double(T + h / 2 + 2))), 20, 20),
+                          &labels.format, &labels.black);
 }
 
 void CDrawObject::DrawMathCurveGraph(Graphics* pGraphics, Pen* pPen)

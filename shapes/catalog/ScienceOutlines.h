@@ -11,3 +11,9 @@ void BuildLabEquipment1Path(Gdiplus::GraphicsPath* pPath, float x, float y, floa
 void BuildLabEquipment2Path(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
 void BuildMechanicsPath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
 void Build3DStructurePath(Gdiplus::GraphicsPath* pPath, float x, float y, float w, float h);
+// The Molecule painter: the outline stroked, then the inner bond lines in the unturned frame.
+void DrawMolecule(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+// The Optics painters: the closed bodies filled; the visible outlines stroked with each kind's
+// details (hatching, arrowheads, focal marks, rays) in the unturned frame.
+void FillOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);

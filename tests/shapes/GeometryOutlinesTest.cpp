@@ -24,13 +24,7 @@ constexpr int kM = gallery::kMargin;
 
 CDrawObject Geometry(int32_t category, int32_t kind, int w = 120, int h = 80)
 {
-    CDrawObject shape(8, category, kind, 1.0f, 0, RGB(0, 0, 0), TRUE, gallery::kFill, kM, kM, kM + w, kM + h);
-    shape.m_rcBounds = CRect(kM, kM, kM + w, kM + h);
-    shape.m_rcShape = shape.m_rcBounds;
-    shape.m_nFillType = 1;
-    shape.m_byFillAlpha = 255;
-    shape.InitAnchorPoint();
-    return shape;
+    return gallery::ScienceShape(category, kind, w, h, true);
 }
 
 GraphicsPath Build2D(CDrawObject& shape, int x, int y, int w, int h)

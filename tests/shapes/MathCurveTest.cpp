@@ -26,11 +26,7 @@ constexpr int kM = gallery::kMargin;
 // A Math Curve of the kind over (kM, kM, w, h) with its defaults and default anchor.
 CDrawObject MathCurve(int32_t kind, int w = 120, int h = 80)
 {
-    CDrawObject shape(8, 50, kind, 1.0f, 0, RGB(0, 0, 0), FALSE, gallery::kFill, kM, kM, kM + w, kM + h);
-    shape.m_rcBounds = CRect(kM, kM, kM + w, kM + h);
-    shape.m_rcShape = shape.m_rcBounds;
-    shape.InitAnchorPoint();
-    return shape;
+    return gallery::ScienceShape(50, kind, w, h, false);
 }
 
 class MathCurveTest : public ::testing::Test {

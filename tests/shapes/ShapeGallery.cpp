@@ -85,6 +85,20 @@ CDrawObject CatalogShape(int32_t category, int32_t kind, int w, int h)
     return shape;
 }
 
+CDrawObject ScienceShape(int32_t category, int32_t kind, int w, int h, bool bFilled)
+{
+    CDrawObject shape(8, category, kind, 1.0f, 0, RGB(0, 0, 0), bFilled ? TRUE : FALSE, kFill, kMargin, kMargin,
+                      kMargin + w, kMargin + h);
+    shape.m_rcBounds = CRect(kMargin, kMargin, kMargin + w, kMargin + h);
+    shape.m_rcShape = shape.m_rcBounds;
+    if (bFilled) {
+        shape.m_nFillType = 1;
+        shape.m_byFillAlpha = 255;
+    }
+    shape.InitAnchorPoint();
+    return shape;
+}
+
 void PaintProbedGallery(int32_t category, int32_t lastKind, const std::vector<GalleryKind>& probes, const char* part)
 {
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> cells;

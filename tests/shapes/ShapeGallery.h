@@ -39,6 +39,10 @@ Ink CountInk(const Gdiplus::Bitmap& cell);
 // margin, solid-filled with kFill and stroked black.
 CDrawObject CatalogShape(int32_t category, int32_t kind, int w, int h);
 
+// A science shape (group 8) of the category and kind with its defaults and default anchor,
+// exactly w x h at the margin, stroked black; filled solid with kFill when `bFilled`.
+CDrawObject ScienceShape(int32_t category, int32_t kind, int w, int h, bool bFilled);
+
 // Every kind 1 to lastKind painted at 120 x 80 and 80 x 120 into cells of kCell x kCell,
 // each probe checked, and the sheet written under `part` (see WriteSheet).
 void PaintProbedGallery(int32_t category, int32_t lastKind, const std::vector<GalleryKind>& probes, const char* part);

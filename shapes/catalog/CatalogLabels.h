@@ -1,0 +1,23 @@
+#pragma once
+// The labels of the science painters: "Arial" 12 pixels, centred both ways in their boxes,
+// in solid black.
+#include "platform/gdiplus/Font.h"
+#include "platform/gdiplus/FontFamily.h"
+#include "platform/gdiplus/SolidBrush.h"
+#include "platform/gdiplus/StringFormat.h"
+
+namespace catalog {
+
+struct CentredLabels {
+    CentredLabels()
+    {
+        format.SetAlignment(Gdiplus::StringAlignmentCenter);
+        format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
+    }
+    const Gdiplus::FontFamily family{u"Arial"};
+    const Gdiplus::Font font{&family, 12.0f, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel};
+    Gdiplus::StringFormat format;
+    const Gdiplus::SolidBrush black{Gdiplus::Color(0xFF000000)};
+};
+
+} // namespace catalog
