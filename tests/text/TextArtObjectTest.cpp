@@ -10,6 +10,7 @@
 #include <cmath>
 
 using namespace textart;
+using Gdiplus::PointF;
 
 namespace {
 
@@ -324,4 +325,31 @@ TEST(TextArtObject, OutlinesForExportAndForTheBaseEffects)
     EXPECT_EQ(art.m_rcBounds, CRect(20, 30, 140, 80));
     EXPECT_EQ(measured.Points(), TextPath(art, LayoutBox(art), 0, 0).Points());
     EXPECT_EQ(art.m_path.Points(), measured.Points());
+}
+
+TEST(TextArtObject, EmptyTextsAndSizesPaintNothingAndKeepAFiniteBox)
+{
+    FakePageView page;
+    const struct {
+        const char* text;
+        int32_t size;
+    } cases[] = {{"", 40}, {"Art", 0}, {"Art", -12}};
+    for (const auto& c : cases) {
+        for (int32_t style = 0; style <= 23; ++style) {
+            for (int32_t sub : {0, 7, 12, 14, 19, 29}) {
+                CTextArtObject art;
+                Prepare(art, c.text);
+                art.m_nFontSize = c.size;
+                art.m_nArtStyle = style;
+                art.m_nArtSubStyle = sub;
+                art.m_nEffect = 2;
+                art.m_n3DMode = sub == 14 ? 1 : 0;
+                for (const GraphicsCall& call : PaintsOf(art))
+                    for (const PointF& p : call.points)
+                        ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << style << "/" << sub;
+                EXPECT_EQ(art.m_rcBounds.left, 20);
+                EXPECT_LE(art.m_rcBounds.right - art.m_rcBounds.left, 1) << style << "/" << sub;
+            }
+        }
+    }
 }
