@@ -86,6 +86,7 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnToggleOutline>(33424),
     CommandEntry<&CZeltoView::OnToggleWindingFill>(33663),
     CommandEntry<&CZeltoView::OnInsertImage>(IDC_INSERTIMAGE),
+    CommandEntry<&CZeltoView::OnBarcode>(IDC_BARCODE),
 };
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
 

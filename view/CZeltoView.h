@@ -4,6 +4,7 @@
 // without a window; the widget that shows it talks to it through CPageViewWindow.
 #include "core/CMyRectTracker.h"
 #include "core/CPageViewServices.h"
+#include "images/barcode/EanSymbol.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CObList.h"
 #include "platform/mfc/CPoint.h"
@@ -326,6 +327,11 @@ public:
     // Insert Image: asks for a picture or drawing file and places it at the screen point
     // (200, 100).
     void OnInsertImage();
+    // Barcode: asks for an EAN-13 code or a QR text and a file, writes the picture there and
+    // places it at the screen point (400, 300) (CZeltoViewBarcode.cpp).
+    void OnBarcode();
+    // The EAN-13 tables and digits of the last Barcode run.
+    EanSymbol m_eanSymbol;
     // Places a file at a screen point: onto the object there that takes a picture as its
     // texture, else by kind (0 symbol, 1 PNG or GIF, 2 metafile, 3 SVG, 4 BMP or JPEG) as a
     // new object, one undo step either way. An empty path does nothing.

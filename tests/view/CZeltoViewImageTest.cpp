@@ -9,6 +9,7 @@
 #include "shapes/CDrawObject.h"
 #include "text/CTextObject.h"
 #include "view/CZeltoView.h"
+#include "view/DocumentPageFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,27 +21,8 @@
 
 namespace {
 
-class ImagePage : public ::testing::Test {
+class ImagePage : public DocumentPage {
 public:
-    void SetUp() override
-    {
-        SetProfileFile(m_dir.filePath(QStringLiteral("profile.ini")));
-        m_doc = std::make_unique<CZeltoDoc>();
-        m_previousDoc = g_pDoc;
-        g_pDoc = m_doc.get();
-        m_view = m_doc->GetPage(0);
-        m_view->OnInitialUpdate();
-        m_previousView = g_pActiveView;
-        g_pActiveView = m_view;
-    }
-    void TearDown() override
-    {
-        SetFileDialogRunner({});
-        g_pActiveView = m_previousView;
-        g_pDoc = m_previousDoc;
-        m_doc.reset();
-        SetProfileFile(QString());
-    }
     QString Picture(const QString& name, int w, int h, const char* format = "PNG")
     {
         QImage pixels(w, h, QImage::Format_ARGB32);
@@ -54,12 +36,6 @@ public:
         POSITION pos = m_view->m_objects.FindIndex(index);
         return pos ? dynamic_cast<CImageObject*>(static_cast<CDiagramObject*>(m_view->m_objects.GetAt(pos))) : nullptr;
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<CZeltoDoc> m_doc;
-    CZeltoView* m_view = nullptr;
-    CZeltoDoc* m_previousDoc = nullptr;
-    CPageViewServices* m_previousView = nullptr;
 };
 
 }
