@@ -333,6 +333,7 @@ bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, const QStri
 void CZeltoDoc::FinishLoadedPages(int32_t activePage)
 {
     for (CZeltoView* page : m_pages) {
+        page->ReapplyImageAdjustments();
         page->InvalidateClient();
         page->UpdatePageLayout();
     }

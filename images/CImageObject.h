@@ -13,7 +13,9 @@
 #include <cstdint>
 #include <memory>
 
+class CRgn;
 class FeatherLayerCache;
+class QImage;
 class ScaledPictureCache;
 namespace Gdiplus {
 class Bitmap;
@@ -96,6 +98,49 @@ public:
     // Turns the bitmap a quarter clockwise (+90) or anticlockwise (-90) and swaps the bounds'
     // width and height about their centre.
     void RotateQuarter(int32_t angle);
+
+    // Pixel effects (images/effects/). Each changes the picture only: the calling command
+    // records the undo step, counts the change and repaints. Colours in and out are COLORREF.
+    // The red, green and blue of the bitmap pixel (x, y), alpha dropped; 0 where none.
+    COLORREF PickColorAt(int32_t x, int32_t y) const;
+    // Tone and colour (CImageObjectTone.cpp). FALSE without a picture.
+    BOOL AdjustBrightnessContrast(int32_t nBrightness, int32_t nContrast);
+    void AdjustSaturation(int32_t nAmount);
+    // Stores the three gammas, then applies them (not for a metafile, PNG or GIF).
+    void SetColorBalance(float fRed, float fGreen, float fBlue);
+    // Per-channel gamma; nothing when any gamma is 0 or less.
+    void ApplyColorBalance(float fRed, float fGreen, float fBlue);
+    // Every pixel through the three 256-entry tables, made opaque.
+    void ApplyChannelTables(const uint8_t* red, const uint8_t* green, const uint8_t* blue);
+    void ConvertToGrayscale();
+    // Every pixel takes the alpha m_byFillAlpha.
+    void ApplyTransparency();
+    void Invert();
+    void Sepia(int32_t nStrength);
+    void Colorize(COLORREF colour);
+    // Levels and noise (CImageObjectLevels.cpp).
+    void ApplyThreshold(int32_t nLevel);
+    void Posterize(int32_t nLevels);
+    void Solarize(int32_t nLevel);
+    void Dither();
+    void DecreaseColor();
+    // Draws three numbers per pixel from the process-wide generator.
+    void AddNoise();
+    // Fades, bevel and frame (CImageObjectFades.cpp). Fade types: 1 linear to 4 quartic.
+    void FadeEdges(int32_t nLeft, int32_t nTop, int32_t nRight, int32_t nBottom, int32_t nDepth, int32_t nType);
+    void CircleFade();
+    // A circle of the picture about a bitmap point, clear at its centre.
+    void InnerFade(int32_t nCentreX, int32_t nCentreY, int32_t nRadius, int32_t nType);
+    // Kind 1 a rectangle, 3 an ellipse, 2 the region (which stays the caller's), in page
+    // coordinates about the centre; any other kind fades the whole picture.
+    void SelectiveFade(int32_t nKind, int32_t nCentreX, int32_t nCentreY, float fHalfWidth, float fHalfHeight,
+                       int32_t nType, const CRgn* pRegion);
+    void ApplyBevel();
+    // Grows the picture by the tile's width on every side, weaving the tile's rows around it.
+    void AddFrame(const QImage& tile);
+    // The recorded adjustments applied again to a freshly loaded picture, in their fixed order
+    // (ImageReapply.cpp); PNG, GIF and metafile pictures are left as loaded.
+    void ReapplyAdjustments();
 
     // True for a bitmap (not a metafile) that holds readable pixels.
     bool HasBitmapPixels() const;

@@ -332,6 +332,9 @@ public:
     void OnBarcode();
     // The EAN-13 tables and digits of the last Barcode run.
     EanSymbol m_eanSymbol;
+    // After a document has been read: every bitmap image of the page takes its recorded
+    // adjustments again, each made current while it does.
+    void ReapplyImageAdjustments();
     // Places a file at a screen point: onto the object there that takes a picture as its
     // texture, else by kind (0 symbol, 1 PNG or GIF, 2 metafile, 3 SVG, 4 BMP or JPEG) as a
     // new object, one undo step either way. An empty path does nothing.

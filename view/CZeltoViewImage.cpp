@@ -82,6 +82,20 @@ void CZeltoView::OnInsertImage()
     InsertFileAt(InsertKindOfPath(path), path, kInsertImagePoint);
 }
 
+void CZeltoView::ReapplyImageAdjustments()
+{
+    CDiagramObject* previous = m_pCurrent;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        auto* image = dynamic_cast<CImageObject*>(AsObject(m_objects.GetNext(pos)));
+        if (!image)
+            continue;
+        m_pCurrent = image;
+        image->ReapplyAdjustments();
+    }
+    // A document opens with nothing current.
+    m_pCurrent = previous;
+}
+
 void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen)
 {
     if (path.IsEmpty())

@@ -431,3 +431,20 @@ TEST(ImageDocument, APathLongerThanTheRecordIsSavedUnderOneThatFits)
     EXPECT_EQ(Pixel(*back, 2, 2), 0xFFC08040u);
     EXPECT_TRUE(back->m_bPngGif);
 }
+
+TEST(ImageReapply, StoredAdjustmentsAreAppliedOnceWhenTheDocumentOpens)
+{
+    EditedPictureDocument edited("photo.bmp");
+    edited.image->m_nBrightness = -20;
+    edited.image->m_edgeFade = {1, 0, 0, 0, 4};
+    edited.image->m_nEdgeFadeType = 1;
+    ASSERT_TRUE(edited.Save());
+    auto reopened = edited.Reopen();
+    CImageObject* image = OnlyImage(*reopened);
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(image->m_bPngGif);
+    // 0xFFC08040 darkened by 20 once; twice would give 0xD7A05814.
+    EXPECT_EQ(Pixel(*image, 8, 6), 0xEBAC6C2Cu);
+    EXPECT_EQ(Pixel(*image, 2, 6) >> 24, 127u) << "then the edge fade";
+    EXPECT_EQ(reopened->GetPage(0)->m_pCurrent, nullptr) << "the document opens with nothing current";
+}
