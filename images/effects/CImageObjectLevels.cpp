@@ -46,8 +46,10 @@ void CImageObject::Posterize(int32_t nLevels)
     for (int i = 0; i < n; ++i)
         levels[size_t(i)] = step * i;
     // Where n does not divide 256 the brightest values reach quotient n: they take the top level.
-    auto level = [&](int c) { return levels[size_t(std::min(c / step, n - 1))]; };
-    MapEach(*pixels, [&](QRgb p) { return Argb(255, level(qRed(p)), level(qGreen(p)), level(qBlue(p))); });
+    std::array<uint8_t, 256> level{};
+    for (int c = 0; c < 256; ++c)
+        level[size_t(c)] = uint8_t(levels[size_t(std::min(c / step, n - 1))]);
+    MapEach(*pixels, [&](QRgb p) { return Argb(255, level[size_t(qRed(p))], level[size_t(qGreen(p))], level[size_t(qBlue(p))]); });
 }
 
 void CImageObject::Solarize(int32_t nLevel)
