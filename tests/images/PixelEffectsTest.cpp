@@ -2,6 +2,7 @@
 // colour and level effects, pixel probes for the fades, bevel and frame, the guards, and the
 // difference between working in place and on a working copy.
 #include "images/CImageObject.h"
+#include "images/effects/FrameTiles.h"
 #include "images/effects/PixelEffect.h"
 #include "images/effects/RgbToHsi.h"
 #include "platform/gdi/CRgn.h"
@@ -10,8 +11,10 @@
 #include "platform/mfc/MsvcRand.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -342,4 +345,34 @@ TEST(PixelEffects, RecordedAdjustmentsAreReappliedOnceInOrder)
     png->m_nBrightness = -20;
     png->ReapplyAdjustments();
     EXPECT_EQ(At(*png, 0, 0), qRgba(192, 128, 64, 255)) << "PNG and GIF pictures are skipped";
+}
+
+TEST(PixelEffects, TheThirtyFrameMaterialsAreBuiltIn)
+{
+    EXPECT_TRUE(FrameTile(kFirstFrameTile - 1).isNull());
+    EXPECT_TRUE(FrameTile(kLastFrameTile + 1).isNull());
+    // Each material framing a small picture, on one sheet for the eye.
+    QImage sheet(6 * 170, 5 * 150, QImage::Format_ARGB32);
+    sheet.fill(Qt::white);
+    for (int id = kFirstFrameTile; id <= kLastFrameTile; ++id) {
+        SCOPED_TRACE(id);
+        const QImage tile = FrameTile(id);
+        ASSERT_FALSE(tile.isNull());
+        EXPECT_EQ(tile.width(), tile.height());
+        EXPECT_GE(tile.width(), 9);
+        EXPECT_LE(tile.width(), 50);
+        EXPECT_FALSE(tile.hasAlphaChannel());
+        const QImage rgb = tile.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < rgb.height(); ++y)
+            for (int x = 0; x < rgb.width(); ++x)
+                ASSERT_NE(rgb.pixel(x, y) & 0xFFFFFF, 0x00FF00u) << "green shows as transparent in the dialog";
+        auto image = Filled(60, 40, qRgba(120, 160, 200, 255));
+        image->AddFrame(tile);
+        const QImage* framed = image->GetBitmap()->GetNativeImage();
+        ASSERT_EQ(framed->size(), QSize(60 + 2 * tile.width(), 40 + 2 * tile.width()));
+        const int i = id - kFirstFrameTile;
+        QPainter(&sheet).drawImage((i % 6) * 170 + 10, (i / 6) * 150 + 10, *framed);
+    }
+    if (const char* file = std::getenv("ZELTO_GALLERY_PNG"))
+        sheet.save(QString::fromLocal8Bit(file));
 }
