@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -215,8 +216,10 @@ TEST(CalendarDrawing, AMissingTextureIsSkippedAndKept)
 
 TEST(CalendarDrawing, GalleryOfFrameShapesAndFills)
 {
-    // A texture of two colours, written where the test can name it.
-    const QString texture = QDir::temp().filePath("zelto_calendar_texture.png");
+    // A texture of two colours, in a folder of this run's own (runs may share the machine).
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString texture = folder.filePath(QStringLiteral("texture.png"));
     QImage tile(16, 16, QImage::Format_ARGB32);
     tile.fill(QColor(180, 220, 255));
     for (int i = 0; i < 16; ++i)
