@@ -2,6 +2,7 @@
 
 #include "images/CImageObject.h"
 #include "view/CommandTests.h"
+#include "view/ObjectEditOps.h"
 
 namespace {
 ObjectFacts ImageFacts(const CDiagramObject& object)
@@ -13,6 +14,26 @@ ObjectFacts ImageFacts(const CDiagramObject& object)
     }
     return facts;
 }
+
+// The pixel edits the view's image tools reach through the kind.
+const ObjectEditOps kImageOps = [] {
+    ObjectEditOps ops;
+    ops.pickColorAt = [](CDiagramObject& o, int32_t x, int32_t y) -> COLORREF {
+        const auto* image = dynamic_cast<const CImageObject*>(&o);
+        return image ? image->PickColorAt(x, y) : 0;
+    };
+    ops.applyTransparency = [](CDiagramObject& o, BYTE alpha) {
+        if (auto* image = dynamic_cast<CImageObject*>(&o)) {
+            image->m_byFillAlpha = alpha;
+            image->ApplyTransparency();
+        }
+    };
+    return ops;
+}();
 }
 
-void RegisterImageKind() { SetObjectFactsReader(OBJ_IMAGE, &ImageFacts); }
+void RegisterImageKind()
+{
+    SetObjectFactsReader(OBJ_IMAGE, &ImageFacts);
+    SetObjectEditOps(OBJ_IMAGE, &kImageOps);
+}

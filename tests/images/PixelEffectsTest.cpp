@@ -9,6 +9,7 @@
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Image.h"
 #include "platform/mfc/MsvcRand.h"
+#include "view/ObjectEditOps.h"
 
 #include <QImage>
 #include <QPainter>
@@ -375,4 +376,15 @@ TEST(PixelEffects, TheThirtyFrameMaterialsAreBuiltIn)
     }
     if (const char* file = std::getenv("ZELTO_GALLERY_PNG"))
         sheet.save(QString::fromLocal8Bit(file));
+}
+
+TEST(PixelEffects, TheViewReachesColourPickAndTransparencyThroughTheKind)
+{
+    auto image = Filled(4, 4, qRgba(10, 20, 30, 255));
+    const ObjectEditOps& ops = GetObjectEditOps(OBJ_IMAGE);
+    ASSERT_TRUE(ops.pickColorAt && ops.applyTransparency);
+    EXPECT_EQ(ops.pickColorAt(*image, 1, 1), RGB(10, 20, 30));
+    ops.applyTransparency(*image, 90);
+    EXPECT_EQ(image->m_byFillAlpha, 90);
+    EXPECT_EQ(At(*image, 3, 3), qRgba(10, 20, 30, 90));
 }
