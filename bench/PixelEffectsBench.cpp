@@ -3,6 +3,7 @@
 // All run on one thread.
 #include "bench/BenchRatio.h"
 #include "images/CImageObject.h"
+#include "images/effects/ConvolutionKernels.h"
 #include "platform/gdiplus/Bitmap.h"
 
 #include <QImage>
@@ -136,6 +137,56 @@ void BM_InnerFade(benchmark::State& state)
     });
 }
 BENCHMARK(BM_InnerFade)->Unit(benchmark::kMillisecond);
+
+// The soften kernel against a plain 3 x 3 loop over a copy of the picture, border included.
+void BM_Convolve3x3(benchmark::State& state)
+{
+    const QImage source = Picture();
+    auto image = ImageOf(source);
+    QImage plain = source;
+    const int* k = kSoftenKernel.weights;
+    TimeAgainst(state, [&] { image->Convolve3x3(k, kSoftenKernel.divisor, kSoftenKernel.bias); }, [&] {
+        const QImage in = plain;
+        QImage out(in.size(), QImage::Format_ARGB32);
+        const int w = in.width(), h = in.height();
+        for (int y = 0; y < h; ++y) {
+            auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                int r = 0, g = 0, b = 0, weight = 0;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    if (y + dy < 0 || y + dy >= h)
+                        continue;
+                    const auto* row = reinterpret_cast<const QRgb*>(in.constScanLine(y + dy));
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (x + dx < 0 || x + dx >= w)
+                            continue;
+                        const int kk = k[(dy + 1) * 3 + dx + 1];
+                        const QRgb p = row[x + dx];
+                        r += kk * qRed(p);
+                        g += kk * qGreen(p);
+                        b += kk * qBlue(p);
+                        weight += kk;
+                    }
+                }
+                dst[x] = weight == 16 ? qRgb(r / 16, g / 16, b / 16) : qRgb(r * 16 / (weight * 16), g * 16 / (weight * 16), b * 16 / (weight * 16));
+            }
+        }
+        plain = out;
+    });
+}
+BENCHMARK(BM_Convolve3x3)->Unit(benchmark::kMillisecond);
+
+void BM_OilPaint(benchmark::State& state)
+{
+    const QImage source = Picture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto image = ImageOf(source);
+        state.ResumeTiming();
+        image->OilPaint(10);
+    }
+}
+BENCHMARK(BM_OilPaint)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }
 

@@ -138,6 +138,17 @@ public:
     void ApplyBevel();
     // Grows the picture by the tile's width on every side, weaving the tile's rows around it.
     void AddFrame(const QImage& tile);
+    // Neighbourhood filters (CImageObjectFilters.cpp), each on a working copy but the oil
+    // paint. The kernel's rows weigh the rows above, at and below the pixel.
+    void Convolve3x3(const int32_t* kernel, int32_t nDivisor, int32_t nBias);
+    void BoxBlur();
+    void WeightedBlur();
+    void Erode(int32_t nSize);
+    void Dilate(int32_t nSize);
+    void SketchEdges();
+    void GrayRelief();
+    // In place: each window sees the pixels already painted.
+    void OilPaint(float fLevels);
     // The recorded adjustments applied again to a freshly loaded picture, in their fixed order
     // (ImageReapply.cpp); PNG, GIF and metafile pictures are left as loaded.
     void ReapplyAdjustments();

@@ -27,6 +27,7 @@ enum class Op {
     BrightnessContrast, Saturation, ColorBalance, Grayscale, Transparency, Invert, Sepia, Colorize,
     Threshold, Dither, Posterize, Solarize, DecreaseColor, AddNoise,
     FadeEdges, CircleFade, InnerFade, SelectiveFade, Bevel, Frame,
+    Convolve, OilPaint,
 };
 
 struct OpGuard {
@@ -49,6 +50,7 @@ inline constexpr OpGuard kGuards[] = {
     {Op::FadeEdges, kBitmapNotPngGif},     {Op::CircleFade, kBitmapNotPngGif},
     {Op::InnerFade, kBitmapNotPngGif},     {Op::SelectiveFade, kBitmapNotPngGif},
     {Op::Bevel, kBitmapOnly},              {Op::Frame, kBitmapOnly},
+    {Op::Convolve, kBitmapOnly},           {Op::OilPaint, kBitmapOnly},
 };
 
 uint8_t GuardOf(Op op);
