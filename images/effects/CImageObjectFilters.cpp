@@ -51,15 +51,21 @@ void Extreme(QImage& pixels, int n)
     pixels = std::move(result);
 }
 
-// The nine neighbours with coordinates clamped into the picture, weighted row by row.
-template <typename Each>
-void ClampedNeighbours(const QImage& in, int x, int y, Each&& each)
+// Per channel, the nine neighbours' sum with coordinates clamped into the picture, weighted
+// row by row.
+void ClampedWeightedSums(const QImage& in, int x, int y, const int (&weights)[9], int (&s)[3])
 {
     const int w = in.width(), h = in.height();
+    s[0] = s[1] = s[2] = 0;
     for (int dy = -1; dy <= 1; ++dy) {
         const QRgb* row = RowOf(in, std::clamp(y + dy, 0, h - 1));
-        for (int dx = -1; dx <= 1; ++dx)
-            each(row[std::clamp(x + dx, 0, w - 1)], (dy + 1) * 3 + (dx + 1));
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QRgb p = row[std::clamp(x + dx, 0, w - 1)];
+            const int k = weights[(dy + 1) * 3 + (dx + 1)];
+            s[0] += k * qRed(p);
+            s[1] += k * qGreen(p);
+            s[2] += k * qBlue(p);
+        }
     }
 }
 
@@ -156,13 +162,10 @@ void CImageObject::BoxBlur()
     QImage* pixels = Pixels(*this, Op::Convolve);
     if (!pixels)
         return;
+    static constexpr int kOnes[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
     OnWorkingCopy(*pixels, [](const QImage& in, int x, int y) {
-        int s[3] = {0, 0, 0};
-        ClampedNeighbours(in, x, y, [&](QRgb p, int) {
-            s[0] += qRed(p);
-            s[1] += qGreen(p);
-            s[2] += qBlue(p);
-        });
+        int s[3];
+        ClampedWeightedSums(in, x, y, kOnes, s);
         return Argb(255, s[0] / 9, s[1] / 9, s[2] / 9);
     });
 }
@@ -174,12 +177,8 @@ void CImageObject::WeightedBlur()
     if (!pixels)
         return;
     OnWorkingCopy(*pixels, [](const QImage& in, int x, int y) {
-        int s[3] = {0, 0, 0};
-        ClampedNeighbours(in, x, y, [&](QRgb p, int i) {
-            s[0] += kWeights[i] * qRed(p);
-            s[1] += kWeights[i] * qGreen(p);
-            s[2] += kWeights[i] * qBlue(p);
-        });
+        int s[3];
+        ClampedWeightedSums(in, x, y, kWeights, s);
         return Argb(255, s[0] / 16, s[1] / 16, s[2] / 16);
     });
 }
@@ -228,12 +227,8 @@ void CImageObject::GrayRelief()
     if (!pixels)
         return;
     OnWorkingCopy(*pixels, [](const QImage& in, int x, int y) {
-        int s[3] = {0, 0, 0};
-        ClampedNeighbours(in, x, y, [&](QRgb p, int i) {
-            s[0] += kKernel[i] * qRed(p);
-            s[1] += kKernel[i] * qGreen(p);
-            s[2] += kKernel[i] * qBlue(p);
-        });
+        int s[3];
+        ClampedWeightedSums(in, x, y, kKernel, s);
         auto v = [](int sum) { return std::clamp(256 * sum + 32768, 0, 65280); };
         const int g = ((v(s[1]) * 150) / 256 + (v(s[0]) * 76) / 256 + (v(s[2]) * 29) / 256) / 256;
         return Argb(255, g & 0xFF, g & 0xFF, g & 0xFF);
