@@ -34,6 +34,9 @@ struct ImageEdgeFade {
     int32_t nDepth = 0;
 };
 
+// `path` with `suffix` inserted before its last four characters (the extension with its dot).
+CString InsertFileSuffix(const CString& path, const QString& suffix);
+
 class CImageObject : public CDiagramObject {
 public:
     // Marks the light copy constructor.
@@ -149,6 +152,17 @@ public:
     void GrayRelief();
     // In place: each window sees the pixels already painted.
     void OilPaint(float fLevels);
+    // Selections drawn on the page (CImageObjectSelections.cpp); cleared pixels become
+    // transparent white. Crop and trim keep the rest where it was on the page and give the
+    // path a "_Crop" or "_Trim" name; the regions stay their owners'.
+    void CropToRect(BOOL bEllipse, const CRect& selection);
+    void CropToRegion(const CRgn* pRegion, const CRect& box);
+    void EraseRectOrEllipse(BOOL bEllipse, const CRect& selection);
+    void EraseRegion(const CRgn* pRegion, const CRect& box);
+    // A strip sharing three edges with the bounds is cut off; any other rectangle trims nothing.
+    void TrimOffStrip(const CRect& strip);
+    // Kind 1 the rectangle, 3 its ellipse, 2 the region; blocks of nBlock pixels.
+    void PixelateSelection(int32_t nBlock, int32_t nKind, const CRgn* pRegion, const CRect& selection);
     // The recorded adjustments applied again to a freshly loaded picture, in their fixed order
     // (ImageReapply.cpp); PNG, GIF and metafile pictures are left as loaded.
     void ReapplyAdjustments();

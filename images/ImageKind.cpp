@@ -1,6 +1,7 @@
 #include "images/ImageKind.h"
 
 #include "images/CImageObject.h"
+#include "platform/gdi/CRgn.h"
 #include "view/CommandTests.h"
 #include "view/ObjectEditOps.h"
 
@@ -27,6 +28,20 @@ const ObjectEditOps kImageOps = [] {
             image->m_byFillAlpha = alpha;
             image->ApplyTransparency();
         }
+    };
+    ops.eraseRectOrEllipse = [](CDiagramObject& o, BOOL ellipse, const CRect& rect) {
+        if (auto* image = dynamic_cast<CImageObject*>(&o))
+            image->EraseRectOrEllipse(ellipse, rect);
+    };
+    ops.eraseRegion = [](CDiagramObject& o, const std::vector<CPoint>& outline, const CRect& box) {
+        auto* image = dynamic_cast<CImageObject*>(&o);
+        CRgn region;
+        if (image && region.CreatePolygonRgn(outline.data(), int(outline.size()), ALTERNATE))
+            image->EraseRegion(&region, box);
+    };
+    ops.trimOffStrip = [](CDiagramObject& o, const CRect& strip) {
+        if (auto* image = dynamic_cast<CImageObject*>(&o))
+            image->TrimOffStrip(strip);
     };
     return ops;
 }();

@@ -84,9 +84,7 @@ void CImageObject::InnerFade(int32_t nCentreX, int32_t nCentreY, int32_t nRadius
     if (!pixels || nRadius <= 0)
         return;
     const double cx = nCentreX, cy = nCentreY, r = nRadius;
-    QPainterPath circle;
-    circle.addEllipse(QRectF(cx - r, cy - r, 2 * r, 2 * r));
-    const QImage inside = InsideMask(circle, pixels->size(), QPointF(0, 0));
+    const QImage inside = InsideMask(QRectF(cx - r, cy - r, 2 * r, 2 * r), true, pixels->size(), QPointF(0, 0));
     InPlace(*pixels, [&](QRgb& p, int x, int y) {
         if (!inside.constScanLine(y)[x])
             return;
@@ -109,12 +107,7 @@ void CImageObject::SelectiveFade(int32_t nKind, int32_t nCentreX, int32_t nCentr
     if (nKind == 1 || nKind == 3) {
         const QRectF box(std::trunc(nCentreX - fHalfWidth), std::trunc(nCentreY - fHalfHeight),
                          std::trunc(2 * fHalfWidth), std::trunc(2 * fHalfHeight));
-        QPainterPath area;
-        if (nKind == 1)
-            area.addRect(box);
-        else
-            area.addEllipse(box);
-        inside = InsideMask(area, pixels->size(), QPointF(origin));
+        inside = InsideMask(box, nKind == 3, pixels->size(), QPointF(origin));
     } else if (nKind == 2) {
         region = pRegion ? pRegion->GetQRegion() : nullptr;
         if (!region)

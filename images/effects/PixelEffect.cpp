@@ -3,7 +3,6 @@
 #include "images/CImageObject.h"
 #include "platform/gdiplus/Bitmap.h"
 
-#include <QPainter>
 
 namespace PixelEffect {
 
@@ -49,21 +48,29 @@ QPoint PageToPixel(const CImageObject& image, CPoint page)
     return QPoint(page.x - image.m_rcBounds.left, page.y - image.m_rcBounds.top);
 }
 
-QImage InsideMask(const QPainterPath& area, QSize size, QPointF offset)
+QImage InsideMask(const QRectF& box, bool ellipse, QSize size, QPointF offset)
 {
     QImage mask(size, QImage::Format_Grayscale8);
     if (mask.isNull())
         return mask;
-    mask.fill(0);
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(Qt::NoPen);
-    // Pixel (x, y) is filled when its centre is inside; the centre stands for the point
-    // (x + offset.x, y + offset.y).
-    p.translate(0.5 - offset.x(), 0.5 - offset.y());
-    QPainterPath filled = area;
-    filled.setFillRule(Qt::WindingFill);
-    p.fillPath(filled, Qt::white);
+    const double cx = box.center().x(), cy = box.center().y();
+    const double a = box.width() / 2, b = box.height() / 2;
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* row = mask.scanLine(y);
+        const double py = y + offset.y();
+        const double dy = b > 0 ? (py - cy) / b : 2;
+        for (int x = 0; x < size.width(); ++x) {
+            const double px = x + offset.x();
+            bool inside;
+            if (ellipse) {
+                const double dx = a > 0 ? (px - cx) / a : 2;
+                inside = dx * dx + dy * dy < 1;
+            } else {
+                inside = px >= box.left() && px < box.right() && py >= box.top() && py < box.bottom();
+            }
+            row[x] = inside ? 255 : 0;
+        }
+    }
     return mask;
 }
 

@@ -7,7 +7,6 @@
 #include "platform/mfc/CPoint.h"
 
 #include <QImage>
-#include <QPainterPath>
 
 #include <cstdint>
 #include <functional>
@@ -27,7 +26,7 @@ enum class Op {
     BrightnessContrast, Saturation, ColorBalance, Grayscale, Transparency, Invert, Sepia, Colorize,
     Threshold, Dither, Posterize, Solarize, DecreaseColor, AddNoise,
     FadeEdges, CircleFade, InnerFade, SelectiveFade, Bevel, Frame,
-    Convolve, OilPaint,
+    Convolve, OilPaint, Crop, Erase, EraseRegion, Pixelate,
 };
 
 struct OpGuard {
@@ -51,6 +50,8 @@ inline constexpr OpGuard kGuards[] = {
     {Op::InnerFade, kBitmapNotPngGif},     {Op::SelectiveFade, kBitmapNotPngGif},
     {Op::Bevel, kBitmapOnly},              {Op::Frame, kBitmapOnly},
     {Op::Convolve, kBitmapOnly},           {Op::OilPaint, kBitmapOnly},
+    {Op::Crop, kBitmapNotPngGif},          {Op::Erase, kBitmapOnly},
+    {Op::EraseRegion, kBitmapNotPngGif},   {Op::Pixelate, kBitmapNotPngGif},
 };
 
 uint8_t GuardOf(Op op);
@@ -129,8 +130,9 @@ void IntoNewBitmap(CImageObject& image, QSize size, const std::function<void(QIm
 QPoint PageToPixel(const CImageObject& image, CPoint page);
 
 // Which pixels (x, y) of a `size` picture have the point (x + offset.x, y + offset.y) inside
-// `area` (non-zero winding), as one rasterised mask: 255 inside, 0 outside.
-QImage InsideMask(const QPainterPath& area, QSize size, QPointF offset);
+// `box` (left and top edges in, right and bottom out) or inside the ellipse inscribed in it,
+// tested exactly at each point: 255 inside, 0 outside.
+QImage InsideMask(const QRectF& box, bool ellipse, QSize size, QPointF offset);
 
 inline int Clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 inline QRgb Argb(int a, int r, int g, int b) { return (QRgb(a) << 24) | (QRgb(r) << 16) | (QRgb(g) << 8) | QRgb(b); }
