@@ -448,3 +448,22 @@ TEST(ImageReapply, StoredAdjustmentsAreAppliedOnceWhenTheDocumentOpens)
     EXPECT_EQ(Pixel(*image, 2, 6) >> 24, 127u) << "then the edge fade";
     EXPECT_EQ(reopened->GetPage(0)->m_pCurrent, nullptr) << "the document opens with nothing current";
 }
+
+TEST(ImageReapply, ATrimmedAndDarkenedPictureReopensTrimmedAndDarkenedOnce)
+{
+    EditedPictureDocument edited("photo.bmp");
+    edited.image->m_nBrightness = -20;
+    edited.image->AdjustBrightnessContrast(-20, 0);
+    edited.image->TrimOffStrip(CRect(0, 0, 4, 12));
+    ASSERT_EQ(edited.image->m_rcBounds, CRect(4, 0, 16, 12));
+    ASSERT_TRUE(edited.Save());
+    auto reopened = edited.Reopen();
+    CImageObject* image = OnlyImage(*reopened);
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(image->HasBitmapPixels());
+    EXPECT_EQ(image->m_pImage->GetWidth(), 12u) << "the trimmed pixels were kept";
+    EXPECT_EQ(Pixel(*image, 3, 3), 0xEBAC6C2Cu) << "darkened once";
+    QFile source(edited.dir.filePath("photo.bmp"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    EXPECT_EQ(source.readAll(), edited.sourceBytes) << "the source file is never written";
+}
