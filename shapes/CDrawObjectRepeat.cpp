@@ -52,22 +52,21 @@ bool PaintsOpaque(const Gdiplus::PathGradientBrush& brush)
     return true;
 }
 
-// Whether `path` filled (in the graphics' world) can show anything inside `visible`, and
-// whether it covers all of it.
-struct Coverage {
-    bool meets;
-    bool covers;
-};
-
-Coverage CoverageOf(const GraphicsPath& path, const RectF& visible)
+// Whether `path` filled (in the graphics' world) can show anything inside `visible`.
+bool Meets(const GraphicsPath& path, const RectF& visible)
 {
     RectF bounds;
     if (path.GetPointCount() == 0 || path.GetBounds(&bounds) != Gdiplus::Ok)
-        return {false, false};
-    const QRectF area(visible.X, visible.Y, visible.Width, visible.Height);
-    if (!QRectF(bounds.X, bounds.Y, bounds.Width, bounds.Height).normalized().intersects(area))
-        return {false, false};
-    return {true, path.ToQPainterPath().contains(area)};
+        return false;
+    return QRectF(bounds.X, bounds.Y, bounds.Width, bounds.Height)
+        .normalized()
+        .intersects(QRectF(visible.X, visible.Y, visible.Width, visible.Height));
+}
+
+// Whether `path` filled covers all of `visible`.
+bool Covers(const GraphicsPath& path, const RectF& visible)
+{
+    return Meets(path, visible) && path.ToQPainterPath().contains(QRectF(visible.X, visible.Y, visible.Width, visible.Height));
 }
 
 } // namespace
@@ -156,21 +155,23 @@ void CDrawObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics, GraphicsPath* p
         next.surround = Gdiplus::Color::MakeARGB(255, cr, cg, cb);
         return next;
     };
+    // Every copy after the first has an opaque surround: whether its fill hides what it covers
+    // is the same for all of them, found once on a brush of a small figure.
+    const bool laterCopiesOpaque = [&] {
+        GraphicsPath probe;
+        probe.AddRectangle(RectF(0, 0, 1, 1));
+        Gdiplus::PathGradientBrush brush(&probe);
+        Gdiplus::ARGB opaque = Gdiplus::Color::MakeARGB(255, fr, fg, fb);
+        SetupPathGradient(&brush, &r, &opaque, 1);
+        return PaintsOpaque(brush);
+    }();
     Fill current{std::move(copy), r, surround};
     for (int32_t i = 1; i <= k; ++i) {
         // The copy after this one; the last one built is never filled.
         Fill next = nextCopy(i);
-        const Coverage shows = CoverageOf(current.path, visible);
-        bool hidden = false;
-        if (shows.meets && i < k) {
-            const Coverage after = CoverageOf(next.path, visible);
-            if (after.covers) {
-                Gdiplus::PathGradientBrush brush(&next.path);
-                SetupPathGradient(&brush, &next.rect, &next.surround, 1);
-                hidden = PaintsOpaque(brush);
-            }
-        }
-        if (shows.meets && !hidden) {
+        const bool shows = Meets(current.path, visible);
+        const bool hidden = shows && i < k && laterCopiesOpaque && Covers(next.path, visible);
+        if (shows && !hidden) {
             Gdiplus::PathGradientBrush brush(&current.path);
             SetupPathGradient(&brush, &current.rect, &current.surround, 1);
             pGraphics->FillPath(&brush, &current.path);
