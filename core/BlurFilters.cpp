@@ -1,5 +1,7 @@
 #include "core/BlurFilters.h"
 
+#include "platform/gdi/GdiBitmap.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -214,4 +216,12 @@ void BoxBlurImage(Gdiplus::Bitmap& bitmap, float radius, BOOL skipOpaque)
                 bitmap.SetPixel(x, y, Gdiplus::Color(mean));
         }
     }
+}
+
+PixelView PixelViewOf(GdiBitmap& bitmap)
+{
+    QImage& image = bitmap.Image();
+    if (image.isNull() || image.depth() != 32)
+        return {};
+    return {image.bits(), image.width(), image.height(), int(image.bytesPerLine()), 4};
 }

@@ -9,6 +9,8 @@
 
 // Direct access to an image's bits: rows `stride` bytes apart, `bytesPerPixel` bytes per
 // pixel, channels blurred byte by byte whatever their order.
+class GdiBitmap;
+
 struct PixelView {
     BYTE* bits = nullptr;
     int width = 0;
@@ -19,6 +21,8 @@ struct PixelView {
 
 // The view of a bitmap's own pixels (empty for a bitmap without pixels).
 PixelView PixelViewOf(Gdiplus::Bitmap& bitmap);
+// The same for a GDI bitmap of 32 bits a pixel (empty for any other).
+PixelView PixelViewOf(GdiBitmap& bitmap);
 
 // The normalised kernel for `radius` (standard deviation |radius| / 2 + 0.25) in `kernel`;
 // returns its length, odd and at least 1. A radius that is not finite counts as 0.

@@ -7,6 +7,7 @@
 #include "core/CDiagramObject.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Gdiplus {
 class Graphics;
@@ -54,9 +55,62 @@ public:
     CCurveObject(const CCurveObject& src);
     ~CCurveObject() override;
 
-    // Painting: the outline filled (closed curves) and stroked, then the handles.
+    // Painting: the effect and the curve by its kind's painter, then the handles; into a
+    // caller's Graphics the curve alone.
     void Draw(CDC* pDC) override;
     void DrawToGraphics(Gdiplus::Graphics* pGraphics) override;
+    // Painting passes.
+    // Draw's passes on a Graphics the caller made for the page: the effect, the curve, the
+    // tracker, the gradient handles and the tool preview.
+    void DrawPage(Gdiplus::Graphics& graphics);
+    // The curve itself: the painter of its kind by fill and brush settings, then node handles.
+    void DrawFillAndStroke(Gdiplus::Graphics& graphics);
+    void DrawNodeHandles(Gdiplus::Graphics& graphics);
+    void DrawToolPreview(Gdiplus::Graphics& graphics);
+    // Fill painters: the interior by fill type, then the plain outline.
+    void FillCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void FillClosedCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void FillTypedPath(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    // Stroke painters: the outline with the pen (or the brush stroke) and arrowheads.
+    void StrokeCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void StrokeSplineCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void StrokeBezierChain(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void StrokeBSpline(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void StrokeArcCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void StrokeTypedPath(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void StrokeShapeCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawLineCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawAngleCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    // The angle at the second point between the two legs, in degrees.
+    float MeasureCurveAngle() const;
+    // The pen's start and end caps from the arrowhead styles and sizes.
+    void ApplyArrowheads(Gdiplus::Pen& pen) const;
+    // Effects 1 and 2 (soft and hard shadow) and 5 (reflection).
+    void DrawShadowEffect(Gdiplus::Graphics& graphics);
+    void DrawReflection(Gdiplus::Graphics& graphics);
+    // Fill type 7: a fan of stepped pies about the centre, or (styles 19 to 21) sectors.
+    void FillConicalGradient(Gdiplus::Graphics& graphics, Gdiplus::Pen* pen);
+    void FillSectorGradient(Gdiplus::Graphics& graphics, Gdiplus::Pen* pen);
+    // Effects 7 to 14: the bevel of the effect type; with an unknown type the plain curve.
+    void DrawBevelEffect(Gdiplus::Graphics& graphics);
+    void DrawBevelRidge(Gdiplus::Graphics& graphics);
+    void DrawBevelSoftBitmap(Gdiplus::Graphics& graphics);
+    void DrawBevelFacets(Gdiplus::Graphics& graphics);
+    void DrawBevelPathGradient(Gdiplus::Graphics& graphics);
+    void DrawBevelInnerBlur(Gdiplus::Graphics& graphics);
+    void DrawBevelBitmapFace(Gdiplus::Graphics& graphics);
+    void DrawBevelInnerShadow(Gdiplus::Graphics& graphics);
+    // The outline of the path's filled area with every point moved `distance` toward `centre`
+    // (a point on the centre stays); the unmoved points and types when asked.
+    static Gdiplus::GraphicsPath InsetOutline(const Gdiplus::GraphicsPath& path, float distance,
+                                              const Gdiplus::PointF& centre, std::vector<Gdiplus::PointF>* outer = nullptr,
+                                              std::vector<BYTE>* types = nullptr);
+
+    // Not stored: how many times the bevel bitmap was made (it is kept while the size stays).
+    int32_t m_nBevelBitmapBuilds = 0;
+    // How the members of the painter families differ.
+    struct FillVariant;
+    struct StrokeVariant;
 
     // Outline.
     void SetupPathGradient(Gdiplus::PathGradientBrush* pBrush, Gdiplus::RectF* pRect, Gdiplus::ARGB* pSurround,
@@ -176,9 +230,25 @@ private:
     // Replaces the arrays by `count` points and a type array: the types copied, else "no type"
     // bytes, except that a typed path given no types (and no `noTypeBytes`) gets none.
     void ReplaceArrays(int32_t count, const Gdiplus::PointF* points, const BYTE* types, bool noTypeBytes);
-    // The outline with its effects and outline repeat copies, as painted; `m_path` keeps the
-    // curve's own finished outline.
-    void BuildPaintedOutline(Gdiplus::GraphicsPath& path);
-    // Plain fill and outline of the finished path, in local coordinates.
-    void PaintOutline(Gdiplus::Graphics& graphics, Gdiplus::GraphicsPath& path);
+    // The outline (typed points when asked) with its effects and outline repeat copies, as
+    // painted; `m_path` keeps the curve's own finished outline.
+    void BuildPaintedOutline(Gdiplus::GraphicsPath& path, bool typedPath = false);
+    Gdiplus::Pen OutlinePen() const;
+    // Prepends the translation to the curve's origin: the group's corner when grouped.
+    void TranslateToOrigin(Gdiplus::Graphics& graphics) const;
+    // Makes the texture brush of fill type 5 once; a file that cannot be read leaves none.
+    void PrepareTexture();
+    void PaintFillFamily(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen, const FillVariant& variant);
+    void PaintStrokeFamily(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen, const StrokeVariant& variant);
+    void DrawBezierToolHandles(Gdiplus::Graphics& graphics);
+    // The square about the conical centre with the given half size, in the curve's own units.
+    Gdiplus::RectF ConicalSquare(float radius) const;
+    bool BevelBitmapFits(int32_t width, int32_t height);
+    void FillWithBevelBitmap(Gdiplus::Graphics& graphics, Gdiplus::GraphicsPath& path);
+    bool BuildBevelBitmap(Gdiplus::GraphicsPath& path, int32_t width, int32_t height, bool innerBlur);
+    // Fills the path with the blurred bevel bitmap, made when missing or of another size;
+    // false when the curve has no area for one.
+    bool PaintBevelBitmap(Gdiplus::Graphics& graphics, Gdiplus::GraphicsPath& path, bool innerBlur);
+    // Effects 8 and 11: the bitmap face alone, or the plain curve when it has no area.
+    void DrawBevelBitmapOnly(Gdiplus::Graphics& graphics, bool innerBlur);
 };

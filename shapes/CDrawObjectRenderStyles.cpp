@@ -89,15 +89,6 @@ RectF Inset(const RectF& r, float dx, float dy)
     return RectF(r.X + dx, r.Y + dy, r.Width - 2.0f * dx, r.Height - 2.0f * dy);
 }
 
-// The pixels of a GDI bitmap, for the blur.
-PixelView PixelViewOfGdiBitmap(GdiBitmap& bitmap)
-{
-    QImage& image = bitmap.Image();
-    if (image.isNull() || image.depth() != 32)
-        return {};
-    return {image.bits(), image.width(), image.height(), int(image.bytesPerLine()), 4};
-}
-
 } // namespace
 
 ARGB CDrawObject::LightenedArgb(ARGB color, int step)
@@ -300,7 +291,7 @@ bool CDrawObject::FillFromStylePicture(Graphics* pGraphics, GraphicsPath* pPath,
         // A blur wider than the picture changes nothing more, and an offset from a damaged file
         // must not size the kernel beyond memory.
         const int32_t radius = int32_t(std::min<int64_t>(std::abs(int64_t(s)), std::max(width, height)));
-        GaussianBlurBitmap(PixelViewOfGdiBitmap(*m_hCacheBitmap), float(radius), 5);
+        GaussianBlurBitmap(PixelViewOf(*m_hCacheBitmap), float(radius), 5);
     }
 
     Gdiplus::Bitmap blurred(m_hCacheBitmap, nullptr);

@@ -28,14 +28,15 @@ TEST(CurvePainting, ClosedFilledPolylineAndItsStroke)
     PointF p[4] = {{20, 20}, {120, 20}, {120, 120}, {20, 120}};
     CCurveObject curve(p, 4, CURVE_POLYLINE, 0, 4.0f, 0, RGB(255, 0, 0), RGB(0, 0, 255));
     curve.m_nFillType = 1;
+    curve.m_bFilled = TRUE;
     curve.m_bClosed = TRUE;
     EXPECT_EQ(PaintAndProbe(curve, 70, 70), 0xFF0000FFu) << "inside: the fill colour";
     EXPECT_EQ(PaintAndProbe(curve, 70, 20), 0xFFFF0000u) << "on the line: the line colour";
     EXPECT_EQ(PaintAndProbe(curve, 160, 160), kWhite);
     curve.m_bNoOutline = TRUE;
     EXPECT_EQ(PaintAndProbe(curve, 20, 70), 0xFF0000FFu) << "the fill reaches the edge unstroked";
-    curve.m_nFillType = 0;
-    EXPECT_EQ(PaintAndProbe(curve, 70, 70), kWhite) << "fill type 0 fills nothing";
+    curve.m_bFilled = FALSE;
+    EXPECT_EQ(PaintAndProbe(curve, 70, 70), kWhite) << "an unfilled curve fills nothing";
 }
 
 TEST(CurvePainting, OpenCurveIsOnlyStroked)
