@@ -152,6 +152,18 @@ public:
     void GrayRelief();
     // In place: each window sees the pixels already painted.
     void OilPaint(float fLevels);
+    // Distortions, jitter and smoke (CImageObjectDistort.cpp). Types 0 to 4: pinch, bulge,
+    // twirl by the parameter, polar unrolling, saw-tooth shift.
+    void Distort(int32_t nType, float fParameter);
+    // Two random numbers per pixel, always drawn.
+    void Jitter(int32_t nAmount);
+    // Only the last pass shows; nothing happens when the noise volume finds no memory.
+    void Smoke(int32_t nPasses);
+    // The gray of the texture file blended in, weighing at most half (ImageCombining.cpp).
+    void BlendTexture(const CString& file, float fStrength);
+    // The colour of pixel (4, 4) and the colours just darker made transparent; the picture
+    // then comes from a new PNG beside the source.
+    void RemoveBackground();
     // Selections drawn on the page (CImageObjectSelections.cpp); cleared pixels become
     // transparent white. Crop and trim keep the rest where it was on the page and give the
     // path a "_Crop" or "_Trim" name; the regions stay their owners'.

@@ -26,7 +26,7 @@ enum class Op {
     BrightnessContrast, Saturation, ColorBalance, Grayscale, Transparency, Invert, Sepia, Colorize,
     Threshold, Dither, Posterize, Solarize, DecreaseColor, AddNoise,
     FadeEdges, CircleFade, InnerFade, SelectiveFade, Bevel, Frame,
-    Convolve, OilPaint, Crop, Erase, EraseRegion, Pixelate,
+    Convolve, OilPaint, Crop, Erase, EraseRegion, Pixelate, Distort, Smoke, Mix,
 };
 
 struct OpGuard {
@@ -52,6 +52,8 @@ inline constexpr OpGuard kGuards[] = {
     {Op::Convolve, kBitmapOnly},           {Op::OilPaint, kBitmapOnly},
     {Op::Crop, kBitmapNotPngGif},          {Op::Erase, kBitmapOnly},
     {Op::EraseRegion, kBitmapNotPngGif},   {Op::Pixelate, kBitmapNotPngGif},
+    {Op::Distort, kBitmapOnly},            {Op::Smoke, kBitmapOnly},
+    {Op::Mix, kBitmapOnly},
 };
 
 uint8_t GuardOf(Op op);

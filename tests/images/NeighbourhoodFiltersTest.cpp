@@ -1,6 +1,7 @@
 // The neighbourhood filters on small synthetic pictures: flat pictures, one odd pixel, and
 // the border rules.
 #include "images/CImageObject.h"
+#include "images/PixelFixtures.h"
 #include "images/effects/ConvolutionKernels.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Image.h"
@@ -13,13 +14,6 @@
 
 namespace {
 
-std::unique_ptr<CImageObject> ImageOf(const QImage& pixels)
-{
-    auto image = std::make_unique<CImageObject>();
-    image->m_pImage = new Gdiplus::Bitmap(pixels.convertToFormat(QImage::Format_ARGB32));
-    image->m_nImageType = 1;
-    return image;
-}
 
 QImage Flat(int w, int h, int gray)
 {

@@ -2,6 +2,7 @@
 // colour and level effects, pixel probes for the fades, bevel and frame, the guards, and the
 // difference between working in place and on a working copy.
 #include "images/CImageObject.h"
+#include "images/PixelFixtures.h"
 #include "images/effects/FrameTiles.h"
 #include "images/effects/PixelEffect.h"
 #include "images/effects/RgbToHsi.h"
@@ -21,28 +22,8 @@
 
 namespace {
 
-// An image object holding `pixels` as a bitmap picture.
-std::unique_ptr<CImageObject> ImageOf(const QImage& pixels)
-{
-    auto image = std::make_unique<CImageObject>();
-    image->m_pImage = new Gdiplus::Bitmap(pixels.convertToFormat(QImage::Format_ARGB32));
-    image->m_nImageType = 1;
-    image->m_rcBounds = CRect(0, 0, pixels.width(), pixels.height());
-    return image;
-}
 
-std::unique_ptr<CImageObject> Filled(int w, int h, QRgb colour)
-{
-    QImage pixels(w, h, QImage::Format_ARGB32);
-    pixels.fill(colour);
-    return ImageOf(pixels);
-}
 
-QRgb At(const CImageObject& image, int x, int y)
-{
-    const QImage* pixels = image.m_pImage->GetNativeImage();
-    return reinterpret_cast<const QRgb*>(pixels->constScanLine(y))[x];
-}
 
 int AlphaAt(const CImageObject& image, int x, int y) { return qAlpha(At(image, x, y)); }
 
