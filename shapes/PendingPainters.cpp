@@ -1,8 +1,6 @@
 // Painters of steps still to come: each paints nothing until its step is written.
 #include "shapes/CDrawObject.h"
 
-void CDrawObject::FillSymbol(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawSymbol(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillCallout(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawCallout(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillFloorPlan(Gdiplus::Graphics*, Gdiplus::Brush*) {}

@@ -3,8 +3,6 @@
 // written yet: each paints nothing until then.
 
 // The catalogue families.
-void FillSymbol(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawSymbol(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillCallout(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawCallout(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);

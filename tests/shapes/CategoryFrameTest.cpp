@@ -11,6 +11,7 @@
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/TextureBrush.h"
 #include "support/FakePageView.h"
+#include "tests/shapes/PainterRecording.h"
 #include "tests/shapes/ShapeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +29,7 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr ARGB kShadowColor = 0x8000FF00;  // the drop shadow's colour at alpha 0x80
-constexpr ARGB kShadowPen = 0x80000000;    // an unfilled shadow: black at the shadow alpha
-
-class CategoryFrameTest : public ::testing::Test {
+class CategoryFrameTest : public PainterRecordingTest {
 protected:
     static CDrawObject Shape(int32_t category, int32_t kind)
     {
@@ -41,43 +39,6 @@ protected:
         shape.m_nFillType = 1;
         return shape;
     }
-    static void DropShadow(CDrawObject& shape)
-    {
-        shape.m_nEffect = 2;
-        shape.m_nShadowDir = 1;
-        shape.m_nShadowOffsetX = 5;
-        shape.m_nShadowOffsetY = 5;
-        shape.m_clrShadow = RGB(0, 255, 0);
-        shape.m_byShadowAlpha = 0x80;
-    }
-    // The body as the group painter paints it, into the recorder.
-    void PaintBody(CDrawObject& shape)
-    {
-        Gdiplus::LinearGradientBrush gradient(RectF(0, 0, 120, 80), Color(0xFF0000FF), Color(0xFFFFFFFF),
-                                              Gdiplus::LinearGradientModeHorizontal);
-        shape.PaintByGroup(&m_pen, &gradient, &m_brush, &m_graphics);
-    }
-    int Count(const char* name, bool (*match)(const GraphicsCall&)) const
-    {
-        int n = 0;
-        for (const GraphicsCall& call : m_recorder.Named(QString::fromLatin1(name)))
-            n += match(call);
-        return n;
-    }
-    int ShadowFills() const
-    {
-        return Count("FillPath", [](const GraphicsCall& c) { return c.brushColor == kShadowColor; });
-    }
-    int ShadowStrokes() const
-    {
-        return Count("DrawPath", [](const GraphicsCall& c) { return c.hasPen && c.penColor == kShadowPen; });
-    }
-
-    FakePageView m_view;
-    Gdiplus::GraphicsRecorder m_recorder;
-    Gdiplus::Graphics m_graphics{&m_recorder, 400, 400};
-    Gdiplus::Pen m_pen{Color(0xFF000000), 1.0f};
-    Gdiplus::SolidBrush m_brush{Color(0xFF2878C8)};
 };
 
 TEST_F(CategoryFrameTest, ShadowComesFromTheFillPainterWhenFilledAndFromBothWhenAnUnfilledFillRuns)
@@ -98,15 +59,8 @@ TEST_F(CategoryFrameTest, ShadowComesFromTheFillPainterWhenFilledAndFromBothWhen
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << "category " << category << " filled " << c.bFilled << " type "
                                             << c.nFillType);
-            m_recorder.Clear();
             CDrawObject shape = Shape(category, 2);
-            shape.m_bFilled = c.bFilled;
-            shape.m_nFillType = c.nFillType;
-            Gdiplus::Bitmap texture(4, 4);
-            if (c.nFillType == 5)
-                shape.m_pTextureBrush = new Gdiplus::TextureBrush(&texture, Gdiplus::WrapModeTile);
-            DropShadow(shape);
-            PaintBody(shape);
+            PaintShadowed(shape, c.bFilled, c.nFillType);
             EXPECT_EQ(ShadowFills(), c.fills);
             EXPECT_EQ(ShadowStrokes(), c.strokes);
         }
