@@ -188,6 +188,15 @@ void BM_OilPaint(benchmark::State& state)
 }
 BENCHMARK(BM_OilPaint)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+void BM_Smoke(benchmark::State& state)
+{
+    const QImage source = Picture();
+    auto image = ImageOf(source);
+    for (auto _ : state)
+        image->Smoke(1);
+}
+BENCHMARK(BM_Smoke)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }
 
 BENCHMARK_MAIN();

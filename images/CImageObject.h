@@ -164,6 +164,9 @@ public:
     // The colour of pixel (4, 4) and the colours just darker made transparent; the picture
     // then comes from a new PNG beside the source.
     void RemoveBackground();
+    // The picture reloaded from its file and resampled into the quadrilateral of the
+    // perspective points (CImageObjectWarp.cpp); the bounds become the points' box.
+    void WarpToPerspective();
     // Selections drawn on the page (CImageObjectSelections.cpp); cleared pixels become
     // transparent white. Crop and trim keep the rest where it was on the page and give the
     // path a "_Crop" or "_Trim" name; the regions stay their owners'.

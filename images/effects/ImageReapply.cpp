@@ -29,7 +29,8 @@ void CImageObject::ReapplyAdjustments()
         CircleFade();
     if (m_byFillAlpha != 255)
         ApplyTransparency();
-    // The perspective warp joins here once images warp.
+    if (m_nPerspective != 0)
+        WarpToPerspective();
     if (m_bFlipX)
         GetBitmap()->RotateFlip(Gdiplus::RotateNoneFlipX);
     if (m_bFlipY)
