@@ -321,3 +321,51 @@ TEST(CurvePaintDispatch, FacetsChangeLightnessByTheirStep)
         EXPECT_NEAR(lightness(fills[1].brushColor) - lightness(fills[0].brushColor), row.step, 1) << row.kind;
     }
 }
+
+TEST(CurvePaintDispatch, StoredCountsOutOfRangeStayBounded)
+{
+    struct Row {
+        const char* name;
+        std::function<void(CCurveObject&)> set;
+        size_t most;  // drawing calls at most
+    };
+    constexpr int32_t kHuge = 2147483647;
+    const Row rows[] = {
+        {"soft shadow all round with huge offsets", [](CCurveObject& c) {
+             c.m_nEffect = 1;
+             c.m_nShadowDir = 5;
+             c.m_nShadowOffsetX = c.m_nShadowOffsetY = kHuge;
+         }, 2 * 1000 + 2},
+        {"conical fan of a huge step count", [](CCurveObject& c) {
+             c.m_nFillType = 7;
+             c.m_nGradientSteps = kHuge;
+         }, 2 * 300 - 1 + 1},
+        {"conical fan of a negative step count", [](CCurveObject& c) {
+             c.m_nFillType = 7;
+             c.m_nGradientSteps = -5;
+         }, 2 * 300 - 1 + 1},
+        {"sectors of a huge step count", [](CCurveObject& c) {
+             c.m_nFillType = 7;
+             c.m_nGradientStyle = 19;
+             c.m_nGradientSteps = kHuge;
+         }, 4 * (2 * 300 - 1) + 1},
+        {"inner shadow of a huge bevel width", [](CCurveObject& c) {
+             c.m_nEffect = 14;
+             c.m_nShadowOffsetX = kHuge;
+         }, 1000 + 6},
+        {"unknown effect", [](CCurveObject& c) { c.m_nEffect = -3; }, 1},
+        {"unknown arrowhead styles", [](CCurveObject& c) {
+             c.m_bStartArrow = c.m_bEndArrow = TRUE;
+             c.m_nStartArrow = 99;
+             c.m_nEndArrow = -1;
+         }, 1},
+    };
+    for (const Row& row : rows) {
+        auto curve = Curve(CURVE_POLYLINE, 5, true);
+        row.set(*curve);
+        GraphicsRecorder recorder;
+        const std::string emitted = Paint(*curve, Target::Page, &recorder);
+        EXPECT_FALSE(emitted.empty()) << row.name;
+        EXPECT_LE(emitted.size(), row.most) << row.name;
+    }
+}
