@@ -13,6 +13,8 @@
 
 class CTableObject;
 struct CategoryLabelRow;
+struct ChartFlatFrame;
+struct ChartBarScale;
 namespace Gdiplus {
 class Brush;
 class Graphics;
@@ -124,12 +126,51 @@ public:
     // `bInteger`, else `format`.
     CString FormatAxisNumber(float value, BOOL bInteger, const char16_t* format = u"%0.2f") const;
 
+    // The series and categories a renderer draws: the counts held to their ranges.
+    int32_t SeriesInUse() const;
+    int32_t CategoriesInUse() const;
+    // The largest of 0 and every value in use, or of 0 and every category sum.
+    float LargestValue(bool bCategorySums) const;
+    // The largest of 0 and every value's magnitude.
+    float LargestMagnitude() const;
+    // The values of category c summed over the series in use, in series order.
+    float CategorySum(int32_t c) const;
+
     // Axes and grid (CGraphObjectAxes.cpp).
     void DrawAxes(Gdiplus::Graphics* pGraphics, int32_t x0, int32_t y0, int32_t V, int32_t U);
     void DrawMidZeroValueLabels(Gdiplus::Graphics* pGraphics, int32_t refY, float T, float B, BOOL bInteger);
     void DrawHorizontalMidZeroValueLabels(Gdiplus::Graphics* pGraphics, int32_t refY, float T, BOOL bInteger);
     void DrawHorizontalValueLabels(Gdiplus::Graphics* pGraphics, int32_t refY, float T, float B, BOOL bInteger);
     void DrawBoxAxes(Gdiplus::Graphics* pGraphics, int32_t x0, int32_t y0, int32_t V, int32_t U);
+
+    // Renderers of the flat chart types, one per type (CGraphObjectBars.cpp, ...BarsH.cpp,
+    // ...MidZero.cpp, ...Lines.cpp, ...Areas.cpp, ...Pies.cpp). Each draws into object-local
+    // coordinates and changes no field, except that Draw2DBarHD boxes its plot for good.
+    void Draw2DBar(Gdiplus::Graphics* pGraphics);
+    void Draw2DStackBar(Gdiplus::Graphics* pGraphics);
+    void Draw2DPercentageBar(Gdiplus::Graphics* pGraphics);
+    void Draw2DBarH(Gdiplus::Graphics* pGraphics);
+    void Draw2DBarHD(Gdiplus::Graphics* pGraphics);
+    void Draw2DStackedBarH(Gdiplus::Graphics* pGraphics);
+    void Draw2DPercentageBarH(Gdiplus::Graphics* pGraphics);
+    void Draw2DBarD(Gdiplus::Graphics* pGraphics);
+    void Draw2DBarGrowthRate(Gdiplus::Graphics* pGraphics);
+    void Draw2DLineD(Gdiplus::Graphics* pGraphics);
+    void Draw2DBarAndLine(Gdiplus::Graphics* pGraphics);
+    void Draw2DLine(Gdiplus::Graphics* pGraphics);
+    void Draw2DCurve(Gdiplus::Graphics* pGraphics);
+    void Draw2DMarkedLine(Gdiplus::Graphics* pGraphics);
+    void Draw2DXYScatter(Gdiplus::Graphics* pGraphics);
+    void Draw2DStackedArea(Gdiplus::Graphics* pGraphics);
+    void Draw2DPercentageArea(Gdiplus::Graphics* pGraphics);
+    void DrawPie(Gdiplus::Graphics* pGraphics);
+    void DrawCutPie(Gdiplus::Graphics* pGraphics);
+    void DrawPieCutOneSlice(Gdiplus::Graphics* pGraphics);
+    void DrawDonaut(Gdiplus::Graphics* pGraphics);
+    void DrawCutDonaut(Gdiplus::Graphics* pGraphics);
+    // The percentage scale left of a percentage chart's value axis: 100% down to 0% in
+    // tens (the odd tens with the minor grid), all with one left edge.
+    void DrawPercentageScale(Gdiplus::Graphics* pGraphics, int32_t xLeft, int32_t baseY, int32_t plotH);
 
     // Labels, legends and titles (CGraphObjectLabels.cpp).
     // Value labels, only while values are shown: the text's top-left one font size above
@@ -207,6 +248,23 @@ public:
     CStringArray m_astrCategories;
 
 private:
+    // The plot frame of a flat chart after its axes and grid are drawn.
+    ChartFlatFrame DrawFlatAxes(Gdiplus::Graphics* pGraphics);
+    // A bar of types 0 and 21 from the foot up to its value, filled by the bar fill style; the
+    // bar's top.
+    float FillClusteredBar(Gdiplus::Graphics* pGraphics, int32_t series, float v, const ChartBarScale& scale,
+                           int64_t x, int32_t barW, const Gdiplus::Pen* outline, bool footShort);
+    // Types 8 and 9: segments stacked upwards, scaled to the maximum or to 100 %.
+    void DrawStackedBars(Gdiplus::Graphics* pGraphics, bool percentage);
+    // Types 1 and 12: straight segments, with point markers for type 12.
+    void DrawLineSegments(Gdiplus::Graphics* pGraphics, bool marked);
+    // Types 19 and 20: stacked areas, on the value scale or at 100 % in every category.
+    void DrawAreas(Gdiplus::Graphics* pGraphics, bool percentage);
+    // Types 16, 17 and 18 about the middle zero line; the growth-rate scale and the lines.
+    void DrawMidZero(Gdiplus::Graphics* pGraphics, int32_t type);
+    void DrawGrowthRateScale(Gdiplus::Graphics* pGraphics, const ChartFlatFrame& f, int32_t zeroY, float max,
+                             BOOL whole);
+    void DrawMidZeroLines(Gdiplus::Graphics* pGraphics, const ChartFlatFrame& f, float max, const Gdiplus::Pen& black);
     void SetChartDefaults();
     // A value array of `count` floats per series in use, value[c] = 10 s + 10 c.
     void AllocateDefaultValues();

@@ -102,3 +102,38 @@ CString CGraphObject::FormatAxisNumber(float value, BOOL bInteger, const char16_
                                     : FormatString(QString::fromUtf16(format), value);
     return CString(m_strValuePrefix.ToQString() + number + m_strValueSuffix.ToQString());
 }
+
+int32_t CGraphObject::SeriesInUse() const { return std::clamp(m_nSeries, 0, kMaxSeries); }
+
+int32_t CGraphObject::CategoriesInUse() const { return std::clamp(m_nCategories, 0, kMaxCategories); }
+
+float CGraphObject::CategorySum(int32_t c) const
+{
+    float sum = 0.0f;
+    for (int32_t s = 0; s < SeriesInUse(); ++s)
+        sum += GetValue(s, c);
+    return sum;
+}
+
+float CGraphObject::LargestValue(bool bCategorySums) const
+{
+    float M = 0.0f;
+    for (int32_t c = 0; c < CategoriesInUse(); ++c) {
+        if (bCategorySums) {
+            M = std::max(M, CategorySum(c));
+            continue;
+        }
+        for (int32_t s = 0; s < SeriesInUse(); ++s)
+            M = std::max(M, GetValue(s, c));
+    }
+    return M;
+}
+
+float CGraphObject::LargestMagnitude() const
+{
+    float M = 0.0f;
+    for (int32_t c = 0; c < CategoriesInUse(); ++c)
+        for (int32_t s = 0; s < SeriesInUse(); ++s)
+            M = std::max(M, std::fabs(GetValue(s, c)));
+    return M;
+}
