@@ -8,6 +8,7 @@
 
 #include "bench/BenchMain.h"
 #include "bench/BenchPageView.h"
+#include "bench/BenchRatio.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
@@ -15,6 +16,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -110,6 +112,92 @@ void BM_ChartValueLabels(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ChartValueLabels)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+
+// The plots of large charts against raw QPainter drawing the same lines, markers, rectangles
+// and texts in the same iterations ("ratio" is ours / raw): a marked line chart of 3 series
+// over 1,000 categories with value labels on, and a bar chart of 12 series over 100 categories.
+std::unique_ptr<CGraphObject> LargeChart(int type, int series, int categories)
+{
+    auto c = std::make_unique<CGraphObject>();
+    c->m_rcBounds = CRect(0, 0, 1200, 600);
+    c->m_nChartType = type;
+    c->m_nSeries = series;
+    c->m_nCategories = categories;
+    c->CreateDefaultData();
+    c->m_bShowValues = TRUE;
+    c->m_nLegendPosition = 4;
+    return c;
+}
+
+// The baseline's painter on a cleared image, with the chart's 10-pixel Arial.
+struct RawPainter {
+    QPainter painter;
+    explicit RawPainter(QImage& image)
+    {
+        image.fill(0xFFFFFFFF);
+        painter.begin(&image);
+        QFont font("Arial");
+        font.setPixelSize(10);
+        painter.setFont(font);
+    }
+};
+
+void PaintPlot(CGraphObject& c, QImage& image)
+{
+    image.fill(0xFFFFFFFF);
+    Gdiplus::Graphics g(&image, true);
+    c.DrawPlot(&g);
+}
+
+void BM_ChartMarkedLine1000Categories(benchmark::State& state)
+{
+    BenchPageView view;
+    LoadSeriesColors();
+    auto c = LargeChart(12, 3, 1000);
+    QImage image(1200, 600, QImage::Format_ARGB32_Premultiplied);
+    TimeAgainstPerIteration(
+        state, "raw_us", [&] { PaintPlot(*c, image); },
+        [&] {
+            RawPainter raw(image);
+            QPainter& p = raw.painter;
+            for (int j = 0; j + 1 < 1000; ++j)
+                for (int s = 0; s < 3; ++s) {
+                    p.setPen(QPen(QColor(40 * s, 80, 160), 1));
+                    p.drawLine(100 + j, 500 - s * 50 - j / 4, 101 + j, 500 - s * 50 - (j + 1) / 4);
+                    p.fillRect(98 + j, 498 - s * 50 - j / 4, 4, 4, QColor(40 * s, 80, 160));
+                    p.fillRect(99 + j, 498 - s * 50 - (j + 1) / 4, 4, 4, QColor(40 * s, 80, 160));
+                }
+            for (int j = 0; j < 1000; ++j)
+                p.drawText(QRectF(100 + j, 560, 1, 10), Qt::AlignCenter, QString::number(j + 1));
+        });
+}
+BENCHMARK(BM_ChartMarkedLine1000Categories)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ChartBars12x100(benchmark::State& state)
+{
+    BenchPageView view;
+    LoadSeriesColors();
+    auto c = LargeChart(0, 12, 100);
+    QImage image(1200, 600, QImage::Format_ARGB32_Premultiplied);
+    TimeAgainstPerIteration(
+        state, "raw_us", [&] { PaintPlot(*c, image); },
+        [&] {
+            RawPainter raw(image);
+            QPainter& p = raw.painter;
+            for (int j = 0; j < 100; ++j)
+                for (int s = 0; s < 12; ++s) {
+                    const QRect bar(100 + 9 * j + s / 2, 500 - 2 * (s + j), 1, 2 * (s + j));
+                    p.fillRect(bar, QColor(20 * s, 80, 160));
+                    p.setPen(QPen(QColor(127, 127, 127), 1));
+                    p.drawRect(bar);
+                    p.drawText(QRectF(bar.x(), bar.y() - 20, 1, 20), Qt::AlignCenter, QString::number(10 * (s + j)) + ".00");
+                }
+            for (int j = 0; j < 100; ++j)
+                p.drawText(QRectF(100 + 9 * j, 560, 9, 10), Qt::AlignCenter, QString::number(j + 1));
+        });
+}
+BENCHMARK(BM_ChartBars12x100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }
 

@@ -14,6 +14,7 @@
 class CTableObject;
 struct CategoryLabelRow;
 struct ChartFlatFrame;
+struct ChartHorizontalFrame;
 struct ChartBarScale;
 namespace Gdiplus {
 class Brush;
@@ -260,6 +261,12 @@ private:
     void DrawLineSegments(Gdiplus::Graphics* pGraphics, bool marked);
     // Types 19 and 20: stacked areas, on the value scale or at 100 % in every category.
     void DrawAreas(Gdiplus::Graphics* pGraphics, bool percentage);
+    // The horizontal bars' frame, its box or axes with grid lines or ticks (P ends as the
+    // outline pen), and types 7 and 15, 11 and 10.
+    ChartHorizontalFrame HorizontalFrame() const;
+    void DrawHorizontalFrame(Gdiplus::Graphics* pGraphics, const ChartHorizontalFrame& f, Gdiplus::Pen& P);
+    void DrawClusteredBarsH(Gdiplus::Graphics* pGraphics, int32_t type);
+    void DrawStackedBarsH(Gdiplus::Graphics* pGraphics, bool percentage);
     // Types 16, 17 and 18 about the middle zero line; the growth-rate scale and the lines.
     void DrawMidZero(Gdiplus::Graphics* pGraphics, int32_t type);
     void DrawGrowthRateScale(Gdiplus::Graphics* pGraphics, const ChartFlatFrame& f, int32_t zeroY, float max,

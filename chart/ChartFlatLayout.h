@@ -26,6 +26,21 @@ struct ChartFlatFrame {
     ChartFlatFrame(const ChartPlot& plot, int32_t series, int32_t categories);
 };
 
+// The plot frame of the horizontal bar charts: categories up the value axis, bands from the
+// bottom.
+struct ChartHorizontalFrame {
+    int32_t x0 = 0, y0 = 0;
+    int32_t plotW = 0, plotH = 0;
+    int32_t nS = 0, nC = 0;
+    int32_t xLeft = 0;    // the category axis
+    int32_t axisY = 0;    // the value axis lies 10 below
+    int32_t yTop = 0;     // the category axis's upper end
+    int32_t span = 0;     // the height the bands share
+    int32_t gap = 0, barGap = 0, catH = 0, barH = 0;
+    float fullW = 0.0f;   // a bar's length at the scale maximum
+    int32_t xBar = 0;     // where the bars start
+};
+
 // The category bands of the line and area charts: the points of category j sit at cx(j).
 struct ChartLineBands {
     int32_t catW = 0;

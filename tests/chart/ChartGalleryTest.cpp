@@ -3,6 +3,8 @@
 // category labels level and turned). Set ZELTO_GALLERY_PNG to a file name to get the sheet.
 #include "ChartFixture.h"
 #include "chart/CategoryLabelRow.h"
+#include "chart/ChartPaint.h"
+#include "chart/ChartTypes.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Pen.h"
 #include "view/CZeltoView.h"
@@ -115,5 +117,41 @@ TEST(ChartGallery, SheetOfThePlotParts)
         EXPECT_NE(sheet.pixel(10 + 320 * (i % 3) + 150, 10 + 320 * (i / 3) + 8), 0u);
     if (const QByteArray path = qgetenv("ZELTO_GALLERY_PNG"); !path.isEmpty()) {
         EXPECT_TRUE(sheet.save(QString::fromLocal8Bit(path)));
+    }
+}
+
+TEST(ChartGallery, SheetOfEveryTypeAtItsDefaultData)
+{
+    LoadSeriesColors();
+    constexpr int kColumns = 8, kCell = 310;
+    QImage sheet(kColumns * kCell, (CGraphObject::kTypeCount + kColumns - 1) / kColumns * kCell,
+                 QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(0xFFFFFFFF);
+    for (int type = 0; type < CGraphObject::kTypeCount; ++type) {
+        const int left = 5 + kCell * (type % kColumns), top = 5 + kCell * (type / kColumns);
+        auto c = Chart(type, type == 13 ? 2 : 3, 4, CRect(left, top, left + 300, top + 300));
+        c->m_bHideTitle = FALSE;
+        c->m_strTitle = CString(QString("%1 %2").arg(type).arg(FindChartType(type)->pszName));
+        c->m_bShowValues = TRUE;
+        // No legend, so the swatches cannot stand in for a plot below.
+        c->m_nLegendPosition = 4;
+        PaintInto(sheet, *c, [](Gdiplus::Graphics&) {});
+    }
+    // Every flat type paints its plot in the series colours somewhere in its cell.
+    for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}) {
+        const int left = 5 + kCell * (type % kColumns), top = 5 + kCell * (type / kColumns);
+        // The scatter chart's points take the colour of each pair's first series.
+        const QRgb series1 = ChartColor(g_aSeriesColors[type == 13 ? 0 : 1].color).GetValue();
+        int hits = 0;
+        for (int y = top + 40; y < top + 290; ++y)
+            for (int x = left + 5; x < left + 295; ++x)
+                hits += std::abs(qRed(sheet.pixel(x, y)) - qRed(series1)) + std::abs(qGreen(sheet.pixel(x, y)) - qGreen(series1)) +
+                                std::abs(qBlue(sheet.pixel(x, y)) - qBlue(series1)) < 40
+                            ? 1
+                            : 0;
+        EXPECT_GT(hits, 5) << type;
+    }
+    if (const QByteArray path = qgetenv("ZELTO_GALLERY_PNG"); !path.isEmpty()) {
+        EXPECT_TRUE(sheet.save(QString::fromLocal8Bit(path) + ".types.png"));
     }
 }
