@@ -29,22 +29,6 @@ TickClock SetTickClock(TickClock clock)
 
 uint32_t TickCount() { return g_clock(); }
 
-double SmoothNoise(const std::vector<float>& noise, float u, float v, float q)
-{
-    const int64_t iu = int64_t(u), iv = int64_t(v), iq = int64_t(q);
-    const double fu = double(u) - double(iu), fv = double(v) - double(iv), fq = double(q) - double(iq);
-    auto wrap = [](int64_t i, int n) { return int(((i % n) + n) % n); };
-    const int r1 = wrap(iu + kSmokeRows, kSmokeRows), c1 = wrap(iv + kSmokeColumns, kSmokeColumns);
-    const int d1 = wrap(iq, kSmokeDepth);
-    const int r0 = (r1 + kSmokeRows - 1) % kSmokeRows, c0 = (c1 + kSmokeColumns - 1) % kSmokeColumns;
-    const int d0 = (d1 + kSmokeDepth - 1) % kSmokeDepth;
-    auto layer = [&](int d) {
-        return fu * fv * At(noise, r1, c1, d) + (1 - fu) * fv * At(noise, r0, c1, d) + fu * (1 - fv) * At(noise, r1, c0, d) +
-               (1 - fu) * (1 - fv) * At(noise, r0, c0, d);
-    };
-    return fq * layer(d1) + (1 - fq) * layer(d0);
-}
-
 void ApplySmokePass(const std::vector<float>& noise, QImage& target, const QImage& source)
 {
     if (noise.size() < size_t(kSmokeRows) * kSmokeColumns * kSmokeDepth || target.size() != source.size())
@@ -53,14 +37,50 @@ void ApplySmokePass(const std::vector<float>& noise, QImage& target, const QImag
     const uint32_t ro = TickCount() / 400;
     const uint32_t co = TickCount() / 40;
     static constexpr int kSizes[] = {128, 64, 32, 16, 8, 4, 2, 1};
+    // What each octave keeps for the whole pass (the depth) and for a row (the grid row), so
+    // that a pixel works out only its column; the arithmetic is SmoothNoise's, term by term.
+    struct Octave {
+        int s;
+        int d1, d0;
+        double fq;
+        int r1, r0;
+        double fu;
+    };
+    Octave octaves[8];
+    for (int i = 0; i < 8; ++i) {
+        const int s = kSizes[i];
+        const float q = float(double(z0) / s);
+        const int64_t iq = int64_t(q);
+        octaves[i].s = s;
+        octaves[i].d1 = int(((iq % kSmokeDepth) + kSmokeDepth) % kSmokeDepth);
+        octaves[i].d0 = (octaves[i].d1 + kSmokeDepth - 1) % kSmokeDepth;
+        octaves[i].fq = double(q) - double(iq);
+    }
     for (int y = 0; y < target.height(); ++y) {
+        for (Octave& o : octaves) {
+            const float u = float(double(int64_t(y) + ro) / o.s);
+            const int64_t iu = int64_t(u);
+            o.r1 = int(((iu + kSmokeRows) % kSmokeRows + kSmokeRows) % kSmokeRows);
+            o.r0 = (o.r1 + kSmokeRows - 1) % kSmokeRows;
+            o.fu = double(u) - double(iu);
+        }
         QRgb* out = reinterpret_cast<QRgb*>(target.scanLine(y));
         const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         for (int x = 0; x < target.width(); ++x) {
             double t = 0;
-            for (int s : kSizes)
-                t += s * SmoothNoise(noise, float(double(int64_t(y) + ro) / s), float(double(int64_t(x) + co) / s),
-                                     float(double(z0) / s));
+            for (const Octave& o : octaves) {
+                const float v = float(double(int64_t(x) + co) / o.s);
+                const int64_t iv = int64_t(v);
+                const double fv = double(v) - double(iv);
+                const int c1 = int(((iv + kSmokeColumns) % kSmokeColumns + kSmokeColumns) % kSmokeColumns);
+                const int c0 = c1 == 0 ? kSmokeColumns - 1 : c1 - 1;
+                const double fu = o.fu;
+                auto layer = [&](int d) {
+                    return fu * fv * At(noise, o.r1, c1, d) + (1 - fu) * fv * At(noise, o.r0, c1, d) +
+                           fu * (1 - fv) * At(noise, o.r1, c0, d) + (1 - fu) * (1 - fv) * At(noise, o.r0, c0, d);
+                };
+                t += o.s * (o.fq * layer(o.d1) + (1 - o.fq) * layer(o.d0));
+            }
             const int l = int(256.0f * float(t));
             const int o = l / 255;
             const int gray = (o * l) >> 8;

@@ -15,9 +15,7 @@ using TickClock = uint32_t (*)();
 TickClock SetTickClock(TickClock clock);
 uint32_t TickCount();
 
-// The noise volume read with the fractions weighing each grid point and their complements the
-// point one below it.
-double SmoothNoise(const std::vector<float>& noise, float u, float v, float q);
-
-// One pass: every pixel of `target` is `source`'s pulled toward the turbulence's gray.
+// One pass: every pixel of `target` is `source`'s pulled toward the turbulence's gray. The
+// noise is read with the fractions weighing each grid point and their complements the point
+// one below it.
 void ApplySmokePass(const std::vector<float>& noise, QImage& target, const QImage& source);
