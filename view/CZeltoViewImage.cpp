@@ -4,6 +4,7 @@
 
 #include "document/CZeltoDoc.h"
 #include "images/CImageObject.h"
+#include "images/effects/WarpSourceScope.h"
 #include "platform/gdiplus/Image.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFileDialog.h"
@@ -85,6 +86,7 @@ void CZeltoView::OnInsertImage()
 void CZeltoView::ReapplyImageAdjustments()
 {
     CDiagramObject* previous = m_pCurrent;
+    const WarpSourceScope sources;
     for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
         auto* image = dynamic_cast<CImageObject*>(AsObject(m_objects.GetNext(pos)));
         if (!image)

@@ -4,10 +4,10 @@
 #include "images/CImageObject.h"
 
 #include "images/effects/PixelEffect.h"
+#include "images/effects/WarpSourceScope.h"
 #include "platform/gdiplus/Bitmap.h"
 
 #include <cmath>
-#include <memory>
 #include <vector>
 
 using namespace PixelEffect;
@@ -63,9 +63,7 @@ void CImageObject::WarpToPerspective()
         return;
 
     // The warp starts again from the file, whatever the pixels went through before.
-    auto source = std::make_unique<Gdiplus::Bitmap>(m_strFilePath.ToQString());
-    const QImage* native = source->GetNativeImage();
-    const QImage src = native ? native->convertToFormat(QImage::Format_ARGB32) : QImage();
+    const QImage src = WarpSourceScope::Source(m_strFilePath.ToQString());
     const float w0 = float(src.width()), h0 = float(src.height());
     const std::vector<EdgeSample> topEdge = EdgeTable(p[0], p[1], leftF, topF, w0, 0);
     const std::vector<EdgeSample> bottomEdge = EdgeTable(p[2], p[3], leftF, topF, w0, h0 - 1);

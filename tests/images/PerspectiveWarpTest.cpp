@@ -2,6 +2,7 @@
 // bounds from the points' pairs; refused where it cannot or must not warp.
 #include "images/CImageObject.h"
 #include "images/PixelFixtures.h"
+#include "images/effects/WarpSourceScope.h"
 
 #include <QTemporaryDir>
 #include <limits>
@@ -113,4 +114,43 @@ TEST(PerspectiveWarp, RefusedWhereItCannotOrMustNotWarp)
     gone.Points({0, 0}, {20, 0}, {0, 20}, {20, 20});
     gone.image->WarpToPerspective();
     EXPECT_EQ(At(*gone.image, 10, 10), 0xFF000000u);
+}
+
+TEST(PerspectiveWarp, EachBottomLineJoinsTheTopSampleAThirdOfItsIndex)
+{
+    // A top edge 100 long over a bottom edge 300 long, the source 101 columns wide: top sample
+    // j reads source column j, and lines 3j to 3j + 2 end on it (the next line's last steps
+    // may reach the same pixel first, one column on).
+    WarpFixture f(101, 100);
+    f.Points({100, 0}, {200, 0}, {0, 99}, {300, 99});
+    f.image->WarpToPerspective();
+    ASSERT_EQ(f.Size(), QSize(300, 99));
+    for (int j : {0, 1, 10, 33, 50, 98})
+        EXPECT_NEAR(qRed(At(*f.image, 100 + j, 0)), j, 1) << j;
+    // Line 150 joins bottom sample 150 to top sample 50, both over source column 50: it runs
+    // straight up the middle.
+    for (int y : {10, 50, 90})
+        EXPECT_NEAR(qRed(At(*f.image, 150, y)), 50, 1) << y;
+}
+
+TEST(PerspectiveWarp, PicturesOfOneFileAreDecodedOnceWhileAScopeLives)
+{
+    WarpFixture f(30, 20);
+    auto second = ImageOf(QImage(30, 20, QImage::Format_ARGB32));
+    second->m_strFilePath = f.image->m_strFilePath;
+    second->m_nPerspective = 1;
+    for (CImageObject* image : {f.image.get(), second.get()}) {
+        image->m_ptPerspective[0] = {0, 0};
+        image->m_ptPerspective[1] = {30, 0};
+        image->m_ptPerspective[2] = {0, 20};
+        image->m_ptPerspective[3] = {30, 20};
+    }
+    {
+        const WarpSourceScope scope;
+        f.image->WarpToPerspective();
+        second->WarpToPerspective();
+        EXPECT_EQ(WarpSourceScope::Decoded(), 1);
+    }
+    EXPECT_EQ(At(*second, 12, 8), At(*f.image, 12, 8));
+    EXPECT_EQ(WarpSourceScope::Decoded(), 0);
 }
