@@ -150,7 +150,22 @@ bool CCurveObject::BevelBitmapFits(int32_t width, int32_t height)
 
 void CCurveObject::FillWithBevelBitmap(Graphics& graphics, GraphicsPath& path)
 {
-    Gdiplus::Bitmap picture(m_hCacheBitmap, nullptr);
+    // The kept pixels are opaque already: shared, not copied, on every repaint.
+    const QImage& kept = m_hCacheBitmap->Image();
+    Gdiplus::Bitmap picture = kept.format() == QImage::Format_RGB32 ? Gdiplus::Bitmap(kept)
+                                                                    : Gdiplus::Bitmap(m_hCacheBitmap, nullptr);
+    // An outline within the picture needs no tiling: the picture is drawn at once inside it.
+    RectF box;
+    path.GetBounds(&box);
+    const QImage* pixels = picture.GetNativeImage();
+    if (pixels && box.X >= 0.0f && box.Y >= 0.0f && box.X + box.Width <= float(pixels->width()) &&
+        box.Y + box.Height <= float(pixels->height())) {
+        SavedClip clip(graphics);
+        clip.ClipTo(&path);
+        graphics.DrawImage(&picture, 0, 0);
+        clip.Restore();
+        return;
+    }
     Gdiplus::TextureBrush brush(&picture, Gdiplus::WrapModeTile);
     graphics.FillPath(&brush, &path);
 }
