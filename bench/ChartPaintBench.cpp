@@ -163,10 +163,23 @@ void BM_ChartMarkedLine1000Categories(benchmark::State& state)
             QPainter& p = raw.painter;
             for (int j = 0; j + 1 < 1000; ++j)
                 for (int s = 0; s < 3; ++s) {
-                    p.setPen(QPen(QColor(40 * s, 80, 160), 1));
+                    const QColor color(40 * s, 80, 160);
+                    p.setPen(QPen(color, 1));
                     p.drawLine(100 + j, 500 - s * 50 - j / 4, 101 + j, 500 - s * 50 - (j + 1) / 4);
-                    p.fillRect(98 + j, 498 - s * 50 - j / 4, 4, 4, QColor(40 * s, 80, 160));
-                    p.fillRect(99 + j, 498 - s * 50 - (j + 1) / 4, 4, 4, QColor(40 * s, 80, 160));
+                    // Both ends' markers: a square, a circle or a triangle by series, as the chart draws.
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(color);
+                    for (int end = 0; end < 2; ++end) {
+                        const int x = 98 + j + end, y = 498 - s * 50 - (j + end) / 4;
+                        if (s == 0) {
+                            p.fillRect(x, y, 4, 4, color);
+                        } else if (s == 1) {
+                            p.drawEllipse(x, y, 4, 4);
+                        } else {
+                            const QPoint up[] = {{x + 2, y}, {x, y + 4}, {x + 4, y + 4}};
+                            p.drawPolygon(up, 3);
+                        }
+                    }
                 }
             for (int j = 0; j < 1000; ++j)
                 p.drawText(QRectF(100 + j, 560, 1, 10), Qt::AlignCenter, QString::number(j + 1));

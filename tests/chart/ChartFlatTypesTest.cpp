@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using chart_fixture::Bounds;
@@ -499,4 +500,43 @@ TEST(ChartAreas, LayersArePaintedTopFirstAndCloseAtTheLeft)
     EXPECT_EQ(Corners(Filled(rp, "FillPath", p->m_series[1].clr)[0])[0].y(), 245 - 66);
     EXPECT_EQ(TextAt(rp, "100%").size(), 1u);
     EXPECT_EQ(TickXs(rp, Argb(p->m_series[2].clr), 248, 245), (std::vector<int>{85, 128, 171, 214}));
+}
+
+// ---------------------------------------------------------------- limits
+
+TEST(ChartFlatLimits, AnEmptyRangeDrawsNothingNonFinite)
+{
+    LoadSeriesColors();
+    for (int type : {0, 1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}) {
+        auto c = Chart(type);
+        for (int s = 0; s < 3; ++s)
+            for (int j = 0; j < 4; ++j)
+                c->SetValue(s, j, 0.0f);
+        c->m_bShowValues = TRUE;
+        Recording r;
+        c->DrawPlot(&r.graphics);
+        for (const GraphicsCall& call : r.Calls()) {
+            for (const Gdiplus::PointF& p : call.points)
+                ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << type << " " << call.name.toStdString();
+            ASSERT_TRUE(std::isfinite(call.layout.X) && std::isfinite(call.layout.Y)) << type;
+        }
+    }
+}
+
+TEST(ChartFlatLimits, ALabelStepBelowOneCountsAsOne)
+{
+    LoadSeriesColors();
+    for (int type : {0, 1, 8, 12, 14, 16, 17, 18, 19, 21}) {
+        for (int step : {0, -3}) {
+            auto c = Chart(type);
+            c->m_nLabelStep = step;
+            Recording r;
+            c->DrawPlot(&r.graphics);
+            std::vector<QString> labels;
+            for (const GraphicsCall& t : r.Named("DrawString"))
+                if (t.layout.Y == 251)
+                    labels.push_back(t.text);
+            EXPECT_EQ(labels, (std::vector<QString>{"1", "2", "3", "4"})) << type << " " << step;
+        }
+    }
 }
