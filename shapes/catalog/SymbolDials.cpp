@@ -145,7 +145,7 @@ void CDrawObject::FillSymbolScale(Graphics* pGraphics, Gdiplus::Brush* pBrush)
     if (pBrush)
         pGraphics->FillPath(pBrush, &needle);
     if (!m_bNoOutline) {
-        Gdiplus::Pen pen(Gdiplus::Color(SymbolLineArgb()), m_fLineWidth);
+        const Gdiplus::Pen pen = SymbolPartPen(m_fLineWidth);
         pGraphics->DrawPath(&pen, &needle);
     }
 }
@@ -217,7 +217,7 @@ void CDrawObject::FillSymbolWatch(Graphics* pGraphics, Gdiplus::Brush* pBrush)
     if (m_bNoOutline)
         return;
 
-    Gdiplus::Pen pen(Gdiplus::Color(SymbolLineArgb()), m_fLineWidth);
+    const Gdiplus::Pen pen = SymbolPartPen(m_fLineWidth);
     pGraphics->DrawPath(&pen, &disc);
     GraphicsPath ticks;
     AddWatchTicks(&ticks, dial, S, N, Ticks::Long);

@@ -87,6 +87,9 @@ void FillSymbolTemplate(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, Ou
 // the opaque line colour `factor` line widths wide (`width` units for the second form).
 void FillSymbolPart(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath, Gdiplus::ARGB color);
 void StrokeSymbolPart(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath, float fWidth);
+// The pen of a stroked part: the opaque line colour, the width given, joins that never reach
+// beyond a retraced line's end.
+Gdiplus::Pen SymbolPartPen(float fWidth) const;
 // The object's colours as the parts use them: opaque, whatever the alpha fields say.
 Gdiplus::ARGB SymbolLineArgb() const;
 Gdiplus::ARGB SymbolFillArgb() const;

@@ -108,11 +108,17 @@ void CDrawObject::FillSymbolPart(Graphics* pGraphics, GraphicsPath* pPath, Gdipl
 void CDrawObject::StrokeSymbolPart(Graphics* pGraphics, GraphicsPath* pPath, float fWidth)
 {
     ApplyPathEffects(pPath, nullptr);
-    Gdiplus::Pen pen(Gdiplus::Color(SymbolLineArgb()), fWidth);
-    // Ticks and the cup's handle are retraced; each strokes as one line, where a miter would
-    // reach out by the miter limit beyond its far end.
-    pen.SetLineJoin(Gdiplus::LineJoinBevel);
+    const Gdiplus::Pen pen = SymbolPartPen(fWidth);
     pGraphics->DrawPath(&pen, pPath);
+}
+
+Gdiplus::Pen CDrawObject::SymbolPartPen(float fWidth) const
+{
+    Gdiplus::Pen pen(Gdiplus::Color(SymbolLineArgb()), fWidth);
+    // Ticks, the needle's hub and the cup's handle are retraced; each strokes as one line,
+    // where a miter would reach out by the miter limit beyond its far end.
+    pen.SetLineJoin(Gdiplus::LineJoinBevel);
+    return pen;
 }
 
 Gdiplus::ARGB CDrawObject::SymbolLineArgb() const

@@ -214,6 +214,12 @@ TEST_F(SymbolPaintersTest, StrokedPartsUseTheirFactorOfTheLineWidth)
         m_recorder.Clear();
         shape.FillSymbol(&m_graphics, &m_brush);
         EXPECT_EQ(LineStrokes(), c.widths) << c.kind << " no outline " << c.bNoOutline;
+        // Retraced ticks, hubs and handles end flat: no miter reaches beyond a line's end.
+        for (const GraphicsCall& call : m_recorder.Named(QStringLiteral("DrawPath"))) {
+            if (call.pen && call.penColor == 0xFF000000) {
+                EXPECT_EQ(call.pen->GetLineJoin(), Gdiplus::LineJoinBevel) << c.kind;
+            }
+        }
     }
     // The watch's ticks: 13 long (every fifth of 61) and 48 short, each out and back (the
     // line back starts on the point it leaves, as GDI+ adds it).
