@@ -6,7 +6,6 @@ void CDrawObject::DrawCallout(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillFloorPlan(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawFloorPlan(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawElectroMagnetism(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::DrawElectricCircuit(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillMechanics(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawMechanics(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillLabEquipment1(Gdiplus::Graphics*, Gdiplus::Brush*) {}

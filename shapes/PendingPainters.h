@@ -8,7 +8,6 @@ void DrawCallout(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawElectroMagnetism(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void DrawElectricCircuit(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // Catalogue painters of the science and 3D Geometry kinds.
 void FillMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);

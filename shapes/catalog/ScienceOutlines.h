@@ -17,3 +17,6 @@ void DrawMolecule(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // details (hatching, arrowheads, focal marks, rays) in the unturned frame.
 void FillOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+// The Electric Circuit painter: the outline stroked for the kinds that show it, then the
+// symbol or apparatus picture in the unturned frame; the only paint of the category.
+void DrawElectricCircuit(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);

@@ -140,21 +140,9 @@ TEST_F(OpticsTest, FilledAndStrokedKindsAndTheLightSource)
 
 TEST_F(OpticsTest, FarValuesStayFiniteAndBounded)
 {
-    const CPoint anchors[] = {{2000000000, -2000000000}, {-2000000000, 2000000000}};
     const CRect frames[] = {{0, 0, 0, 0}, {0, 0, 100000, 10}, {0, 0, 10, 100000}};
-    for (int32_t kind = 1; kind <= 21; ++kind)
-        for (const CRect& f : frames)
-            for (const CPoint& a : anchors) {
-                CDrawObject shape = Optics(kind);
-                shape.m_rcShape = shape.m_rcBounds = f;
-                shape.m_ptAnchor = a;
-                shape.m_bSelected = TRUE;
-                const auto calls = Draw(shape);
-                EXPECT_LT(calls.size(), 2000u) << kind;
-                for (const GraphicsCall& call : calls)
-                    for (const PointF& p : call.points)
-                        ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << kind << " " << call.name.toStdString();
-            }
+    gallery::ExpectFarValuesFinite(
+        1, 21, frames, [](int32_t kind) { return Optics(kind); }, [this](CDrawObject& s) { return Draw(s); }, 2000);
 }
 
 TEST(OpticsGalleryTest, EveryKindDrawsItsSymbol)

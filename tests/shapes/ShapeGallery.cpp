@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace gallery {
@@ -117,6 +118,26 @@ void PaintProbedGallery(int32_t category, int32_t lastKind, const std::vector<Ga
                     }
         }
     WriteSheet(cells, 8, part);
+}
+
+void ExpectFarValuesFinite(int32_t firstKind, int32_t lastKind, std::span<const CRect> frames,
+                           const std::function<CDrawObject(int32_t)>& make,
+                           const std::function<std::vector<Gdiplus::GraphicsCall>(CDrawObject&)>& draw, size_t maxCalls)
+{
+    const CPoint anchors[] = {{2000000000, -2000000000}, {-2000000000, 2000000000}};
+    for (int32_t kind = firstKind; kind <= lastKind; ++kind)
+        for (const CRect& f : frames)
+            for (const CPoint& a : anchors) {
+                CDrawObject shape = make(kind);
+                shape.m_rcShape = shape.m_rcBounds = f;
+                shape.m_ptAnchor = a;
+                shape.m_bSelected = TRUE;
+                const auto calls = draw(shape);
+                EXPECT_LT(calls.size(), maxCalls) << kind;
+                for (const Gdiplus::GraphicsCall& call : calls)
+                    for (const Gdiplus::PointF& p : call.points)
+                        ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << kind << " " << call.name.toStdString();
+            }
 }
 
 } // namespace gallery

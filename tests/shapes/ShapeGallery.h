@@ -4,6 +4,10 @@
 #include "shapes/CDrawObject.h"
 
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/GraphicsRecorder.h"
+
+#include <functional>
+#include <span>
 
 #include <memory>
 #include <vector>
@@ -67,5 +71,12 @@ struct KindProbes {
 void ExpectProbes(const Gdiplus::Bitmap& cell, int margin, int32_t kind, const std::vector<KindProbes>& table);
 
 void WriteSheet(const std::vector<std::unique_ptr<Gdiplus::Bitmap>>& cells, int columns, const char* part = "");
+
+// Each kind first to last, selected, over each frame with each anchor of the far ones (±2·10⁹):
+// `draw` paints it and returns the calls, which must number fewer than maxCalls and lie at
+// finite points.
+void ExpectFarValuesFinite(int32_t firstKind, int32_t lastKind, std::span<const CRect> frames,
+                           const std::function<CDrawObject(int32_t)>& make,
+                           const std::function<std::vector<Gdiplus::GraphicsCall>(CDrawObject&)>& draw, size_t maxCalls);
 
 } // namespace gallery
