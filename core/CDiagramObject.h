@@ -248,6 +248,9 @@ public:
     // The library category of a shape (a common shape's envelope replaces its outline); 0 for
     // the classes that have none.
     virtual int32_t GetLibraryCategory() const;
+    // The kind word connectors test: a shape's library category, a table's table kind, 0 for
+    // the other classes.
+    virtual int32_t GetKindWord() const { return 0; }
 
     // Most copies that one copies preset makes, whatever count or step a file or the dialog
     // gives: a stored value can neither exhaust memory nor keep a paint from ending.

@@ -169,6 +169,8 @@ bool CZeltoDoc::WriteDocument(QIODevice& device, const QString& documentFolder) 
     if (!put(head))
         return false;
     for (const CZeltoView* page : m_pages) {
+        ObjectWriteContext pageContext = context;
+        pageContext.pPageObjects = &page->m_objects;
         for (POSITION pos = page->m_objects.GetHeadPosition(); pos;) {
             const auto* object = static_cast<const CDiagramObject*>(page->m_objects.GetNext(pos));
             // A kind without a record writes nothing.
@@ -179,7 +181,7 @@ bool CZeltoDoc::WriteDocument(QIODevice& device, const QString& documentFolder) 
             entry.AppendInt32(codec->tag);
             RecordWriter record(codec->recordSize);
             RecordWriter arrays;
-            if (!codec->write(*object, record, arrays, context))
+            if (!codec->write(*object, record, arrays, pageContext))
                 continue;
             entry.Append(record);
             entry.Append(arrays);

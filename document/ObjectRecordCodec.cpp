@@ -2,6 +2,7 @@
 
 #include "document/CalendarRecord.h"
 #include "document/ChartRecord.h"
+#include "document/ConnectorRecord.h"
 #include "document/CurveRecord.h"
 #include "document/ImageRecord.h"
 #include "document/ShapeRecord.h"
@@ -31,6 +32,9 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
     static const ObjectRecordCodec kTextArt{TextArtRecord::kTag,       TextArtRecord::kSize,
                                             &TextArtRecord::WriteObject, &TextArtRecord::ReadObject,
                                             nullptr,                     TextArtRecord::FieldLimits()};
+    static const ObjectRecordCodec kConnector{ConnectorRecord::kTag,        ConnectorRecord::kSize,
+                                              &ConnectorRecord::WriteObject, &ConnectorRecord::ReadObject,
+                                              &ConnectorRecord::AfterPlaced, ConnectorRecord::FieldLimits()};
     switch (tag) {
     case ImageRecord::kTag:
         return &kImage;
@@ -48,6 +52,8 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
         return &kTable;
     case TextArtRecord::kTag:
         return &kTextArt;
+    case ConnectorRecord::kTag:
+        return &kConnector;
     default:
         return nullptr;
     }

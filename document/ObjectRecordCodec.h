@@ -13,12 +13,16 @@
 #include <span>
 
 class CDiagramObject;
+class CObList;
 class CZeltoView;
 
 // What a kind's writer may need beyond the object: where the file goes. Pictures that differ
 // from their files are written beside it.
 struct ObjectWriteContext {
     QString documentFolder;   // empty when the document is not written to a file
+    // The objects of the page being written (connectors store their ends' objects' bounds);
+    // null: the active page.
+    const CObList* pPageObjects = nullptr;
 };
 
 // What a kind's reader may need beyond its bytes.

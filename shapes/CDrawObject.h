@@ -65,6 +65,7 @@ public:
     // The outline over `m_rcShape` followed by the side faces of a flat extrusion.
     void BuildExtrudedPath(Gdiplus::GraphicsPath* pPath) override;
     int32_t GetLibraryCategory() const override { return m_nCategory; }
+    int32_t GetKindWord() const override { return m_nCategory; }
 
     // Builders that BuildPath calls for categories 2, 3 and 6: the kind's outline, then a copy
     // of it in `m_path`.

@@ -79,6 +79,8 @@ public:
     // Painting (CTableObjectDraw.cpp).
     void Draw(CDC* pDC) override;
     void DrawToGraphics(Gdiplus::Graphics* pGraphics) override;
+    // Connectors read the table kind as the table's kind word.
+    int32_t GetKindWord() const override { return m_nTableKind; }
     // What Draw paints once its graphics is set up: grid area, kind, selection overlay.
     void DrawOnView(Gdiplus::Graphics* pGraphics);
     // The grid area of the object's size: below the title bar unless there is none or the

@@ -7,6 +7,7 @@
 #include "document/CZeltoDoc.h"
 #include "calendar/CCalendarObject.h"
 #include "chart/CGraphObject.h"
+#include "connectors/CConnector.h"
 #include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
 #include "shapes/CDrawObject.h"
@@ -269,11 +270,34 @@ inline QByteArray TextArts()
     });
 }
 
+// Connectors: elbows, one-bend lines, a multi-point route, dimensions and a leader, attached at
+// both ends, at one end and at none, so that the reader looks attached objects up.
+inline QByteArray Connectors()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        CDrawObject* a = Shape(page, 1, 1, 10, 10);
+        CDrawObject* b = Shape(page, 1, 2, 300, 200);
+        const auto add = [&](int32_t type, std::vector<CPoint> points, CDiagramObject* start, CDiagramObject* end) {
+            auto* c = new CConnector(points.data(), int32_t(points.size()), 0, type, start, end);
+            c->m_nPage = page.m_nPageIndex;
+            c->m_strLabel = CString("label");
+            page.m_objects.AddTail(c);
+        };
+        add(106, {{70, 55}, {360, 245}}, a, b);
+        add(108, {{70, 55}, {360, 245}}, a, nullptr);
+        add(115, {{20, 300}, {120, 300}, {120, 400}, {220, 400}}, nullptr, b);
+        add(122, {{20, 500}, {220, 500}}, nullptr, nullptr);
+        add(133, {{400, 500}, {500, 500}}, nullptr, nullptr);
+        add(285, {{600, 100}, {650, 200}}, nullptr, nullptr);
+    });
+}
+
 inline std::vector<SeedDocument> All()
 {
     return {{"solids.qzp", Solids()}, {"fills.qzp", Fills()}, {"effects.qzp", Effects()}, {"images.qzp", Images()},
             {"tables.qzp", Tables()}, {"texts.qzp", Texts()}, {"curves.qzp", Curves()},
-            {"calendars.qzp", Calendars()}, {"charts.qzp", Charts()}, {"textart.qzp", TextArts()}};
+            {"calendars.qzp", Calendars()}, {"charts.qzp", Charts()}, {"textart.qzp", TextArts()},
+            {"connectors.qzp", Connectors()}};
 }
 
 } // namespace seeds

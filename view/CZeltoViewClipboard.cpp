@@ -51,7 +51,7 @@ void MoveForPaste(CDiagramObject& o, int32_t dx, int32_t dy)
     case OBJ_CONNECTOR:
         // A connector follows the objects it is attached to.
         if (const auto follow = GetObjectEditOps(OBJ_CONNECTOR).followAttached)
-            follow(o);
+            follow(o, dx, dy);
         break;
     case OBJ_MESH: break;
     default:

@@ -401,8 +401,6 @@ void CZeltoView::MoveConnectorsWithObject(CDiagramObject* object, int32_t dx, in
 
 void CZeltoView::FollowConnectors(int32_t dx, int32_t dy)
 {
-    Q_UNUSED(dx);
-    Q_UNUSED(dy);
     const ObjectEditOps& ops = GetObjectEditOps(OBJ_CONNECTOR);
     if (ops.connectorEnds && ops.followAttached) {
         for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
@@ -411,7 +409,7 @@ void CZeltoView::FollowConnectors(int32_t dx, int32_t dy)
                 continue;
             const ConnectorEnds ends = ops.connectorEnds(*c);
             if (ends.pStart && ends.pEnd)
-                ops.followAttached(*c);
+                ops.followAttached(*c, dx, dy);
         }
     }
     InvalidateClient();

@@ -39,8 +39,8 @@ struct ObjectEditOps {
     ConnectorEnds (*connectorEnds)(const CDiagramObject& connector) = nullptr;
     // Connectors: the end attached to `object` follows its move by (dx, dy).
     void (*moveEndWithObject)(CDiagramObject& connector, CDiagramObject& object, int32_t dx, int32_t dy) = nullptr;
-    // Connectors attached at both ends: the route follows the two objects.
-    void (*followAttached)(CDiagramObject& connector) = nullptr;
+    // Connectors: each end whose object is selected follows the objects' move by (dx, dy).
+    void (*followAttached)(CDiagramObject& connector, int32_t dx, int32_t dy) = nullptr;
     // Connectors: let go of `object` at every end attached to it; the route stays.
     void (*detachFrom)(CDiagramObject& connector, const CDiagramObject& object) = nullptr;
     // Connectors: a drag by the offset of the selected point, else the selected segment, else

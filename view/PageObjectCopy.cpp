@@ -3,6 +3,7 @@
 
 #include "calendar/CCalendarObject.h"
 #include "chart/CGraphObject.h"
+#include "connectors/CConnector.h"
 #include "core/CDiagramObject.h"
 #include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
@@ -36,6 +37,10 @@ CDiagramObject* CopyByKind(const CDiagramObject& object)
     case OBJ_CHART:
         if (const auto* chart = dynamic_cast<const CGraphObject*>(&object))
             return new CGraphObject(*chart);
+        return nullptr;
+    case OBJ_CONNECTOR:
+        if (const auto* connector = dynamic_cast<const CConnector*>(&object))
+            return new CConnector(*connector);
         return nullptr;
     case OBJ_TABLE:
         if (const auto* table = dynamic_cast<const CTableObject*>(&object))

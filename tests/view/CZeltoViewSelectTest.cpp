@@ -35,7 +35,7 @@ const ObjectEditOps kConnectorOps = [] {
     ops.moveEndWithObject = [](CDiagramObject&, CDiagramObject&, int32_t dx, int32_t dy) {
         Log().movedWith.push_back(CPoint(dx, dy));
     };
-    ops.followAttached = [](CDiagramObject&) { ++Log().followed; };
+    ops.followAttached = [](CDiagramObject&, int32_t, int32_t) { ++Log().followed; };
     ops.dragBy = [](CDiagramObject&, int32_t dx, int32_t dy) { Log().dragged.push_back(CPoint(dx, dy)); };
     return ops;
 }();

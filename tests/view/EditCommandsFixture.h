@@ -58,7 +58,7 @@ const ObjectEditOps kStandInConnectorOps = [] {
             s.pEnd = nullptr;
     };
     // Reads its objects' bounds, as a real connector does: a dangling end shows under ASan.
-    ops.followAttached = [](CDiagramObject& c) {
+    ops.followAttached = [](CDiagramObject& c, int32_t, int32_t) {
         auto& s = static_cast<StandInConnector&>(c);
         if (s.pStart)
             s.ptRoute = s.pStart->m_rcBounds.TopLeft();

@@ -1,0 +1,161 @@
+#pragma once
+// The connector: a line between two points or two page objects, drawn as one of the connector
+// types of the catalogue. Its geometry is a short list of integer route points; its type
+// decides how the route is built, how its ends sit on the objects they are attached to, how it
+// is hit and dragged.
+//
+// An attached end holds the identifier of its object, looked up on the page whenever it is
+// used: an object that is gone (deleted, or never on this page) leaves the end free, so no copy
+// of a connector can point at a freed object.
+#include "core/CDiagramObject.h"
+#include "platform/mfc/CPoint.h"
+#include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
+
+#include <cstdint>
+
+class CObList;
+
+class CConnector : public CDiagramObject {
+public:
+    static constexpr int32_t kMaxRoutePoints = 10;
+
+    // Builds a connector from `count` points (at most 10 are used; the first two are snapped
+    // onto each other's axes within 3 units, in the caller's array), routes it by `type` and
+    // attaches the objects (either may be null; dimension lines 120..140 take none).
+    CConnector(CPoint* points, int32_t count, int32_t sourceShape, int32_t type, CDiagramObject* startObject,
+               CDiagramObject* endObject);
+    // A copy with a new identifier, no selected point or segment, attached to the same objects.
+    CConnector(const CConnector& src);
+    ~CConnector() override;
+
+    // Painting: the ends are placed on their objects' borders first.
+    void Draw(CDC* pDC) override;
+    void DrawToGraphics(Gdiplus::Graphics* pGraphics) override;
+    void DrawContent(CDC* pDC) override;
+
+    // Bounds: the rectangle of the route points (65535, 65535, 0, 0) without points.
+    void RecomputeBounds();
+
+    // Routing. Fills the route from the given points by type and sets the type's default end
+    // markers; types that do not exist are left unchanged.
+    void BuildRoute(const CPoint* points, int32_t count);
+    // Types 103, 104, 120 and 126: the second point snaps onto the first point's axes within
+    // 8 units.
+    void StraightenNearAxis();
+    // Moves every route point and recomputes the bounds (the label box is the caller's).
+    void OffsetPoints(int32_t dx, int32_t dy);
+
+    // Attachment. A refused object (dimension types, the carrier tables) leaves the end as it
+    // was; null detaches.
+    void SetStartObject(CDiagramObject* object);
+    void SetEndObject(CDiagramObject* object);
+    // The attached objects, looked up on the active page (or in `objects`); null when the end
+    // is free or its object is not there.
+    CDiagramObject* GetStartObject() const;
+    CDiagramObject* GetEndObject() const;
+    CDiagramObject* FindStartObject(const CObList& objects) const;
+    CDiagramObject* FindEndObject(const CObList& objects) const;
+    // Lets go of `object` at every end attached to it; the route stays.
+    void DetachFrom(const CDiagramObject& object);
+    // Attaches a free end to the topmost suitable object of the active page that holds it.
+    void AutoAttach();
+    // Moves each end whose object is selected by the offset unless it still lies on it, then
+    // places the ends on the borders.
+    void FollowAttachedObjects(int32_t dx, int32_t dy);
+    // The end attached to `object` moves by the offset (the start first), keeping elbows
+    // orthogonal; then the ends are placed on the borders.
+    void MoveEndWithObject(CDiagramObject* object, int32_t dx, int32_t dy);
+
+    // Ends on object borders.
+    void ClampEndsToObjects();
+    void PlaceEndsOnBorders();
+    void PlaceSideToSideEnds();
+    void PlaceRoundedElbowEnds();
+    void PlaceRelationStart();
+    void SwitchFlowToElbow();
+    void PlaceHorizontalFirstEnds();
+    void PlaceVerticalFirstEnds();
+    void PlaceVerticalElbowEnds();
+    void FlipEndsAcrossObjects();
+    void PlaceTableElbowEnds();
+    void PlaceFlowElbowEnds();
+    void PlaceEntityElbowEnds();
+    void PlaceAutoElbowEnds();
+    void UpdateElbowBetweenObjects();
+
+    // Hit testing: 1 on a hit, recording the point, segment or label box under (x, y).
+    BOOL HitTest(int32_t x, int32_t y);
+    BOOL FindSegmentAt(int32_t x, int32_t y);
+    BOOL FindPointAt(int32_t x, int32_t y);
+    // Adds the connector's outline by type to `pPath`.
+    void BuildOutlinePath(Gdiplus::GraphicsPath* pPath);
+    void AddAlignedDimensionOutline(Gdiplus::GraphicsPath* pPath);
+    void AddAlignedDimensionShortStartOutline(Gdiplus::GraphicsPath* pPath);
+    void AddLeaderOutline(Gdiplus::GraphicsPath* pPath);
+    void AddLeaderElbowOutline(Gdiplus::GraphicsPath* pPath);
+    void AddAngleOutline(Gdiplus::GraphicsPath* pPath);
+    void AddOffsetDimensionVerticalOutline(Gdiplus::GraphicsPath* pPath);
+    void AddOffsetDimensionFromEndOutline(Gdiplus::GraphicsPath* pPath);
+    void AddOffsetDimensionOutline(Gdiplus::GraphicsPath* pPath);
+    BOOL HitTestLinearDimension(int32_t x, int32_t y);
+    BOOL HitTestAngleArea(int32_t x, int32_t y);
+    // The angle between the legs r0-r1 and r0-r2 in degrees (y grows downward).
+    float AngleSweep() const;
+
+    // Label box: from the bounds, or fitted to the label text measured on `pDC`.
+    void UpdateLabelRect();
+    void MeasureLabelRect(CDC* pDC);
+
+    // Dragging by the offset since the previous move: the selected point or segment by type,
+    // then a free end may attach (and straight lines straighten).
+    void DragPoint(int32_t dx, int32_t dy);
+    void DragSegment(int32_t dx, int32_t dy);
+
+    int32_t m_nConnectorType = 0;
+    int32_t m_nSourceShape = 0;
+    int32_t m_nSelectedSegment = -1;
+    int32_t m_nSelectedPoint = -1;
+    int32_t m_nStartMarker = 1;
+    int32_t m_nEndMarker = 1;
+    int32_t m_nStartMarkerWidth = 8;
+    int32_t m_nStartMarkerLength = 4;
+    int32_t m_nEndMarkerWidth = 8;
+    int32_t m_nEndMarkerLength = 4;
+    CPoint m_aRoute[kMaxRoutePoints];
+    int32_t m_nRoutePoints = 0;
+    // The identifiers (`m_strId`) of the attached objects, empty for a free end.
+    CString m_strStartObjectId;
+    CString m_strEndObjectId;
+    CString m_strLabel;
+    BOOL m_bLabelItalic = FALSE;
+    BOOL m_bLabelBold = FALSE;
+    BOOL m_bLabelUnderline = FALSE;
+    int32_t m_nLabelUnderlineKind = 1;
+    BOOL m_bLabelGrabbed = FALSE;
+    int32_t m_nLabelReserved = 0;
+    CString m_strFontFace;
+    int32_t m_nFontSize = 11;
+    COLORREF m_clrText = 0;
+    float m_fLabelAngle = 0.0f;
+    CRect m_rcLabel;
+
+    // Not stored as such: the bounds of the attached objects the file gave, until the reader
+    // has looked the objects up on the page.
+    CRect m_rcStoredStart;
+    CRect m_rcStoredEnd;
+
+private:
+    // The route count within 0..10, whatever was stored.
+    int32_t RouteCount() const;
+    CPoint& Last() { return m_aRoute[RouteCount() > 0 ? RouteCount() - 1 : 0]; }
+    CPoint& BeforeLast() { return m_aRoute[RouteCount() > 1 ? RouteCount() - 2 : 0]; }
+    // The default end markers of the type (and source shape) that BuildRoute sets.
+    void SetDefaultMarkers();
+    void SetOrmMarkers();
+    void FacingSides(bool bOneUnitDiagonalIsNone);
+    // The one-bend form `type` from the top or bottom of S when E lies above or below it and
+    // apart from it sideways; otherwise nothing changes.
+    void SwitchToOneBendApart(int32_t type, const CRect& s, const CRect& e);
+    void DragMultiSegment(int32_t c, int32_t dx, int32_t dy);
+};

@@ -1,0 +1,136 @@
+#include "connectors/ConnectorCatalogue.h"
+
+namespace {
+using F = ConnectorFamily;
+
+// In type order. The route column is the count a new route gets: 0 all given points, -1 by
+// (type - 251) mod 3 (4, 4, 2).
+static constexpr ConnectorTypeInfo kCatalogue[] = {
+    // General lines (library page "Connector": item i is type 103 + i).
+    {102, 102, F::General, 4, "Connector"},
+    {103, 103, F::General, 2, "Straight Line1"},
+    {104, 104, F::General, 2, "Straight Line2"},
+    {105, 105, F::General, 2, "Straight Line3"},
+    {106, 106, F::General, 4, "H-3Segment"},
+    {107, 107, F::General, 4, "V-3Segment"},
+    {108, 109, F::General, 2, "2-Segment"},
+    {110, 110, F::General, 4, "H-Round Corner"},
+    {111, 111, F::General, 4, "V-Round Corner"},
+    {112, 113, F::General, 2, "Round corner"},
+    {114, 114, F::General, 4, "Besier curve"},
+    {115, 117, F::General, 0, "Multi-Segment Connector"},
+    {118, 118, F::General, 0, "Curve Connector"},
+    {119, 119, F::General, 2, "Connector1"},
+    // Dimension lines (library page "Dimension": item i is type 120 + i).
+    {120, 121, F::Dimension, 2, "Slope Length"},
+    {122, 122, F::Dimension, 4, "Length"},
+    {123, 123, F::Dimension, 4, "Height"},
+    {124, 124, F::Dimension, 4, "Gap 1"},
+    {125, 125, F::Dimension, 4, "Gap 2"},
+    {126, 126, F::Dimension, 2, "Gap 3"},
+    {127, 127, F::Dimension, 3, "Radius1"},
+    {128, 128, F::Dimension, 2, "Radius2"},
+    {129, 129, F::Dimension, 4, "Radius3"},
+    {130, 130, F::Dimension, 3, "Diameter1"},
+    {131, 131, F::Dimension, 2, "Diameter2"},
+    {132, 132, F::Dimension, 4, "Diameter3"},
+    {133, 133, F::Dimension, 3, "Angle1"},
+    {134, 134, F::Dimension, 3, "Angle2"},
+    {135, 135, F::Dimension, 3, "Angle3"},
+    {136, 136, F::Dimension, 4, "Height"},
+    {137, 137, F::Dimension, 4, "Length"},
+    {138, 138, F::Dimension, 4, "Width"},
+    {139, 139, F::Dimension, 4, "Custom1"},
+    {140, 140, F::Dimension, 4, "Custom2"},
+    // BPMN flows (library page "BPMN-connectors": item i is type 151 + i), three routings of
+    // seven flows: elbow, one bend horizontal first, arched.
+    {151, 151, F::Bpmn, 4, "Sequence Flow"},
+    {152, 152, F::Bpmn, 4, "Message Flow"},
+    {153, 153, F::Bpmn, 4, "Association"},
+    {154, 154, F::Bpmn, 4, "Conditional Flow"},
+    {155, 155, F::Bpmn, 4, "Sequence Flow"},
+    {156, 157, F::Bpmn, 4, "Association"},
+    {158, 158, F::Bpmn, 2, "Sequence Flow"},
+    {159, 159, F::Bpmn, 2, "Message Flow"},
+    {160, 160, F::Bpmn, 2, "Association"},
+    {161, 161, F::Bpmn, 2, "Conditional Flow"},
+    {162, 162, F::Bpmn, 2, "Sequence Flow"},
+    {163, 164, F::Bpmn, 2, "Association"},
+    {165, 165, F::Bpmn, 4, "Sequence Flow"},
+    {166, 166, F::Bpmn, 4, "Message Flow"},
+    {167, 167, F::Bpmn, 4, "Association"},
+    {168, 168, F::Bpmn, 4, "Conditional Flow"},
+    {169, 169, F::Bpmn, 4, "Sequence Flow"},
+    {170, 171, F::Bpmn, 4, "Association"},
+    {172, 173, F::Bpmn, 2, "Conversation"},
+    {174, 174, F::Bpmn, 2, "Sequence Flow"},
+    // UML and SysML relations: straight, elbow, one bend horizontal first, vertical first.
+    {180, 180, F::Relation, 2, "Associate"},
+    {181, 181, F::Relation, 4, "Associate"},
+    {182, 183, F::Relation, 2, "Associate"},
+    {184, 184, F::Relation, 2, "Generalize"},
+    {185, 185, F::Relation, 4, "Generalize"},
+    {186, 187, F::Relation, 2, "Generalize"},
+    {188, 188, F::Relation, 2, ""},
+    {189, 189, F::Relation, 4, "Aggregate"},
+    {190, 191, F::Relation, 2, "Aggregate"},
+    {192, 192, F::Relation, 2, ""},
+    {193, 193, F::Relation, 4, "Compose"},
+    {194, 195, F::Relation, 2, "Compose"},
+    {196, 196, F::Relation, 2, "Realize"},
+    {197, 197, F::Relation, 4, "Realize"},
+    {198, 199, F::Relation, 2, "Realize"},
+    {200, 200, F::Relation, 2, "Direct Associate"},
+    {201, 201, F::Relation, 4, "Direct Associate"},
+    {202, 203, F::Relation, 2, "Direct Associate"},
+    {206, 206, F::Relation, 4, ""},
+    {207, 208, F::Relation, 2, "Transition"},
+    {209, 209, F::Relation, 2, ""},
+    {210, 210, F::Relation, 4, "Note Connector"},
+    {211, 212, F::Relation, 2, ""},
+    {213, 213, F::Relation, 2, "Dependency"},
+    {214, 214, F::Relation, 4, "Dependency"},
+    {215, 216, F::Relation, 2, "Dependency"},
+    {217, 217, F::Relation, 2, ""},
+    {218, 218, F::Relation, 4, "Assembly"},
+    {219, 220, F::Relation, 2, "Assembly"},
+    {221, 221, F::Relation, 2, "Message(Call)"},
+    {222, 222, F::Relation, 2, "Message(Reply)"},
+    {223, 223, F::Relation, 2, "Asynchronous Message"},
+    {224, 224, F::Relation, 2, "Asynchronous Message(Reply)"},
+    {225, 225, F::Relation, 2, "Self-Message"},
+    {226, 226, F::Relation, 2, "Interrupt Flow"},
+    {227, 227, F::Relation, 2, ""},
+    {228, 228, F::Relation, 4, "Containment"},
+    {229, 230, F::Relation, 2, "Containment"},
+    {231, 231, F::Relation, 4, "Shared Association"},
+    {232, 233, F::Relation, 2, "Shared Association"},
+    {234, 234, F::Relation, 4, "Part Association"},
+    {235, 236, F::Relation, 2, "Part Association"},
+    // Entity-relationship connectors: routing by (type - 251) mod 3.
+    {251, 251, F::EntityRelationship, 4, ""},
+    {252, 252, F::EntityRelationship, 4, "Vertical"},
+    {253, 253, F::EntityRelationship, 2, "90 Degree"},
+    {254, 256, F::EntityRelationship, -1, ""},
+    {257, 257, F::EntityRelationship, 4, "Horizontal"},
+    {258, 259, F::EntityRelationship, -1, "Many:Many"},
+    {260, 265, F::EntityRelationship, -1, "1:Many"},
+    {266, 268, F::EntityRelationship, -1, "1:1"},
+    {269, 271, F::EntityRelationship, -1, "1:Many"},
+    {272, 277, F::EntityRelationship, -1, "Relationship"},
+    {278, 279, F::EntityRelationship, -1, ""},
+    {280, 280, F::Orm, 2, "Contraint Connector"},
+    {281, 288, F::MarkerLeader, 3, ""},
+    {289, 292, F::MarkerLeader, 2, ""},
+};
+}
+
+std::span<const ConnectorTypeInfo> ConnectorCatalogue() { return kCatalogue; }
+
+const ConnectorTypeInfo* FindConnectorType(int32_t type)
+{
+    for (const ConnectorTypeInfo& row : kCatalogue)
+        if (type >= row.nFirst && type <= row.nLast)
+            return &row;
+    return nullptr;
+}
