@@ -8,8 +8,6 @@ void CDrawObject::DrawFloorPlan(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawElectroMagnetism(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillMechanics(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawMechanics(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillLabEquipment1(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawLabEquipment1(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillLabEquipment2(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawLabEquipment2(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::Fill3DGeometryCube(Gdiplus::SolidBrush*, Gdiplus::Graphics*) {}

@@ -3,7 +3,6 @@
 
 // Not drawn yet: these kinds build no outline until their catalogue is written.
 void CDrawObject::BuildElectroMagnetismPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
-void CDrawObject::BuildLabEquipment1Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
 void CDrawObject::BuildLabEquipment2Path(Gdiplus::GraphicsPath*, float, float, float, float) {}
 void CDrawObject::BuildMechanicsPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
 

@@ -20,3 +20,7 @@ void DrawOptics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // The Electric Circuit painter: the outline stroked for the kinds that show it, then the
 // symbol or apparatus picture in the unturned frame; the only paint of the category.
 void DrawElectricCircuit(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+// The first laboratory library: liquid up to the level handle, metal stands and clamps, plugs;
+// then the outline stroked with scales, stopcocks, bulbs, flames and particles in the unturned frame.
+void FillLabEquipment1(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawLabEquipment1(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
