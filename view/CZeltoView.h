@@ -23,6 +23,7 @@
 
 class CDC;
 class CDiagramObject;
+class CConnector;
 class CCurveObject;
 class CInplaceEditor;
 struct ContextMenuPopup;
@@ -322,6 +323,26 @@ public:
     void FinishDrawnCurve(CCurveObject* curve);
     void SetCurvePointsAsStep(CCurveObject& curve, int32_t count, BOOL chained);
     void TakeCurvePoints(const CCurveObject& curve);
+
+    // Drawing connectors with the pointer (tool mode 2, tool groups 1 and 2, the type
+    // `m_nToolConnectorType` from the library item `m_nToolKind`).
+    // The press takes the first point.
+    void PressConnectorTool(CPoint page);
+    bool IsConnectorToolGroup() const { return m_nToolGroup == 1 || m_nToolGroup == 2; }
+    // A pointer move with the button held: the connector is made, or its route follows.
+    void DragConnectorTool(CPoint page);
+    // The release: attaches and finishes the connector by type, or adds a clicked point.
+    void ReleaseConnectorTool(CPoint page);
+    // Between the clicks of a measuring connector its third point follows the pointer.
+    void MoveMeasuringConnector(CPoint page);
+    // A double-click ends the connector being drawn.
+    void FinishConnectorByDoubleClick();
+    // The connector tool's connector from (x1, y1) to (x2, y2), its start on the object
+    // there (none for type 103); appended, made current and recorded as one creation step.
+    // Null outside tool groups 1 and 2.
+    CConnector* CreateConnectorFromDrag(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // The creation step just recorded for `object` takes its present state.
+    void RefreshCreationStep(CDiagramObject* object);
 
     // Pictures and drawings from files (CZeltoViewImage.cpp).
     // Insert Image: asks for a picture or drawing file and places it at the screen point
@@ -647,6 +668,11 @@ private:
     void FinishObjectTrack(CPoint client);
     void ApplyTrackedRect(CDiagramObject& object, const CRect& oldRect, const CRect& newRect);
     void MoveGroupBy(CDiagramObject& current, int32_t dx, int32_t dy);
+    // The connector tool's steps: a clicked point of a multi-segment connector, the finishing
+    // steps of a drawn connector and the common end of the gesture.
+    void AddConnectorClickPoint(CConnector& connector, CPoint page, CDiagramObject* end);
+    void FinishDrawnConnector(CConnector& connector);
+    void EndConnectorGesture(CPoint page);
     void FinishMultiTrack(CPoint client);
     void FinishRubberBand(CPoint client);
     // The drag of a shape's callout anchor, from the press that held it to the release.

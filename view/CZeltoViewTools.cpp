@@ -140,6 +140,8 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     case 2:
         if (m_nToolGroup == 3 && m_nToolKind != 0)
             StartCurvePoint(p.x, p.y);
+        else if (IsConnectorToolGroup())
+            PressConnectorTool(p);
         return;
     case 3: {
         CRect box(p.x, p.y, p.x + 100, p.y + 100);
@@ -262,6 +264,16 @@ void CZeltoView::OnMouseMove(UINT flags, CPoint point)
         RotateByDrag();
         return;
     }
+    // Between the clicks of a measuring connector its third point follows the pointer.
+    if (!held && m_bDrawing && m_bObjectStarted && IsConnectorToolGroup()) {
+        MoveMeasuringConnector(p);
+        return;
+    }
+    if (held && m_bDrawing && m_nToolMode == 2 && IsConnectorToolGroup()) {
+        AutoScrollWhileDrawing(point);
+        DragConnectorTool(ClientToPage(point));
+        return;
+    }
     if (held && m_bDrawing && m_nToolMode == 2 && m_nToolGroup == 3) {
         AutoScrollWhileDrawing(point);
         DragCurveTool(ClientToPage(point));
@@ -310,6 +322,10 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
             ReleaseCurveTool(ClientToPage(point));
             break;
         }
+        if (m_nToolMode == 2 && IsConnectorToolGroup() && m_bDrawing) {
+            ReleaseConnectorTool(ClientToPage(point));
+            break;
+        }
         if (m_nToolMode == 1 && m_bBlend)
             LinkBlendObjects(m_ptDown, ClientToPage(point));
         FinishFillDrag();
@@ -336,6 +352,10 @@ void CZeltoView::OnLButtonDblClk(UINT flags, CPoint point)
     Q_UNUSED(point);
     if (m_bDrawing && m_bObjectStarted && m_nToolGroup == 3) {
         FinishCurveByDoubleClick();
+        return;
+    }
+    if (m_bDrawing && m_bObjectStarted && IsConnectorToolGroup()) {
+        FinishConnectorByDoubleClick();
         return;
     }
     // A double-click on the current curve edits its nodes.

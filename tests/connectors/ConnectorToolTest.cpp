@@ -1,0 +1,251 @@
+// Drawing connectors with the pointer on a headless page: a drag makes a connector, a click
+// makes nothing, the release attaches and finishes by type, multi-segment connectors collect
+// their clicks, measuring connectors follow the pointer between clicks, and each connector is
+// one undo step.
+#include "connectors/CConnector.h"
+#include "platform/mfc/Profile.h"
+#include "platform/mfc/VirtualKey.h"
+#include "shapes/CDrawObject.h"
+#include "view/CZeltoView.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class Window : public CPageViewWindow {
+public:
+    void Invalidate(const CRect*) override {}
+    void UpdateNow() override {}
+    CSize ClientSize() const override { return CSize(1000, 800); }
+    void ScrollStateChanged() override {}
+    void SetStatusCursorText(const CString&) override {}
+    void SetStatusObjectText(const CString&) override {}
+};
+
+class ConnectorTool : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        SetProfileFile(m_dir.filePath(QStringLiteral("profile.ini")));
+        m_view.SetWindow(&m_window);
+        m_view.OnInitialUpdate();
+        g_pActiveView = &m_view;
+    }
+    void TearDown() override
+    {
+        g_pActiveView = nullptr;
+        SetProfileFile(QString());
+    }
+    void Arm(int32_t type, int32_t group = 2)
+    {
+        m_view.m_nToolMode = 2;
+        m_view.m_nToolGroup = group;
+        m_view.m_nToolKind = 1;
+        m_view.m_nToolConnectorType = type;
+    }
+    CPoint Client(CPoint page) { return m_view.PageToClient(CRect(page, page)).TopLeft(); }
+    void Press(CPoint p) { m_view.OnLButtonDown(MK_LBUTTON, Client(p)); }
+    void Move(CPoint p) { m_view.OnMouseMove(MK_LBUTTON, Client(p)); }
+    void Hover(CPoint p) { m_view.OnMouseMove(0, Client(p)); }
+    void Release(CPoint p) { m_view.OnLButtonUp(0, Client(p)); }
+    void Drag(CPoint from, CPoint to)
+    {
+        Press(from);
+        Move(to);
+        Release(to);
+    }
+    void Click(CPoint p)
+    {
+        Press(p);
+        Release(p);
+    }
+    CDrawObject* Box(const CRect& r)
+    {
+        auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, 0, FALSE, 0, r.left, r.top, r.right, r.bottom);
+        shape->m_rcBounds = r;
+        m_view.m_objects.AddTail(shape);
+        return shape;
+    }
+    std::vector<CConnector*> Connectors()
+    {
+        std::vector<CConnector*> found;
+        for (POSITION pos = m_view.m_objects.GetHeadPosition(); pos;)
+            if (auto* c = dynamic_cast<CConnector*>(static_cast<CDiagramObject*>(m_view.m_objects.GetNext(pos))))
+                found.push_back(c);
+        return found;
+    }
+    int Objects() const { return int(m_view.m_objects.GetCount()); }
+    int Steps() const { return m_view.GetUndoIndex(); }
+
+    QTemporaryDir m_dir;
+    Window m_window;
+    CZeltoView m_view;
+};
+
+TEST_F(ConnectorTool, AClickWithoutADragMakesNothing)
+{
+    for (int32_t type : {102, 104, 115, 120, 151, 180, 285}) {
+        Arm(type);
+        Click(CPoint(100, 100));
+        Press(CPoint(100, 100));
+        Move(CPoint(102, 101));   // within 2 units
+        Release(CPoint(102, 101));
+        EXPECT_TRUE(Connectors().empty()) << type;
+        EXPECT_EQ(Steps(), 0) << type;
+    }
+}
+
+struct ReleaseCase {
+    int32_t type;
+    bool startOnBox;   // the drag starts on the box
+    bool made;         // a connector stays on the page
+    bool attachedStart;
+    bool attachedEnd;
+    int32_t modeAfter; // the tool mode after the release
+};
+
+TEST_F(ConnectorTool, TheReleaseAttachesByType)
+{
+    const ReleaseCase cases[] = {
+        {104, true, true, true, true, 0},   {104, false, true, false, true, 0}, {103, true, true, true, true, 0},
+        {106, false, true, false, true, 0}, {102, true, true, true, true, 0},   {119, true, true, true, true, 0},
+        {151, true, true, true, true, 0},   {181, true, true, true, true, 0},   {180, false, true, false, false, 0},
+        {120, false, true, false, false, 2},
+    };
+    for (const ReleaseCase& c : cases) {
+        m_view.FreeContents();
+        CDrawObject* a = Box(CRect(0, 0, 100, 60));
+        CDrawObject* b = Box(CRect(300, 200, 400, 260));
+        Arm(c.type);
+        const int stepsBefore = Steps();
+        const CPoint from = c.startOnBox ? CPoint(50, 30) : CPoint(150, 120);
+        Drag(from, CPoint(350, 230));
+        const std::vector<CConnector*> made = Connectors();
+        ASSERT_EQ(made.size(), size_t(c.made)) << c.type;
+        CConnector* line = made.front();
+        EXPECT_EQ(line->GetStartObject() == a, c.attachedStart) << c.type;
+        EXPECT_EQ(line->GetEndObject() == b, c.attachedEnd) << c.type;
+        EXPECT_EQ(m_view.m_nToolMode, c.modeAfter) << c.type;
+        EXPECT_EQ(Steps(), stepsBefore + 1) << c.type << ": one creation step";
+        m_view.OnUndo();
+        EXPECT_TRUE(Connectors().empty()) << c.type;
+        EXPECT_EQ(Objects(), 2) << c.type << ": undo removes only the connector";
+        m_view.OnRedo();
+        ASSERT_EQ(Connectors().size(), 1u) << c.type;
+        EXPECT_EQ(Connectors().front()->GetEndObject() == b, c.attachedEnd) << c.type << ": redo brings it back whole";
+        m_view.ResetToolState();
+        m_view.m_bDrawing = FALSE;
+    }
+}
+
+TEST_F(ConnectorTool, MultiSegmentConnectorsCollectTheirClicks)
+{
+    Arm(115);
+    Drag(CPoint(0, 0), CPoint(20, 0));
+    Click(CPoint(50, 10));
+    ASSERT_EQ(Connectors().size(), 1u);
+    CConnector* line = Connectors().front();
+    EXPECT_EQ(line->m_aRoute[line->m_nRoutePoints - 1], CPoint(50, 0)) << "the new segment is made level";
+    // Nine points at most, however often the user clicks.
+    for (int i = 0; i < 12; ++i)
+        Click(CPoint(100 + 30 * i, i % 2 ? 300 : 0));
+    EXPECT_LE(line->m_nRoutePoints, 9);
+    EXPECT_EQ(m_view.m_nPoints, 9);
+    m_view.OnLButtonDblClk(MK_LBUTTON, Client(CPoint(500, 0)));
+    EXPECT_EQ(m_view.m_nPoints, 0);
+    EXPECT_EQ(m_view.m_nToolMode, 0);
+    EXPECT_EQ(Steps(), 1);
+    m_view.OnUndo();
+    EXPECT_TRUE(Connectors().empty());
+}
+
+TEST_F(ConnectorTool, AMultiSegmentConnectorEndsOnTheObjectClicked)
+{
+    CDrawObject* box = Box(CRect(300, 0, 400, 100));
+    Arm(116);
+    Drag(CPoint(0, 50), CPoint(100, 50));
+    Click(CPoint(200, 60));
+    EXPECT_EQ(m_view.m_nToolMode, 2);
+    Click(CPoint(350, 62));
+    ASSERT_EQ(Connectors().size(), 1u);
+    EXPECT_EQ(Connectors().front()->GetEndObject(), box);
+    EXPECT_EQ(m_view.m_nToolMode, 0);
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(ConnectorTool, AMeasuringConnectorPlacesItsThirdPointBetweenClicks)
+{
+    Arm(120);
+    Drag(CPoint(100, 100), CPoint(300, 100));
+    ASSERT_EQ(Connectors().size(), 1u);
+    CConnector* line = Connectors().front();
+    Hover(CPoint(250, 160));
+    EXPECT_EQ(line->m_nRoutePoints, 3);
+    EXPECT_EQ(line->m_aRoute[2], CPoint(250, 160));
+    Click(CPoint(260, 170));
+    EXPECT_FALSE(m_view.m_bObjectStarted) << "the next click ends it";
+    Hover(CPoint(10, 10));
+    EXPECT_EQ(line->m_aRoute[2], CPoint(250, 160));
+    EXPECT_EQ(Steps(), 1);
+    // Dimension types 122 and 127 move their own points.
+    Arm(122);
+    m_view.m_bDrawing = FALSE;
+    Drag(CPoint(100, 300), CPoint(300, 300));
+    CConnector* length = Connectors().back();
+    Hover(CPoint(0, 250));
+    EXPECT_EQ(length->m_aRoute[2].y, 250);
+    EXPECT_EQ(length->m_aRoute[3].y, 250);
+    EXPECT_EQ(length->m_aRoute[2].x, 100);
+}
+
+TEST_F(ConnectorTool, AMarkerLeaderTakesTodaysDate)
+{
+    Box(CRect(0, 0, 100, 100));
+    Arm(283);
+    Drag(CPoint(50, 50), CPoint(150, 200));
+    ASSERT_EQ(Connectors().size(), 1u);
+    CConnector* leader = Connectors().front();
+    EXPECT_EQ(leader->GetStartObject(), nullptr);
+    EXPECT_TRUE(leader->m_strLabel.ToQString().endsWith("\nDescription"));
+    EXPECT_EQ(leader->m_rcLabel, CRect(leader->m_aRoute[2].x - 60, leader->m_aRoute[2].y - 60,
+                                       leader->m_aRoute[2].x + 60, leader->m_aRoute[2].y));
+}
+
+TEST_F(ConnectorTool, TypesThatNeedAStartMakeNoMoreOfIt)
+{
+    Arm(151);
+    Drag(CPoint(500, 500), CPoint(700, 600));
+    ASSERT_EQ(Connectors().size(), 1u);
+    EXPECT_EQ(Connectors().front()->GetStartObject(), nullptr);
+    EXPECT_EQ(m_view.m_nToolMode, 0);
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(ConnectorTool, DeletingAnAttachedShapeAndUndoingLeavesNoDanglingEnd)
+{
+    CDrawObject* a = Box(CRect(0, 0, 100, 60));
+    Box(CRect(300, 200, 400, 260));
+    Arm(104);
+    Drag(CPoint(50, 30), CPoint(350, 230));
+    CConnector* line = Connectors().front();
+    ASSERT_EQ(line->GetStartObject(), a);
+    m_view.DeselectAll();
+    a->m_bSelected = TRUE;
+    m_view.m_pCurrent = a;
+    m_view.DeleteSelection();
+    EXPECT_EQ(line->GetStartObject(), nullptr);
+    m_view.OnUndo();
+    // Painting and moving touch the ends again: nothing freed is read (the sanitizers watch).
+    line->ClampEndsToObjects();
+    line->PlaceEndsOnBorders();
+    m_view.MoveSelection(5, 5);
+    m_view.OnRedo();
+    line->PlaceEndsOnBorders();
+    for (CConnector* c : Connectors())
+        EXPECT_NE(c->GetStartObject(), a);
+}
+
+} // namespace
