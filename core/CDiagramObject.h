@@ -172,8 +172,12 @@ public:
     // gradient centre and radius coloured by the custom stops.
     void FillRadialGradient(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
     // Replaces the cached texture brush from `m_strTextureFile` (fill type 5 only); a file
-    // that cannot be read gives a brush that paints nothing.
+    // that cannot be read, or a field that holds the object's text, gives a brush that paints
+    // nothing.
     void ReloadTexture();
+    // True when `m_strTextureFile` holds the object's own text rather than a file name: it is
+    // then never opened.
+    virtual bool TextureFileHoldsText() const { return false; }
     // Gloss (effect 15): a shaded body fill, the style's white highlight and the outline. For
     // fill types 2 and 4 the shading stops are stored in `m_gradient`.
     void DrawGlossEffect(Gdiplus::Graphics* pGraphics);

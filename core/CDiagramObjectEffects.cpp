@@ -54,6 +54,10 @@ void CDiagramObject::ReloadTexture()
     m_pTextureBrush = nullptr;
     if (m_nFillType != FILL_TEXTURE || m_strTextureFile.IsEmpty())
         return;
+    if (TextureFileHoldsText()) {
+        m_pTextureBrush = new Gdiplus::TextureBrush(nullptr, Gdiplus::WrapModeTile);
+        return;
+    }
     std::unique_ptr<Gdiplus::Bitmap> image(Gdiplus::Bitmap::FromFile(TexturePathForRead(m_strTextureFile)));
     m_pTextureBrush = new Gdiplus::TextureBrush(image.get(), Gdiplus::WrapModeTile);
 }

@@ -54,6 +54,9 @@ public:
     // identifier `id`; null for an empty identifier or when none is.
     CDiagramObject* FindLinkTarget(const CString& id);
 
+    // The page's room colour: every floor-plan room of the page is filled with it.
+    virtual COLORREF GetFloorPlanFill() const { return 0xFFFFFF; }
+
     // The page's clip rectangle, empty when the page is not clipped: shapes that overlap it
     // paint clipped to it.
     virtual CRect GetPageClipRect() const { return CRect(); }

@@ -71,8 +71,9 @@ QByteArray ValidateObjectRecord(const ObjectRecordCodec& codec, const RecordView
 
 void FinishReadObject(CDiagramObject& object, const ObjectReadContext& context)
 {
+    // A callout's text sits in the texture field and is kept as typed.
     for (CString* path : {&object.m_strTextureFile, &object.m_strPatternSymbolFile})
-        if (!path->IsEmpty())
+        if (!path->IsEmpty() && !(path == &object.m_strTextureFile && object.TextureFileHoldsText()))
             *path = CString(RelinkStoredPath(*path, context.documentFolder));
     if (object.m_n3DMode == 1)
         object.Build3DModel();

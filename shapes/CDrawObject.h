@@ -122,12 +122,15 @@ public:
 #include "shapes/catalog/PlantOutlines.h"
 #include "shapes/catalog/DirectionMapOutlines.h"
 #include "shapes/catalog/FloorPlanOutlines.h"
+#include "shapes/catalog/FloorPlanPainters.h"
 #include "shapes/catalog/CalloutOutlines.h"
+#include "shapes/catalog/CalloutPainters.h"
 #include "shapes/catalog/ShieldOutlines.h"
 #include "shapes/catalog/BuildingOutlines.h"
 #include "shapes/catalog/SymbolOutlines.h"
 #include "shapes/catalog/ScienceOutlines.h"
 #include "shapes/catalog/MathCurvePainter.h"
+#include "shapes/catalog/GeometryCubeFaces.h"
 
 public:
     int32_t m_nGroup = 4;

@@ -125,7 +125,8 @@ void CDrawObject::PaintBodyWithTools(Graphics* pGraphics, bool bOutput)
     if (!m_pTextureBrush && m_nFillType == 5 && !m_strTextureFile.IsEmpty()) {
         // Loading is slow: the brush stays with the shape. A file that cannot be read gives a
         // brush that paints nothing.
-        Gdiplus::Image* image = Gdiplus::Image::FromFile(m_strTextureFile);
+        // A callout's field holds its text, which is never opened as a file.
+        Gdiplus::Image* image = TextureFileHoldsText() ? nullptr : Gdiplus::Image::FromFile(m_strTextureFile);
         m_pTextureBrush = new Gdiplus::TextureBrush(image);
         delete image;
     }

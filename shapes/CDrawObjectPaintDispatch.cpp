@@ -140,7 +140,7 @@ void CDrawObject::PaintPlant(Pen* pPen, LinearGradientBrush* pGradient, SolidBru
         }
 }
 
-void CDrawObject::PaintFloorPlan(Pen* pPen, LinearGradientBrush* pGradient, SolidBrush* pSolid, Graphics* pGraphics)
+void CDrawObject::PaintFloorPlan(Pen*, LinearGradientBrush* pGradient, SolidBrush* pSolid, Graphics* pGraphics)
 {
     // Walls are always filled, and the last three always with the wall pattern.
     if (m_nShapeKind >= 1 && m_nShapeKind <= 6)
@@ -149,6 +149,8 @@ void CDrawObject::PaintFloorPlan(Pen* pPen, LinearGradientBrush* pGradient, Soli
         m_nFillType = 6;
         m_clrLine2 = m_clrFill;
     }
+    // The room colour is the painted page's, read once for the whole paint.
+    const COLORREF clrRoom = FloorPlanRoomColor();
     if (m_nFillType == 6) {
         FillPattern(*pGraphics);
     } else {
@@ -160,9 +162,11 @@ void CDrawObject::PaintFloorPlan(Pen* pPen, LinearGradientBrush* pGradient, Soli
         else if (m_bFilled)
             brush = pSolid;
         if (brush)
-            FillFloorPlan(pGraphics, brush);
+            FillFloorPlan(pGraphics, brush, clrRoom);
     }
-    DrawFloorPlan(pGraphics, pPen);
+    // The object's own pen and its no-outline flag play no part: floor plans are always
+    // stroked with pens of their own.
+    DrawFloorPlan(pGraphics, clrRoom);
 }
 
 void CDrawObject::PaintScience(Pen* pPen, LinearGradientBrush* pGradient, SolidBrush* pSolid, Graphics* pGraphics)

@@ -438,7 +438,8 @@ void CDrawObject::Fill3DGeometryFaces(Graphics* pGraphics, Gdiplus::Brush* pBrus
     case 2:
     case 3:
     case 4: {
-        Gdiplus::SolidBrush fill{Gdiplus::Color::FromCOLORREF(m_clrFill, m_byFillAlpha)};
+        // The faces are shaded opaque whatever the fill's alpha.
+        Gdiplus::SolidBrush fill{Gdiplus::Color::FromCOLORREF(m_clrFill, 0xFF)};
         Fill3DGeometryCube(&fill, pGraphics);
         break;
     }

@@ -1,14 +1,9 @@
 // Painters of steps still to come: each paints nothing until its step is written.
 #include "shapes/CDrawObject.h"
 
-void CDrawObject::FillCallout(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawCallout(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillFloorPlan(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawFloorPlan(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::DrawElectroMagnetism(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillMechanics(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawMechanics(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillLabEquipment2(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawLabEquipment2(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::Fill3DGeometryCube(Gdiplus::SolidBrush*, Gdiplus::Graphics*) {}
 void CDrawObject::Draw3DStructure(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}

@@ -3,16 +3,11 @@
 // written yet: each paints nothing until then.
 
 // The catalogue families.
-void FillCallout(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawCallout(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void FillFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawFloorPlan(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void DrawElectroMagnetism(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // Catalogue painters of the science and 3D Geometry kinds.
 void FillMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
-void Fill3DGeometryCube(Gdiplus::SolidBrush* pBrush, Gdiplus::Graphics* pGraphics);
 void Draw3DStructure(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
 

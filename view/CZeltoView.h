@@ -127,6 +127,7 @@ public:
         return tool;
     }
     COLORREF GetDefaultOutlineColor() const override { return g_clrDefaultOutline; }
+    COLORREF GetFloorPlanFill() const override { return m_clrFloorPlanFill; }
     CRect GetPageClipRect() const override { return m_rcPageClip; }
     void BeginUndoStep(int32_t nAction) override;
     void RecordUndoBefore(CDiagramObject* pObject) override;

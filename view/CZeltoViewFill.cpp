@@ -2,6 +2,7 @@
 
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
+#include "shapes/CDrawObject.h"
 #include "view/SelectionSteps.h"
 
 namespace {
@@ -16,6 +17,14 @@ void SetSolidFill(CDiagramObject& o, COLORREF color, BYTE alpha)
     o.m_bFilled = TRUE;
     o.m_nFillType = 1;
     o.FreeCachedBitmap();
+}
+
+// A floor-plan room whose fill the colour commands set: its colour becomes the page's.
+bool IsRecolouredRoom(const CDiagramObject& o)
+{
+    const auto* shape = o.m_nKind == OBJ_SHAPE ? dynamic_cast<const CDrawObject*>(&o) : nullptr;
+    return shape && !o.m_bInteractiveFill && shape->m_nGroup == 6 && shape->m_nCategory == 11 &&
+           shape->m_nShapeKind >= 1 && shape->m_nShapeKind <= 3;
 }
 
 // The fill of one object of the selection, by its kind.
@@ -66,7 +75,12 @@ void CZeltoView::SetSelectionFillColor(COLORREF color, int transparency)
     // The percentage is read unsigned and only the low byte of the alpha is kept.
     const double alpha = (1.0 - double(unsigned(transparency)) / 100.0) * 255.0;
     const BYTE byAlpha = BYTE(int64_t(alpha) & 0xFF);
-    ModifySelection(*this, [&](CDiagramObject& o) { ApplyFillToObject(o, color, byAlpha); });
+    ModifySelection(*this, [&](CDiagramObject& o) {
+        // Rooms all show the page's one room colour, so recolouring one recolours them all.
+        if (IsRecolouredRoom(o))
+            m_clrFloorPlanFill = color;
+        ApplyFillToObject(o, color, byAlpha);
+    });
 }
 
 void CZeltoView::ClearSelectionFill()

@@ -25,6 +25,7 @@ public:
 
     ShapeToolState GetShapeToolState() const override { return m_toolState; }
     COLORREF GetDefaultOutlineColor() const override { return m_clrDefaultOutline; }
+    COLORREF GetFloorPlanFill() const override { return m_clrFloorPlanFill; }
 
     void BeginUndoStep(int32_t nAction) override { m_undoActions.push_back(nAction); }
     void RecordUndoBefore(CDiagramObject* pObject) override { m_recordedBefore.push_back(pObject); }
@@ -41,6 +42,7 @@ public:
     CString m_strTrackerText;
     ShapeToolState m_toolState;
     COLORREF m_clrDefaultOutline = 0;
+    COLORREF m_clrFloorPlanFill = 0xFFFFFF;
     std::vector<int32_t> m_undoActions;
     std::vector<CDiagramObject*> m_recordedBefore;
     std::vector<CDiagramObject*> m_recordedAfter;
