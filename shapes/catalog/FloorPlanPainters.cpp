@@ -50,6 +50,9 @@ constexpr Gdiplus::REAL kDashDot3212[] = {3.0f, 2.0f, 1.0f, 2.0f};
 
 float Rad(float fDegrees) { return fDegrees * kPi / 180.0f; }
 
+// (num x v) / den on whole units, worked out wide so that no size overflows it.
+int32_t Share(int32_t v, int num, int den) { return int32_t(int64_t(v) * num / den); }
+
 // What one stroke paint works with: the evened frame, the effected outline, the pens and the
 // room brush, all made for this paint only.
 struct Paint {
@@ -267,7 +270,7 @@ void DrawDownlight(Paint& p)
 
 void DrawFluorescentTriangle(Paint& p, int32_t top, int32_t base)
 {
-    const Gdiplus::Point pts[3] = {{p.L + p.W, top}, {p.L + p.W, base}, {p.L + (2 * p.W) / 3, base}};
+    const Gdiplus::Point pts[3] = {{p.L + p.W, top}, {p.L + p.W, base}, {p.L + Share(p.W, 2, 3), base}};
     FillBlackPolygon(p, pts, 3, Gdiplus::FillModeAlternate);
     DefaultStroke(p);
 }
@@ -275,14 +278,14 @@ void DrawFluorescentTriangle(Paint& p, int32_t top, int32_t base)
 void DrawModularFluores(Paint& p) { DrawFluorescentTriangle(p, p.Tp + p.H / 4, p.Tp + p.H / 4 + p.H / 2); }
 void DrawModularFluores2(Paint& p)
 {
-    DrawFluorescentTriangle(p, p.Tp + (3 * p.H) / 8, p.Tp + (3 * p.H) / 8 + p.H / 4);
+    DrawFluorescentTriangle(p, p.Tp + Share(p.H, 3, 8), p.Tp + Share(p.H, 3, 8) + p.H / 4);
 }
 
 void DrawPullLight(Paint& p)
 {
     DefaultStroke(p);
     p.thin->SetEndCap(Gdiplus::LineCapArrowAnchor);
-    const int32_t x = p.L + (3 * p.W) / 4;
+    const int32_t x = p.L + Share(p.W, 3, 4);
     p.g->DrawLine(p.thin, x, p.Tp, x, p.Tp + p.H / 4 + 3);
 }
 
@@ -311,13 +314,13 @@ void DrawCheckedFrame(Paint& p)
 
 void DrawStackedFrame(Paint& p)
 {
-    const int32_t x = p.L + p.W / 2, yEnd = p.Tp + (2 * p.H) / 3;
+    const int32_t x = p.L + p.W / 2, yEnd = p.Tp + Share(p.H, 2, 3);
     p.outline->AddLine(x, p.Tp, x, yEnd);
     GraphicsPath detail;
     detail.AddPath(p.outline, FALSE);
     for (const int32_t k : {0, 2, 4}) {
         detail.StartFigure();
-        detail.AddLine(p.L + p.W / 3 + k, yEnd + k, p.L + (2 * p.W) / 3 - k, yEnd + k);
+        detail.AddLine(p.L + p.W / 3 + k, yEnd + k, p.L + Share(p.W, 2, 3) - k, yEnd + k);
     }
     p.g->DrawPath(p.thin, &detail);
 }

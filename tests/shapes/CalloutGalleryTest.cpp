@@ -248,3 +248,26 @@ TEST(CalloutPainters, TextureFillNeverOpensTheCalloutsText)
 }
 
 } // namespace
+
+namespace {
+
+// Every kind over frames without area, turned inside out or larger than any page, with
+// anchors anywhere, paints and ends.
+TEST(CalloutPainters, AnyKindFrameOrAnchorPaintsAndEnds)
+{
+    FakePageView view;
+    const CRect frames[] = {CRect(10, 10, 10, 10), CRect(60, 60, 10, 10), CRect(-3000, -3000, 3000, 3000),
+                            CRect(0, 0, 3, 1)};
+    const CPoint anchors[] = {CPoint(0, 0), CPoint(INT32_MAX, INT32_MIN), CPoint(INT32_MIN, INT32_MAX)};
+    for (int32_t kind = -1; kind <= 53; ++kind)
+        for (const CRect& r : frames)
+            for (const CPoint& a : anchors) {
+                CDrawObject shape = Callout(72, kind, a);
+                shape.m_rcBounds = shape.m_rcShape = r;
+                shape.m_bSelected = TRUE;
+                shape.m_strTextureFile = CString(kind % 2 ? "" : "Text");
+                gallery::PaintCell(shape, 64, 64);
+            }
+}
+
+} // namespace

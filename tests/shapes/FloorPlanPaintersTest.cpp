@@ -325,3 +325,21 @@ TEST(FloorPlanPainters, GalleryOfDetailKinds)
 }
 
 } // namespace
+
+namespace {
+
+// Every number of the numbering and beyond, over frames without area, turned inside out or
+// far larger than the page, paints and ends; the point count of kind 247 is the only write.
+TEST(FloorPlanPainters, AnyKindOverAnyFramePaintsAndEnds)
+{
+    FakePageView view;
+    const CRect frames[] = {CRect(10, 10, 10, 10), CRect(60, 60, 10, 10), CRect(-500000, -500000, 500000, 500000),
+                            CRect(INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2), CRect(0, 0, 3, 1)};
+    for (int32_t kind = -1; kind <= 251; ++kind)
+        for (const CRect& r : frames) {
+            CDrawObject shape = FloorPlan(kind, r);
+            PaintOnFloor(shape, 64);
+        }
+}
+
+} // namespace
