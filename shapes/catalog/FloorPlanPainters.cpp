@@ -415,10 +415,10 @@ void DrawSevenBranchPlant(Paint& p)
         AddTwig(&detail, c, tip);
         AddDot(&detail, tip);
         const PointF outer = At(c, 0.75f * r, beta);
+        AddDot(&detail, outer);
         for (const float s : {1.0f, -1.0f}) {
             const PointF end = At(c, 0.9f * r, beta + s * Rad(16.0f));
             AddTwig(&detail, outer, end);
-            AddDot(&detail, outer);
             AddDot(&detail, end);
         }
         const PointF middle = At(c, 0.45f * r, beta);
