@@ -48,7 +48,7 @@ COptionPropertyPage1::COptionPropertyPage1(QWidget* parent)
 
     connect(m_pRuler, &QComboBox::activated, this, [this](int index) { m_nRulerType = index; });
     // The scale takes effect as soon as it is chosen, even if the page is then cancelled.
-    connect(m_pScale, &QComboBox::activated, this, [this](int index) {
+    connect(m_pScale, &QComboBox::activated, this, [](int index) {
         if (index >= 0 && index < int(std::size(kScales)))
             g_nScale = kScales[index];
     });

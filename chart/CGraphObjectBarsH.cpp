@@ -17,7 +17,7 @@ using Gdiplus::RectF;
 
 namespace {
 
-constexpr int32_t kBarH = 7, kPercentageBarH = 10, kStackedBarH = 11, kBarHD = 15;
+constexpr int32_t kBarH = 7, kBarHD = 15;
 
 // The value lines' fractions of the plot width: the major ones (the last only as a tick)
 // and the minor ones between them.

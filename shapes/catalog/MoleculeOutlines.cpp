@@ -60,7 +60,7 @@ struct MoleculeKind {
     int nBonds;
 };
 
-constexpr Radius R = Radius::HalfShorter, H3 = Radius::ThirdH, H5 = Radius::FifthH, H2 = Radius::HalfH,
+constexpr Radius R = Radius::HalfShorter, H3 = Radius::ThirdH, H5 = Radius::FifthH,
                  H27 = Radius::TwoSeventhsH;
 
 constexpr Bond In(char ring, int16_t a, int16_t b, float inset = 5.0f, float dy = 0.0f)

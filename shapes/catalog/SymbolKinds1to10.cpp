@@ -18,7 +18,6 @@ using D = CDrawObject;
 
 namespace {
 
-constexpr float kDegree = 3.14159f / 180.0f;
 // The largest side a puzzle's knobs and sockets may take, as a fraction of the width.
 constexpr float kPuzzleCap = 0.25f;
 
