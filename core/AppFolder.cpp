@@ -51,3 +51,12 @@ const LayeredFolder& AppFolders()
 
 QString AppPathForRead(const QString& relative) { return AppFolders().ResolveRead(relative); }
 QString AppPathForWrite(const QString& relative) { return AppFolders().ResolveWrite(relative); }
+
+QStringList PictureFoldersFor(const QString& preferred)
+{
+    QStringList folders;
+    if (!preferred.isEmpty() && QFileInfo(preferred).isDir() && QFileInfo(preferred).isWritable())
+        folders << QDir(preferred).absolutePath();
+    folders << QFileInfo(AppPathForWrite(QStringLiteral("\\Images\\picture.png"))).absolutePath();
+    return folders;
+}

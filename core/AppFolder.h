@@ -5,6 +5,7 @@
 #include "platform/io/LayeredFolder.h"
 
 #include <QString>
+#include <QStringList>
 
 // The read-only program data folder.
 extern QString g_strAppFolder;
@@ -18,3 +19,6 @@ const LayeredFolder& AppFolders();
 QString AppPathForRead(const QString& relative);
 // The same name in the user layer, its folders created, for writing.
 QString AppPathForWrite(const QString& relative);
+// Where a new picture file may go: `preferred` when it is a folder that can be written (an
+// empty one is passed over), then the user's picture folder ("\Images").
+QStringList PictureFoldersFor(const QString& preferred);

@@ -166,10 +166,7 @@ QString SavedPicturePath(const CImageObject& image, const ObjectWriteContext& co
     if (!saved.path.isEmpty() && saved.version == version && QFileInfo::exists(saved.path) &&
         (context.documentFolder.isEmpty() || QFileInfo(saved.path).absolutePath() == QDir(context.documentFolder).absolutePath()))
         return saved.path;
-    QStringList folders;
-    if (!context.documentFolder.isEmpty() && QFileInfo(context.documentFolder).isWritable())
-        folders << QDir(context.documentFolder).absolutePath();
-    folders << QFileInfo(AppPathForWrite(QStringLiteral("\\Images\\picture.png"))).absolutePath();
+    const QStringList folders = PictureFoldersFor(context.documentFolder);
     CLSID png;
     if (Gdiplus::GetEncoderClsid(QStringLiteral("image/png"), &png) < 0)
         return {};

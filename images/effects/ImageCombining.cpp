@@ -68,10 +68,7 @@ QRgb Whole(QRgb p, bool useAlpha) { return useAlpha ? p : (p | 0xFF000000); }
 QString FreshPictureName(const QString& wanted, const QString& source)
 {
     const QFileInfo info(wanted);
-    QStringList folders;
-    if (QFileInfo(info.absolutePath()).isWritable())
-        folders << info.absolutePath();
-    folders << QFileInfo(AppPathForWrite(QStringLiteral("\\Images\\picture.png"))).absolutePath();
+    const QStringList folders = PictureFoldersFor(info.absolutePath());
     const QString base = info.completeBaseName(), suffix = info.suffix();
     for (const QString& folder : folders)
         for (int n = 0; n < 1000; ++n) {

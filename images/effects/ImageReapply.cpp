@@ -17,10 +17,8 @@ void CImageObject::ReapplyAdjustments()
     const ImageEdgeFade& f = m_edgeFade;
     if (f.nDepth != 0 && (f.nLeft || f.nTop || f.nRight || f.nBottom))
         FadeEdges(f.nLeft, f.nTop, f.nRight, f.nBottom, f.nDepth, m_nEdgeFadeType);
-    if (m_bTornEdge) {
-        m_bTornEdge = TRUE;
+    if (m_bTornEdge)
         m_bTornEdgeMode = TRUE;
-    }
     if (m_bBeveled)
         ApplyBevel();
     if (m_bGrayscale)

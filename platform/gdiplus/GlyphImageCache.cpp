@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cmath>
+#include <vector>
 
 namespace Gdiplus {
 
@@ -113,14 +114,14 @@ bool GlyphImageCache::Draw(QPainter& painter, const TextLayout& layout, const QC
     const qreal em = qreal(layout.EmSize());
     if (!(em * t.m11() <= kMaxDeviceEm) || !(em * t.m22() <= kMaxDeviceEm))
         return false;
-    for (const TextLayout::Glyph& g : layout.Glyphs())
-        if (g.turned)
-            return false;
     // Device positions must fit an int with room for the image offsets.
+    std::vector<QPointF> positions;
+    positions.reserve(layout.Glyphs().size());
     for (const TextLayout::Glyph& g : layout.Glyphs()) {
         const QPointF p = t.map(QPointF(g.position.X, g.position.Y));
-        if (!(std::fabs(p.x()) < 1e9) || !(std::fabs(p.y()) < 1e9))
+        if (g.turned || !(std::fabs(p.x()) < 1e9) || !(std::fabs(p.y()) < 1e9))
             return false;
+        positions.push_back(p);
     }
 
     thread_local GlyphImages images;
@@ -133,8 +134,9 @@ bool GlyphImageCache::Draw(QPainter& painter, const TextLayout& layout, const QC
     key.colour = colour.rgba();
     painter.save();
     painter.setTransform(QTransform());
-    for (const TextLayout::Glyph& g : layout.Glyphs()) {
-        const QPointF p = t.map(QPointF(g.position.X, g.position.Y));
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const TextLayout::Glyph& g = layout.Glyphs()[i];
+        const QPointF& p = positions[i];
         int x = 0, y = 0;
         SplitPosition(p.x(), x, key.phaseX);
         SplitPosition(p.y(), y, key.phaseY);
