@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 
 #include "app/CMainFrame.h"
+#include "images/barcode/CBarCodeDialog.h"
 #include "core/CDiagramObject.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -178,5 +181,25 @@ TEST_F(PageEditingShell, ArrangeCommandsAreEnabledAndWorkFromTheRibbon)
     EXPECT_TRUE(second->m_bFlipV);
     m_frame->OnCommand(IDC_ROTATEANGLE);
     EXPECT_EQ(m_page->m_nToolMode, 28);
+}
+
+TEST_F(PageEditingShell, TheRibbonsBarcodeButtonPlacesABarcodePicture)
+{
+    EXPECT_TRUE(Enabled(IDC_BARCODE)) << "always on, with nothing on the page";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("code.png"));
+    const DialogRunner previous = SetDialogRunner([&](CDialog& d) {
+        auto& dialog = static_cast<CBarCodeDialog&>(d);
+        dialog.TextEdit()->setText(QStringLiteral("4006381333931"));
+        dialog.FileNameEdit()->setText(path);
+        dialog.OnClickedOk();
+    });
+    m_frame->OnCommand(IDC_BARCODE);
+    SetDialogRunner(previous);
+    ASSERT_EQ(Count(), 1);
+    const auto* placed = static_cast<CDiagramObject*>(m_page->m_objects.GetTail());
+    EXPECT_EQ(placed->m_nKind, 1) << "an image object";
+    EXPECT_EQ(placed->m_rcBounds.Width(), 234);
+    EXPECT_TRUE(QFileInfo::exists(path));
 }
 }
