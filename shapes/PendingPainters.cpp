@@ -4,6 +4,4 @@
 void CDrawObject::DrawElectroMagnetism(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::FillMechanics(Gdiplus::Graphics*, Gdiplus::Brush*) {}
 void CDrawObject::DrawMechanics(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillLabEquipment2(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawLabEquipment2(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::Draw3DStructure(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}

@@ -5,6 +5,7 @@
 
 #include "core/ColorHelpers.h"
 #include "core/FloatToInt.h"
+#include "core/SavedClip.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
@@ -164,23 +165,8 @@ void StandFoot(GraphicsPath& p, float x, float y, float w, float h)
     p.CloseFigure();
 }
 
-// The stopcock capsule of two half-circle arcs on boxes `size` wide at `top` and `bottom`.
-void Capsule(GraphicsPath& p, float left, float top, float bottom, float size)
-{
-    p.AddArc(I(left), I(top), I(size), I(size), 180.0f, 180.0f);
-    p.AddArc(I(left), I(bottom), I(size), I(size), 0.0f, 180.0f);
-    p.CloseFigure();
-}
-
-void GlassStopcock(GraphicsPath& p, float c, float s)
-{
-    p.AddRectangle(Rect(I(c - 14), I(s + 3), 3, 6));
-    Capsule(p, c - 11, s, s + 9, 3);
-    p.AddRectangle(Rect(I(c - 8), I(s + 1.2f), 15, 9));
-    Capsule(p, c + 7, s, s + 9, 3);
-    p.AddRectangle(Rect(I(c + 10), I(s + 3), 3, 6));
-    p.AddEllipse(I(c + 13), I(s), 3, 12);
-}
+// The burette's glass tap.
+constexpr lab::StopcockSizes kGlassStopcock{-14, 3, 3, 6, -11, 0, 9, 3, -8, 1.2f, 15, 9, 7, 10, 13, 0, 3, 12};
 
 void PinchClip(GraphicsPath& p, float c, float s)
 {
@@ -587,9 +573,9 @@ void CDrawObject::BuildLabEquipment1Path(GraphicsPath* pPath, float x, float y, 
         break;
     case 39:
         p.AddRectangle(Rect(I(x), I(y + h / 4), I(w / 10), I(h / 2)));
-        Capsule(p, x + w / 10, y, y + h - w / 10, w / 10);
+        lab::AddCapsule(p, x + w / 10, y, y + h - w / 10, w / 10);
         p.AddRectangle(Rect(I(x + w / 5), I(y + h / 10), I(w / 2), I(4 * h / 5)));
-        Capsule(p, x + 7 * w / 10, y, y + h - w / 10, w / 10);
+        lab::AddCapsule(p, x + 7 * w / 10, y, y + h - w / 10, w / 10);
         p.AddRectangle(Rect(I(x + 4 * w / 5), I(y + h / 4), I(w / 10), I(h / 2)));
         p.AddEllipse(I(x + 9 * w / 10), I(y), I(w / 10), I(h));
         break;
@@ -726,14 +712,16 @@ void CDrawObject::FillLabEquipment1(Graphics* pGraphics, Gdiplus::Brush* pBrush)
             g->FillEllipse(&dot, I(x + w / 2 - 5), I(y + h / 2 - 3), 5, 5);
         }
     } else if (kind == 23 || kind == 24) {
-        g->SetClip(&path);
+        SavedClip clip(*g);
+        clip.ClipTo(&path);
         const int32_t height = I(5 * h / 6 + y - fay);
         if (pBrush && height > 0)
             g->FillRectangle(pBrush, I(x), ay, I(w), height);
-        g->ResetClip();
+        clip.Restore();
     } else if (HoldsLiquid(kind)) {
         ApplyPathEffects(&path, nullptr);
-        g->SetClip(&path);
+        SavedClip clip(*g);
+        clip.ClipTo(&path);
         const RectF liquid(x + w / 2 - h, fay, 2 * h, 1.5f * h + y - fay);
         if (pBrush) {
             if (kind == 12 || kind == 40) {
@@ -749,7 +737,7 @@ void CDrawObject::FillLabEquipment1(Graphics* pGraphics, Gdiplus::Brush* pBrush)
             penP.SetColor(Color(kHatchGrey));
             HatchLiquid(g, &penP, liquid);
         }
-        g->ResetClip();
+        clip.Restore();
     } else if (kind == 29) {
         Gdiplus::SolidBrush slab{Color(kSlabGrey)};
         g->FillPath(&slab, &path);
@@ -925,7 +913,7 @@ void CDrawObject::DrawLabEquipment1(Graphics* pGraphics, Pen* pPen)
         const float c = x + w / 2, s = y + 5 * h / 6;
         GraphicsPath cock;
         if (kind == 23)
-            GlassStopcock(cock, c, s);
+            lab::AddStopcock(cock, c, s, kGlassStopcock);
         else
             PinchClip(cock, c, s);
         Gdiplus::SolidBrush grey{Color(kHatchGrey)};
@@ -1016,9 +1004,10 @@ void CDrawObject::DrawLabEquipment1(Graphics* pGraphics, Pen* pPen)
             pPen->SetWidth(1.0f);
             pPen->SetDashPattern(kDashes, 4);
         }
-        g->SetClip(&path);
+        SavedClip clip(*g);
+        clip.ClipTo(&path);
         ParticleTexture(g, pen, x, y, w, h);
-        g->ResetClip();
+        clip.Restore();
         break;
     }
     default: break;

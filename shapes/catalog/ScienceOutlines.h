@@ -24,3 +24,8 @@ void DrawElectricCircuit(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // then the outline stroked with scales, stopcocks, bulbs, flames and particles in the unturned frame.
 void FillLabEquipment1(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawLabEquipment1(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+// The second laboratory library: liquid up to the level handle in the flasks and funnels,
+// rubber hoses shaded; then the outline stroked, glass tubes as hollow double-walled lines to
+// the anchor, adaptor feet, funnel taps and the stopcock's bands.
+void FillLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
