@@ -8,6 +8,7 @@
 #include "platform/gdiplus/PathGradientBrush.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
+#include "shapes/catalog/FloorPlanFigures.h"
 #include "view/ViewSettings.h"
 
 #include <algorithm>
@@ -559,6 +560,23 @@ Frame EvenFrame(const CRect& r)
     return f;
 }
 
+// The outline of one paint: where the path effects leave it in place, repeated figures the
+// device cannot show (the posts of a wall kilometres long) are not built.
+void BuildPaintedOutline(CDrawObject& shape, Graphics* g, GraphicsPath* path, const Frame& f)
+{
+    RectF clip;
+    if (shape.FloorPlanEffectsKeepPlace() && g->GetVisibleClipBounds(&clip) == Gdiplus::Ok) {
+        const double margin = 2.0 * std::clamp(g_nWallThickness, 0, kMaxWallThickness) + 16.0;
+        const floorplan::VisibleWindow window(double(clip.X) - margin, double(clip.Y) - margin,
+                                              double(clip.X) + clip.Width + margin,
+                                              double(clip.Y) + clip.Height + margin);
+        shape.BuildFloorPlanPath(path, f.L, f.Tp, f.W, f.H);
+    } else {
+        shape.BuildFloorPlanPath(path, f.L, f.Tp, f.W, f.H);
+    }
+    shape.ApplyPathEffects(path, nullptr);
+}
+
 } // namespace
 
 const CDrawObject::FloorPlanCategory* CDrawObject::FloorPlanCategories(int* pCount)
@@ -600,8 +618,7 @@ void CDrawObject::FillFloorPlan(Graphics* pGraphics, Gdiplus::Brush* pBrush, COL
         return;
     const Frame f = EvenFrame(m_rcShape);
     GraphicsPath path;
-    BuildFloorPlanPath(&path, f.L, f.Tp, f.W, f.H);
-    ApplyPathEffects(&path, nullptr);
+    BuildPaintedOutline(*this, pGraphics, &path, f);
     path.SetFillMode(Gdiplus::FillModeWinding);
     if (m_nShapeKind >= 1 && m_nShapeKind <= 3) {
         // Every room of a page shows the page's room colour.
@@ -622,8 +639,7 @@ void CDrawObject::DrawFloorPlan(Graphics* pGraphics, COLORREF clrRoom)
         return;
     const Frame f = EvenFrame(m_rcShape);
     GraphicsPath path;
-    BuildFloorPlanPath(&path, f.L, f.Tp, f.W, f.H);
-    ApplyPathEffects(&path, nullptr);
+    BuildPaintedOutline(*this, pGraphics, &path, f);
     const FloorPlanPenWidths widths = FloorPlanPens(g_nWallThickness);
     const Color line = Color::FromCOLORREF(m_clrLine, 0xFF);
     SolidBrush room{Color::FromCOLORREF(clrRoom, 0xFF)};

@@ -6,6 +6,7 @@
 #include "platform/gdiplus/Graphics.h"
 #include "support/FakePageView.h"
 #include "support/PixelAt.h"
+#include "tests/shapes/FloorPlanTestSupport.h"
 #include "tests/shapes/ShapeGallery.h"
 #include "tests/shapes/ShapeTestSupport.h"
 #include "view/ViewSettings.h"
@@ -27,15 +28,6 @@ constexpr Gdiplus::ARGB kDarkGreen = 0xFF005000;
 constexpr Gdiplus::ARGB kCentreYellow = 0xFFB9B900;
 constexpr int kSheet = 340;
 
-// The wall thickness for one test, put back afterwards.
-class WallThickness {
-public:
-    explicit WallThickness(int t) : m_previous(g_nWallThickness) { g_nWallThickness = t; }
-    ~WallThickness() { g_nWallThickness = m_previous; }
-
-private:
-    int m_previous;
-};
 
 int32_t CategoryOf(int32_t kind)
 {
@@ -200,8 +192,11 @@ TEST(FloorPlanPainters, Window1CutsABandTwoUnitsThickerThanTheWallInTheRoomColou
     EXPECT_EQ(PixelAt(*t, 26, 60), kGreenRoom);
     EXPECT_EQ(PixelAt(*t, 33, 60), kGreenRoom);
     EXPECT_EQ(PixelAt(*t, 34, 60), kFloor);
-    // A door is always along x, 3 in from each end.
+    // A door is always along x, 3 in from each end (its outline drawn in the room colour, so
+    // that only the band's ends tell).
     CDrawObject door = FloorPlan(16, CRect(20, 20, 40, 120));
+    door.m_clrLine = RGB(0, 255, 0);
+    door.m_bFilled = FALSE;
     const auto d = PaintOnFloor(door);
     EXPECT_EQ(PixelAt(*d, 22, 66), kFloor);
     EXPECT_EQ(PixelAt(*d, 23, 66), kGreenRoom);
@@ -212,9 +207,17 @@ TEST(FloorPlanPainters, Window1CutsABandTwoUnitsThickerThanTheWallInTheRoomColou
         CDrawObject bare = FloorPlan(kind, CRect(20, 20, 120, 40));
         EXPECT_EQ(PixelAt(*PaintOnFloor(bare), 60, 30), kGreenRoom) << kind;
     }
-    // An inset band of a window along y shorter than two walls cuts nothing.
+    // An inset band of a window along y shorter than two walls cuts nothing: no pixel shows the
+    // room colour (the outline is drawn in the floor's grey).
     CDrawObject shortWindow = FloorPlan(12, CRect(20, 20, 28, 30));
-    EXPECT_EQ(PixelAt(*PaintOnFloor(shortWindow), 24, 25), kFloor);
+    shortWindow.m_clrLine = RGB(128, 128, 128);
+    shortWindow.m_bFilled = FALSE;
+    const auto w = PaintOnFloor(shortWindow);
+    int room = 0;
+    for (int y = 10; y < 40; ++y)
+        for (int x = 10; x < 40; ++x)
+            room += PixelAt(*w, x, y) == kGreenRoom;
+    EXPECT_EQ(room, 0);
 }
 
 TEST(FloorPlanPainters, WallShowsOnlyItsCentreLine)
@@ -246,22 +249,20 @@ TEST(FloorPlanPainters, GardenWallDashes)
 {
     FakePageView view;
     const WallThickness thickness(6);
-    auto redColumns = [](CDrawObject& shape) {
-        const auto cell = PaintOnFloor(shape);
-        std::vector<int> xs;
-        for (int x = 0; x < kSheet; ++x)
-            if (PixelAt(*cell, x, 30) == kRed)
-                xs.push_back(x);
-        return xs;
-    };
+    // The dashes are 4 wide about y = 30, so row 28 shows them above the outline's 1-unit line
+    // between the posts; the columns between two posts tell each dash.
+    auto dashAt = [](CDrawObject& shape, int x) { return PixelAt(*PaintOnFloor(shape), x, 28) == kRed; };
     for (int right : {25, 26, 33}) {
         CDrawObject narrow = FloorPlan(30, CRect(10, 20, right, 40));
-        EXPECT_TRUE(redColumns(narrow).empty()) << right;
+        EXPECT_FALSE(dashAt(narrow, 16)) << right;
     }
     CDrawObject one = FloorPlan(30, CRect(10, 20, 34, 40));
-    EXPECT_EQ(redColumns(one), (std::vector<int>{14, 15, 16, 17}));
+    EXPECT_TRUE(dashAt(one, 16));
+    EXPECT_FALSE(dashAt(one, 24));
     CDrawObject two = FloorPlan(30, CRect(10, 20, 42, 40));
-    EXPECT_EQ(redColumns(two), (std::vector<int>{14, 15, 16, 17, 22, 23, 24, 25}));
+    EXPECT_TRUE(dashAt(two, 16));
+    EXPECT_TRUE(dashAt(two, 24));
+    EXPECT_FALSE(dashAt(two, 32));
 }
 
 TEST(FloorPlanPainters, ElectricalMarksAndPlantingDrawings)

@@ -1,0 +1,251 @@
+// The floor-plan outlines on their whole-unit frames: polygons, rectangles, lines and arcs at
+// the offsets the rules give, figure counts, fill modes and the bound on repeated figures.
+#include "shapes/CDrawObject.h"
+
+#include "shapes/catalog/FloorPlanFigures.h"
+#include "support/FakePageView.h"
+#include "tests/shapes/FloorPlanTestSupport.h"
+#include "tests/shapes/ShapeTestSupport.h"
+#include "view/ViewSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Gdiplus::GraphicsPath;
+using Gdiplus::PointF;
+
+
+const CDrawObject::FloorPlanCategory& CategoryOf(int32_t kind)
+{
+    int count = 0;
+    const CDrawObject::FloorPlanCategory* categories = CDrawObject::FloorPlanCategories(&count);
+    for (int i = count - 1; i > 0; --i)
+        if (kind >= categories[i].nFirstKind)
+            return categories[i];
+    return categories[0];
+}
+
+CDrawObject Shape(int32_t kind)
+{
+    CDrawObject shape(6, CategoryOf(kind).nCategory, kind, 1.0f, 0, RGB(0, 0, 0), TRUE, RGB(255, 255, 255), 0, 0,
+                      100, 100);
+    return shape;
+}
+
+// The kind's builder over the frame at (10, 20), as the painters call it.
+constexpr int kLeft = 10;
+constexpr int kTop = 20;
+void Build(CDrawObject& shape, GraphicsPath* path, int32_t w, int32_t h)
+{
+    (shape.*CategoryOf(shape.m_nShapeKind).build)(path, kLeft, kTop, w, h);
+}
+
+// One figure of a path: its points as offsets from the frame's corner, and whether it closes.
+struct Fig {
+    std::vector<PointF> pts;
+    bool closed;
+};
+std::vector<Fig> Figures(const GraphicsPath& path)
+{
+    std::vector<Fig> out;
+    const auto& types = path.Types();
+    const auto& points = path.Points();
+    for (size_t i = 0; i < types.size(); ++i) {
+        if ((types[i] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart)
+            out.push_back({{}, false});
+        out.back().pts.push_back({points[i].X - kLeft, points[i].Y - kTop});
+        if (types[i] & Gdiplus::PathPointTypeCloseSubpath)
+            out.back().closed = true;
+    }
+    return out;
+}
+
+// A closed rectangle [a, b, c, d] as the path holds it.
+Fig R(float a, float b, float c, float d) { return {{{a, b}, {a + c, b}, {a + c, b + d}, {a, b + d}}, true}; }
+Fig Closed(std::vector<PointF> pts) { return {std::move(pts), true}; }
+Fig Open(std::vector<PointF> pts) { return {std::move(pts), false}; }
+
+std::string Describe(const Fig& f)
+{
+    std::string s = f.closed ? "closed" : "open";
+    for (const PointF& p : f.pts)
+        s += " (" + std::to_string(p.X) + ", " + std::to_string(p.Y) + ")";
+    return s;
+}
+
+void ExpectFigures(const GraphicsPath& path, const std::vector<Fig>& expected, const std::string& what, float tol = 0.01f)
+{
+    const std::vector<Fig> got = Figures(path);
+    ASSERT_EQ(got.size(), expected.size()) << what;
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].closed, expected[i].closed) << what << " figure " << i;
+        ASSERT_EQ(got[i].pts.size(), expected[i].pts.size()) << what << " figure " << i << ": " << Describe(got[i]);
+        for (size_t k = 0; k < got[i].pts.size(); ++k) {
+            EXPECT_NEAR(got[i].pts[k].X, expected[i].pts[k].X, tol) << what << " figure " << i << ": " << Describe(got[i]);
+            EXPECT_NEAR(got[i].pts[k].Y, expected[i].pts[k].Y, tol) << what << " figure " << i << ": " << Describe(got[i]);
+        }
+    }
+}
+
+struct OutlineCase {
+    const char* what;
+    int32_t kind;
+    int32_t w, h;
+    int thickness;
+    std::vector<Fig> figures;
+};
+
+void CheckTable(const std::vector<OutlineCase>& cases)
+{
+    for (const OutlineCase& c : cases) {
+        const WallThickness t(c.thickness);
+        CDrawObject shape = Shape(c.kind);
+        shape.ApplyKindDefaults();
+        GraphicsPath path;
+        Build(shape, &path, c.w, c.h);
+        ExpectFigures(path, c.figures, c.what);
+    }
+}
+
+TEST(FloorPlanOutlines, RoomsWallsAndWindows)
+{
+    CheckTable({
+        {"L-Room 200 x 100 turns at 44", 2, 200, 100, 6,
+         {Closed({{0, 0}, {100, 0}, {100, 44}, {200, 44}, {200, 100}, {0, 100}})}},
+        {"T-Room 200 x 100 turns back at 79", 3, 200, 100, 6,
+         {Closed({{0, 0}, {80, 0}, {80, 20}, {200, 20}, {200, 79}, {80, 79}, {80, 100}, {0, 100}})}},
+        {"Wall 300 x 4", 7, 300, 4, 6, {Closed({{0, 0}, {300, 0}, {300, 4}, {0, 4}})}},
+        {"Wall 4 x 300", 7, 4, 300, 6, {Closed({{0, 0}, {0, 300}, {4, 300}, {4, 0}})}},
+        {"Wall 100 x 100", 7, 100, 100, 6, {Closed({{2, 0}, {100, 98}, {98, 100}, {0, 2}})}},
+        {"Wall 4 x 4", 8, 4, 4, 6, {Closed({{0, 0}, {4, 0}, {4, 4}, {0, 4}})}},
+        {"Window3 at thickness 6", 12, 100, 20, 6,
+         {R(0, 7, 4, 6), R(96, 7, 4, 6), R(4, 7, 92, 6), Open({{4, 10}, {96, 10}})}},
+        {"Window3 at thickness 10", 12, 100, 20, 10,
+         {R(0, 5, 4, 10), R(96, 5, 4, 10), R(4, 5, 92, 10), Open({{4, 10}, {96, 10}})}},
+        {"Window3 square is vertical", 12, 40, 40, 6,
+         {R(17, 0, 6, 4), R(17, 36, 6, 4), R(17, 4, 6, 32), Open({{20, 4}, {20, 36}})}},
+        {"Window5 mullions at thirds", 14, 90, 20, 6,
+         {R(0, 7, 4, 6), R(86, 7, 4, 6), R(4, 7, 82, 6), Open({{4, 10}, {86, 10}}), Open({{30, 7}, {30, 12}}),
+          Open({{60, 7}, {60, 12}})}},
+        {"Garden wall 7 wide", 30, 7, 20, 6, {}},
+        {"Garden wall 20 wide", 30, 20, 20, 6, {R(0, 7, 4, 6), Open({{4, 10}, {8, 10}}), R(8, 7, 4, 6)}},
+        {"Glass wall 20 wide", 31, 20, 20, 6, {R(0, 7, 20, 6), R(0, 9, 4, 3), R(8, 9, 4, 3)}},
+        {"Vertical sliding door", 29, 100, 20, 6,
+         {R(0, 14, 3, 6), R(97, 14, 3, 6), Open({{3, 20}, {3, 0}, {97, 0}, {97, 20}}),
+          Open({{3, 20}, {3, 0}, {97, 0}, {97, 20}, {97, 14}, {3, 14}})}},
+        {"Vertical sliding door, tall", 29, 20, 100, 6,
+         {R(14, 0, 6, 3), R(14, 97, 6, 3), Open({{20, 3}, {0, 3}, {0, 97}, {20, 97}}),
+          Open({{20, 3}, {0, 3}, {0, 97}, {20, 97}, {14, 97}, {14, 3}})}},
+        {"Fold door up to -h/2", 26, 80, 20, 6,
+         {R(0, 7, 3, 6), R(77, 7, 3, 6), Closed({{0, 8}, {20, -10}, {22, -10}, {2, 8}}),
+          Closed({{22, -10}, {42, 8}, {40, 8}, {20, -10}})}},
+        {"Pillar open at the top", 33, 30, 40, 6, {Open({{0, 0}, {0, 40}, {30, 40}, {30, 0}})}},
+        {"Kind 36 builds nothing", 36, 100, 20, 6, {}},
+    });
+}
+
+TEST(FloorPlanOutlines, DoorsReachAboveTheirFrame)
+{
+    const WallThickness t(6);
+    CDrawObject door = Shape(16);
+    GraphicsPath path;
+    Build(door, &path, 60, 10);
+    const std::vector<Fig> got = Figures(path);
+    ASSERT_EQ(got.size(), 4u);
+    // Jambs 3 wide, the leaf [54, -45, 2, 50], the swing of radius 50 about the hinge (53, 5).
+    EXPECT_EQ(Describe(got[0]), Describe(R(0, 2, 3, 6)));
+    EXPECT_EQ(Describe(got[1]), Describe(R(57, 2, 3, 6)));
+    EXPECT_EQ(Describe(got[2]), Describe(R(54, -45, 2, 50)));
+    EXPECT_NEAR(got[3].pts.front().X, 3, 0.01);
+    EXPECT_NEAR(got[3].pts.front().Y, 5, 0.01);
+    EXPECT_NEAR(got[3].pts.back().X, 53, 0.01);
+    EXPECT_NEAR(got[3].pts.back().Y, -45, 0.01);
+    // Kind 17's leaf runs from where its 60-degree swing ends to the right jamb.
+    CDrawObject open = Shape(17);
+    GraphicsPath p17;
+    Build(open, &p17, 60, 10);
+    const std::vector<Fig> f17 = Figures(p17);
+    ASSERT_EQ(f17.size(), 4u);
+    const PointF arcEnd = f17[2].pts.back();
+    EXPECT_EQ(f17[3].pts.size(), 2u);
+    EXPECT_NEAR(f17[3].pts[0].X, arcEnd.X, 0.01);
+    EXPECT_NEAR(f17[3].pts[0].Y, arcEnd.Y, 0.01);
+    EXPECT_NEAR(f17[3].pts[1].X, 57, 0.01);
+    EXPECT_NEAR(f17[3].pts[1].Y, 5, 0.01);
+    // The swing stands open above the wall line, left of the hinge.
+    EXPECT_LT(arcEnd.Y, -30);
+    EXPECT_LT(arcEnd.X, 53);
+}
+
+} // namespace
+
+namespace {
+
+size_t FigureCount(const GraphicsPath& path) { return FigureStarts(path).size(); }
+
+// Every kind over empty, inside-out, very long and very tall frames at the thinnest and the
+// thickest wall: a bounded number of figures, all at finite points.
+TEST(FloorPlanOutlines, AnyFrameGivesBoundedFiniteOutlines)
+{
+    struct Frame {
+        int32_t w, h;
+    };
+    const Frame frames[] = {{0, 0}, {-40, -30}, {100000, 10}, {10, 100000}, {10000000, 20}, {INT32_MAX, INT32_MAX}};
+    for (const int t : {2, 50})
+        for (const Frame& f : frames) {
+            const WallThickness thickness(t);
+            for (int32_t kind = 1; kind <= 249; ++kind) {
+                CDrawObject shape = Shape(kind);
+                shape.ApplyKindDefaults();
+                GraphicsPath path;
+                shape.BuildFloorPlanPath(&path, -7, 11, f.w, f.h);
+                EXPECT_LE(FigureCount(path), size_t(2 * floorplan::kMaxRepeats + 400)) << kind << " " << f.w << " x " << f.h;
+                for (const PointF& p : path.Points())
+                    ASSERT_TRUE(std::isfinite(p.X) && std::isfinite(p.Y)) << kind << " " << f.w << " x " << f.h;
+            }
+        }
+}
+
+// A garden wall, a glass wall and an escalator from a file may be millions of units long: the
+// figures stop at the cap, and a paint builds only the ones its window can show.
+TEST(FloorPlanOutlines, RepeatedFiguresStopAtTheCapAndOutsideTheWindow)
+{
+    const WallThickness thickness(6);
+    struct Case {
+        int32_t kind;
+        int32_t w, h;
+        size_t whole;     // figures with no window
+        size_t windowed;  // with the window (0, 0)-(100, 100) over a frame at (10, 20)
+    };
+    const Case cases[] = {
+        // Posts at 10 + 8i for i = 0 to 12 reach into the window, each with its line.
+        {30, 8000, 20, 1999, 26},
+        {30, 10000000, 20, 2 * 10000, 26},
+        {31, 10000000, 20, 10001, 1 + 13},
+    };
+    for (const Case& c : cases) {
+        CDrawObject shape = Shape(c.kind);
+        GraphicsPath whole;
+        Build(shape, &whole, c.w, c.h);
+        EXPECT_EQ(FigureCount(whole), c.whole) << c.kind << " " << c.w;
+        const floorplan::VisibleWindow window(0, 0, 100, 100);
+        GraphicsPath seen;
+        Build(shape, &seen, c.w, c.h);
+        EXPECT_EQ(FigureCount(seen), c.windowed) << c.kind << " " << c.w;
+        ASSERT_FALSE(seen.Points().empty());
+        EXPECT_EQ(seen.Points().front().X, float(kLeft));
+    }
+    // Above or below the window nothing of the wall's posts is built.
+    CDrawObject garden = Shape(30);
+    const floorplan::VisibleWindow away(0, 500, 100, 600);
+    GraphicsPath none;
+    Build(garden, &none, 10000000, 20);
+    EXPECT_EQ(FigureCount(none), 0u);
+}
+
+} // namespace
