@@ -117,6 +117,37 @@ public:
     // The number at the start of a cell text, 0 when there is none.
     static double LeadingNumber(const char16_t* text);
 
+    // Business charts (table/templates/business/). The two kind dispatchers call the drawer
+    // their kind map names for the kind and nothing for a kind without one; every drawer paints
+    // its whole kind inside the grid area from the table's own fields and builds its own pens
+    // and brushes. Later chart families add their drawers here, one block per family.
+    void DrawMarketingChart(Gdiplus::Graphics* pGraphics);
+    void DrawChartShape(Gdiplus::Graphics* pGraphics);
+    // Marketing curves (MarketingCurves.cpp).
+    void DrawMarketingCurve876(Gdiplus::Graphics* pGraphics);
+    void DrawMarketingCurve877(Gdiplus::Graphics* pGraphics);
+    void DrawMarketingCurve878(Gdiplus::Graphics* pGraphics);
+    // Organisation-chart photo cards (OrganizationPhotoCards.cpp).
+    void DrawOrganizationChart903(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart904(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart905(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart906(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart907(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart908(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart909(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart910(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart911(Gdiplus::Graphics* pGraphics);
+    // Organisation-chart text boxes and branches (OrganizationBranches.cpp).
+    void DrawOrganizationChart912(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart913(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart914(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart915(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart916(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart917(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart918(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart919(Gdiplus::Graphics* pGraphics);
+    void DrawOrganizationChart920(Gdiplus::Graphics* pGraphics);
+
     // The table's own clipboard of whole rows or columns (CTableObjectClipboard.cpp).
     // Whether whole rows (1) or whole columns (2) are selected.
     BOOL HasRowOrColumnSelection() const { return m_nSelType == 1 || m_nSelType == 2; }
@@ -218,6 +249,8 @@ public:
     TableCellRecord m_editCell;
     TableCellRecord* m_pEditPiece = nullptr;
     CRect m_rcEditPiece;
+    // Not stored: the resolved photo path the picture in `m_hCacheBitmap` was decoded from.
+    QString m_strPhotoCachePath;
 
 private:
     void SetTableDefaults();

@@ -54,9 +54,9 @@ constexpr ShadowOffset kShadowOffsets[] = {{0, 0}, {-3, -3}, {3, 3}, {3, -3}, {-
 
 ShadowOffset ShadowOffsetOf(int32_t dir) { return dir >= 1 && dir <= 4 ? kShadowOffsets[dir] : kShadowOffsets[0]; }
 
-// The drawer of the grid designs and the form table; template kinds draw through their family
-// drawers, which other parts of the table add.
-enum class KindDrawer { GridDesign, FormTable, Template };
+// The drawer of the grid designs, the form table and the business charts; other template kinds
+// draw through their family drawers, which other parts of the table add.
+enum class KindDrawer { GridDesign, FormTable, MarketingChart, ChartShape, Template };
 
 struct KindRange {
     int32_t first;
@@ -66,7 +66,9 @@ struct KindRange {
 
 static constexpr KindRange kKindDrawers[] = {
     {1, 36, KindDrawer::GridDesign},
+    {753, 920, KindDrawer::MarketingChart},
     {752, 752, KindDrawer::FormTable},
+    {924, 980, KindDrawer::ChartShape},
 };
 
 KindDrawer DrawerOfKind(int32_t kind)
@@ -195,6 +197,13 @@ void CTableObject::DrawByKind(Graphics* pGraphics, const Gdiplus::Pen* pPen, con
         if (!m_bNoFill)
             DrawBackground(pGraphics, pBackground, pPen);
         DrawFormTable(pGraphics);
+        break;
+    // Chart drawers build their own pens and brushes: the dispatcher's are not theirs.
+    case KindDrawer::MarketingChart:
+        DrawMarketingChart(pGraphics);
+        break;
+    case KindDrawer::ChartShape:
+        DrawChartShape(pGraphics);
         break;
     case KindDrawer::Template:
         // The template families' drawers are not part of this build: nothing is painted.

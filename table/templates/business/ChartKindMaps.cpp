@@ -1,0 +1,240 @@
+// The dispatchers of the business charts: one lookup in a kind map, one call.
+//
+// A chart family plugs in by declaring its drawers in CTableObject.h (one block per family)
+// and putting `&CTableObject::DrawXxx` in place of nullptr in its rows below; nothing else
+// changes. Kind 924 follows whatever drawer kind 801 gets.
+#include "table/templates/business/ChartKindMaps.h"
+
+#include <array>
+
+namespace {
+
+static constexpr ChartKindRow kMarketingChartRows[] = {
+    // Circular charts: the circular pane shows eighteen items.
+    {753, 753, "DrawCircularChart753", nullptr},
+    {754, 754, "DrawCircularChart754", nullptr},
+    {755, 755, "DrawCircularChart755", nullptr},
+    {756, 756, "DrawCircularChart756", nullptr},
+    {757, 757, "DrawCircularChart757", nullptr},
+    {758, 758, "DrawCircularChart758", nullptr},
+    {759, 759, "DrawCircularChart759", nullptr},
+    {760, 760, "DrawCircularChart760", nullptr},
+    {761, 761, "DrawCircularChart761", nullptr},
+    {762, 762, "DrawCircularChart762", nullptr},
+    {763, 763, "DrawCircularChart763", nullptr},
+    {764, 764, "DrawCircularChart764", nullptr},
+    {765, 765, "DrawCircularChart765", nullptr},
+    {766, 766, "DrawCircularChart766", nullptr},
+    {767, 767, "DrawCircularChart767", nullptr},
+    {768, 768, "DrawCircularChart768", nullptr},
+    {769, 769, "DrawCircularChart769", nullptr},
+    {770, 770, "DrawCircularChart770", nullptr},
+    // Kinds the circular pane never creates.
+    {771, 782, nullptr, nullptr},
+    // Matrix charts, SWOT, 3D matrices and single nodes.
+    {783, 783, "DrawMatrixChart783", nullptr},
+    {784, 784, "DrawMatrixChart784", nullptr},
+    {785, 785, "DrawMatrixChart785", nullptr},
+    {786, 786, "DrawMatrixChart786", nullptr},
+    {787, 787, "DrawMatrixChart787", nullptr},
+    {788, 788, "DrawMatrixChart788", nullptr},
+    {789, 789, "DrawMatrixChart789", nullptr},
+    {790, 790, "DrawMatrixChart790", nullptr},
+    {791, 791, "DrawMatrixChart791", nullptr},
+    {792, 792, "DrawMatrixChart792", nullptr},
+    {793, 793, "DrawMatrixChart793", nullptr},
+    {794, 794, "DrawMatrixChart794", nullptr},
+    {795, 795, "DrawMatrixChart795", nullptr},
+    {796, 796, "DrawMatrixChart796", nullptr},
+    {797, 797, "DrawMatrixChart797", nullptr},
+    {798, 798, "DrawMatrixChart798", nullptr},
+    {799, 799, "DrawMatrixChart799", nullptr},
+    {800, 800, "DrawMatrixChart800", nullptr},
+    {801, 801, "DrawMatrixChart801", nullptr},
+    {802, 802, "DrawMatrixChart802", nullptr},
+    {803, 812, nullptr, nullptr},
+    // Step charts.
+    {813, 813, "DrawStepChart813", nullptr},
+    {814, 814, "DrawStepChart814", nullptr},
+    {815, 815, "DrawStepChart815", nullptr},
+    {816, 816, "DrawStepChart816", nullptr},
+    {817, 817, "DrawStepChart817", nullptr},
+    {818, 818, "DrawStepChart818", nullptr},
+    {819, 819, "DrawStepChart819", nullptr},
+    {820, 820, "DrawStepChart820", nullptr},
+    {821, 821, "DrawStepChart821", nullptr},
+    {822, 822, "DrawStepChart822", nullptr},
+    {823, 823, "DrawStepChart823", nullptr},
+    {824, 824, "DrawStepChart824", nullptr},
+    {825, 825, "DrawStepChart825", nullptr},
+    {826, 826, "DrawStepChart826", nullptr},
+    {827, 827, "DrawStepChart827", nullptr},
+    {828, 828, "DrawStepChart828", nullptr},
+    {829, 829, "DrawStepChart829", nullptr},
+    {830, 830, "DrawStepChart830", nullptr},
+    {831, 831, "DrawStepChart831", nullptr},
+    {832, 832, "DrawStepChart832", nullptr},
+    // Segment charts (the "5-Piece" pane).
+    {833, 833, "DrawSegmentChart833", nullptr},
+    {834, 834, "DrawSegmentChart834", nullptr},
+    {835, 835, "DrawSegmentChart835", nullptr},
+    {836, 836, "DrawSegmentChart836", nullptr},
+    {837, 837, "DrawSegmentChart837", nullptr},
+    {838, 838, "DrawSegmentChart838", nullptr},
+    {839, 839, "DrawSegmentChart839", nullptr},
+    {840, 840, "DrawSegmentChart840", nullptr},
+    {841, 841, "DrawSegmentChart841", nullptr},
+    {842, 842, nullptr, nullptr},
+    // Venn charts.
+    {843, 843, "DrawVennChart843", nullptr},
+    {844, 844, "DrawVennChart844", nullptr},
+    {845, 845, "DrawVennChart845", nullptr},
+    {846, 846, "DrawVennChart846", nullptr},
+    {847, 847, "DrawVennChart847", nullptr},
+    {848, 848, "DrawVennChart848", nullptr},
+    {849, 849, "DrawVennChart849", nullptr},
+    {850, 850, "DrawVennChart850", nullptr},
+    {851, 851, "DrawVennChart851", nullptr},
+    {852, 852, nullptr, nullptr},
+    // Pyramid charts.
+    {853, 853, "DrawPyramidChart853", nullptr},
+    {854, 854, "DrawPyramidChart854", nullptr},
+    {855, 855, "DrawPyramidChart855", nullptr},
+    {856, 856, "DrawPyramidChart856", nullptr},
+    {857, 857, "DrawPyramidChart857", nullptr},
+    {858, 858, "DrawPyramidChart858", nullptr},
+    // List charts: one drawer tells the symbol kinds apart by the kind.
+    {859, 859, "DrawNumberListChart", nullptr},
+    {860, 860, "DrawAlphabetListChart", nullptr},
+    {861, 875, "DrawSymbolListChart", nullptr},
+    // Marketing curves.
+    {876, 876, "DrawMarketingCurve876", &CTableObject::DrawMarketingCurve876},
+    {877, 877, "DrawMarketingCurve877", &CTableObject::DrawMarketingCurve877},
+    {878, 878, "DrawMarketingCurve878", &CTableObject::DrawMarketingCurve878},
+    {879, 902, nullptr, nullptr},
+    // Organisation charts: photo cards, text boxes and branch levels.
+    {903, 903, "DrawOrganizationChart903", &CTableObject::DrawOrganizationChart903},
+    {904, 904, "DrawOrganizationChart904", &CTableObject::DrawOrganizationChart904},
+    {905, 905, "DrawOrganizationChart905", &CTableObject::DrawOrganizationChart905},
+    {906, 906, "DrawOrganizationChart906", &CTableObject::DrawOrganizationChart906},
+    {907, 907, "DrawOrganizationChart907", &CTableObject::DrawOrganizationChart907},
+    {908, 908, "DrawOrganizationChart908", &CTableObject::DrawOrganizationChart908},
+    {909, 909, "DrawOrganizationChart909", &CTableObject::DrawOrganizationChart909},
+    {910, 910, "DrawOrganizationChart910", &CTableObject::DrawOrganizationChart910},
+    {911, 911, "DrawOrganizationChart911", &CTableObject::DrawOrganizationChart911},
+    {912, 912, "DrawOrganizationChart912", &CTableObject::DrawOrganizationChart912},
+    {913, 913, "DrawOrganizationChart913", &CTableObject::DrawOrganizationChart913},
+    {914, 914, "DrawOrganizationChart914", &CTableObject::DrawOrganizationChart914},
+    {915, 915, "DrawOrganizationChart915", &CTableObject::DrawOrganizationChart915},
+    {916, 916, "DrawOrganizationChart916", &CTableObject::DrawOrganizationChart916},
+    {917, 917, "DrawOrganizationChart917", &CTableObject::DrawOrganizationChart917},
+    {918, 918, "DrawOrganizationChart918", &CTableObject::DrawOrganizationChart918},
+    {919, 919, "DrawOrganizationChart919", &CTableObject::DrawOrganizationChart919},
+    {920, 920, "DrawOrganizationChart920", &CTableObject::DrawOrganizationChart920},
+};
+
+static constexpr ChartKindRow kChartShapeRows[] = {
+    // The rectangular prism drawn by the single-node matrix drawer, below the title band.
+    {924, 924, "DrawMatrixChart801", nullptr, 801},
+    // 3D solids.
+    {925, 925, "Draw3DShape925", nullptr},
+    {926, 926, "Draw3DShape926", nullptr},
+    {927, 927, "Draw3DShape927", nullptr},
+    {928, 928, "Draw3DShape928", nullptr},
+    {929, 929, "Draw3DShape929", nullptr},
+    {930, 930, "Draw3DShape930", nullptr},
+    {931, 931, "Draw3DShape931", nullptr},
+    {932, 932, "Draw3DShape932", nullptr},
+    {933, 933, "Draw3DShape933", nullptr},
+    {934, 934, "Draw3DShape934", nullptr},
+    {935, 935, "Draw3DShape935", nullptr},
+    {936, 936, "Draw3DShape936", nullptr},
+    {937, 937, "Draw3DShape937", nullptr},
+    {938, 938, "Draw3DShape938", nullptr},
+    {939, 939, "Draw3DShape939", nullptr},
+    {940, 940, "Draw3DShape940", nullptr},
+    {941, 941, "Draw3DShape941", nullptr},
+    {942, 956, nullptr, nullptr},
+    // 2D shapes: one drawer tells the 24 kinds apart by the kind.
+    {957, 980, "Draw2DShape", nullptr},
+};
+
+// Each map's rows run through its kinds in order, without a hole or an overlap.
+template <size_t N>
+constexpr bool CoversInOrder(const ChartKindRow (&rows)[N], int32_t first, int32_t last)
+{
+    int32_t next = first;
+    for (const ChartKindRow& r : rows) {
+        if (r.first != next || r.last < r.first)
+            return false;
+        next = r.last + 1;
+    }
+    return next == last + 1;
+}
+static_assert(CoversInOrder(kMarketingChartRows, kFirstMarketingChartKind, kLastMarketingChartKind));
+static_assert(CoversInOrder(kChartShapeRows, kFirstChartShapeKind, kLastChartShapeKind));
+
+template <size_t N>
+const ChartKindRow* RowOf(const ChartKindRow (&rows)[N], int32_t kind)
+{
+    for (const ChartKindRow& r : rows)
+        if (kind >= r.first && kind <= r.last)
+            return &r;
+    return nullptr;
+}
+
+// The drawer of every kind, indexed by kind minus the map's first kind.
+template <size_t Count, size_t N>
+constexpr std::array<ChartDrawer, Count> DrawersOf(const ChartKindRow (&rows)[N], int32_t first)
+{
+    std::array<ChartDrawer, Count> drawers{};
+    for (const ChartKindRow& r : rows)
+        for (int32_t k = r.first; k <= r.last; ++k) {
+            ChartDrawer d = r.drawer;
+            if (r.sameAs != 0)
+                for (const ChartKindRow& m : kMarketingChartRows)
+                    if (r.sameAs >= m.first && r.sameAs <= m.last)
+                        d = m.drawer;
+            drawers[size_t(k - first)] = d;
+        }
+    return drawers;
+}
+
+constexpr auto kMarketingChartDrawers =
+    DrawersOf<kLastMarketingChartKind - kFirstMarketingChartKind + 1>(kMarketingChartRows, kFirstMarketingChartKind);
+constexpr auto kChartShapeDrawers =
+    DrawersOf<kLastChartShapeKind - kFirstChartShapeKind + 1>(kChartShapeRows, kFirstChartShapeKind);
+static_assert(kMarketingChartDrawers.size() == 168 && kChartShapeDrawers.size() == 57);
+
+} // namespace
+
+std::span<const ChartKindRow> MarketingChartRows() { return kMarketingChartRows; }
+std::span<const ChartKindRow> ChartShapeRows() { return kChartShapeRows; }
+const ChartKindRow* MarketingChartRowOf(int32_t kind) { return RowOf(kMarketingChartRows, kind); }
+const ChartKindRow* ChartShapeRowOf(int32_t kind) { return RowOf(kChartShapeRows, kind); }
+
+ChartDrawer MarketingChartDrawerOf(int32_t kind)
+{
+    if (kind < kFirstMarketingChartKind || kind > kLastMarketingChartKind)
+        return nullptr;
+    return kMarketingChartDrawers[size_t(kind - kFirstMarketingChartKind)];
+}
+
+ChartDrawer ChartShapeDrawerOf(int32_t kind)
+{
+    if (kind < kFirstChartShapeKind || kind > kLastChartShapeKind)
+        return nullptr;
+    return kChartShapeDrawers[size_t(kind - kFirstChartShapeKind)];
+}
+
+void CTableObject::DrawMarketingChart(Gdiplus::Graphics* pGraphics)
+{
+    if (const ChartDrawer drawer = MarketingChartDrawerOf(m_nTableKind); drawer && pGraphics)
+        (this->*drawer)(pGraphics);
+}
+
+void CTableObject::DrawChartShape(Gdiplus::Graphics* pGraphics)
+{
+    if (const ChartDrawer drawer = ChartShapeDrawerOf(m_nTableKind); drawer && pGraphics)
+        (this->*drawer)(pGraphics);
+}

@@ -1,0 +1,152 @@
+// The business charts built so far and one kind of every dispatch gap, each placed from the
+// library pane at its default size and painted on white paper, probed where the worked layouts
+// put fill, photo, outline or nothing. Set ZELTO_GALLERY_PNG to a file name to get the sheet.
+#include "tests/table/ChartFixture.h"
+
+#include "core/AppFolder.h"
+#include "support/PixelAt.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using Gdiplus::ARGB;
+
+namespace {
+
+constexpr int kMargin = 10;
+constexpr int kCellWidth = 300 + 2 * kMargin;
+constexpr int kCellHeight = 160 + 2 * kMargin;
+
+// Colours of the placed charts: the empty cells' fill 0xE8D68E of the curves, the cards' box
+// fill 0xF7EEE8, the first band colour 0xFFEA9E of the branch items, and the default head
+// picture's face (120, 134, 150). kInk: anything but paper (a gradient).
+constexpr ARGB kSlice = 0xFF8ED6E8;
+constexpr ARGB kCard = 0xFFE8EEF7;
+constexpr ARGB kBand = 0xFF9EEAFF;
+constexpr ARGB kInk = 0;
+constexpr ARGB kHead = 0xFF788696;
+constexpr ARGB kPaper = charts::kPaper;
+
+struct Probe {
+    int x, y;
+    ARGB color;
+};
+struct GalleryKind {
+    int32_t kind;
+    std::vector<Probe> probes;
+};
+
+// Probes in the object's own coordinates, worked out from each layout at its pane size.
+const std::vector<GalleryKind>& Gallery()
+{
+    static const std::vector<GalleryKind> kinds = {
+        // 300 x 160, u = 60: the plateau from 120 to 240 at the top; above the rising curve near
+        // the left edge is paper; slice 3 under the peak and slice 4 near the baseline are filled.
+        {876, {{170, 100, kSlice}, {290, 150, kSlice}, {10, 10, kPaper}, {50, 100, kPaper}}},
+        // W' 280, H' 130, u = 56: slices under the curve, the label band under the baseline empty.
+        {877, {{150, 100, kSlice}, {150, 145, kPaper}, {10, 10, kPaper}}},
+        // u = 280 / 6: the plateau from 163 to 210, the end at (280, 32.5) above the baseline.
+        {878, {{100, 100, kSlice}, {270, 100, kSlice}, {270, 15, kPaper}, {150, 145, kPaper}}},
+        // 185 x 70: the photo square (8, 8, 54, 54), the head's face at (35, 28) of it; the
+        // picture's transparent corner shows the box.
+        {903, {{35, 28, kHead}, {11, 11, kCard}, {175, 63, kCard}}},
+        {904, {{35, 28, kHead}, {11, 11, kCard}, {175, 63, kCard}}},
+        // 120 x 150: the photo (30, 10, 60, 80), its face at (60, 40).
+        {905, {{60, 40, kHead}, {5, 5, kCard}}},
+        // The photo (24, 52.5, 72, 82.5) under the name band, its face at (60, 83).
+        {906, {{60, 83, kHead}, {5, 140, kCard}}},
+        // The rounded boxes leave their very corners to the paper.
+        {907, {{35, 28, kHead}, {1, 1, kPaper}, {175, 63, kCard}}},
+        {908, {{35, 28, kHead}, {1, 1, kPaper}, {184, 69, kPaper}}},
+        // The photo (30, 3, 60, 84), its face at (60, 34).
+        {909, {{60, 34, kHead}, {1, 1, kPaper}, {5, 20, kCard}}},
+        {910, {{60, 83, kHead}, {0, 149, kPaper}}},
+        // The photo (5, 42.5, 102.5, 102.5) under the header band, its face at (56, 81).
+        {911, {{56, 81, kHead}, {1, 1, kPaper}, {100, 20, kCard}}},
+        // 100 x 55 text boxes in a band gradient; the rounded box and the ellipse leave corners.
+        {912, {{50, 27, kInk}, {3, 3, kInk}}},
+        {913, {{50, 27, kInk}, {0, 0, kPaper}}},
+        {914, {{50, 27, kInk}, {5, 5, kPaper}}},
+        // Three rows, h0 = 18. 915: cy = 9.2, 27.5, 45.8; the middle box (50, 23, 50, 9) and the
+        // gap to the next one, whose top is at 41.
+        {915, {{75, 27, kBand}, {75, 36, kPaper}, {25, 5, kPaper}}},
+        // 916: b = 25, circles of 18 centred at 12.5, 50 and 87.5 on the bottom edge.
+        {916, {{50, 46, kBand}, {13, 46, kBand}, {5, 5, kPaper}, {31, 46, kPaper}}},
+        // 917: circles (50, cy - 4.5, 9, 9); nothing right of them.
+        {917, {{54, 27, kBand}, {80, 27, kPaper}}},
+        // One row, h0 = 40. 918: the one box is the whole body (b = W, T = 0).
+        {918, {{50, 20, kBand}, {3, 3, kBand}}},
+        // 919: e = 30, the box (33, 34, 66, 30) reaches below the body; 920 (0, 34, 26, 30).
+        {919, {{60, 37, kBand}, {15, 20, kPaper}, {60, 20, kPaper}}},
+        {920, {{13, 37, kBand}, {13, 20, kPaper}}},
+    };
+    return kinds;
+}
+
+std::vector<int32_t> GalleryKinds()
+{
+    std::vector<int32_t> kinds;
+    for (int32_t k = 876; k <= 878; ++k)
+        kinds.push_back(k);
+    for (int32_t k = 903; k <= 920; ++k)
+        kinds.push_back(k);
+    for (int32_t gap : {771, 803, 842, 852, 879, 942})
+        kinds.push_back(gap);
+    return kinds;
+}
+
+void WriteSheet(const std::vector<std::unique_ptr<Gdiplus::Bitmap>>& cells, int columns)
+{
+    const char* file = std::getenv("ZELTO_GALLERY_PNG");
+    if (!file || cells.empty())
+        return;
+    int w = 1, h = 1;
+    for (const auto& cell : cells) {
+        w = std::max(w, int(cell->GetWidth()));
+        h = std::max(h, int(cell->GetHeight()));
+    }
+    const int rows = int((cells.size() + size_t(columns) - 1) / size_t(columns));
+    Gdiplus::Bitmap sheet(columns * w, rows * h);
+    Gdiplus::Graphics g(&sheet);
+    g.Clear(Gdiplus::Color(kPaper));
+    for (size_t i = 0; i < cells.size(); ++i)
+        g.DrawImage(cells[i].get(), int(i % size_t(columns)) * w, int(i / size_t(columns)) * h);
+    const QFileInfo info(QString::fromLocal8Bit(file));
+    CLSID png;
+    Gdiplus::GetEncoderClsid(QStringLiteral("image/png"), &png);
+    sheet.Save(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-charts.") + info.suffix(),
+               &png);
+}
+
+} // namespace
+
+TEST(BusinessChartGallery, EveryKindAtItsPaneSize)
+{
+    QTemporaryDir user;
+    InitAppFolders(QStringLiteral(ZELTO_RESOURCE_DATA), user.path());
+    std::vector<std::unique_ptr<Gdiplus::Bitmap>> cells;
+    for (int32_t kind : GalleryKinds()) {
+        auto t = charts::Placed(kind, kMargin, kMargin);
+        cells.push_back(charts::Paint(*t, kCellWidth, kCellHeight));
+        const Gdiplus::Bitmap& cell = *cells.back();
+        const bool gap = kind == 771 || kind == 803 || kind == 842 || kind == 852 || kind == 879 || kind == 942;
+        EXPECT_NE(charts::HasInk(cell), gap) << kind;
+        for (const GalleryKind& g : Gallery())
+            if (g.kind == kind)
+                for (const Probe& p : g.probes) {
+                    const ARGB got = PixelAt(cell, kMargin + p.x, kMargin + p.y);
+                    if (p.color == kInk)
+                        EXPECT_NE(got, kPaper) << "kind " << kind << " at " << p.x << "," << p.y;
+                    else
+                        EXPECT_EQ(got, p.color) << "kind " << kind << " at " << p.x << "," << p.y << std::hex << " got "
+                                            << got;
+                }
+    }
+    WriteSheet(cells, 6);
+    InitAppFolders();
+}
