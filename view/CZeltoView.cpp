@@ -87,6 +87,8 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnToggleWindingFill>(33663),
     CommandEntry<&CZeltoView::OnInsertImage>(IDC_INSERTIMAGE),
     CommandEntry<&CZeltoView::OnBarcode>(IDC_BARCODE),
+    CommandEntry<&CZeltoView::OnImageTrace>(34090),
+    UpdateEntry<&CZeltoView::OnUpdateImageEffect>(34090),
 };
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
 

@@ -352,6 +352,11 @@ public:
     // Barcode: asks for an EAN-13 code or a QR text and a file, writes the picture there and
     // places it at the screen point (400, 300) (CZeltoViewBarcode.cpp).
     void OnBarcode();
+    // Trace into Curves (34090): the trace dialog, then a thresholded copy of the current
+    // bitmap image traced into curves over it, recorded as one creation step.
+    void OnImageTrace();
+    // Enabled exactly when the current object is an image holding a bitmap picture.
+    void OnUpdateImageEffect(CCmdUI* pCmdUI);
     // The EAN-13 tables and digits of the last Barcode run.
     EanSymbol m_eanSymbol;
     // After a document has been read: every bitmap image of the page takes its recorded
