@@ -1,6 +1,7 @@
 #include "platform/gdi/CDC.h"
 
 #include "platform/gdi/LineDDA.h"
+#include "platform/gdi/PainterClipEpoch.h"
 #include "platform/gdi/PaperSize.h"
 
 #include <QBitmap>
@@ -254,6 +255,7 @@ void CDC::ApplyClip()
         m_pPainter->setClipRegion(m_state.clip);
     else
         m_pPainter->setClipping(false);
+    PainterClipEpoch::Step();
     m_pPainter->setWorldTransform(world);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/gdiplus/Graphics.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/PainterClipEpoch.h"
 #include "platform/gdiplus/Brush.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/GlyphImageCache.h"
@@ -142,6 +143,7 @@ Graphics::~Graphics()
         delete m_painter;
     } else if (m_restorePainter) {
         m_painter->restore();
+        PainterClipEpoch::Step();
     }
 }
 
@@ -338,6 +340,7 @@ Status Graphics::Restore(GraphicsState state)
         m_clipInfinite = s.clipInfinite;
         m_clip = s.clip;
         m_effectiveClipValid = false;
+        m_appliedClipValid = false;
         m_smoothing = s.smoothing;
         m_textHint = s.textHint;
         m_interpolation = s.interpolation;
@@ -374,6 +377,7 @@ Status Graphics::CombineClip(bool otherInfinite, const QPainterPath& deviceArea,
     // The area keeps its path's fill rule: an alternate path with a hole clips out the hole.
     Region::Combine(m_clipInfinite, m_clip, otherInfinite, deviceArea, mode);
     m_effectiveClipValid = false;
+    m_appliedClipValid = false;
     RecordState(QStringLiteral("SetClip"), mode);
     return Ok;
 }
@@ -419,6 +423,7 @@ Status Graphics::ResetClip()
     m_clipInfinite = true;
     m_clip = QPainterPath();
     m_effectiveClipValid = false;
+    m_appliedClipValid = false;
     RecordState(QStringLiteral("ResetClip"));
     return Ok;
 }
@@ -431,6 +436,7 @@ Status Graphics::TranslateClip(REAL dx, REAL dy)
     const QPointF d = t.map(QPointF(dx, dy)) - t.map(QPointF(0, 0));
     m_clip.translate(d);
     m_effectiveClipValid = false;
+    m_appliedClipValid = false;
     RecordState(QStringLiteral("TranslateClip"));
     return Ok;
 }
@@ -556,11 +562,17 @@ bool Graphics::Prepare(bool antialias) const
     const QTransform w2d = WorldToDevice() * shift;
     if (!w2d.isInvertible())
         return false;
-    m_painter->setTransform(QTransform());
-    if (inf)
-        m_painter->setClipping(false);
-    else
-        m_painter->setClipPath(shift.map(clip), Qt::ReplaceClip);
+    // The clip goes to the painter only when it differs from what this Graphics last set there.
+    if (!m_appliedClipValid || m_appliedClipEpoch != PainterClipEpoch::Current() || m_appliedClipShift != shift) {
+        m_painter->setTransform(QTransform());
+        if (inf)
+            m_painter->setClipping(false);
+        else
+            m_painter->setClipPath(shift.map(clip), Qt::ReplaceClip);
+        m_appliedClipEpoch = PainterClipEpoch::Step();
+        m_appliedClipShift = shift;
+        m_appliedClipValid = true;
+    }
     m_painter->setTransform(w2d);
     m_painter->setRenderHint(QPainter::Antialiasing, antialias);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, m_interpolation != InterpolationModeNearestNeighbor);
@@ -1072,6 +1084,7 @@ void Graphics::ClipToLayout(const TextLayout& layout) const
     if (layout.Clips()) {
         const RectF c = layout.ClipRect();
         m_painter->setClipRect(QRectF(c.X, c.Y, c.Width, c.Height), Qt::IntersectClip);
+        m_appliedClipValid = false;
     }
 }
 

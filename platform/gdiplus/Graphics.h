@@ -310,6 +310,10 @@ private:
     mutable bool m_effectiveClipValid = false;
     mutable bool m_effectiveClipInfinite = true;
     mutable QPainterPath m_effectiveClip;
+    // What Prepare last set on the painter: its clip is applied again only when this changes.
+    mutable bool m_appliedClipValid = false;
+    mutable uint64_t m_appliedClipEpoch = 0;
+    mutable QTransform m_appliedClipShift;
     SmoothingMode m_smoothing = SmoothingModeNone;
     TextRenderingHint m_textHint = TextRenderingHintSystemDefault;
     InterpolationMode m_interpolation = InterpolationModeBilinear;

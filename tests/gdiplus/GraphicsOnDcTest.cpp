@@ -1,4 +1,5 @@
 #include "platform/gdi/CDC.h"
+#include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+#include <memory>
 
 using namespace Gdiplus;
 
@@ -91,4 +94,59 @@ TEST(GraphicsOnDc, DcClipStaysAndNothingLeaksToTheNextGraphics)
     EXPECT_EQ(img.pixel(10, 35), kBlue);
     EXPECT_EQ(img.pixel(39, 35), kBlue);
     EXPECT_EQ(img.pixel(45, 35), kWhite);
+}
+
+// The painter's clip is set again only when it changed; each of these changes between two fills
+// must still reach the second fill.
+TEST(GraphicsOnDc, EveryClipChangeBetweenFillsReachesThePainter)
+{
+    struct Case {
+        const char* name;
+        void (*between)(CDC& dc, Graphics& first, std::unique_ptr<Graphics>& second);
+        int clippedRight; // first device column the second fill must leave white
+    };
+    static const Case cases[] = {
+        {"own clip narrowed", [](CDC&, Graphics& g, std::unique_ptr<Graphics>&) { g.SetClip(RectF(0, 0, 30, 100)); }, 30},
+        {"own clip reset", [](CDC&, Graphics& g, std::unique_ptr<Graphics>&) { g.ResetClip(); }, 100},
+        {"another Graphics on the same painter",
+         [](CDC& dc, Graphics&, std::unique_ptr<Graphics>& other) {
+             other = std::make_unique<Graphics>(&dc);
+             other->SetClip(RectF(0, 0, 10, 100));
+             SolidBrush green{Color(0xFF00FF00)};
+             other->FillRectangle(&green, 0.0f, 90.0f, 5.0f, 5.0f);
+         },
+         60},
+        {"text laid in a clipping box",
+         [](CDC&, Graphics& g, std::unique_ptr<Graphics>&) {
+             Font font(QStringLiteral("Arial"), 8.0f, FontStyleRegular, UnitPixel);
+             SolidBrush black{Color(0xFF000000)};
+             g.SetSmoothingMode(SmoothingModeAntiAlias); // the fill after it then shares the text's pixel grid
+             g.DrawString(u"x", 1, &font, RectF(0, 80, 20, 15), nullptr, &black);
+         },
+         60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+        img.fill(kWhite);
+        CDC dc;
+        ASSERT_TRUE(dc.AttachImage(&img));
+        {
+            Graphics g(&dc);
+            std::unique_ptr<Graphics> other; // ends before g, as painter states nest
+            g.SetClip(RectF(0, 0, 60, 100));
+            SolidBrush red{Color(kRed)};
+            g.FillRectangle(&red, 0.0f, 0.0f, 100.0f, 20.0f);
+            c.between(dc, g, other);
+            SolidBrush blue{Color(kBlue)};
+            g.FillRectangle(&blue, 0.0f, 40.0f, 100.0f, 20.0f);
+        }
+        dc.EndPainting();
+        EXPECT_EQ(img.pixel(59, 10), kRed);
+        EXPECT_EQ(img.pixel(61, 10), kWhite);
+        EXPECT_EQ(img.pixel(c.clippedRight - 1, 50), kBlue);
+        if (c.clippedRight < 100) {
+            EXPECT_EQ(img.pixel(c.clippedRight + 1, 50), kWhite);
+        }
+    }
 }
