@@ -3,6 +3,7 @@
 #include "curves/CCurveObject.h"
 
 #include "core/FloatToInt.h"
+#include "core/ReflectionFade.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Matrix.h"
@@ -30,20 +31,6 @@ constexpr ShadowShift kShadowShifts[] = {{1, 1, 1}, {2, -1, -1}, {3, -1, 1}, {4,
 
 // Most soft-shadow rings, whatever offsets a file gives.
 constexpr int32_t kMaxShadowSteps = 1000;
-
-// The reflection's gap below the curve by effect style.
-int32_t ReflectionGap(int32_t style)
-{
-    if (style >= 4 && style <= 6)
-        return 4;
-    if (style >= 7 && style <= 9)
-        return 6;
-    return 2;
-}
-
-constexpr float kFadeFactors[4] = {0.0f, 0.5f, 1.0f, 1.0f};
-constexpr float kShortFade[4] = {0.0f, 0.125f, 0.35f, 1.0f};
-constexpr float kLongFade[4] = {0.0f, 0.25f, 0.55f, 1.0f};
 
 ARGB WithAlpha(BYTE alpha, COLORREF c) { return Color::FromCOLORREF(c, alpha).GetValue(); }
 
@@ -159,10 +146,6 @@ void CCurveObject::DrawReflection(Graphics& graphics)
     }
     Gdiplus::LinearGradientBrush brush(fade, tint, Color(0x00FFFFFFu), Gdiplus::LinearGradientModeVertical);
     brush.SetWrapMode(Gdiplus::WrapModeTile);
-    const int32_t style = m_nEffectStyle;
-    if (style == 1 || style == 4 || style == 7)
-        brush.SetBlend(kFadeFactors, kShortFade, 4);
-    else if (style == 2 || style == 5 || style == 8)
-        brush.SetBlend(kFadeFactors, kLongFade, 4);
+    SetReflectionFade(brush, m_nEffectStyle);
     graphics.FillPath(&brush, &flipped);
 }

@@ -240,15 +240,6 @@ static constexpr StoredFieldLimit kCurveLimits[] = {
     Sizes(3412, 2, kInt),           // m_nRepeatOffsetX, m_nRepeatOffsetY
 };
 
-// A stored point coordinate that no outline can be built from reads as the nearest one that
-// it can.
-float StoredCoordinate(float v)
-{
-    if (std::isnan(v))
-        return 0.0f;
-    return std::clamp(v, float(-StoredRange::kCoordinate), float(StoredRange::kCoordinate));
-}
-
 }
 
 namespace CurveRecord {
@@ -261,12 +252,8 @@ void Write(const CCurveObject& curve, RecordWriter& record, RecordWriter& points
     MapCurveRecord(out, curve);
     const int32_t n = curve.m_pPoints ? std::max(0, curve.m_nPoints) : 0;
     out.Int(kPointCountOffset, n);
-    for (int32_t i = 0; i < n; ++i) {
-        points.AppendFloat(curve.m_pPoints[i].X);
-        points.AppendFloat(curve.m_pPoints[i].Y);
-        points.AppendUInt8(curve.m_pTypes ? curve.m_pTypes[i] : kNoPointType);
-        points.AppendZeros(3);
-    }
+    for (int32_t i = 0; i < n; ++i)
+        AppendPointEntry(points, curve.m_pPoints[i], curve.m_pTypes ? curve.m_pTypes[i] : kNoPointType);
 }
 
 bool Read(const RecordView& record, RecordReader& following, CCurveObject& curve, QString& error)
@@ -283,24 +270,10 @@ bool Read(const RecordView& record, RecordReader& following, CCurveObject& curve
     }
     curve.m_ptPerspective[0] = Gdiplus::PointF(float(curve.m_ptRotateCenter.x), float(curve.m_ptRotateCenter.y));
     const int32_t n = record.Int32(kPointCountOffset);
-    if (n < 0 || qsizetype(n) > following.Remaining() / kPointEntrySize) {
-        error = QString("the curve names %1 points where the file holds at most %2")
-                    .arg(n)
-                    .arg(following.Remaining() / kPointEntrySize);
+    std::vector<Gdiplus::PointF> points;
+    std::vector<BYTE> types;
+    if (!ReadPointEntries(following, n, "curve", &ClampStoredCoordinate, points, types, error))
         return false;
-    }
-    std::vector<Gdiplus::PointF> points(static_cast<size_t>(n));
-    std::vector<BYTE> types(static_cast<size_t>(n));
-    for (int32_t i = 0; i < n; ++i) {
-        float x = 0.0f, y = 0.0f;
-        uint8_t type = 0;
-        if (!following.ReadFloat(x) || !following.ReadFloat(y) || !following.ReadUInt8(type) || !following.Skip(3)) {
-            error = QString("the file ends inside point %1 of a curve").arg(i);
-            return false;
-        }
-        points[size_t(i)] = Gdiplus::PointF(StoredCoordinate(x), StoredCoordinate(y));
-        types[size_t(i)] = type;
-    }
     // Every stored point keeps its type byte, whatever the kind.
     curve.SetPointsAndTypes(n, points.data(), n > 0 ? types.data() : nullptr);
     return true;

@@ -6,6 +6,7 @@
 #include "document/CurveRecord.h"
 #include "document/ImageRecord.h"
 #include "document/ShapeRecord.h"
+#include "document/SymbolRecord.h"
 #include "core/CDiagramObject.h"
 #include "platform/io/PathUtil.h"
 #include "document/TableRecord.h"
@@ -32,6 +33,8 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
     static const ObjectRecordCodec kTextArt{TextArtRecord::kTag,       TextArtRecord::kSize,
                                             &TextArtRecord::WriteObject, &TextArtRecord::ReadObject,
                                             nullptr,                     TextArtRecord::FieldLimits()};
+    static const ObjectRecordCodec kSymbol{SymbolRecord::kTag,       SymbolRecord::kSize, &SymbolRecord::WriteObject,
+                                           &SymbolRecord::ReadObject, nullptr,             SymbolRecord::FieldLimits()};
     static const ObjectRecordCodec kConnector{ConnectorRecord::kTag,        ConnectorRecord::kSize,
                                               &ConnectorRecord::WriteObject, &ConnectorRecord::ReadObject,
                                               &ConnectorRecord::AfterPlaced, ConnectorRecord::FieldLimits()};
@@ -50,6 +53,8 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
         return &kChart;
     case TableRecord::kTag:
         return &kTable;
+    case SymbolRecord::kTag:
+        return &kSymbol;
     case TextArtRecord::kTag:
         return &kTextArt;
     case ConnectorRecord::kTag:

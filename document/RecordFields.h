@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // Writes each mapped field into the record.
 struct RecordOut {
@@ -98,3 +99,43 @@ struct RecordIn {
     }
 };
 
+
+// The point entries some records are followed by: x, y, the type byte and three zero bytes.
+inline constexpr qsizetype kPointEntrySize = 12;
+
+inline void AppendPointEntry(RecordWriter& out, const Gdiplus::PointF& p, BYTE type)
+{
+    out.AppendFloat(p.X);
+    out.AppendFloat(p.Y);
+    out.AppendUInt8(type);
+    out.AppendZeros(3);
+}
+
+// Reads `n` point entries of a `kind` ("curve", "symbol") with each coordinate passed through
+// `coordinate`; false (with `error`) when n is negative, more than the bytes left hold, or the
+// file ends inside an entry.
+template <class Coordinate>
+bool ReadPointEntries(RecordReader& in, int32_t n, const char* kind, Coordinate coordinate,
+                      std::vector<Gdiplus::PointF>& points, std::vector<BYTE>& types, QString& error)
+{
+    if (n < 0 || qsizetype(n) > in.Remaining() / kPointEntrySize) {
+        error = QString("the %1 names %2 points where the file holds at most %3")
+                    .arg(QLatin1String(kind))
+                    .arg(n)
+                    .arg(in.Remaining() / kPointEntrySize);
+        return false;
+    }
+    points.assign(size_t(n), Gdiplus::PointF());
+    types.assign(size_t(n), 0);
+    for (int32_t i = 0; i < n; ++i) {
+        float x = 0.0f, y = 0.0f;
+        uint8_t type = 0;
+        if (!in.ReadFloat(x) || !in.ReadFloat(y) || !in.ReadUInt8(type) || !in.Skip(3)) {
+            error = QString("the file ends inside point %1 of a %2").arg(i).arg(QLatin1String(kind));
+            return false;
+        }
+        points[size_t(i)] = Gdiplus::PointF(coordinate(x), coordinate(y));
+        types[size_t(i)] = type;
+    }
+    return true;
+}

@@ -64,6 +64,17 @@ constexpr StoredFieldLimit Fractions(int32_t offset, int32_t words) { return {of
 
 } // namespace StoredRange
 
+// A stored outline point coordinate as the nearest one an outline can be built from: within
+// the coordinate range, NaN as 0.
+inline float ClampStoredCoordinate(float v)
+{
+    if (v != v)
+        return 0.0f;
+    return v < float(-StoredRange::kCoordinate) ? float(-StoredRange::kCoordinate)
+         : v > float(StoredRange::kCoordinate)  ? float(StoredRange::kCoordinate)
+                                                 : v;
+}
+
 // Clamps every field `limits` lists in `record` into its range: a value above or below goes to
 // the nearer end, NaN to 0 (or the end nearer 0). Rows beyond the record are skipped. Returns
 // how many words changed.

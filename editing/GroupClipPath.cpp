@@ -6,9 +6,6 @@
 #include "platform/gdiplus/Matrix.h"
 #include "platform/mfc/CObList.h"
 
-namespace {
-
-// The clip combine mode of each clip mode; mode 3 and unknown modes set no clip.
 bool ClipCombineMode(int32_t nClipMode, Gdiplus::CombineMode& mode)
 {
     switch (nClipMode) {
@@ -20,8 +17,6 @@ bool ClipCombineMode(int32_t nClipMode, Gdiplus::CombineMode& mode)
     default: return false;
     }
 }
-
-} // namespace
 
 void CollectGroupClipPath(CDiagramObject* pObject, const CString& groupId, Gdiplus::GraphicsPath* pPath,
                           int32_t* pKind, int32_t* pLeft, int32_t* pTop)

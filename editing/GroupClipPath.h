@@ -19,6 +19,10 @@ class Graphics;
 void CollectGroupClipPath(CDiagramObject* pObject, const CString& groupId, Gdiplus::GraphicsPath* pPath,
                           int32_t* pKind, int32_t* pLeft, int32_t* pTop);
 
+// The clip combine mode of a clip mode: 0 replace, 1 intersect, 2 union, 4 and 5 exclude;
+// false (no clip) for mode 3 and unknown modes.
+bool ClipCombineMode(int32_t nClipMode, Gdiplus::CombineMode& mode);
+
 // Clips `graphics` by the group partners' outline (CollectGroupClipPath) with the combine mode
 // of the object's clip mode: 0 replace, 1 intersect, 2 union, 4 and 5 exclude. Nothing without
 // `m_bClipByObject`, for the mask of a replace-mode group, for mode 3 or other modes, and for

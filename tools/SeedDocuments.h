@@ -10,6 +10,7 @@
 #include "connectors/CConnector.h"
 #include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
+#include "libraries/CSymbolObject.h"
 #include "shapes/CDrawObject.h"
 #include "table/CTableObject.h"
 #include "text/CTextArtObject.h"
@@ -270,6 +271,28 @@ inline QByteArray TextArts()
     });
 }
 
+// Symbols: an outline with a Bezier run in 3D mode 1 and a font character with a soft shadow,
+// so the point entries, the face and the extrusion are read.
+inline QByteArray Symbols()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        const Gdiplus::PointF pts[] = {{0, 40}, {20, 0}, {60, 0}, {80, 40}, {40, 60}};
+        const BYTE types[] = {Gdiplus::PathPointTypeStart, Gdiplus::PathPointTypeBezier, Gdiplus::PathPointTypeBezier,
+                              Gdiplus::PathPointTypeBezier, 0x81};
+        auto* outline = new CSymbolObject(pts, types, 5);
+        outline->m_rcBounds.OffsetRect(20, 20);
+        outline->m_n3DMode = 1;
+        outline->m_nPage = page.m_nPageIndex;
+        page.m_objects.AddTail(outline);
+        auto* glyph = new CSymbolObject(CString("Wingdings"), 0x4A);
+        glyph->m_rcBounds = CRect(200, 20, 300, 120);
+        glyph->m_nEffect = 1;
+        glyph->m_nShadowOffsetX = glyph->m_nShadowOffsetY = 4;
+        glyph->m_nPage = page.m_nPageIndex;
+        page.m_objects.AddTail(glyph);
+    });
+}
+
 // Connectors: elbows, one-bend lines, a multi-point route, dimensions and a leader, attached at
 // both ends, at one end and at none, so that the reader looks attached objects up.
 inline QByteArray Connectors()
@@ -297,7 +320,7 @@ inline std::vector<SeedDocument> All()
     return {{"solids.qzp", Solids()}, {"fills.qzp", Fills()}, {"effects.qzp", Effects()}, {"images.qzp", Images()},
             {"tables.qzp", Tables()}, {"texts.qzp", Texts()}, {"curves.qzp", Curves()},
             {"calendars.qzp", Calendars()}, {"charts.qzp", Charts()}, {"textart.qzp", TextArts()},
-            {"connectors.qzp", Connectors()}};
+            {"connectors.qzp", Connectors()}, {"symbols.qzp", Symbols()}};
 }
 
 } // namespace seeds

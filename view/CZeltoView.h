@@ -274,6 +274,20 @@ public:
     // A text art of the armed style, sub-style and effect at the point, current and recorded
     // as one creation step; the tool returns to mode 0.
     BOOL PlaceTextArt(int32_t x, int32_t y);
+    // The symbol tools (CZeltoViewCreateSymbol.cpp), each one creation step of a selected,
+    // current symbol at the page point:
+    // mode 4, the outline of the shared symbol record at its own size (100 x 80 without
+    // extent); the tool stays armed. FALSE when the record holds no outline.
+    BOOL PlaceSymbol(int32_t x, int32_t y);
+    // mode 10, the pending character of the pending face, 100 x 100 (20 x 20 for the face
+    // "Symbol") in the new-object fill colour; back to mode 0.
+    BOOL PlaceFontCharacter(int32_t x, int32_t y);
+    // mode 8, record `m_nPendingSymbolId` of `m_strPendingSymbolFile`; FALSE, with nothing
+    // placed, when the record cannot be read.
+    BOOL InsertSymbolAt(int32_t x, int32_t y);
+    // The outline symbol of the shared symbol record at the page point (100 x 80 without
+    // extent), page, layer and new-object fill colour set; null when the record has no points.
+    CDiagramObject* MakeRecordSymbolAt(int32_t x, int32_t y) const;
     // A grid table of the tool command's design at a page point (negative points become the
     // page corner), 5 x 5 cells unless the design sets its counts; `bAsk` is for the table
     // design dialog, which this build does not have, so the counts stay 5 x 5.
@@ -363,9 +377,10 @@ public:
     // adjustments again, each made current while it does.
     void ReapplyImageAdjustments();
     // Places a file at a screen point: onto the object there that takes a picture as its
-    // texture, else by kind (0 symbol, 1 PNG or GIF, 2 metafile, 3 SVG, 4 BMP or JPEG) as a
-    // new object, one undo step either way. An empty path does nothing.
-    void InsertFileAt(int32_t nKind, const CString& path, CPoint screen);
+    // texture, else by kind (0 symbol record `nSymbolId` of a library file, 1 PNG or GIF,
+    // 2 metafile, 3 SVG, 4 BMP or JPEG) as a new object, one undo step either way. An empty
+    // path, or a symbol record that cannot be read, does nothing.
+    void InsertFileAt(int32_t nKind, const CString& path, CPoint screen, int32_t nSymbolId = 0);
     // The topmost object whose bounds hold the logical point and that a dropped picture fills:
     // an empty picture frame, a shape or curve without fill; null when none.
     CDiagramObject* FindFillTargetAt(int32_t x, int32_t y);

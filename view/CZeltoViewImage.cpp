@@ -2,6 +2,8 @@
 // pictures that fill the object they are dropped on.
 #include "view/CZeltoView.h"
 
+#include "core/LibraryRecordFiles.h"
+
 #include "document/CZeltoDoc.h"
 #include "images/CImageObject.h"
 #include "images/effects/WarpSourceScope.h"
@@ -98,7 +100,7 @@ void CZeltoView::ReapplyImageAdjustments()
     m_pCurrent = previous;
 }
 
-void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen)
+void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen, int32_t nSymbolId)
 {
     if (path.IsEmpty())
         return;
@@ -117,6 +119,15 @@ void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen)
         return;
     }
     switch (nKind) {
+    case 0: {
+        if (ReadSymbolRecord(path, nSymbolId) == 0)
+            return;
+        CDiagramObject* symbol = MakeRecordSymbolAt(p.x, p.y);
+        if (!symbol)
+            return;
+        AddCreatedObject(symbol);
+        break;
+    }
     case 1:
     case 2:
     case 4: {
@@ -135,7 +146,7 @@ void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen)
         break;
     }
     default:
-        // Symbols and SVG drawings are placed by their own importers once those exist.
+        // SVG drawings are placed by their own importer once it exists.
         return;
     }
     ShowObjectStatus();

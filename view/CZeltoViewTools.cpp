@@ -149,8 +149,18 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
         CreateShape(box.left, box.top, box.right, box.bottom);
         return;
     }
+    case 4:
+        PlaceSymbol(p.x, p.y);
+        return;
     case 6:
         PlaceTextFrame(p.x, p.y);
+        return;
+    case 8:
+        // The file is placed, then the press selects what lies under it.
+        InsertSymbolAt(p.x, p.y);
+        break;
+    case 10:
+        PlaceFontCharacter(p.x, p.y);
         return;
     case 12:
         PlaceCalendarTool(p.x, p.y);

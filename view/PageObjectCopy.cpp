@@ -7,6 +7,7 @@
 #include "core/CDiagramObject.h"
 #include "curves/CCurveObject.h"
 #include "images/CImageObject.h"
+#include "libraries/CSymbolObject.h"
 #include "shapes/CDrawObject.h"
 #include "table/CTableObject.h"
 #include "text/CTextArtObject.h"
@@ -45,6 +46,10 @@ CDiagramObject* CopyByKind(const CDiagramObject& object)
     case OBJ_TABLE:
         if (const auto* table = dynamic_cast<const CTableObject*>(&object))
             return new CTableObject(*table);
+        return nullptr;
+    case OBJ_SYMBOL:
+        if (const auto* symbol = dynamic_cast<const CSymbolObject*>(&object))
+            return new CSymbolObject(*symbol);
         return nullptr;
     case OBJ_TEXTART:
         if (const auto* art = dynamic_cast<const CTextArtObject*>(&object))
