@@ -253,14 +253,7 @@ void CConnector::MeasureLabelRect(CDC* pDC)
         Gdiplus::Graphics graphics(pDC);
         graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
         const Gdiplus::FontFamily family(m_strFontFace.ToQString());
-        int32_t style = 0;
-        if (m_bLabelBold)
-            style |= 1;
-        if (m_bLabelItalic)
-            style |= 2;
-        if (m_bLabelUnderline && m_nLabelUnderlineKind != 72)
-            style |= 4;
-        const Gdiplus::Font font(&family, float(m_nFontSize), style, Gdiplus::UnitPixel);
+        const Gdiplus::Font font(&family, float(m_nFontSize), LabelFontStyle(), Gdiplus::UnitPixel);
         Gdiplus::StringFormat format;
         format.SetAlignment(Gdiplus::StringAlignmentCenter);
         const CRect& b = m_rcBounds;

@@ -29,10 +29,57 @@ public:
     CConnector(const CConnector& src);
     ~CConnector() override;
 
-    // Painting: the ends are placed on their objects' borders first.
+    // Painting on a device context: the line by the screen's renderer table, the handles of a
+    // selected connector, then the label. Into a caller's Graphics: the line by the smaller
+    // table of that target, then the label as outlines. Both place the ends on their objects'
+    // borders first and may normalise the stored route, markers and label angle.
     void Draw(CDC* pDC) override;
     void DrawToGraphics(Gdiplus::Graphics* pGraphics) override;
     void DrawContent(CDC* pDC) override;
+    void DrawSelectionHandles(CDC* pDC);
+    // The same three steps on a Graphics the caller made for the device context.
+    void DrawPage(Gdiplus::Graphics& graphics);
+    void PaintContent(Gdiplus::Graphics& graphics);
+    void PaintSelectionHandles(Gdiplus::Graphics& graphics);
+
+    // End markers: codes 1..6 as the pen's caps (before stroking), 7..19 as shapes drawn after
+    // stroking, with the pen left solid.
+    void ApplyArrowCaps(Gdiplus::Pen& pen);
+    void DrawEndMarkers(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+
+    // Line and elbow renderers; several normalise the stored route as they paint.
+    void DrawStraightLine(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawKinkedLine(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawTwoSegmentElbow(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawThreeSegmentElbow(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawHorizontalStartPolyline(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawVerticalStartPolyline(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawRoundedElbow(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawSmallRoundedElbow(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawRoundCornerHorizontalFirst(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawRoundCornerVerticalFirst(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawBezier(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawSimplifiedPolyline(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawRoundedPolyline(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawPolylineOrSpline(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    // Types 103 and 280: a straight line in the look of the library item it was made from.
+    void DrawStyledLine(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    // Flow connectors stroke with a pen of their own; the main pen is not used.
+    void DrawFlow(Gdiplus::Graphics& graphics, Gdiplus::Pen& mainPen);
+    void DrawFlowDecorations(Gdiplus::Graphics& graphics);
+    // The families whose own renderers are not here yet: their hit-test outline, stroked with
+    // the caps and shape markers.
+    void DrawRouteOutline(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+
+    // Labels: on the device context (rotated with the first segment, stereotype words), and
+    // into a caller's Graphics as glyph outlines (a white box behind dimension texts).
+    void DrawLabel(CDC* pDC);
+    void PaintLabel(Gdiplus::Graphics& graphics);
+    void DrawLabelToGraphics(Gdiplus::Graphics* pGraphics);
+    // The angle of the first route segment in degrees (-90 for an upright one).
+    float FirstSegmentAngle() const;
+    // The label font's style bits: 1 bold, 2 italic, 4 underline (not for underline kind 72).
+    int32_t LabelFontStyle() const;
 
     // Bounds: the rectangle of the route points (65535, 65535, 0, 0) without points.
     void RecomputeBounds();
@@ -106,6 +153,11 @@ public:
     // Label box: from the bounds, or fitted to the label text measured on `pDC`.
     void UpdateLabelRect();
     void MeasureLabelRect(CDC* pDC);
+    // Label texts: the angle between the legs (returned, written with two decimals), and the
+    // measured length of the dimension types 120..132 in the page's unit; the labels of every
+    // other type are the user's and stay.
+    float UpdateAngleText();
+    void UpdateMeasureText();
 
     // Dragging by the offset since the previous move: the selected point or segment by type,
     // then a free end may attach (and straight lines straighten).

@@ -3,6 +3,7 @@
 // with its label, the arrowhead caps and the Bezier tool's handles.
 #include "curves/CCurveObject.h"
 
+#include "core/ArrowCaps.h"
 #include "core/FloatToInt.h"
 #include "platform/gdiplus/AdjustableArrowCap.h"
 #include "platform/gdiplus/Font.h"
@@ -282,44 +283,15 @@ float CCurveObject::MeasureCurveAngle() const
 
 void CCurveObject::ApplyArrowheads(Pen& pen) const
 {
-    Gdiplus::AdjustableArrowCap cap(8.0f, 4.0f, TRUE);
     auto fit = [&](bool start, int32_t style, int32_t w, int32_t h) {
-        auto place = [&] { start ? pen.SetCustomStartCap(&cap) : pen.SetCustomEndCap(&cap); };
-        cap.SetMiddleInset(0.0f);
-        cap.SetFillState(TRUE);
-        switch (style) {
-        case 1:
-            cap.SetWidth(0.0f);
-            cap.SetHeight(0.0f);
-            place();
-            break;
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-            cap.SetWidth(float(w));
-            cap.SetHeight(float(h));
-            cap.SetFillState(style != 3);
-            if (style == 4)
-                cap.SetMiddleInset(start ? float(h / 3) : float(w / 3));
-            else if (style == 5)
-                cap.SetMiddleInset(start ? -float(h / 2) : -(float(w) * 0.5f));
-            place();
-            break;
-        case 6:
-            cap.SetWidth(float(w));
-            cap.SetHeight(float(h));
-            start ? pen.SetStartCap(Gdiplus::LineCapRoundAnchor) : pen.SetEndCap(Gdiplus::LineCapRoundAnchor);
-            break;
-        case 7:
-        case 8:
-        case 9:
-            cap.SetWidth(0.0f);
-            cap.SetHeight(0.0f);
-            start ? pen.SetStartCap(Gdiplus::LineCapCustom) : pen.SetEndCap(Gdiplus::LineCapCustom);
-            break;
-        default: break;
+        if (style >= 1 && style <= 6) {
+            ApplyArrowCapCode(pen, start, style, w, h, start ? float(h / 3) : float(w / 3),
+                              start ? -float(h / 2) : -(float(w) * 0.5f));
+            return;
         }
+        // Codes 7 to 9 leave a custom cap of no size on the end.
+        if (style >= 7 && style <= 9)
+            start ? pen.SetStartCap(Gdiplus::LineCapCustom) : pen.SetEndCap(Gdiplus::LineCapCustom);
     };
     // Each end's switch decides whether that end gets its head.
     if (m_bStartArrow)

@@ -5,6 +5,7 @@
 #include "view/CZeltoView.h"
 
 #include "connectors/CConnector.h"
+#include "connectors/ConnectorCatalogue.h"
 #include "core/ObjectStyleTypes.h"
 #include "document/CZeltoDoc.h"
 #include "platform/gdi/CDC.h"
@@ -227,6 +228,7 @@ void CZeltoView::FinishDrawnConnector(CConnector& c)
     CDC dc;
     OnPrepareDC(&dc);
     c.MeasureLabelRect(&dc);
+    c.UpdateMeasureText();
     c.StraightenNearAxis();
     m_nPoints = 0;
     m_bObjectStarted = FALSE;
@@ -326,6 +328,11 @@ void CZeltoView::FinishConnectorByDoubleClick()
         CDC dc;
         OnPrepareDC(&dc);
         c->MeasureLabelRect(&dc);
+        // Dimension and angle lines show what they measure from the start.
+        if (IsOneOf(c->m_nConnectorType, {120, 121, 122, 123, 124, 125, 127, 129, 130, 132}))
+            c->UpdateMeasureText();
+        else if (IsOneOf(c->m_nConnectorType, {133, 134, 135}))
+            c->UpdateAngleText();
         c->AutoAttach();
     }
     // The creation step takes the finished connector; no second step is recorded.

@@ -1,0 +1,201 @@
+// Painting: the ends are placed on their objects' borders, the renderer of the type draws the
+// line and its markers, then a selected connector gets its handles and the label is painted.
+// The screen and a caller's Graphics pick renderers from tables of their own.
+#include "connectors/CConnector.h"
+
+#include "connectors/ConnectorCatalogue.h"
+#include "connectors/painting/RoutePaint.h"
+#include "core/CPageViewServices.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/SolidBrush.h"
+
+#include <span>
+#include <vector>
+
+using Gdiplus::Color;
+using Gdiplus::Graphics;
+using Gdiplus::GraphicsPath;
+using Gdiplus::Pen;
+using route_paint::F;
+
+namespace {
+
+using Renderer = void (CConnector::*)(Graphics&, Pen&);
+
+struct RendererRow {
+    TypeSpan types;
+    Renderer draw;
+};
+
+// Device-context painting: the screen and the output commands.
+constexpr RendererRow kContextRenderers[] = {
+    {102, &CConnector::DrawThreeSegmentElbow},
+    {103, &CConnector::DrawStyledLine},
+    {280, &CConnector::DrawStyledLine},
+    {104, &CConnector::DrawKinkedLine},
+    {119, &CConnector::DrawKinkedLine},
+    {105, &CConnector::DrawStraightLine},
+    {106, &CConnector::DrawHorizontalStartPolyline},
+    {107, &CConnector::DrawVerticalStartPolyline},
+    {{108, 109}, &CConnector::DrawTwoSegmentElbow},
+    {{110, 111}, &CConnector::DrawRoundedElbow},
+    {112, &CConnector::DrawRoundCornerHorizontalFirst},
+    {207, &CConnector::DrawRoundCornerHorizontalFirst},
+    {113, &CConnector::DrawFlow},
+    {{151, 174}, &CConnector::DrawFlow},
+    {114, &CConnector::DrawBezier},
+    {115, &CConnector::DrawSimplifiedPolyline},
+    {116, &CConnector::DrawRoundedPolyline},
+    {{117, 118}, &CConnector::DrawPolylineOrSpline},
+    {{120, 140}, &CConnector::DrawRouteOutline},
+    {{180, 203}, &CConnector::DrawRouteOutline},
+    {{209, 236}, &CConnector::DrawRouteOutline},
+    {206, &CConnector::DrawSmallRoundedElbow},
+    {208, &CConnector::DrawRoundCornerVerticalFirst},
+    {{251, 279}, &CConnector::DrawRouteOutline},
+    {{281, 292}, &CConnector::DrawRouteOutline},
+};
+
+// A caller's Graphics (metafile output, a lens's record of the page): fewer types draw lines;
+// the label is drawn for every type.
+constexpr RendererRow kGraphicsRenderers[] = {
+    {103, &CConnector::DrawStyledLine},
+    {104, &CConnector::DrawKinkedLine},
+    {119, &CConnector::DrawKinkedLine},
+    {105, &CConnector::DrawStraightLine},
+    {106, &CConnector::DrawHorizontalStartPolyline},
+    {107, &CConnector::DrawVerticalStartPolyline},
+    {{108, 109}, &CConnector::DrawTwoSegmentElbow},
+    {{110, 111}, &CConnector::DrawRoundedElbow},
+    {112, &CConnector::DrawRoundCornerHorizontalFirst},
+    {114, &CConnector::DrawBezier},
+    {115, &CConnector::DrawSimplifiedPolyline},
+    {116, &CConnector::DrawRoundedPolyline},
+    {{117, 118}, &CConnector::DrawPolylineOrSpline},
+    {{120, 127}, &CConnector::DrawRouteOutline},
+    {{133, 135}, &CConnector::DrawRouteOutline},
+    {{151, 172}, &CConnector::DrawFlow},
+};
+
+Renderer FindRenderer(std::span<const RendererRow> table, int32_t type)
+{
+    for (const RendererRow& row : table)
+        if (type >= row.types.from && type <= row.types.to)
+            return row.draw;
+    return nullptr;
+}
+
+// The main pen: line colour at the line alpha, the line width and the object's line style.
+void PaintWithMainPen(CConnector& c, Graphics& graphics, Renderer draw)
+{
+    Pen pen(Color::FromCOLORREF(c.m_clrLine, c.m_byLineAlpha), c.m_fLineWidth);
+    c.ApplyLineStyle(&pen);
+    c.ClampEndsToObjects();
+    c.PlaceEndsOnBorders();
+    if (draw)
+        (c.*draw)(graphics, pen);
+}
+
+constexpr Gdiplus::ARGB kHandleFill = 0xFF369847;
+constexpr Gdiplus::ARGB kHandleFrame = 0xFF0B3718;
+constexpr Gdiplus::ARGB kLabelTie = 0xFF808080;
+
+} // namespace
+
+void CConnector::Draw(CDC* pDC)
+{
+    if (!pDC)
+        return;
+    DrawContent(pDC);
+    DrawSelectionHandles(pDC);
+    DrawLabel(pDC);
+}
+
+void CConnector::DrawContent(CDC* pDC)
+{
+    if (!pDC)
+        return;
+    Graphics graphics(pDC);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
+    graphics.SetTextContrast(100);
+    PaintContent(graphics);
+}
+
+void CConnector::DrawPage(Graphics& graphics)
+{
+    PaintContent(graphics);
+    PaintSelectionHandles(graphics);
+    PaintLabel(graphics);
+}
+
+void CConnector::PaintContent(Graphics& graphics)
+{
+    PaintWithMainPen(*this, graphics, FindRenderer(kContextRenderers, m_nConnectorType));
+}
+
+void CConnector::DrawToGraphics(Graphics* pGraphics)
+{
+    if (!pGraphics)
+        return;
+    pGraphics->ResetTransform();
+    PaintWithMainPen(*this, *pGraphics, FindRenderer(kGraphicsRenderers, m_nConnectorType));
+    DrawLabelToGraphics(pGraphics);
+}
+
+void CConnector::DrawSelectionHandles(CDC* pDC)
+{
+    if (!pDC)
+        return;
+    Graphics graphics(pDC);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    PaintSelectionHandles(graphics);
+}
+
+void CConnector::PaintSelectionHandles(Graphics& graphics)
+{
+    const double zoom = g_pActiveView ? g_pActiveView->GetZoom() : 1.0;
+    const BOOL exporting = g_pActiveView ? g_pActiveView->IsOutputRender() : FALSE;
+    // Handles show at the zooms that keep them one unit a pixel, never in output.
+    if (exporting || !m_bSelected || int32_t(zoom) != 1)
+        return;
+    Gdiplus::SolidBrush fill{Color(kHandleFill)};
+    Pen frame(Color(kHandleFrame), 1.0f);
+    for (int32_t i = 0; i < RouteCount(); ++i) {
+        const CPoint& p = m_aRoute[i];
+        graphics.FillRectangle(&fill, p.x - 3, p.y - 3, 6, 6);
+        graphics.DrawRectangle(&frame, p.x - 3, p.y - 3, 6, 6);
+    }
+    if (m_strLabel.IsEmpty())
+        return;
+    const CRect& r = m_rcLabel;
+    for (const CPoint& corner : {CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(r.left, r.bottom),
+                                 CPoint(r.right, r.bottom)})
+        graphics.FillRectangle(&fill, corner.x - 3, corner.y - 3, 6, 6);
+    Pen tie(Color(kLabelTie), 1.0f);
+    tie.SetDashStyle(Gdiplus::DashStyleDash);
+    const CRect& b = m_rcBounds;
+    graphics.DrawLine(&tie, Gdiplus::PointF(float(b.left + b.right) / 2.0f, float(b.top + b.bottom) / 2.0f),
+                      Gdiplus::PointF(float(r.left + r.right) / 2.0f, float(r.top + r.bottom) / 2.0f));
+}
+
+void CConnector::DrawRouteOutline(Graphics& graphics, Pen& pen)
+{
+    GraphicsPath outline;
+    BuildOutlinePath(&outline);
+    // Caps sit on the ends of a single run; an outline of several lines (ticks, extension
+    // lines) is stroked plain.
+    int32_t figures = 0;
+    const Gdiplus::INT n = outline.GetPointCount();
+    std::vector<BYTE> types(size_t(n > 0 ? n : 0));
+    if (n > 0)
+        outline.GetPathTypes(types.data(), n);
+    for (BYTE t : types)
+        figures += (t & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart;
+    if (figures == 1)
+        ApplyArrowCaps(pen);
+    graphics.DrawPath(&pen, &outline);
+    DrawEndMarkers(graphics, pen);
+}

@@ -1,0 +1,193 @@
+// The painting spine: which renderer draws each type on the screen and into a caller's
+// Graphics, the selection handles, and what one paint may change.
+#include "ConnectorRecording.h"
+
+#include "platform/gdiplus/GraphicsPath.h"
+
+#include <optional>
+#include <span>
+
+using connector_test::Describe;
+using connector_test::Drawn;
+using connector_test::MainPen;
+using connector_test::Record;
+using Gdiplus::Graphics;
+using Gdiplus::Pen;
+
+namespace {
+
+using Renderer = void (CConnector::*)(Graphics&, Pen&);
+
+struct TableRow {
+    int32_t from;
+    int32_t to;
+    Renderer draw;
+};
+
+// The screen's table, in its documented order; the families whose own renderers come later
+// stroke their outline meanwhile.
+const TableRow kScreen[] = {
+    {102, 102, &CConnector::DrawThreeSegmentElbow},
+    {103, 103, &CConnector::DrawStyledLine},
+    {280, 280, &CConnector::DrawStyledLine},
+    {104, 104, &CConnector::DrawKinkedLine},
+    {119, 119, &CConnector::DrawKinkedLine},
+    {105, 105, &CConnector::DrawStraightLine},
+    {106, 106, &CConnector::DrawHorizontalStartPolyline},
+    {107, 107, &CConnector::DrawVerticalStartPolyline},
+    {108, 109, &CConnector::DrawTwoSegmentElbow},
+    {110, 111, &CConnector::DrawRoundedElbow},
+    {112, 112, &CConnector::DrawRoundCornerHorizontalFirst},
+    {207, 207, &CConnector::DrawRoundCornerHorizontalFirst},
+    {113, 113, &CConnector::DrawFlow},
+    {151, 174, &CConnector::DrawFlow},
+    {114, 114, &CConnector::DrawBezier},
+    {115, 115, &CConnector::DrawSimplifiedPolyline},
+    {116, 116, &CConnector::DrawRoundedPolyline},
+    {117, 118, &CConnector::DrawPolylineOrSpline},
+    {120, 140, &CConnector::DrawRouteOutline},
+    {180, 203, &CConnector::DrawRouteOutline},
+    {209, 236, &CConnector::DrawRouteOutline},
+    {206, 206, &CConnector::DrawSmallRoundedElbow},
+    {208, 208, &CConnector::DrawRoundCornerVerticalFirst},
+    {251, 279, &CConnector::DrawRouteOutline},
+    {281, 292, &CConnector::DrawRouteOutline},
+};
+
+const TableRow kGraphicsTarget[] = {
+    {103, 103, &CConnector::DrawStyledLine},
+    {104, 104, &CConnector::DrawKinkedLine},
+    {119, 119, &CConnector::DrawKinkedLine},
+    {105, 105, &CConnector::DrawStraightLine},
+    {106, 106, &CConnector::DrawHorizontalStartPolyline},
+    {107, 107, &CConnector::DrawVerticalStartPolyline},
+    {108, 109, &CConnector::DrawTwoSegmentElbow},
+    {110, 111, &CConnector::DrawRoundedElbow},
+    {112, 112, &CConnector::DrawRoundCornerHorizontalFirst},
+    {114, 114, &CConnector::DrawBezier},
+    {115, 115, &CConnector::DrawSimplifiedPolyline},
+    {116, 116, &CConnector::DrawRoundedPolyline},
+    {117, 118, &CConnector::DrawPolylineOrSpline},
+    {120, 127, &CConnector::DrawRouteOutline},
+    {133, 135, &CConnector::DrawRouteOutline},
+    {151, 172, &CConnector::DrawFlow},
+};
+
+std::optional<Renderer> Expected(std::span<const TableRow> table, int32_t type)
+{
+    for (const TableRow& row : table)
+        if (type >= row.from && type <= row.to)
+            return row.draw;
+    return std::nullopt;
+}
+
+class ConnectorPaint : public ConnectorPage {
+protected:
+    // A fresh connector of the type through four points (the multi-point types use all four).
+    CConnector* Sample(int32_t type)
+    {
+        const bool multi = type >= 115 && type <= 118;
+        if (multi)
+            return Line(type, {{20, 30}, {160, 30}, {160, 210}, {300, 210}});
+        return Line(type, {{20, 30}, {240, 190}});
+    }
+};
+
+TEST_F(ConnectorPaint, EveryTypeIsDrawnByItsRendererOnEachTarget)
+{
+    for (int32_t type = 100; type <= 295; ++type) {
+        for (bool graphicsTarget : {false, true}) {
+            CConnector& painted = *Sample(type);
+            CConnector& direct = *Sample(type);
+            const std::optional<Renderer> renderer = graphicsTarget ? Expected(kGraphicsTarget, type) : Expected(kScreen, type);
+            const std::string drawn = Drawn(Record([&](Graphics& g) {
+                if (graphicsTarget)
+                    painted.DrawToGraphics(&g);
+                else
+                    painted.PaintContent(g);
+            }));
+            if (!renderer) {
+                EXPECT_EQ(drawn, "") << type << (graphicsTarget ? " into a Graphics" : " on screen");
+                continue;
+            }
+            const std::string expected = Drawn(Record([&](Graphics& g) {
+                Pen pen = MainPen(direct);
+                direct.ClampEndsToObjects();
+                direct.PlaceEndsOnBorders();
+                (direct.*(*renderer))(g, pen);
+            }));
+            EXPECT_NE(expected, "") << type;
+            EXPECT_EQ(drawn, expected) << type << (graphicsTarget ? " into a Graphics" : " on screen");
+        }
+    }
+}
+
+TEST_F(ConnectorPaint, AGraphicsTargetShowsOnlyTheLabelOfTypesItDoesNotDraw)
+{
+    CConnector& leader = *Line(128, {{20, 30}, {240, 190}});
+    leader.m_strLabel = CString("note");
+    leader.m_rcLabel = CRect(50, 50, 150, 70);
+    const Gdiplus::GraphicsRecorder target = Record([&](Graphics& g) { leader.DrawToGraphics(&g); });
+    EXPECT_TRUE(target.Named("DrawPath").empty());
+    EXPECT_EQ(target.Named("DrawString").size(), 1u);
+    const Gdiplus::GraphicsRecorder screen = Record([&](Graphics& g) { leader.PaintContent(g); });
+    EXPECT_EQ(screen.Named("DrawPath").size(), 1u);
+}
+
+TEST_F(ConnectorPaint, HandlesShowAtZoomsFromOneToTwoAndNeverInOutput)
+{
+    struct Case {
+        double zoom;
+        BOOL exporting;
+        bool label;
+        size_t squares;  // filled squares
+        size_t ties;     // dashed lines to the label
+    };
+    const Case cases[] = {
+        {1.0, FALSE, false, 4, 0}, {1.5, FALSE, true, 8, 1}, {1.0, FALSE, true, 8, 1},
+        {2.0, FALSE, true, 0, 0},  {0.5, FALSE, true, 0, 0}, {1.0, TRUE, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        CConnector& elbow = *Line(106, {{0, 0}, {100, 60}});
+        elbow.m_bSelected = TRUE;
+        elbow.m_strLabel = c.label ? CString("x") : CString();
+        elbow.m_rcLabel = CRect(10, 20, 110, 40);
+        page.m_dZoom = c.zoom;
+        page.m_bOutputRender = c.exporting;
+        const Gdiplus::GraphicsRecorder r = Record([&](Graphics& g) { elbow.PaintSelectionHandles(g); });
+        EXPECT_EQ(r.Named("FillRectangle").size(), c.squares) << c.zoom;
+        EXPECT_EQ(r.Named("DrawRectangle").size(), c.squares == 0 ? 0u : 4u) << c.zoom;
+        ASSERT_EQ(r.Named("DrawLine").size(), c.ties) << c.zoom;
+        if (c.squares) {
+            const Gdiplus::GraphicsCall first = r.Named("FillRectangle").front();
+            EXPECT_EQ(first.brushColor, 0xFF369847u);
+            EXPECT_EQ(r.Named("DrawRectangle").front().penColor, 0xFF0B3718u);
+            EXPECT_EQ(Describe(first), "FillRectangle C -3,-3 3,-3 3,3 -3,3");
+        }
+        if (c.ties) {
+            const Gdiplus::GraphicsCall tie = r.Named("DrawLine").front();
+            EXPECT_EQ(tie.dashStyle, Gdiplus::DashStyleDash);
+            EXPECT_EQ(tie.penColor, 0xFF808080u);
+            // From the centre of the bounds to the centre of the label box.
+            EXPECT_EQ(Describe(tie), "DrawLine 50,30 60,30");
+        }
+    }
+}
+
+TEST_F(ConnectorPaint, PaintingOneConnectorChangesNoOtherObject)
+{
+    CDrawObject* left = Box(CRect(0, 0, 100, 100));
+    CDrawObject* right = Box(CRect(300, 150, 400, 250));
+    CConnector& a = *Line(102, {{50, 50}, {350, 200}}, left, right);
+    CConnector& b = *Line(181, {{50, 50}, {350, 200}}, left, right);
+    const std::vector<CPoint> before = Route(b);
+    for (int i = 0; i < 2; ++i) {
+        Record([&](Graphics& g) { a.DrawPage(g); });
+        Record([&](Graphics& g) { a.DrawToGraphics(&g); });
+    }
+    EXPECT_EQ(left->m_rcBounds, CRect(0, 0, 100, 100));
+    EXPECT_EQ(right->m_rcBounds, CRect(300, 150, 400, 250));
+    EXPECT_EQ(Route(b), before);
+}
+
+} // namespace
