@@ -79,6 +79,25 @@ struct Plan {
     }
 };
 
+// A point given as an offset from the frame's corner, for Plan's point lists.
+inline Gdiplus::PointF Off(double a, double b) { return {float(a), float(b)}; }
+
+// The frame's sizes as the rules use them: q(n, d) is the integer quotient n·w / d (qh for the
+// height); f and fh are fractions of the width and height in floating point, as a factor
+// (0.1w) or as n / d.
+struct Sizes {
+    const Plan& p;
+    int64_t iw, ih;
+    double w, h;
+    explicit Sizes(const Plan& plan) : p(plan), iw(plan.w), ih(plan.h), w(plan.w), h(plan.h) {}
+    double q(int64_t n, int64_t d) const { return double(Q(iw, n, d)); }
+    double qh(int64_t n, int64_t d) const { return double(Q(ih, n, d)); }
+    double f(double k) const { return k * w; }
+    double fh(double k) const { return k * h; }
+    double f(double n, double d) const { return n * w / d; }
+    double fh(double n, double d) const { return n * h / d; }
+};
+
 // One figure of pieces, each joined to the one before: runs of points (To), cubic Beziers from
 // the current point (Bez), elliptic arcs (Arc); Close ends it closed, End open.
 class Trace {

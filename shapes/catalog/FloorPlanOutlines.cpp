@@ -79,13 +79,13 @@ void Plan::Polyline(std::initializer_list<PointF> offsets) const
 
 void Plan::Retraced(std::initializer_list<PointF> offsets) const
 {
+    std::vector<PointF> pts;
+    for (const PointF& o : offsets)
+        pts.push_back(P(o.X, o.Y));
+    for (size_t i = offsets.size(); i-- > 1;)
+        pts.push_back(pts[i - 1]);
     out->StartFigure();
-    const PointF* b = offsets.begin();
-    const int n = int(offsets.size());
-    for (int i = 1; i < n; ++i)
-        out->AddLine(P(b[i - 1].X, b[i - 1].Y), P(b[i].X, b[i].Y));
-    for (int i = n - 1; i > 0; --i)
-        out->AddLine(P(b[i].X, b[i].Y), P(b[i - 1].X, b[i - 1].Y));
+    out->AddLines(pts.data(), int(pts.size()));
 }
 
 void Plan::Polygon(std::initializer_list<PointF> offsets) const
@@ -568,9 +568,7 @@ void CDrawObject::BuildWallAndWindowPath(Gdiplus::GraphicsPath* pPath, int32_t x
     }
 }
 
-void CDrawObject::BuildFurniturePath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}
 void CDrawObject::BuildKitchenAndBathroomPath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}
-void CDrawObject::BuildOfficeLayoutPath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}
 void CDrawObject::BuildElectricalPath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}
 void CDrawObject::BuildBuildingCorePath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}
 void CDrawObject::BuildPlantingPath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}

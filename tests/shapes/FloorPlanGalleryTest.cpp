@@ -112,6 +112,44 @@ TEST(FloorPlanGallery, WallsWindowsAndDoors)
     PaintCategories({11}, wide, tall);
 }
 
+TEST(FloorPlanGallery, Furniture)
+{
+    const std::vector<KindProbes> wide = {
+        // Table [15, 13, 90, 53]; the left chair [0, 26, 15, 26] with its back line at x 3.
+        {50, {{60, 40, kFill}, {8, 40, kFill}, {3, 40, kLine}, {8, 10, kPaper}}},
+        {54, {{60, 40, kFill}, {60, 2, kFill}, {42, 40, kLine}}},
+        // The corner sofa keeps to the left square of side 80.
+        {56, {{100, 40, kPaper}, {40, 40, kPaper}, {30, 10, kFill}}},
+        {66, {{60, 40, kFill}}},
+        {73, {{60, 40, kFill}, {2, 2, kPaper}}},
+        {77, {{60, 40, kFill}, {3, 40, kFill}}},
+    };
+    const std::vector<KindProbes> tall = {
+        {50, {{40, 60, kFill}}},
+        {56, {{40, 100, kPaper}, {10, 30, kFill}}},
+        {62, {{40, 60, kFill}, {40, 20, kFill}}},
+    };
+    PaintCategories({12}, wide, tall);
+}
+
+TEST(FloorPlanGallery, OfficeLayout)
+{
+    const std::vector<KindProbes> wide = {
+        // Table [12, 16, 96, 48], top chairs 18 wide from 15 every 24.
+        {121, {{60, 40, kFill}, {24, 6, kFill}, {36, 6, kPaper}, {4, 40, kFill}}},
+        // The round table's circle of radius 60 about (60, 40), beyond the frame above and below.
+        {131, {{60, 40, kFill}, {5, 40, kFill}, {2, 2, kPaper}}},
+        // The storage unit's body 108 wide and its handles [108, 32, 12, 4].
+        {132, {{50, 40, kFill}, {114, 34, kFill}, {114, 50, kPaper}}},
+        {153, {{50, 39, kFill}, {100, 40, kPaper}}},
+    };
+    const std::vector<KindProbes> tall = {
+        {121, {{40, 60, kFill}, {6, 24, kFill}, {6, 36, kPaper}}},
+        {131, {{2, 60, kFill}, {40, 60, kFill}}},
+    };
+    PaintCategories({15}, wide, tall);
+}
+
 // A garden wall ten million units long from a file paints at once: only the posts the bitmap
 // can show are built, and they are where the rule puts them.
 TEST(FloorPlanGallery, AWallMillionsOfUnitsLongPaintsWhatShows)

@@ -249,3 +249,142 @@ TEST(FloorPlanOutlines, RepeatedFiguresStopAtTheCapAndOutsideTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// The figures of the kind built over w x h at the usual corner.
+std::vector<Fig> FiguresOf(int32_t kind, int32_t w, int32_t h)
+{
+    CDrawObject shape = Shape(kind);
+    GraphicsPath path;
+    Build(shape, &path, w, h);
+    return Figures(path);
+}
+
+TEST(FloorPlanOutlines, OfficeTablesStorageAndMachines)
+{
+    CheckTable({
+        {"multi-chair table 200 x 120", 121, 200, 120, 6,
+         {R(20, 24, 160, 72), R(0, 40, 20, 40), R(180, 40, 20, 40), R(25, 0, 30, 20), R(65, 0, 30, 20),
+          R(105, 0, 30, 20), R(145, 0, 30, 20), R(25, 100, 30, 20), R(65, 100, 30, 20), R(105, 100, 30, 20),
+          R(145, 100, 30, 20)}},
+        {"multi-chair table 120 x 120 is vertical", 121, 120, 120, 6,
+         {R(24, 12, 72, 96), R(39, -8, 40, 20), R(39, 108, 40, 20), R(0, 15, 20, 18), R(0, 39, 20, 18),
+          R(0, 63, 20, 18), R(0, 87, 20, 18), R(99, 15, 20, 18), R(99, 39, 20, 18), R(99, 63, 20, 18),
+          R(99, 87, 20, 18)}},
+        {"storage unit 20 wide", 132, 20, 40, 6,
+         {R(0, 0, 18, 40), Open({{16, 0}, {16, 40}}), R(18, 12, 2, 4), R(18, 24, 2, 4)}},
+        {"storage unit 200 wide", 132, 200, 40, 6,
+         {R(0, 0, 180, 40), Open({{160, 0}, {160, 40}}), R(180, 12, 20, 4), R(180, 24, 20, 4)}},
+        {"corner surface 12 wide has depth 4", 136, 12, 40, 6,
+         {Closed({{4, 6}, {4, 0}, {0, 0}, {0, 40}, {12, 40}, {12, 36}, {6, 36}})}},
+        {"corner surface 30 wide has depth 10", 136, 30, 40, 6,
+         {Closed({{10, 12}, {10, 0}, {0, 0}, {0, 40}, {30, 40}, {30, 30}, {18, 30}})}},
+        {"kind 120 builds nothing", 120, 100, 100, 6, {}},
+        {"kind 157 builds nothing", 157, 100, 100, 6, {}},
+    });
+    // The round table is a circle on the longer side, overhanging the shorter.
+    for (const auto& [w, h, bounds] : {std::tuple{200, 100, Gdiplus::RectF(0, -50, 200, 200)},
+                                       std::tuple{100, 200, Gdiplus::RectF(-50, 0, 200, 200)}}) {
+        CDrawObject table = Shape(131);
+        GraphicsPath path;
+        Build(table, &path, w, h);
+        const Gdiplus::RectF b = BoundsOf(path);
+        EXPECT_NEAR(b.X - kLeft, bounds.X, 0.01) << w;
+        EXPECT_NEAR(b.Y - kTop, bounds.Y, 0.01) << w;
+        EXPECT_NEAR(b.Width, bounds.Width, 0.01) << w;
+        EXPECT_EQ(FigureCount(path), 1u);
+    }
+    // The first of eight chairs starts on radius 50 at 35 degrees from straight below.
+    const std::vector<Fig> round = FiguresOf(130, 100, 100);
+    ASSERT_EQ(round.size(), 9u);
+    EXPECT_NEAR(round[1].pts[0].X, 78.68, 0.01);
+    EXPECT_NEAR(round[1].pts[0].Y, 90.96, 0.01);
+    EXPECT_NEAR(std::hypot(round[1].pts[1].X - 50, round[1].pts[1].Y - 50), 55, 0.01);
+    EXPECT_EQ(FiguresOf(147, 100, 100).size(), 5u);
+    // Ventilation lines 2 apart until two fifths of the width pass 12, then 3.
+    struct Vents {
+        int32_t kind, w;
+        float first, step;
+    };
+    for (const Vents& v : {Vents{154, 30, 18.5f, 2}, Vents{154, 31, 20.05f, 3}, Vents{156, 44, 3, 3}, Vents{156, 43, 2, 2}}) {
+        const std::vector<Fig> f = FiguresOf(v.kind, v.w, 80);
+        const size_t lines = v.kind == 154 ? f.size() - 3 : f.size() - 7;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(f[lines + k].pts[0].X, v.first + k * v.step, 0.01) << v.kind << " " << v.w;
+    }
+    // The duplicator's panel is three spacings wide.
+    EXPECT_EQ(Describe(FiguresOf(156, 44, 80).back()), Describe(R(22, 75, 9, 3)));
+    EXPECT_EQ(Describe(FiguresOf(156, 43, 80).back()), Describe(R(21, 75, 6, 3)));
+}
+
+} // namespace
+
+namespace {
+
+// The x of every point of a figure, and its extent in y.
+std::vector<float> Xs(const Fig& f)
+{
+    std::vector<float> xs;
+    for (const PointF& p : f.pts)
+        xs.push_back(p.X);
+    return xs;
+}
+
+TEST(FloorPlanOutlines, FurnitureSofasClosetsAndPiano)
+{
+    CheckTable({
+        // Landscape on 200 x 100: the back line at y 10, seat dividers at 70 and 130.
+        {"3-seat sofa 200 x 100", 54, 200, 100, 6,
+         {R(0, 0, 200, 100),
+          Open({{191, 100}, {191, 10}, {10, 10}, {10, 100}, {10, 10}, {191, 10}, {191, 100}}),
+          Open({{70, 10}, {70, 100}}), Open({{130, 10}, {130, 100}})}},
+        {"2-seat sofa, portrait", 55, 100, 200, 6,
+         {Closed({{90, 0}, {0, 0}, {0, 200}, {90, 200}}),
+          Open({{90, 190}, {10, 190}, {10, 10}, {90, 10}, {10, 10}, {10, 190}, {90, 190}}),
+          Open({{10, 100}, {90, 100}})}},
+        {"square table's chairs", 52, 96, 96, 6,
+         {R(12, 12, 72, 72), R(0, 32, 12, 32), Open({{3, 32}, {3, 64}}), R(84, 32, 12, 32), Open({{93, 32}, {93, 64}}),
+          R(32, 0, 32, 12), Open({{32, 3}, {64, 3}}), R(32, 84, 32, 12), Open({{32, 93}, {64, 93}})}},
+        {"pingpong table", 76, 100, 50, 6,
+         {R(0, 0, 100, 50), Open({{0, 25}, {100, 25}}), R(1, 20, 2, 10), R(97, 20, 2, 10)}},
+        {"bench and square table are one rectangle", 72, 40, 30, 6, {R(0, 0, 40, 30)}},
+        {"kind 49 builds nothing", 49, 100, 100, 6, {}},
+        {"kind 79 builds nothing", 79, 100, 100, 6, {}},
+    });
+    // Kinds 54 and the landscape 55 fill overlapping figures without holes.
+    for (const auto& [kind, w, h, mode] : {std::tuple{54, 200, 100, Gdiplus::FillModeWinding},
+                                           std::tuple{54, 100, 200, Gdiplus::FillModeWinding},
+                                           std::tuple{55, 200, 100, Gdiplus::FillModeWinding},
+                                           std::tuple{55, 100, 200, Gdiplus::FillModeAlternate}}) {
+        CDrawObject sofa = Shape(kind);
+        GraphicsPath path;
+        Build(sofa, &path, w, h);
+        EXPECT_EQ(path.GetFillMode(), mode) << kind << " " << w;
+    }
+    // The corner sofa keeps to the square of the shorter side.
+    CDrawObject corner = Shape(56);
+    GraphicsPath sofa;
+    Build(corner, &sofa, 200, 100);
+    EXPECT_NEAR(BoundsOf(sofa).Width, 100, 0.01);
+    EXPECT_NEAR(BoundsOf(sofa).Height, 100, 0.01);
+    EXPECT_EQ(FigureCount(sofa), 8u);
+    // Closet hangers: on 60 x 48 eight, at x 6 to 48, each from y 32 up to 16 and back.
+    const std::vector<Fig> closet = FiguresOf(69, 60, 48);
+    ASSERT_EQ(closet.size(), 3u);
+    EXPECT_EQ(closet[2].pts.size(), 32u);
+    EXPECT_EQ(closet[2].pts.front().X, 6);
+    EXPECT_EQ(closet[2].pts.back().X, 48);
+    EXPECT_EQ(closet[2].pts[1].Y, 32);
+    EXPECT_EQ(closet[2].pts[2].Y, 16);
+    EXPECT_EQ(FiguresOf(69, 8, 8).size(), 2u);
+    EXPECT_EQ(FiguresOf(70, 14, 13).size(), 2u);
+    EXPECT_EQ(FiguresOf(70, 60, 48).size(), 4u);
+    // The grand piano's lid line at 110 - 110 / 5.5 = 90, left of the keyboard at 96.
+    const std::vector<Fig> piano = FiguresOf(64, 110, 60);
+    ASSERT_EQ(piano.size(), 3u);
+    EXPECT_EQ(Xs(piano[1]), (std::vector<float>{90, 90}));
+    EXPECT_EQ(Xs(piano[2]), (std::vector<float>{110, 96, 96, 110}));
+}
+
+} // namespace
