@@ -5,6 +5,63 @@
 #include <algorithm>
 #include <new>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// A pixel is set when its red byte is not 255.
+inline potrace_word IsSet(QRgb p) { return potrace_word((p & 0x00FF0000u) != 0x00FF0000u); }
+
+#if defined(__SSE2__)
+uint64_t ReverseBits(uint64_t v)
+{
+    v = ((v >> 1) & 0x5555555555555555u) | ((v & 0x5555555555555555u) << 1);
+    v = ((v >> 2) & 0x3333333333333333u) | ((v & 0x3333333333333333u) << 2);
+    v = ((v >> 4) & 0x0F0F0F0F0F0F0F0Fu) | ((v & 0x0F0F0F0F0F0F0F0Fu) << 4);
+    return __builtin_bswap64(v);
+}
+
+// 64 straight pixels four at a time: bit i of the mask is pixel i, then reversed so that the
+// leftmost pixel is the top bit.
+potrace_word PackWord64(const QRgb* in)
+{
+    const __m128i red = _mm_set1_epi32(0x00FF0000);
+    uint64_t set = 0;
+    for (int k = 0; k < 64; k += 4) {
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + k));
+        const __m128i white = _mm_cmpeq_epi32(_mm_and_si128(px, red), red);
+        set |= uint64_t(~_mm_movemask_ps(_mm_castsi128_ps(white)) & 0xF) << k;
+    }
+    return potrace_word(ReverseBits(set));
+}
+#endif
+
+// One row of `count` pixels into words, the leftmost pixel of each word in its top bit.
+template <bool kPremultiplied>
+void PackRow(const QRgb* in, int count, potrace_word* out)
+{
+    constexpr int kBits = TraceBitmap::kBitsPerWord;
+    for (int x0 = 0; x0 < count; x0 += kBits) {
+        const int n = std::min(count - x0, kBits);
+#if defined(__SSE2__)
+        if constexpr (!kPremultiplied && kBits == 64) {
+            if (n == kBits) {
+                out[x0 / kBits] = PackWord64(in + x0);
+                continue;
+            }
+        }
+#endif
+        potrace_word word = 0;
+        for (int b = 0; b < n; ++b)
+            word |= IsSet(kPremultiplied ? qUnpremultiply(in[x0 + b]) : in[x0 + b]) << (kBits - 1 - b);
+        out[x0 / kBits] = word;
+    }
+}
+
+} // namespace
+
 std::optional<TraceBitmap> TraceBitmap::Cleared(int w, int h)
 {
     if (w < 1 || h < 1 || int64_t(w) * int64_t(h) > kMaxPixels)
@@ -34,22 +91,15 @@ std::optional<TraceBitmap> TraceBitmap::FromPixels(const QImage& pixels, QSize s
     const int readW = std::min(source.width(), bitmap->m_w);
     const int readH = std::min(source.height(), bitmap->m_h);
     for (int y = 0; y < bitmap->m_h; ++y) {
-        potrace_word* row = bitmap->RowMut(y);
         if (y >= readH) {
             bitmap->SetRun(y, 0, bitmap->m_w - 1);
             continue;
         }
         const QRgb* in = reinterpret_cast<const QRgb*>(source.constScanLine(y));
-        for (int x0 = 0; x0 < readW; x0 += kBitsPerWord) {
-            const int end = std::min(readW, x0 + kBitsPerWord);
-            potrace_word word = 0;
-            for (int x = x0; x < end; ++x) {
-                const QRgb p = premultiplied ? qUnpremultiply(in[x]) : in[x];
-                if (qRed(p) != 255)
-                    word |= Mask(x);
-            }
-            row[x0 / kBitsPerWord] = word;
-        }
+        if (premultiplied)
+            PackRow<true>(in, readW, bitmap->RowMut(y));
+        else
+            PackRow<false>(in, readW, bitmap->RowMut(y));
         if (readW < bitmap->m_w)
             bitmap->SetRun(y, readW, bitmap->m_w - 1);
     }

@@ -117,14 +117,21 @@ TEST(TraceBitmap, EachSetPixelLandsOnTheBitPotraceReads)
     for (const int w : {1, 63, 64, 65, 130}) {
         SCOPED_TRACE(w);
         // A diagonal, the first and last columns, and the columns about each word boundary.
+        // Background pixels have a red byte of 255 whatever else they hold; set ones do not.
+        constexpr QRgb kClear[] = {kWhite, 0xFFFF0000, 0x00FFFFFF, 0x80FF00FF};
+        constexpr QRgb kSet[] = {kBlack, 0xFFFEFFFF, 0x00000000, 0xFF00FFFF};
         QImage pixels(w, 6, QImage::Format_ARGB32);
-        pixels.fill(kWhite);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < w; ++x)
+                pixels.setPixel(x, y, kClear[(x + y) % 4]);
         std::vector<QPoint> set = {{0, 0}, {w - 1, 1}, {std::min(5, w - 1), 2}};
         for (const int x : {62, 63, 64, 65, 127, 128, 129})
             if (x < w)
                 set.push_back({x, 3});
+        for (int x = 0; x < w; x += 3)
+            set.push_back({x, 5});
         for (const QPoint& p : set)
-            pixels.setPixel(p, kBlack);
+            pixels.setPixel(p, kSet[(p.x() + p.y()) % 4]);
         const std::optional<TraceBitmap> bitmap = TraceBitmap::FromPixels(pixels, pixels.size());
         ASSERT_TRUE(bitmap);
         EXPECT_EQ(bitmap->WordsPerRow(), (w + 63) / 64);
