@@ -155,6 +155,12 @@ CDiagramObject::CDiagramObject(const CDiagramObject& src) : CDiagramObject()
     m_nCopyPreset = src.m_nCopyPreset;
     m_nCopyMirror = src.m_nCopyMirror;
     m_nCopyTotalAngle = src.m_nCopyTotalAngle;
+    m_nWarpMode = src.m_nWarpMode;
+    m_nWarpAnchor = src.m_nWarpAnchor;
+    m_nWarpOffsetX = src.m_nWarpOffsetX;
+    m_nWarpOffsetY = src.m_nWarpOffsetY;
+    m_fWarpAmount = src.m_fWarpAmount;
+    m_fWarpAmount2 = src.m_fWarpAmount2;
     m_nDistortion = src.m_nDistortion;
     m_nDistortionParam1 = src.m_nDistortionParam1;
     m_nDistortionParam2 = src.m_nDistortionParam2;

@@ -410,6 +410,14 @@ public:
     int32_t m_nCopyPreset = -1;
     int32_t m_nCopyMirror = 0;
     int32_t m_nCopyTotalAngle = 0;
+    // Outline warp of a curve (0 none, 1 pucker, 2 inflate, 3 and 4 twirl, 5 zigzag, 6 wave),
+    // its centre (anchor 0 centre, 1..8 around the bounds) with its offset, and two amounts.
+    int32_t m_nWarpMode = 0;
+    int32_t m_nWarpAnchor = 0;
+    int32_t m_nWarpOffsetX = 0;
+    int32_t m_nWarpOffsetY = 0;
+    float m_fWarpAmount = 0.0f;
+    float m_fWarpAmount2 = 0.0f;
     int32_t m_nDistortion = 0;
     int32_t m_nDistortionParam1 = 0;
     int32_t m_nDistortionParam2 = 0;

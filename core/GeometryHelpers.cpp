@@ -65,11 +65,6 @@ float LineSlope(float x, float y, float x0, float y0)
     return (y - y0) / (x - x0);
 }
 
-bool SameWholePoint(const PointF& a, const PointF& b)
-{
-    return std::trunc(a.X) == std::trunc(b.X) && std::trunc(a.Y) == std::trunc(b.Y);
-}
-
 bool WithinEdge(const PointF& p, const PointF& e0, const PointF& e1)
 {
     const float minX = e0.X < e1.X ? e0.X : e1.X, maxX = e0.X < e1.X ? e1.X : e0.X;
@@ -78,6 +73,11 @@ bool WithinEdge(const PointF& p, const PointF& e0, const PointF& e1)
 }
 
 } // namespace
+
+bool SameWholePoint(const PointF& a, const PointF& b)
+{
+    return std::trunc(a.X) == std::trunc(b.X) && std::trunc(a.Y) == std::trunc(b.Y);
+}
 
 int32_t ListFolderFiles(QStringList& list, const QString& folder, const QString& text, BYTE recurse, BYTE byName)
 {

@@ -34,6 +34,9 @@ Gdiplus::RectF VisibleWorldArea(const Gdiplus::Graphics& graphics, float margin)
 // folder that cannot be listed adds nothing.
 int32_t ListFolderFiles(QStringList& list, const QString& folder, const QString& text, BYTE recurse, BYTE byName);
 
+// Two points are at the same place when their coordinates truncate to the same whole units.
+bool SameWholePoint(const Gdiplus::PointF& a, const Gdiplus::PointF& b);
+
 // The angle at P0 from the line P0-P2 to the line P0-P1, in radians. With P2 straight right of
 // P0 it is the direction of P1 seen from P0, clockwise on the page, in 0..2 pi.
 float GetLineAngle(float x1, float y1, float x0, float y0, float x2, float y2);

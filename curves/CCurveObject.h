@@ -154,6 +154,48 @@ public:
     // Recomputes the bounds from the points after an edit and makes the points local again.
     void RecalcBounds();
 
+    // Node editing. Positions are page points unless named local. Kinds 5 and 13 have
+    // their anchors every third point (kind 13 by its point types); every point of the
+    // other kinds is a node.
+    // The point (8-unit circle), else the perspective corner, else the envelope handle under
+    // (x, y), whichever editing is on first; a collapsed control is picked before its anchor.
+    BOOL HitTestNode(int32_t x, int32_t y);
+    // The segment of the built outline within 2.5 units of (x, y); lines, arcs and angles
+    // report segment 0 and no hit.
+    BOOL HitTestSegment(int32_t x, int32_t y);
+    // The same on local points, for the stroke tools: no closing segment, no arcs.
+    BOOL HitTestSegmentLocal(float x, float y);
+    // The hit point becomes the selected node when it is an anchor (kinds 5 and 13 only).
+    BOOL SelectAnchorNode();
+    // Moves the hit point to (x, y); a chain anchor carries its controls unless
+    // `keepControls`, and the ends of a closed chain stay together.
+    void MoveSelectedNode(float x, float y, BOOL keepControls);
+    // Moves the selected segment (a chain's two controls, else its two end points).
+    void MoveSelectedSegment(int32_t dx, int32_t dy);
+    // The selected node's neighbours onto it.
+    void MakeCornerNode();
+    // The segment after the selected chain anchor becomes straight; refused after the last.
+    void MakeStraightSegment();
+    // The selected inner chain anchor onto the line between its controls, at three quarters
+    // of the way, or midway for the symmetrical node.
+    void MakeSmoothNode();
+    void MakeSymmetricalNode();
+    // Removes the selected chain anchor with its controls, or the hit point of kinds 1 to 4
+    // and 6; a curve that would lose its last segment is left as it is.
+    void DeleteNode();
+    // Inserts a node at (x, y) into the selected segment and consumes the selection.
+    void InsertNode(float x, float y);
+    // InsertNode at a local point when it lies on a segment.
+    void InsertNodeAtLocalPoint(float x, float y);
+    // A typed-path point that starts a Bezier run or ends three points after a figure or
+    // line point.
+    bool IsTypedAnchor(int32_t index) const;
+
+    // Warps of the built (local) outline, by `m_nWarpMode`; each rewrites the path in place.
+    static void WarpPucker(Gdiplus::GraphicsPath* pPath, CCurveObject* pCurve);
+    static void WarpTwirl(CCurveObject* pCurve, Gdiplus::GraphicsPath* pPath);
+    static void WarpZipper(Gdiplus::GraphicsPath* pPath, CCurveObject* pCurve);
+
     // Conversions.
     void ConvertToBezier();
     void ConvertToTypedPath();

@@ -15,14 +15,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-// A straight piece as a Bezier with its controls at one and three quarters.
-void AppendStraightBezier(std::vector<PointF>& chain, const PointF& a, const PointF& b)
-{
-    chain.emplace_back(0.75f * a.X + 0.25f * b.X, 0.75f * a.Y + 0.25f * b.Y);
-    chain.emplace_back(0.25f * a.X + 0.75f * b.X, 0.25f * a.Y + 0.75f * b.Y);
-    chain.push_back(b);
-}
-
 float Distance(const PointF& a, const PointF& b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
 
 // The chain as one figure of Beziers, closed when asked.

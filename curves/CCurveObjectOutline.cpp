@@ -313,6 +313,15 @@ void CCurveObject::ApplyPathEffects(GraphicsPath* pPath, RectF*)
 {
     if (!pPath)
         return;
+    switch (m_nWarpMode) {
+    case 1:
+    case 2: WarpPucker(pPath, this); break;
+    case 3:
+    case 4: WarpTwirl(this, pPath); break;
+    case 5:
+    case 6: WarpZipper(pPath, this); break;
+    default: break;
+    }
     if (m_nEnvelopeMode != 0)
         ApplyEnvelope(pPath);
     if (m_nRotation != 0)

@@ -19,3 +19,13 @@ inline std::vector<BYTE> PathTypesOf(const Gdiplus::GraphicsPath& path)
         path.GetPathTypes(types.data(), Gdiplus::INT(types.size()));
     return types;
 }
+
+// Appends the straight piece from `a` to `b` to a Bezier chain that ends at `a`: controls at one
+// and three quarters, then `b`.
+inline void AppendStraightBezier(std::vector<Gdiplus::PointF>& chain, const Gdiplus::PointF& a,
+                                 const Gdiplus::PointF& b)
+{
+    chain.emplace_back(0.75f * a.X + 0.25f * b.X, 0.75f * a.Y + 0.25f * b.Y);
+    chain.emplace_back(0.25f * a.X + 0.75f * b.X, 0.25f * a.Y + 0.75f * b.Y);
+    chain.push_back(b);
+}
