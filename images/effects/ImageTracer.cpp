@@ -30,6 +30,9 @@ constexpr BYTE kCloseFlag = 0x80;
 struct Step {
     int dx, dy;
 };
+// Most points a followed boundary may hold: past it the list cannot grow.
+constexpr size_t kMaxBoundaryPoints = size_t(1) << 24;
+
 constexpr Step kNeighbours[] = {{0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}};
 
 // potrace's result, released however the run ends.
@@ -310,7 +313,9 @@ std::optional<BoundaryPath> FollowBoundary(const TraceBitmap& bitmap, int32_t x0
         size_t capacity = 0;
         const auto append = [&](CPoint p) {
             if (path.points.size() == capacity) {
-                capacity = (capacity + 100) * 13 / 10;
+                if (capacity == kMaxBoundaryPoints)
+                    throw std::bad_alloc();
+                capacity = std::min((capacity + 100) * 13 / 10, kMaxBoundaryPoints);
                 path.points.reserve(capacity);
             }
             path.points.push_back(p);

@@ -4,6 +4,7 @@
 
 #include "curves/CCurveObject.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
 #include "support/FakePageView.h"
 
 #include <QImage>
@@ -408,6 +409,45 @@ TEST(ImageTracer, RegionTraceAtAClick)
             // The bounds are the truncated box of the points.
             EXPECT_EQ(curve.m_rcBounds.left, int(PageBox(curve).left()));
             EXPECT_EQ(curve.m_rcBounds.bottom, int(PageBox(curve).bottom()));
+        }
+        DeleteAll(view);
+    }
+}
+
+TEST(ImageTracer, TracedCurvesPaintBackThePicture)
+{
+    // A ring and a square, traced into one filled curve and into outlines, painted back on white.
+    const QImage pixels = Picture(90, 60, {QRect(5, 5, 40, 40), QRect(60, 20, 20, 20)}, {QRect(15, 15, 20, 20)});
+    struct Case {
+        int32_t bOutline;
+        QPoint ink;      // a probe that must be black
+        QPoint paper;    // one that must stay white
+    };
+    const Case cases[] = {{0, {8, 25}, {25, 25}}, {1, {5, 25}, {8, 25}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bOutline);
+        FakePageView view;
+        Trace(pixels, CRect(0, 0, 90, 60), TRUE, c.bOutline);
+        const std::vector<CCurveObject*> curves = Curves(view);
+        ASSERT_EQ(curves.size(), 1u);
+        Gdiplus::Bitmap canvas(90, 60);
+        {
+            Gdiplus::Graphics graphics(&canvas);
+            graphics.Clear(Gdiplus::Color(kWhite));
+            curves[0]->DrawToGraphics(&graphics);
+        }
+        const QImage painted = canvas.GetNativeImage()->convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(qGray(painted.pixel(c.ink)), 0);
+        EXPECT_EQ(painted.pixel(c.paper), kWhite);
+        EXPECT_EQ(painted.pixel(25, 25), kWhite) << "the hole stays open";
+        EXPECT_EQ(painted.pixel(85, 5), kWhite);
+        if (!c.bOutline) {
+            // Filled, the curve covers the picture's ink but along the antialiased edges.
+            int differ = 0;
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 90; ++x)
+                    differ += std::abs(qGray(painted.pixel(x, y)) - qGray(pixels.pixel(x, y))) > 128;
+            EXPECT_LT(differ, 90 * 60 / 100);
         }
         DeleteAll(view);
     }
