@@ -6,6 +6,9 @@
 #include "platform/gdiplus/SolidBrush.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 using Gdiplus::Color;
 
@@ -52,9 +55,45 @@ const ConicalSectorLayout* FindConicalSectorLayout(int32_t style)
     return nullptr;
 }
 
+namespace {
+
+// The fan worked out per pixel: each pixel takes the step whose slice holds its direction. On a
+// raster surface this draws in one pass what thousands of narrow pies would.
+bool PaintConicalFanPerPixel(Gdiplus::Graphics& graphics, const Gdiplus::RectF& circle, float centre, float slice,
+                             int32_t n, const ConicalSteps& steps)
+{
+    std::vector<Gdiplus::ARGB> colours(static_cast<size_t>(n));
+    for (int32_t k = 0; k < n; ++k)
+        colours[size_t(k)] = steps.At(k).GetValue();
+    const double cx = double(circle.X) + double(circle.Width) / 2.0;
+    const double cy = double(circle.Y) + double(circle.Height) / 2.0;
+    const double half = double(slice) / 2.0;
+    const double reach = double(slice) * double(2 * n - 1) / 2.0;
+    const auto shade = [&](Gdiplus::PointF first, Gdiplus::PointF step, Gdiplus::INT count, Gdiplus::ARGB* out) {
+        double x = double(first.X) - cx, y = double(first.Y) - cy;
+        for (Gdiplus::INT i = 0; i < count; ++i, x += double(step.X), y += double(step.Y)) {
+            // Angles run clockwise on the page, as the pies' do.
+            const double a = std::fabs(std::remainder(std::atan2(y, x) * (180.0 / std::numbers::pi) - double(centre), 360.0));
+            if (!(a <= reach)) {
+                out[i] = 0;
+                continue;
+            }
+            const int32_t k = a <= half ? 0 : 1 + int32_t((a - half) / double(slice));
+            out[i] = colours[size_t(std::min(k, n - 1))];
+        }
+    };
+    Gdiplus::GraphicsPath disc;
+    disc.AddEllipse(circle);
+    return graphics.FillPathPerPixel(&disc, shade) != Gdiplus::NotImplemented;
+}
+
+} // namespace
+
 void PaintConicalFan(Gdiplus::Graphics& graphics, const Gdiplus::RectF& circle, float centre, float slice, int32_t n,
                      const ConicalSteps& steps)
 {
+    if (n >= 1 && slice > 0.0f && PaintConicalFanPerPixel(graphics, circle, centre, slice, n, steps))
+        return;
     Gdiplus::GraphicsPath pie;
     Gdiplus::SolidBrush brush(steps.At(0));
     pie.AddPie(circle, centre + slice / 2.0f, -slice);

@@ -43,6 +43,7 @@ struct ConicalSectorLayout {
 const ConicalSectorLayout* FindConicalSectorLayout(int32_t style);
 
 // One fan in `circle` centred on the direction `centre`: the fill colour astride it, then each
-// step on both sides, growing away from it; each slice filled on its own.
+// step on both sides, growing away from it. On a raster surface the slices are worked out per
+// pixel; elsewhere (vector output, recording) each slice is filled as its own pie.
 void PaintConicalFan(Gdiplus::Graphics& graphics, const Gdiplus::RectF& circle, float centre, float slice, int32_t n,
                      const ConicalSteps& steps);

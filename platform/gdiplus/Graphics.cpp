@@ -9,6 +9,7 @@
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/Image.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/PathFlattener.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/PenStroker.h"
 #include "platform/gdiplus/Region.h"
@@ -19,9 +20,11 @@
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 namespace Gdiplus {
@@ -573,9 +576,14 @@ bool Graphics::Prepare(bool antialias) const
         m_appliedClipShift = shift;
         m_appliedClipValid = true;
     }
-    m_painter->setTransform(w2d);
-    m_painter->setRenderHint(QPainter::Antialiasing, antialias);
-    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, m_interpolation != InterpolationModeNearestNeighbor);
+    // Each setter makes the paint engine work its state out again, even for an equal value.
+    if (m_painter->transform() != w2d)
+        m_painter->setTransform(w2d);
+    const bool smooth = m_interpolation != InterpolationModeNearestNeighbor;
+    if (m_painter->testRenderHint(QPainter::Antialiasing) != antialias)
+        m_painter->setRenderHint(QPainter::Antialiasing, antialias);
+    if (m_painter->testRenderHint(QPainter::SmoothPixmapTransform) != smooth)
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     m_painter->setCompositionMode(m_compositing == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
                                                                               : QPainter::CompositionMode_SourceOver);
     return true;
@@ -713,7 +721,23 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
         m_painter->fillPath(PenStroker::Outline(*pen, path, flatness), qb);
         return Ok;
     }
-    m_painter->strokePath(area, NativePen(*pen, qb, width));
+    const QPen native = NativePen(*pen, qb, width);
+    // Qt strokes a curve by offsetting each Bezier, many times the cost of stroking the lines
+    // it flattens to; flattened to a quarter device pixel, the stroke looks the same.
+    const std::vector<BYTE>& types = path.Types();
+    const bool curved = std::any_of(types.begin(), types.end(), [](BYTE t) {
+        return (t & PathPointTypePathTypeMask) == PathPointTypeBezier;
+    });
+    if (curved && deviceScale > 0) {
+        std::vector<PointF> points = path.Points();
+        std::vector<BYTE> flatTypes = types;
+        PathFlattener::Flatten(points, flatTypes, REAL(0.25 / deviceScale));
+        m_painter->strokePath(GraphicsPath(points.data(), flatTypes.data(), INT(points.size()), path.GetFillMode())
+                                  .ToQPainterPath(),
+                              native);
+        return Ok;
+    }
+    m_painter->strokePath(area, native);
     return Ok;
 }
 
@@ -1066,6 +1090,52 @@ Status Graphics::FillClosedCurve(const Brush* brush, const Point* points, INT co
         return SetStatus(InvalidParameter);
     const std::vector<PointF> f = ToF(points, count);
     return FillClosedCurve(brush, f.data(), count);
+}
+
+Status Graphics::FillPathPerPixel(const GraphicsPath* path, const PixelRowShader& shade)
+{
+    if (!path || !shade)
+        return SetStatus(InvalidParameter);
+    if (m_recorder || m_printer || !m_painter || !m_painter->paintEngine() ||
+        m_painter->paintEngine()->type() != QPaintEngine::Raster || !m_painter->device())
+        return NotImplemented;
+    if (path->GetPointCount() == 0 || !Prepare(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
+        return Ok;
+    const QPainterPath area = path->ToQPainterPath();
+    const QTransform w2d = m_painter->transform();
+    bool invertible = false;
+    const QTransform d2w = w2d.inverted(&invertible);
+    if (!invertible)
+        return Ok;
+    // Only the pixels the fill can reach: the area within the device and the clip.
+    const QPaintDevice* device = m_painter->device();
+    QRectF box = w2d.map(area).boundingRect().intersected(QRectF(0, 0, device->width(), device->height()));
+    if (m_painter->hasClipping())
+        box = box.intersected(w2d.mapRect(m_painter->clipBoundingRect()));
+    const QRect pixels = box.toAlignedRect();
+    if (pixels.isEmpty())
+        return Ok;
+    if (qint64(pixels.width()) * pixels.height() > kMaxPerPixelArea)
+        return NotImplemented;
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return NotImplemented;
+    const QPointF step = d2w.map(QPointF(1, 0)) - d2w.map(QPointF(0, 0));
+    std::vector<ARGB> row(size_t(pixels.width()));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const QPointF first = d2w.map(QPointF(pixels.left() + 0.5, pixels.top() + y + 0.5));
+        shade(PointF(REAL(first.x()), REAL(first.y())), PointF(REAL(step.x()), REAL(step.y())), INT(pixels.width()),
+              row.data());
+        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            out[x] = qPremultiply(QRgb(row[size_t(x)]));
+    }
+    // The image lies on the device pixels it was worked out for, whatever the world transform.
+    QBrush brush(image);
+    brush.setTransform(QTransform::fromTranslate(pixels.left(), pixels.top()) * d2w);
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    m_painter->fillPath(area, brush);
+    return Ok;
 }
 
 // ---------------------------------------------------------------- text

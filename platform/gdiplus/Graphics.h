@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -192,6 +193,15 @@ public:
     Status FillClosedCurve(const Brush* brush, const PointF* points, INT count);
     Status FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fillMode, REAL tension = 0.5f);
     Status FillClosedCurve(const Brush* brush, const Point* points, INT count);
+
+    // Fills `path` with colours worked out for each device pixel: `shade` gets a row of `count`
+    // pixels as the world position of the first pixel's centre and the step to the next, and
+    // writes unpremultiplied colours (alpha 0 leaves a pixel as it is). Raster surfaces only:
+    // on other devices, when recording, or for an area too large for one image, it draws
+    // nothing and returns NotImplemented, so that the caller paints its vector form instead.
+    using PixelRowShader = std::function<void(PointF first, PointF step, INT count, ARGB* out)>;
+    Status FillPathPerPixel(const GraphicsPath* path, const PixelRowShader& shade);
+    static constexpr qint64 kMaxPerPixelArea = qint64(4096) * 4096;
 
     // Text laid out as GraphicsPath::AddString lays it, filled with `brush`.
     Status DrawString(const char16_t* string, INT length, const Font* font, const RectF& layoutRect,
