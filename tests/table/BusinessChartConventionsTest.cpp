@@ -220,3 +220,38 @@ TEST(BusinessChartMaps, GapsPaintNothingAtAll)
                     << kind << " " << call.name.toStdString();
         }
 }
+
+TEST(BusinessChartConventions, LabelSquaresAndCellStyledTexts)
+{
+    CTableObject t;
+    t.m_strCellFont = CString(QStringLiteral("Liberation Sans"));
+    t.m_nCellFontSize = 12;
+    t.m_bCellItalic = TRUE;
+    t.m_clrCellText = RGB(0, 0, 255);
+    Gdiplus::GraphicsRecorder recorder;
+    Gdiplus::Graphics g(&recorder, 200, 200);
+    // The square of side 2h on the point, centred both ways, no format flags: it wraps and cuts.
+    DrawChartLabelSquare(g, QStringLiteral("Q1"), ChartContentFont(t), Gdiplus::PointF(50, 40), 15);
+    DrawChartLabelSquare(g, QString(), ChartContentFont(t), Gdiplus::PointF(50, 40), 15);
+    TableCellRecord cell;
+    cell.nStyle = 7; // not a style code: regular
+    cell.nSymbolSize = 1 << 30;
+    DrawCellStyledText(g, QStringLiteral("big"), &cell, QStringLiteral("Arial"), 10, RGB(1, 1, 1),
+                       Gdiplus::RectF(0, 0, 10, 10));
+    const auto texts = recorder.Named("DrawString");
+    ASSERT_EQ(texts.size(), 2u) << "an empty label draws nothing";
+    EXPECT_EQ(texts[0].layout.X, 35.0f);
+    EXPECT_EQ(texts[0].layout.Y, 25.0f);
+    EXPECT_EQ(texts[0].layout.Width, 30.0f);
+    EXPECT_EQ(texts[0].layout.Height, 30.0f);
+    EXPECT_EQ(texts[0].alignment, Gdiplus::StringAlignmentCenter);
+    EXPECT_EQ(texts[0].lineAlignment, Gdiplus::StringAlignmentCenter);
+    EXPECT_EQ(texts[0].formatFlags, 0);
+    EXPECT_EQ(texts[0].fontStyle, Gdiplus::FontStyleItalic);
+    EXPECT_FLOAT_EQ(texts[0].fontSize, 12.0f);
+    EXPECT_EQ(texts[0].brushColor, 0xFF0000FFu);
+    EXPECT_EQ(texts[1].fontStyle, Gdiplus::FontStyleRegular);
+    EXPECT_FLOAT_EQ(texts[1].fontSize, float(kMaxChartFontSize)) << "a stored size addend cannot make a giant face";
+    EXPECT_EQ(texts[1].alignment, Gdiplus::StringAlignmentNear) << "the cell's own alignment, 0 near";
+    EXPECT_EQ(texts[1].lineAlignment, Gdiplus::StringAlignmentCenter) << "1 centre";
+}
