@@ -179,6 +179,30 @@ inline QByteArray Tables()
     });
 }
 
+// Business charts as the library pane places them: a marketing curve, a photo card naming a
+// photo the way Windows documents do, and a branch level with arrowheads.
+inline QByteArray BusinessCharts()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        const struct {
+            int32_t kind;
+            CRect bounds;
+        } charts[] = {{877, CRect(20, 20, 320, 180)}, {904, CRect(20, 200, 205, 270)}, {918, CRect(20, 300, 220, 360)}};
+        for (const auto& c : charts) {
+            auto* chart = new CTableObject;
+            chart->m_rcBounds = c.bounds;
+            chart->m_nTableKind = c.kind;
+            chart->m_bNoTitle = TRUE;
+            chart->ApplyDesign(c.kind);
+            chart->CreateEmptyCells();
+            chart->m_nTemplateStyle = 1;
+            if (c.kind == 904)
+                CopyToFixed(chart->CellAt(0, 0)->szText, QStringLiteral("Photos\\Ada.png"));
+            page.m_objects.AddTail(chart);
+        }
+    });
+}
+
 // Texts: a justified paragraph frame and a text on a circle, so both layouts read their fields.
 inline QByteArray Texts()
 {
@@ -320,7 +344,8 @@ inline std::vector<SeedDocument> All()
     return {{"solids.qzp", Solids()}, {"fills.qzp", Fills()}, {"effects.qzp", Effects()}, {"images.qzp", Images()},
             {"tables.qzp", Tables()}, {"texts.qzp", Texts()}, {"curves.qzp", Curves()},
             {"calendars.qzp", Calendars()}, {"charts.qzp", Charts()}, {"textart.qzp", TextArts()},
-            {"connectors.qzp", Connectors()}, {"symbols.qzp", Symbols()}};
+            {"connectors.qzp", Connectors()}, {"symbols.qzp", Symbols()},
+            {"charts-business.qzp", BusinessCharts()}};
 }
 
 } // namespace seeds
