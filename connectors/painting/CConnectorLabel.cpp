@@ -103,9 +103,16 @@ float CConnector::FirstSegmentAngle() const
     return std::atan(float(p1.y - p0.y) / float(p1.x - p0.x)) * 180.0f / 3.14159f;
 }
 
+namespace {
+
+// The types whose screen label shows even without a text of its own.
+bool ShowsEmptyLabel(int32_t type) { return IsOneOf(type, {200, 201, 202, 203, 207, 208, 213, 214, 215, 216}); }
+
+} // namespace
+
 void CConnector::DrawLabel(CDC* pDC)
 {
-    if (!pDC)
+    if (!pDC || (m_strLabel.IsEmpty() && !ShowsEmptyLabel(m_nConnectorType)))
         return;
     Graphics graphics(pDC);
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
@@ -117,7 +124,7 @@ void CConnector::PaintLabel(Graphics& graphics)
 {
     const int32_t t = m_nConnectorType;
     const bool stereotyped = t >= 213 && t <= 216;
-    if (m_strLabel.IsEmpty() && !stereotyped && !IsOneOf(t, {200, 201, 202, 203, 207, 208}))
+    if (m_strLabel.IsEmpty() && !ShowsEmptyLabel(t))
         return;
     QString text = m_strLabel.ToQString();
     // The prefixes go into the drawn text only.
@@ -129,7 +136,8 @@ void CConnector::PaintLabel(Graphics& graphics)
                  float(m_rcLabel.bottom - m_rcLabel.top));
     if (layout.Width < 120.0f)
         layout.Width = 120.0f;
-    if (t == 221 || t == 222) {
+    // Messages write between their ends; ends closer than that keep the box.
+    if ((t == 221 || t == 222) && std::abs(m_aRoute[0].x - m_aRoute[1].x) > 10) {
         const CPoint p0 = m_aRoute[0], p1 = m_aRoute[1];
         layout.X = float(std::min(p0.x, p1.x) + 5);
         layout.Width = float(std::abs(p0.x - p1.x) - 10);

@@ -104,13 +104,28 @@ constexpr Gdiplus::ARGB kLabelTie = 0xFF808080;
 
 } // namespace
 
+namespace {
+
+// The state every painting step on a device context starts from: the line anti-aliased, the
+// text grid-fitted.
+void PrepareContextGraphics(Graphics& graphics)
+{
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
+    graphics.SetTextContrast(100);
+}
+
+} // namespace
+
+// One Graphics on the context serves the line, the handles and the label in turn: a page of
+// connectors paints without making three of them for each.
 void CConnector::Draw(CDC* pDC)
 {
     if (!pDC)
         return;
-    DrawContent(pDC);
-    DrawSelectionHandles(pDC);
-    DrawLabel(pDC);
+    Graphics graphics(pDC);
+    PrepareContextGraphics(graphics);
+    DrawPage(graphics);
 }
 
 void CConnector::DrawContent(CDC* pDC)
@@ -118,9 +133,7 @@ void CConnector::DrawContent(CDC* pDC)
     if (!pDC)
         return;
     Graphics graphics(pDC);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
-    graphics.SetTextContrast(100);
+    PrepareContextGraphics(graphics);
     PaintContent(graphics);
 }
 
@@ -147,7 +160,7 @@ void CConnector::DrawToGraphics(Graphics* pGraphics)
 
 void CConnector::DrawSelectionHandles(CDC* pDC)
 {
-    if (!pDC)
+    if (!pDC || !m_bSelected)
         return;
     Graphics graphics(pDC);
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);

@@ -4,7 +4,10 @@
 #include "document/ConnectorRecord.h"
 #include "platform/io/RecordReader.h"
 #include "platform/io/RecordWriter.h"
+#include "platform/gdi/CDC.h"
 #include "platform/mfc/CObList.h"
+
+#include <QImage>
 
 using connector_test::Record;
 using Gdiplus::Graphics;
@@ -216,6 +219,46 @@ TEST_F(Labels, AGraphicsTargetWithoutABoxMakesOneAboutTheBounds)
     EXPECT_EQ(fills[1].brushColor, 0xFF000000u);
     EXPECT_GT(fills[1].points.size(), 8u);
     EXPECT_TRUE(r.Named("DrawString").empty());
+}
+
+TEST_F(Labels, AMeasuredLabelOnANarrowConnectorIsLaidOutEightyWide)
+{
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    CDC dc;
+    dc.AttachImage(&image);
+    auto measured = [&](int32_t width) {
+        CConnector& c = *Line(117, {{0, 0}, {100, 100}});
+        c.m_strLabel = CString("one two three four five six seven");
+        c.m_rcBounds = CRect(20, 20, 20 + width, 300);
+        c.m_rcLabel = CRect(20, 20, 20, 20);
+        c.MeasureLabelRect(&dc);
+        return c.m_rcLabel;
+    };
+    const CRect narrow = measured(3), wide = measured(380);
+    EXPECT_EQ(narrow.TopLeft(), CPoint(20, 20));
+    EXPECT_LE(narrow.Width(), 80);
+    EXPECT_GT(wide.Width(), 80);
+    // The narrow layout wraps the words onto more lines.
+    EXPECT_GE(narrow.Height(), 2 * wide.Height());
+    dc.DeleteDC();
+}
+
+TEST_F(Labels, AMessageWritesBetweenItsEnds)
+{
+    struct Case {
+        CPoint r1;
+        float x, width;
+    };
+    const Case cases[] = {{{200, 0}, 25.0f, 170.0f}, {{-100, 0}, -95.0f, 110.0f}, {{24, 0}, 100.0f, 120.0f}};
+    for (const Case& c : cases) {
+        CConnector& message = Dimension(221, {{20, 0}, c.r1});
+        message.m_strLabel = CString("call()");
+        message.m_rcLabel = CRect(100, 10, 150, 30);
+        const auto r = Record([&](Graphics& g) { message.PaintLabel(g); });
+        ASSERT_EQ(r.Named("DrawString").size(), 1u);
+        EXPECT_EQ(r.Named("DrawString").front().layout.X, c.x) << c.r1.x;
+        EXPECT_EQ(r.Named("DrawString").front().layout.Width, c.width) << c.r1.x;
+    }
 }
 
 } // namespace

@@ -249,3 +249,34 @@ TEST_F(ConnectorTool, DeletingAnAttachedShapeAndUndoingLeavesNoDanglingEnd)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConnectorTool, AFinishedDimensionShowsWhatItMeasures)
+{
+    const int ruler = g_nRulerType;
+    struct Case {
+        int32_t type;
+        int32_t rulerType;
+        bool doubleClick;  // measuring lines end with a double-click after their third point
+        const char* text;
+    };
+    const Case cases[] = {
+        {131, 3, false, "2.083"}, {131, 1, false, "52.917"}, {131, 0, false, "200"},
+        {120, 0, true, "200"},    {133, 0, true, "-45.00"},
+    };
+    for (const Case& c : cases) {
+        g_nRulerType = c.rulerType;
+        Arm(c.type);
+        m_view.m_bDrawing = FALSE;
+        Drag(CPoint(100, 100), CPoint(300, 100));
+        if (c.doubleClick) {
+            Hover(CPoint(200, 0));
+            m_view.OnLButtonDblClk(0, Client(CPoint(200, 0)));
+        }
+        EXPECT_EQ(Connectors().back()->m_strLabel.ToQString(), QString::fromLatin1(c.text)) << c.type;
+    }
+    g_nRulerType = ruler;
+}
+
+} // namespace
