@@ -568,7 +568,4 @@ void CDrawObject::BuildWallAndWindowPath(Gdiplus::GraphicsPath* pPath, int32_t x
     }
 }
 
-void CDrawObject::BuildKitchenAndBathroomPath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}
-void CDrawObject::BuildElectricalPath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}
-void CDrawObject::BuildBuildingCorePath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}
 void CDrawObject::BuildPlantingPath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}

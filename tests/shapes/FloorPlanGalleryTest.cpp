@@ -150,6 +150,31 @@ TEST(FloorPlanGallery, OfficeLayout)
     PaintCategories({15}, wide, tall);
 }
 
+TEST(FloorPlanGallery, ElectricalKitchenAndBuildingCore)
+{
+    const std::vector<KindProbes> wide = {
+        {161, {{60, 40, kFill}, {2, 2, kPaper}}},
+        // The outlet's circle of radius 40 about (60, 40) and its rays out to radius 60.
+        {162, {{60, 40, kFill}, {60, 78, kFill}, {106, 40, kPaper}}},
+        // The emergency light's two black triangles meet at the centre.
+        {172, {{60, 10, kBlack}, {60, 70, kBlack}, {10, 40, kPaper}}},
+        {183, {{30, 20, kBlack}, {90, 20, kFill}, {90, 60, kBlack}}},
+        // The single sink: drain rings about (80, 40), the bowl [40, 8]-[108, 72].
+        {81, {{80, 40, kFill}, {60, 20, kFill}}},
+        {113, {{60, 40, kFill}}},
+        // The escalator's step lines every 4 units from x 6, the body inside 2 units in.
+        {205, {{6, 20, kLine}, {8, 20, kFill}}},
+        {212, {{60, 40, kFill}, {2, 2, kPaper}}},
+        {220, {{60, 40, kFill}, {60, 10, kPaper}}},
+    };
+    const std::vector<KindProbes> tall = {
+        {161, {{40, 60, kFill}}},
+        {200, {{40, 60, kFill}, {40, 5, kPaper}}},
+        {220, {{40, 60, kFill}, {40, 20, kPaper}}},
+    };
+    PaintCategories({13, 16, 17}, wide, tall);
+}
+
 // A garden wall ten million units long from a file paints at once: only the posts the bitmap
 // can show are built, and they are where the rule puts them.
 TEST(FloorPlanGallery, AWallMillionsOfUnitsLongPaintsWhatShows)

@@ -388,3 +388,152 @@ TEST(FloorPlanOutlines, FurnitureSofasClosetsAndPiano)
 }
 
 } // namespace
+
+namespace {
+
+Gdiplus::RectF FigureBounds(const Fig& f)
+{
+    float x0 = f.pts[0].X, y0 = f.pts[0].Y, x1 = x0, y1 = y0;
+    for (const PointF& p : f.pts) {
+        x0 = std::min(x0, p.X), y0 = std::min(y0, p.Y);
+        x1 = std::max(x1, p.X), y1 = std::max(y1, p.Y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+TEST(FloorPlanOutlines, ElectricalSymbols)
+{
+    CheckTable({
+        // Its sides cross: two triangles meeting at the centre.
+        {"emergency light", 172, 60, 40, 6, {Closed({{0, 0}, {60, 0}, {0, 40}, {60, 40}})}},
+        {"batten", 168, 60, 30, 6, {Open({{0, 10}, {0, 20}}), Open({{60, 10}, {60, 20}}), Open({{0, 15}, {60, 15}})}},
+        {"kinds 183 and 187 share a rectangle", 187, 60, 30, 6, {R(0, 0, 60, 30)}},
+        {"kind 160 builds nothing", 160, 60, 30, 6, {}},
+        {"kind 192 builds nothing", 192, 60, 30, 6, {}},
+    });
+    // The outlet's circle [20, 20, 80, 80] and its 45-degree ray from radius 40 to 60.
+    const std::vector<Fig> outlet = FiguresOf(162, 120, 120);
+    ASSERT_EQ(outlet.size(), 5u);
+    const Gdiplus::RectF circle = FigureBounds(outlet[0]);
+    EXPECT_NEAR(circle.X, 20, 0.01);
+    EXPECT_NEAR(circle.Width, 80, 0.01);
+    EXPECT_NEAR(outlet[1].pts[0].X, 88.28, 0.01);
+    EXPECT_NEAR(outlet[1].pts[0].Y, 88.28, 0.01);
+    EXPECT_NEAR(outlet[1].pts[1].X, 102.43, 0.01);
+    EXPECT_NEAR(outlet[1].pts[1].Y, 102.43, 0.01);
+    EXPECT_EQ(FiguresOf(167, 120, 120).size(), 9u);
+    // The multi-light bar's stems at y 100, 233, 366 and 500 on a frame 600 high.
+    const std::vector<Fig> bar = FiguresOf(164, 100, 600);
+    ASSERT_EQ(bar.size(), 9u);
+    const float stems[] = {100, 233, 366, 500};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(bar[1 + 2 * i].pts[0].Y, stems[i], 0.01) << i;
+        EXPECT_NEAR(bar[1 + 2 * i].pts[0].X, 20, 0.01) << i;
+    }
+}
+
+TEST(FloorPlanOutlines, KitchenAndBathroomFixtures)
+{
+    struct Count {
+        int32_t kind, w, h;
+        size_t figures;
+        Gdiplus::FillMode mode;
+    };
+    // Low frames stop before the handles and leave the fill mode as it was.
+    const Count counts[] = {{87, 100, 19, 6, Gdiplus::FillModeAlternate}, {87, 100, 20, 10, Gdiplus::FillModeWinding},
+                            {88, 100, 19, 6, Gdiplus::FillModeAlternate}, {97, 100, 19, 4, Gdiplus::FillModeAlternate},
+                            {98, 100, 19, 5, Gdiplus::FillModeAlternate}, {100, 100, 19, 4, Gdiplus::FillModeAlternate},
+                            {100, 100, 20, 14, Gdiplus::FillModeWinding}, {114, 100, 60, 0, Gdiplus::FillModeWinding},
+                            {113, 100, 60, 1, Gdiplus::FillModeWinding}};
+    for (const Count& c : counts) {
+        CDrawObject shape = Shape(c.kind);
+        GraphicsPath path;
+        Build(shape, &path, c.w, c.h);
+        EXPECT_EQ(FigureCount(path), c.figures) << c.kind << " h " << c.h;
+        EXPECT_EQ(path.GetFillMode(), c.mode) << c.kind << " h " << c.h;
+    }
+    // The bidet's inner rim starts dh down: a tenth of the height, at least 2.
+    for (const auto& [h, dh] : {std::pair{10, 2.0f}, std::pair{29, 2.0f}, std::pair{30, 3.0f}}) {
+        const std::vector<Fig> bidet = FiguresOf(94, 100, h);
+        ASSERT_EQ(bidet.size(), 4u);
+        EXPECT_EQ(bidet[1].pts[0].Y, dh) << h;
+        EXPECT_EQ(FiguresOf(218, 100, h)[1].pts[0].Y, dh) << h;
+    }
+    // The basin's bowl reaches 0.8w + dr: dr 4 at height 29, 3 at 30.
+    EXPECT_NEAR(FigureBounds(FiguresOf(99, 100, 29)[2]).GetRight(), 84, 0.01);
+    EXPECT_NEAR(FigureBounds(FiguresOf(99, 100, 30)[2]).GetRight(), 83, 0.01);
+    // The single sink at 100 x 60: drain rings 4 and 3 across about (66, 30), the spout band.
+    const std::vector<Fig> sink = FiguresOf(81, 100, 60);
+    ASSERT_EQ(sink.size(), 6u);
+    for (const auto& [i, d] : {std::pair{2, 4.0f}, std::pair{3, 3.0f}}) {
+        const Gdiplus::RectF ring = FigureBounds(sink[i]);
+        EXPECT_NEAR(ring.X + ring.Width / 2, 66, 0.01);
+        EXPECT_NEAR(ring.Y + ring.Height / 2, 30, 0.01);
+        EXPECT_NEAR(ring.Width, d, 0.01);
+    }
+    EXPECT_EQ(Describe(sink[5]), Describe(Open({{12, 28.5f}, {50, 28.5f}, {50, 31.5f}, {12, 31.5f}})));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FloorPlanOutlines, BuildingCoreStairsAndFixtures)
+{
+    // The escalator: four outline figures, then a step line every 4 units from x 6.
+    for (const auto& [w, steps] : {std::pair{40, 8u}, std::pair{12, 1u}, std::pair{11, 0u}}) {
+        const std::vector<Fig> f = FiguresOf(205, w, 30);
+        ASSERT_EQ(f.size(), 4 + steps) << w;
+        for (size_t i = 0; i < steps; ++i)
+            EXPECT_EQ(Describe(f[4 + i]), Describe(Open({{float(6 + 4 * i), 1}, {float(6 + 4 * i), 28}}))) << w;
+    }
+    // The spiral staircase 200 x 300: the line of figure 2 from (100, 298) up to (100, 153).
+    {
+        const std::vector<Fig> spiral = FiguresOf(200, 200, 300);
+        ASSERT_EQ(spiral.size(), 8u);
+        EXPECT_TRUE(spiral[1].closed);
+        bool bLine = false;
+        for (size_t i = 0; i + 1 < spiral[1].pts.size(); ++i)
+            bLine |= spiral[1].pts[i].X == 100 && spiral[1].pts[i].Y == 298 && spiral[1].pts[i + 1].X == 100 &&
+                     spiral[1].pts[i + 1].Y == 153;
+        EXPECT_TRUE(bLine);
+        EXPECT_NEAR(FigureBounds(spiral[0]).Width, 200, 0.01);
+    }
+    // The semicircle staircase 200 x 200: twelve step lines from -90 to 75 degrees, none at 90.
+    {
+        const std::vector<Fig> semi = FiguresOf(201, 200, 200);
+        ASSERT_EQ(semi.size(), 14u);
+        EXPECT_EQ(Describe(semi[1]), Describe(Open({{100, 50}, {100, 0}})));
+        EXPECT_EQ(semi[12].pts[1].X, 125);
+        EXPECT_EQ(semi[12].pts[1].Y, 196);
+    }
+    // The 90-degree staircase 200 x 200: the 180-degree step and the 135-degree one held on
+    // the left edge.
+    {
+        const std::vector<Fig> quarter = FiguresOf(202, 200, 200);
+        ASSERT_EQ(quarter.size(), 12u);
+        EXPECT_EQ(Describe(quarter[2]), Describe(Open({{129, 135}, {0, 170}})));
+        EXPECT_EQ(Describe(quarter[5]), Describe(Open({{100, 100}, {0, 100}})));
+        // Figure 2's line starts where its arc ends, read back: (200, 52), and runs to (160, 0).
+        const std::vector<PointF>& inner = quarter[1].pts;
+        EXPECT_NEAR(inner[inner.size() - 2].X, 200, 0.01);
+        EXPECT_NEAR(inner[inner.size() - 2].Y, 52, 0.01);
+        EXPECT_EQ(inner.back().X, 160);
+        EXPECT_EQ(inner.back().Y, 0);
+    }
+    // The countertop sink stops before its plus marks below a height of 20.
+    EXPECT_EQ(FiguresOf(217, 100, 19).size(), 5u);
+    EXPECT_EQ(FiguresOf(217, 100, 20).size(), 9u);
+    EXPECT_EQ(FiguresOf(224, 100, 60).size(), 3u);
+    EXPECT_TRUE(FiguresOf(225, 100, 60).empty());
+    // The builder leaves the fill mode alone.
+    for (int32_t kind = 196; kind <= 224; ++kind) {
+        CDrawObject shape = Shape(kind);
+        GraphicsPath path;
+        Build(shape, &path, 100, 60);
+        EXPECT_EQ(path.GetFillMode(), Gdiplus::FillModeAlternate) << kind;
+        EXPECT_GT(FigureCount(path), 0u) << kind;
+    }
+}
+
+} // namespace

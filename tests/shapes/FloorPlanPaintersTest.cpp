@@ -271,17 +271,18 @@ TEST(FloorPlanPainters, ElectricalMarksAndPlantingDrawings)
     // The fluorescent triangle (70, 20), (70, 40), (50, 40) in black.
     CDrawObject fluores = FloorPlan(169, CRect(10, 10, 70, 50));
     EXPECT_EQ(PixelAt(*PaintOnFloor(fluores), 66, 36), kBlack);
-    // The checked frame: two black quarters.
+    // The checked frame: two black quarters over its own fill.
     CDrawObject checked = FloorPlan(183, CRect(10, 10, 70, 50));
     const auto c = PaintOnFloor(checked);
     EXPECT_EQ(PixelAt(*c, 20, 20), kBlack);
-    EXPECT_EQ(PixelAt(*c, 55, 20), kFloor);
+    EXPECT_EQ(PixelAt(*c, 55, 20), kRed);
     EXPECT_EQ(PixelAt(*c, 55, 40), kBlack);
-    // The emergency sign's hourglass: black in its upper triangle, floor beside its waist.
+    // The emergency sign's hourglass: black in its upper triangle, the sign's own fill beside
+    // its waist.
     CDrawObject sign = FloorPlan(173, CRect(10, 10, 90, 90));
     const auto s = PaintOnFloor(sign);
     EXPECT_EQ(PixelAt(*s, 40, 33), kBlack);
-    EXPECT_EQ(PixelAt(*s, 33, 50), kFloor);
+    EXPECT_EQ(PixelAt(*s, 33, 50), kRed);
     // A flower's yellow centre.
     CDrawObject flower = FloorPlan(234, CRect(10, 10, 90, 90));
     const auto f = PaintOnFloor(flower);
