@@ -452,3 +452,38 @@ TEST(ImageTracer, TracedCurvesPaintBackThePicture)
         DeleteAll(view);
     }
 }
+
+TEST(ImageTracer, RegionTracesOfNoiseEndAndStayOnThePicture)
+{
+    // Seeded noise of several densities clicked all over: every walk ends, some make curves,
+    // and whatever they make lies on the picture.
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    FakePageView view;
+    for (const int density : {20, 45, 70}) {
+        QImage pixels(48, 36, QImage::Format_ARGB32);
+        for (int y = 0; y < 36; ++y)
+            for (int x = 0; x < 48; ++x)
+                pixels.setPixel(x, y, int(next() % 100) < density ? kBlack : kWhite);
+        Gdiplus::Bitmap bitmap(pixels);
+        for (int click = 0; click < 60; ++click) {
+            ImageTracer tracer;
+            tracer.m_rcImage = CRect(10, 20, 58, 56);
+            TraceImageRegion(&bitmap, tracer, 10 + int(next() % 60) - 5, 20 + int(next() % 40) - 2);
+            ClearTracedOutline(tracer);
+        }
+        // Bezier control points may stand a little off the pixels their curve follows.
+        EXPECT_FALSE(Curves(view).empty()) << density;
+        for (const CCurveObject* curve : Curves(view)) {
+            const QRectF box = PageBox(*curve);
+            EXPECT_GE(box.left(), 10.0 - 2.0);
+            EXPECT_GE(box.top(), 20.0 - 2.0);
+            EXPECT_LE(box.right(), 58.0 + 2.0);
+            EXPECT_LE(box.bottom(), 56.0 + 2.0);
+        }
+        DeleteAll(view);
+    }
+}
