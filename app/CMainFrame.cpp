@@ -18,6 +18,7 @@
 #include "document/CLayerManagerDlg.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
+#include "libraries/CDragDropView.h"
 #include "libraries/CDrawToolPageDlg.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CCommandRouter.h"
@@ -362,6 +363,9 @@ void CMainFrame::SetPaneContent(QDockWidget* pane, QWidget* content)
 bool CMainFrame::CreateDockingWindows()
 {
     m_wndSymbolLibrary = CreatePane("Vector Library", 2134);
+    delete m_wndSymbolLibrary->widget();
+    m_pSymbolLibrary = new CDragDropView(m_wndSymbolLibrary);
+    m_wndSymbolLibrary->setWidget(m_pSymbolLibrary);
     m_wndColorTable = CreatePane("Color Table", 2205);
     SetPaneContent(m_wndColorTable, new CColorTableDlg);
     m_wndLayerManager = CreatePane("Layer Manager", 2207);

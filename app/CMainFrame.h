@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <vector>
 
+class CDragDropView;
 class CDrawToolPageDlg;
 class CFlatSplitterWnd;
 class CPresetTargets;
@@ -78,6 +79,7 @@ public:
     // The commands that open a page of the shape-library pane.
     void OnLibraryPage(UINT id);
     CDrawToolPageDlg* GetShapeLibrary() const { return m_pShapeLibrary; }
+    CDragDropView* GetSymbolLibrary() const { return m_pSymbolLibrary; }
     void OnUpdateLibraryPane(CCmdUI* pCmdUI);
     // Enables by a test on the current page: its selection or its current object.
     void OnUpdateByTest(CCmdUI* pCmdUI);
@@ -154,6 +156,7 @@ private:
     int m_nAutoSavePeriodMs = 0;
     CPresetTargets* m_pPresetTargets = nullptr;
     CDrawToolPageDlg* m_pShapeLibrary = nullptr;
+    CDragDropView* m_pSymbolLibrary = nullptr;
 };
 
 extern CMainFrame* g_pMainFrame;

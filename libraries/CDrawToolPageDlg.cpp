@@ -250,56 +250,14 @@ void CDrawToolPageDlg::OnLButtonUp(QPoint global)
     // Curves and connectors are drawn on the page with the mouse, never dropped.
     if (m_nGroup == 3 || m_nGroup == 2)
         return;
-    if (rect().contains(mapFromGlobal(global)))
-        return;
-    CZeltoView* page = ActivePage();
-    auto* window = page ? dynamic_cast<QAbstractScrollArea*>(page->GetWindow()) : nullptr;
-    if (!window || !window->isVisible())
-        return;
-    const QPoint at = window->viewport()->mapFromGlobal(global);
-    if (window->viewport()->rect().contains(at))
+    QPoint at;
+    if (CZeltoView* page = ListDragGesture::PageUnder(*this, global, at))
         page->DropShapeAt(m_nPage, at.x(), at.y());
 }
 
 bool CDrawToolPageDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_list->viewport())
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) {
-            // A drag whose release never came ends with the next press.
-            m_bDragging = false;
-            m_ptPress = e->position().toPoint();
-            m_bPressOnItem = m_list->itemAt(m_ptPress) != nullptr;
-        }
-        break;
-    }
-    case QEvent::MouseMove: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (!m_bDragging && m_bPressOnItem && (e->buttons() & Qt::LeftButton) &&
-            (e->position().toPoint() - m_ptPress).manhattanLength() >= QApplication::startDragDistance()) {
-            OnBeginDrag();
-            return true;
-        }
-        if (m_bDragging)
-            return true;
-        break;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() == Qt::LeftButton) {
-            m_bPressOnItem = false;
-            if (m_bDragging) {
-                OnLButtonUp(e->globalPosition().toPoint());
-                return true;
-            }
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    if (watched == m_list->viewport() && m_drag.Filter(m_list, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

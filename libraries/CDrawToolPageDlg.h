@@ -2,6 +2,7 @@
 // The "Object Window" pane: one library page at a time as a grid of 40 x 40 pictures with
 // their names. Selecting an item arms the current page view's tool; dragging an item and
 // releasing it over the page view creates it there at once.
+#include "libraries/ListDragGesture.h"
 #include "platform/mfc/CString.h"
 
 #include <QImage>
@@ -74,8 +75,8 @@ private:
     const std::vector<QPixmap>& StripPixmaps(int32_t id);
     std::map<int32_t, std::vector<QPixmap>> m_stripPixmaps;
     std::function<int32_t()> m_currentYear;
-    QPoint m_ptPress;
-    bool m_bPressOnItem = false;
+    ListDragGesture m_drag{[this] { return m_bDragging; }, [this] { OnBeginDrag(); },
+                           [this] { m_bDragging = false; }, [this](QPoint global) { OnLButtonUp(global); }};
     bool m_bReloading = false;
 };
 
