@@ -2,6 +2,4 @@
 #include "shapes/CDrawObject.h"
 
 void CDrawObject::DrawElectroMagnetism(Gdiplus::Graphics*, Gdiplus::Pen*) {}
-void CDrawObject::FillMechanics(Gdiplus::Graphics*, Gdiplus::Brush*) {}
-void CDrawObject::DrawMechanics(Gdiplus::Graphics*, Gdiplus::Pen*) {}
 void CDrawObject::Draw3DStructure(Gdiplus::Graphics*, Gdiplus::Pen*, Gdiplus::LinearGradientBrush*, Gdiplus::SolidBrush*) {}

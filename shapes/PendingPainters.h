@@ -5,7 +5,5 @@
 // The catalogue families.
 void DrawElectroMagnetism(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // Catalogue painters of the science and 3D Geometry kinds.
-void FillMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
-void DrawMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void Draw3DStructure(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the catalogue builders share in their construction: points as fractions of the frame,
 // retraced segments, and groups appended as figures of their own.
+#include "core/FloatToInt.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
 #include <initializer_list>
@@ -33,6 +34,18 @@ inline void AppendGroup(Gdiplus::GraphicsPath* pOut, Gdiplus::GraphicsPath& grou
     if (group.GetPointCount() > 0)
         pOut->AddPath(&group, FALSE);
     group.Reset();
+}
+
+// A coordinate as the whole-unit figures take it: truncated toward zero, pinned to what an int
+// holds.
+inline int32_t WholeUnit(float v)
+{
+    return TruncToInt(v);
+}
+
+inline Gdiplus::Rect WholeBox(float x, float y, float w, float h)
+{
+    return Gdiplus::Rect(WholeUnit(x), WholeUnit(y), WholeUnit(w), WholeUnit(h));
 }
 
 } // namespace catalog

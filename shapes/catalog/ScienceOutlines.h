@@ -29,3 +29,8 @@ void DrawLabEquipment1(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // the anchor, adaptor feet, funnel taps and the stopcock's bands.
 void FillLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+// The Mechanics painters: the outline filled with the chosen brush; then the outline stroked
+// where the kind shows it, with hatching, angles, pulleys, springs, liquids, loads and turning
+// arrows drawn in the unturned frame.
+void FillMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void DrawMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);

@@ -8,7 +8,6 @@
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/Pen.h"
 #include "support/FakePageView.h"
-#include "support/PixelAt.h"
 #include "tests/shapes/ShapeGallery.h"
 #include "tests/shapes/ShapeTestSupport.h"
 
@@ -28,12 +27,7 @@ constexpr int kCellSize = 120 + 2 * kM;
 
 CDrawObject Circuit(int32_t kind, int w = 120, int h = 80, bool bFilled = false)
 {
-    CDrawObject shape = gallery::ScienceShape(53, kind, w, h, bFilled);
-    const int d = kM - gallery::kMargin;
-    shape.m_rcBounds.OffsetRect(d, d);
-    shape.m_rcShape = shape.m_rcBounds;
-    shape.InitAnchorPoint();
-    return shape;
+    return gallery::ScienceShapeAt(53, kind, w, h, bFilled, kM);
 }
 
 class ElectricCircuitTest : public ::testing::Test {
@@ -267,8 +261,7 @@ TEST_F(ElectricCircuitTest, FarFramesAndAnchorsStayFinite)
 TEST(ElectricCircuitGalleryTest, EveryKindDrawsItsSymbol)
 {
     FakePageView view;
-    using gallery::ColorProbe;
-    constexpr Gdiplus::ARGB kInk = 0x01000000;  // any colour but paper
+    constexpr Gdiplus::ARGB kInk = gallery::kAnyInk;
     constexpr Gdiplus::ARGB kPaper = gallery::kPaper;
     // Points of the shape's own rectangle, hand-worked from the figures at 120 x 80 ...
     const std::vector<gallery::KindProbes> wide = {
@@ -306,16 +299,7 @@ TEST(ElectricCircuitGalleryTest, EveryKindDrawsItsSymbol)
             const gallery::Ink ink = gallery::CountInk(*cells.back());
             EXPECT_EQ(ink.any > 0, kind != 24) << kind;
             EXPECT_EQ(ink.fill > 0, kind == 21) << kind;
-            for (const auto& k : bWide ? wide : tall)
-                if (k.nKind == kind)
-                    for (const ColorProbe& p : k.probes) {
-                        const Gdiplus::ARGB got = PixelAt(*cells.back(), kM + p.x, kM + p.y);
-                        if (p.color == kInk)
-                            EXPECT_NE(got, kPaper) << kind << (bWide ? " wide" : " tall") << " at " << p.x << "," << p.y;
-                        else
-                            EXPECT_EQ(got, p.color) << kind << (bWide ? " wide" : " tall") << " at " << p.x << ","
-                                                    << p.y << std::hex << " got " << got;
-                    }
+            gallery::ExpectProbes(*cells.back(), kM, kind, bWide ? wide : tall);
         }
     gallery::WriteSheet(cells, 8, "circuit");
 }

@@ -30,8 +30,11 @@ void ExpectProbes(const Gdiplus::Bitmap& cell, int margin, int32_t kind, const s
             for (const ColorProbe& p : k.probes) {
                 Gdiplus::Color c;
                 cell.GetPixel(margin + p.x, margin + p.y, &c);
-                EXPECT_EQ(c.GetValue(), p.color)
-                    << "kind " << kind << " at " << p.x << "," << p.y << std::hex << " got " << c.GetValue();
+                if (p.color == kAnyInk)
+                    EXPECT_NE(c.GetValue(), kPaper) << "kind " << kind << " at " << p.x << "," << p.y;
+                else
+                    EXPECT_EQ(c.GetValue(), p.color)
+                        << "kind " << kind << " at " << p.x << "," << p.y << std::hex << " got " << c.GetValue();
             }
 }
 
@@ -96,6 +99,15 @@ CDrawObject ScienceShape(int32_t category, int32_t kind, int w, int h, bool bFil
         shape.m_nFillType = 1;
         shape.m_byFillAlpha = 255;
     }
+    shape.InitAnchorPoint();
+    return shape;
+}
+
+CDrawObject ScienceShapeAt(int32_t category, int32_t kind, int w, int h, bool bFilled, int margin)
+{
+    CDrawObject shape = ScienceShape(category, kind, w, h, bFilled);
+    shape.m_rcBounds.OffsetRect(margin - kMargin, margin - kMargin);
+    shape.m_rcShape = shape.m_rcBounds;
     shape.InitAnchorPoint();
     return shape;
 }

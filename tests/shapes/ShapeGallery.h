@@ -46,6 +46,8 @@ CDrawObject CatalogShape(int32_t category, int32_t kind, int w, int h);
 // A science shape (group 8) of the category and kind with its defaults and default anchor,
 // exactly w x h at the margin, stroked black; filled solid with kFill when `bFilled`.
 CDrawObject ScienceShape(int32_t category, int32_t kind, int w, int h, bool bFilled);
+// The same shape `margin` units in from the corner instead, its anchor placed there.
+CDrawObject ScienceShapeAt(int32_t category, int32_t kind, int w, int h, bool bFilled, int margin);
 
 // Every kind 1 to lastKind painted at 120 x 80 and 80 x 120 into cells of kCell x kCell,
 // each probe checked, and the sheet written under `part` (see WriteSheet).
@@ -66,6 +68,8 @@ struct KindProbes {
     int32_t nKind;
     std::vector<ColorProbe> probes;
 };
+// A probe's colour that stands for any ink: the point must not show paper.
+constexpr Gdiplus::ARGB kAnyInk = 0x01000000;
 // Checks the probes the table lists for `kind` on a cell whose shape starts `margin` units
 // from the cell's corner.
 void ExpectProbes(const Gdiplus::Bitmap& cell, int margin, int32_t kind, const std::vector<KindProbes>& table);
