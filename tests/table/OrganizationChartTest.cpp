@@ -354,3 +354,25 @@ TEST(OrganizationBranches, ArrowheadsOnlyInModeOneAndNoOutlineWithGradient)
                 EXPECT_EQ(texts[1].alignment, Gdiplus::StringAlignmentCenter);
             }
 }
+
+TEST(OrganizationPhotoCards, ExportsPaintWhatTheViewPaints)
+{
+    // The metafile export paints through DrawToGraphics: the same chart drawers, with the
+    // grid area the last view paint left.
+    for (int32_t kind : {877, 904, 913, 918}) {
+        auto t = charts::Placed(kind, 30, 40);
+        auto onView = charts::Record(*t);
+        Gdiplus::GraphicsRecorder recorder;
+        Gdiplus::Graphics exported(&recorder, 2000, 2000);
+        t->DrawToGraphics(&exported);
+        auto drawn = [](const Gdiplus::GraphicsRecorder& r) {
+            std::vector<QString> names;
+            for (const GraphicsCall& c : r.Calls())
+                if (c.name.startsWith("Draw") || c.name.startsWith("Fill"))
+                    names.push_back(c.name);
+            return names;
+        };
+        EXPECT_FALSE(drawn(recorder).empty()) << kind;
+        EXPECT_EQ(drawn(recorder), drawn(onView->recorder)) << kind;
+    }
+}
