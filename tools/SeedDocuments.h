@@ -336,6 +336,10 @@ inline QByteArray Connectors()
         add(122, {{20, 500}, {220, 500}}, nullptr, nullptr);
         add(133, {{400, 500}, {500, 500}}, nullptr, nullptr);
         add(285, {{600, 100}, {650, 200}}, nullptr, nullptr);
+        // Painted with their own pens, decorations and drawn markers.
+        add(152, {{100, 600}, {300, 700}}, nullptr, nullptr);
+        add(118, {{400, 600}, {450, 650}, {500, 600}}, nullptr, nullptr);
+        add(257, {{600, 600}, {700, 650}}, nullptr, nullptr);
     });
 }
 

@@ -142,7 +142,7 @@ void CConnector::DrawFlowDecorations(Graphics& graphics)
                 uprightBaseTriangle(p3, p2.x < p3.x ? p3.x - 10 : p3.x + 10);
         } else if (type == 159) {
             levelBaseTriangle(p1, p0.y < p1.y ? p1.y - 10 : p1.y + 10);
-        } else {
+        } else if (RouteCount() >= 2) {
             const int32_t n = RouteCount();
             const CPoint pl = r[n - 1], pp = r[n - 2];
             if (pl.x == pp.x)

@@ -190,4 +190,24 @@ TEST_F(ConnectorPaint, PaintingOneConnectorChangesNoOtherObject)
     EXPECT_EQ(Route(b), before);
 }
 
+TEST_F(ConnectorPaint, ARouteShorterThanItsTypeWantsPaintsWithinItsPoints)
+{
+    // A stored document may hold a route of one point, or none, for any type.
+    for (int32_t type = 100; type <= 295; ++type)
+        for (int32_t count : {0, 1, 2}) {
+            CConnector& c = *Sample(type);
+            c.m_nRoutePoints = count;
+            c.m_nStartMarker = 7 + type % 13;
+            c.m_nEndMarker = 7 + (type + 5) % 13;
+            c.m_strLabel = CString("12");
+            c.m_bSelected = TRUE;
+            Record([&](Graphics& g) {
+                c.DrawPage(g);
+                c.DrawToGraphics(&g);
+            });
+            EXPECT_EQ(c.m_nRoutePoints, count) << type;
+        }
+}
+
 } // namespace
+
