@@ -32,6 +32,7 @@ constexpr UINT kForwardSameIds[] = {
     IDC_CUTOFFSEGMENT,
     IDC_ALIGNCENTER,
     142,  // Crop Objects
+    143,  // Roughen Brush
     199,  // Left and Hyphenation
     263,  // Transparency
     265,  // Blur
@@ -522,6 +523,11 @@ constexpr FrameEnableRule kEnableRuleRows[] = {
     {IDC_DELETECURVEPOINT, T::DeletablePoint},
     {IDC_ADDCURVEPOINT, T::CurveNodeOfCurve},
     {33716, T::HasSelectedCurveNode},  // Break Path
+    {IDC_MAKECORNERMOVE, T::BezierCurve},
+    {IDC_MAKESTRAIGHTLINE, T::BezierCurveNode},
+    {33718, T::BezierCurveNode},  // Make Node Smoothy
+    {IDC_CURVESYMTRYPOINT, T::BezierCurveNode},
+    {143, T::Always},  // Roughen Brush
     {33216, T::NoCurrentOrPlainText},
     {IDC_IMAGECOLORBALANCE, T::BitmapImage},
     {722, T::ShadowDialogTarget},  // Shadow
@@ -770,7 +776,9 @@ bool Decide(EnableTest test, const CZeltoView& page)
     case T::DeletablePoint:
         return (KindIs(o, {OBJ_CURVE}) && HasSelectedCurveNode(page)) ||
                (KindIs(o, {OBJ_CONNECTOR}) && CanDeleteConnectorBend(page));
-    case T::CurveNodeOfCurve: return KindIs(o, {OBJ_CURVE}) && HasSelectedCurveNode(page);
+    case T::CurveNodeOfCurve: return CanInsertCurveNode(page);
+    case T::BezierCurve: return IsBezierCurve(page, FALSE);
+    case T::BezierCurveNode: return IsBezierCurve(page, TRUE);
     case T::HasSelectedCurveNode: return HasSelectedCurveNode(page);
     case T::NoCurrentOrPlainText: return !o || (o->m_nKind == OBJ_TEXT && o->m_nFillType == 0);
     case T::ShadowDialogTarget:

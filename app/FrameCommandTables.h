@@ -55,7 +55,9 @@ enum class EnableTest : uint8_t {
     ShapeOrCurveAndTwoSelected,
     OpenablePath,    // a current object that is not a wide plain curve
     DeletablePoint,  // a curve with a selected node or a connector bend that can go
-    CurveNodeOfCurve,
+    CurveNodeOfCurve,      // a curve in node editing with a selected point or segment
+    BezierCurve,           // a curve of curve kind 5
+    BezierCurveNode,       // the same in node editing with a selected point
     HasSelectedCurveNode,
     NoCurrentOrPlainText,
     ShadowDialogTarget,

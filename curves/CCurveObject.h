@@ -6,6 +6,8 @@
 // moves only its bounds.
 #include "core/CDiagramObject.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <vector>
 
@@ -81,6 +83,12 @@ public:
     void StrokeShapeCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
     void DrawLineCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
     void DrawAngleCurve(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    // While a node is dragged in node editing with the dynamic guide on: the direction and
+    // length of the last segment, with a guide line when it lies near a preferred angle.
+    void DrawSegmentGuide(Gdiplus::Graphics& graphics);
+    // ", length" in the ruler unit (0 pixels, 1 mm, 2 cm, 3 inches, 4 metres); empty for
+    // another unit.
+    static QString SegmentLengthText(float length, int32_t rulerType);
     // The angle at the second point between the two legs, in degrees.
     float MeasureCurveAngle() const;
     // The pen's start and end caps from the arrowhead styles and sizes.

@@ -189,9 +189,17 @@ void CCurveObject::StrokeCurve(Graphics& graphics, Pen& pen) { PaintStrokeFamily
 void CCurveObject::StrokeSplineCurve(Graphics& graphics, Pen& pen) { PaintStrokeFamily(graphics, pen, kStrokeCurve); }
 void CCurveObject::StrokeBezierChain(Graphics& graphics, Pen& pen) { PaintStrokeFamily(graphics, pen, kStrokeBezierChain); }
 void CCurveObject::StrokeBSpline(Graphics& graphics, Pen& pen) { PaintStrokeFamily(graphics, pen, kStrokeBSpline); }
-void CCurveObject::StrokeArcCurve(Graphics& graphics, Pen& pen) { PaintStrokeFamily(graphics, pen, kStrokeCurve); }
+void CCurveObject::StrokeArcCurve(Graphics& graphics, Pen& pen)
+{
+    PaintStrokeFamily(graphics, pen, kStrokeCurve);
+    DrawSegmentGuide(graphics);
+}
 void CCurveObject::StrokeTypedPath(Graphics& graphics, Pen& pen) { PaintStrokeFamily(graphics, pen, kStrokeTypedPath); }
-void CCurveObject::StrokeShapeCurve(Graphics& graphics, Pen& pen) { PaintStrokeFamily(graphics, pen, kStrokeCurve); }
+void CCurveObject::StrokeShapeCurve(Graphics& graphics, Pen& pen)
+{
+    PaintStrokeFamily(graphics, pen, kStrokeCurve);
+    DrawSegmentGuide(graphics);
+}
 
 void CCurveObject::PaintStrokeFamily(Graphics& graphics, Pen& pen, const StrokeVariant& variant)
 {
@@ -221,6 +229,7 @@ void CCurveObject::DrawLineCurve(Graphics& graphics, Pen& pen)
     BuildPath(&path);
     ApplyPathEffects(&path);
     graphics.DrawPath(&pen, &path);
+    DrawSegmentGuide(graphics);
 }
 
 void CCurveObject::DrawAngleCurve(Graphics& graphics, Pen& pen)

@@ -13,11 +13,19 @@ namespace {
 CCurveObject* AsCurve(CDiagramObject& o) { return dynamic_cast<CCurveObject*>(&o); }
 
 // A closed, filled curve is hit inside; every curve on its line widened to at least 5 units.
-BOOL HitCurve(CZeltoView&, CDiagramObject& object, CPoint page)
+// The node tools hit points and segments only: node editing and the knife a point first,
+// those and segment deletion a segment.
+BOOL HitCurve(CZeltoView& view, CDiagramObject& object, CPoint page)
 {
     CCurveObject* curve = AsCurve(object);
     if (!curve)
         return FALSE;
+    const int32_t mode = view.m_nToolMode;
+    if (mode == 18 || mode == 24 || mode == 26) {
+        if (mode != 24 && curve->HitTestNode(page.x, page.y))
+            return TRUE;
+        return curve->HitTestSegment(page.x, page.y);
+    }
     Gdiplus::GraphicsPath path;
     curve->RebuildPath(&path);
     const Gdiplus::PointF at(float(page.x), float(page.y));
@@ -25,7 +33,45 @@ BOOL HitCurve(CZeltoView&, CDiagramObject& object, CPoint page)
         return TRUE;
     Gdiplus::WidenStyle pen;
     pen.width = std::max(5.0f, curve->m_fLineWidth);
-    return curve->m_path.IsOutlineVisible(at, pen);
+    if (!curve->m_path.IsOutlineVisible(at, pen))
+        return FALSE;
+    // A straight line is edited by its two ends from the first hit on.
+    if (curve->m_nCurveKind == CURVE_LINE) {
+        curve->m_bEditNodes = TRUE;
+        view.m_nToolMode = 26;
+    }
+    return TRUE;
+}
+
+void SelectHitCurveNode(CDiagramObject& object)
+{
+    if (CCurveObject* curve = AsCurve(object))
+        curve->SelectAnchorNode();
+}
+
+// Points and segments move in page units; the bounds follow the points after every step.
+bool DragCurveNode(CDiagramObject& object, CPoint page, int32_t dx, int32_t dy)
+{
+    CCurveObject* curve = AsCurve(object);
+    if (!curve || curve->m_nPoints <= 0)
+        return false;
+    if (curve->m_nHitPoint >= 0)
+        curve->MoveSelectedNode(float(page.x), float(page.y), FALSE);
+    else if (curve->m_nSelectedSegment >= 0)
+        curve->MoveSelectedSegment(dx, dy);
+    else
+        return false;
+    curve->RecalcBounds();
+    return true;
+}
+
+void ReleaseCurveNode(CDiagramObject& object, CPoint page, BOOL keepControls)
+{
+    CCurveObject* curve = AsCurve(object);
+    if (!curve || curve->m_nPoints <= 0 || curve->m_nHitPoint < 0)
+        return;
+    curve->MoveSelectedNode(float(page.x), float(page.y), keepControls);
+    curve->RecalcBounds();
 }
 
 void SetCurveRect(CDiagramObject& object, const CRect& rect)
@@ -81,6 +127,9 @@ ObjectFacts CurveFacts(const CDiagramObject& object)
         facts.bNodeEdit = curve->m_bEditNodes;
         facts.bNodeEditPoints = curve->m_bEditNodes;
         facts.nSelectedNode = curve->m_nSelectedNode;
+        facts.nSelectedControlPoint = curve->m_nHitPoint;
+        facts.nSelectedSegment = curve->m_nSelectedSegment;
+        facts.nCurveKind = curve->m_nCurveKind;
     }
     return facts;
 }
@@ -138,6 +187,9 @@ constexpr ObjectEditOps kCurveOps = [] {
     ops.setRect = &SetCurveRect;
     ops.clearEditState = &ClearCurveEditState;
     ops.startNodeEditing = &StartCurveNodeEditing;
+    ops.selectHitNode = &SelectHitCurveNode;
+    ops.dragNode = &DragCurveNode;
+    ops.releaseNode = &ReleaseCurveNode;
     ops.scalePoints = &ScaleCurvePoints;
     ops.copyOwnStyle = &CopyCurveBrushStyle;
     ops.readStyleExtra = &ReadCurveStyleExtra;

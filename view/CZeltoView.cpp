@@ -89,6 +89,23 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnBarcode>(IDC_BARCODE),
     CommandEntry<&CZeltoView::OnImageTrace>(34090),
     UpdateEntry<&CZeltoView::OnUpdateImageEffect>(34090),
+    CommandEntry<&CZeltoView::OnEditCurvePoints>(IDC_EDITCURVEPOINTS),
+    CommandEntry<&CZeltoView::OnAddCurvePoint>(IDC_ADDCURVEPOINT),
+    CommandEntry<&CZeltoView::OnDeleteCurvePoint>(IDC_DELETECURVEPOINT),
+    CommandEntry<&CZeltoView::OnOpenCurvePath>(IDC_OPENCURVEPATH),
+    CommandEntry<&CZeltoView::OnCloseCurvePath>(IDC_CLOSECURVEPATH),
+    CommandEntry<&CZeltoView::OnMakeCornerMove>(IDC_MAKECORNERMOVE),
+    CommandEntry<&CZeltoView::OnMakeStraightLine>(IDC_MAKESTRAIGHTLINE),
+    CommandEntry<&CZeltoView::OnReverseCurvePath>(IDC_REVERSECURVEPATH),
+    CommandEntry<&CZeltoView::OnBreakPath>(33716),
+    CommandEntry<&CZeltoView::OnMakeNodeSmooth>(33718),
+    CommandEntry<&CZeltoView::OnCurveSymmetryPoint>(IDC_CURVESYMTRYPOINT),
+    CommandEntry<&CZeltoView::OnSplitCurveObject>(IDC_SPLITCURVEOBJECT),
+    CommandEntry<&CZeltoView::OnCutOffSegment>(IDC_CUTOFFSEGMENT),
+    CommandEntry<&CZeltoView::OnRoughenBrush>(143),
+    CommandEntry<&CZeltoView::OnConvertOutlineToShape>(33820),
+    CommandEntry<&CZeltoView::OnConvertToShape>(IDC_CONVERTTOSHAPE),
+    CommandEntry<&CZeltoView::OnBreakUpSymbol>(33708),
 };
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
 

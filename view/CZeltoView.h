@@ -18,6 +18,7 @@
 #include <Qt>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -438,6 +439,35 @@ public:
     // The roughen brush's stroke reshapes the current curve, as one modification step.
     void RoughenCurveByStroke();
 
+    // Curve node and segment commands (editing/CZeltoViewCurveCommands.cpp). Each acts on the
+    // current curve (some on a shape they first turn into one) within undo steps, and does
+    // nothing where its conditions do not hold.
+    void OnEditCurvePoints();
+    void OnAddCurvePoint();
+    void OnDeleteCurvePoint();
+    void OnOpenCurvePath();
+    void OnCloseCurvePath();
+    void OnMakeCornerMove();
+    void OnMakeStraightLine();
+    void OnReverseCurvePath();
+    void OnBreakPath();
+    void OnMakeNodeSmooth();
+    void OnCurveSymmetryPoint();
+    // The knife, delete-segment and roughen tools: ready the current object and enter tool
+    // mode 18, 24 or 23; their clicks and strokes do the work.
+    void OnSplitCurveObject();
+    void OnCutOffSegment();
+    void OnRoughenBrush();
+    void OnConvertOutlineToShape();
+    // Weld: the first selected open curve takes in the others, which leave the page.
+    void OnConvertToShape();
+    // The current shape, symbol or text art becomes one closed typed-path curve per figure of
+    // its outline.
+    void OnBreakUpSymbol();
+    // Replaces the current shape, curve, symbol or text art by a closed Bezier-chain curve of
+    // its outline, with its fill settings, as two chained steps (one undo brings it back).
+    void ConvertCurrentToBezierCurve();
+
     // The overlay drawn over the painted page: drag feedback, the trackers' rectangles and the
     // rotate markers. It is painted with the page on every repaint, never inverted on the
     // window; changing it repaints the area of the old and the new items.
@@ -703,6 +733,15 @@ private:
     void CancelAnchorDrag();
     // The drags of held handles while the button is down; true when one took the move.
     bool DragHeldHandles(CPoint page, CPoint client);
+    // Node editing (mode 26): a drag step of the current curve's held point or segment, the
+    // first one opening the drag's undo step; the release closes it.
+    bool DragCurveNode(CPoint page);
+    void FinishCurveNodeDrag(CPoint page, BOOL keepControls);
+    // The current object readied for a segment tool: a shape turned into a curve, a curve of
+    // `convertedKinds` (closed ones only with `closedOnly`) made a Bezier chain; null when it
+    // is refused or of `refusedKinds`.
+    CCurveObject* PrepareCurveForSegmentTool(std::initializer_list<int32_t> convertedKinds,
+                                             std::initializer_list<int32_t> refusedKinds, bool closedOnly);
     // The tools' own steps of a press, a move with the button held and a release; each is
     // true when it took the event.
     bool FillHandlePress(CPoint page);

@@ -151,7 +151,9 @@ BOOL CZeltoView::HitTestObject(CDiagramObject* object, CDC* pDC, int32_t x, int3
     // Each test decides afresh whether this press holds a callout anchor.
     if (CDrawObject* shape = AsShape(*object))
         shape->m_bAnchorDragging = FALSE;
-    if (object == m_pCurrent && object->m_nKind != OBJ_CONNECTOR && !m_tracker.IsTracking()) {
+    // The node tools place no tracker on a curve: its nodes may lie on the tracker's handles.
+    const bool nodeTool = object->m_nKind == OBJ_CURVE && (m_nToolMode == 18 || m_nToolMode == 24 || m_nToolMode == 26);
+    if (object == m_pCurrent && object->m_nKind != OBJ_CONNECTOR && !nodeTool && !m_tracker.IsTracking()) {
         // The resize handles stick out of the object: they count as the object.
         CDC own;
         CDC* dc = pDC ? pDC : &own;
@@ -228,8 +230,12 @@ void CZeltoView::SelectObject(CDiagramObject* object)
     object->m_bSelected = TRUE;
     m_pCurrent = object;
     // Node and mesh editing and connectors keep their own handles: the tracker stays.
-    if (object->m_nKind == OBJ_CURVE && m_nToolMode == 26)
+    if (object->m_nKind == OBJ_CURVE && m_nToolMode == 26) {
+        if (const auto start = GetObjectEditOps(OBJ_CURVE).startNodeEditing)
+            start(*object);
+        InvalidateClient();
         return;
+    }
     if (object->m_nKind == OBJ_MESH && m_nToolMode == 30)
         return;
     if (object->m_nKind == OBJ_CONNECTOR)

@@ -299,7 +299,6 @@ void CZeltoView::OnMouseMove(UINT flags, CPoint point)
 
 void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
 {
-    Q_UNUSED(flags);
     m_bLButtonDown = FALSE;
     const Gesture gesture = m_gesture;
     m_gesture = Gesture::None;
@@ -336,6 +335,8 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
             ReleaseConnectorTool(ClientToPage(point));
             break;
         }
+        // Ctrl at the release leaves the controls of a dragged anchor where they are.
+        FinishCurveNodeDrag(ClientToPage(point), (flags & MK_CONTROL) != 0);
         if (m_nToolMode == 1 && m_bBlend)
             LinkBlendObjects(m_ptDown, ClientToPage(point));
         FinishFillDrag();

@@ -184,8 +184,12 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
             return;
         }
         // Node editing picks nodes and segments instead of moving the curve.
-        if (current.m_nKind == OBJ_CURVE && m_nToolMode == 26 && GetObjectFacts(current).bNodeEdit)
+        if (current.m_nKind == OBJ_CURVE && m_nToolMode == 26 && GetObjectFacts(current).bNodeEdit) {
+            if (const auto pick = GetObjectEditOps(OBJ_CURVE).selectHitNode)
+                pick(current);
+            InvalidateClient();
             return;
+        }
         m_rcTrackStart = track;
         m_rcTrackStartDevice = m_tracker.m_rect;
         if (m_tracker.BeginTrack(client, false, TrackerCanvas(false)))
@@ -432,6 +436,8 @@ bool CZeltoView::DragHeldHandles(CPoint page, CPoint client)
         }
         return true;
     }
+    if (DragCurveNode(page))
+        return true;
     // A multiple selection is tracked from here to the release.
     if (HasSeveralSelected()) {
         m_multiTracker = CMyRectTracker();

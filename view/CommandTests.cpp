@@ -85,7 +85,22 @@ BOOL HasSelectedCurveNode(const CZeltoView& view)
     if (!CurrentIs(view, {OBJ_CURVE}))
         return FALSE;
     const ObjectFacts f = GetObjectFacts(*Current(view));
-    return f.bNodeEdit && f.bNodeEditPoints && f.nSelectedNode != -1;
+    return f.bNodeEdit && f.bNodeEditPoints && (f.nSelectedNode != -1 || f.nSelectedControlPoint != -1);
+}
+
+BOOL CanInsertCurveNode(const CZeltoView& view)
+{
+    if (!CurrentIs(view, {OBJ_CURVE}))
+        return FALSE;
+    const ObjectFacts f = GetObjectFacts(*Current(view));
+    return HasSelectedCurveNode(view) || (f.bNodeEdit && f.nSelectedSegment != -1);
+}
+
+BOOL IsBezierCurve(const CZeltoView& view, BOOL withNode)
+{
+    if (!CurrentIs(view, {OBJ_CURVE}) || GetObjectFacts(*Current(view)).nCurveKind != 5)
+        return FALSE;
+    return !withNode || HasSelectedCurveNode(view);
 }
 
 BOOL CanTwirl(const CZeltoView& view)

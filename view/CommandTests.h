@@ -15,8 +15,10 @@ struct ObjectFacts {
     BOOL bClosed = FALSE;
     BOOL bNodeEdit = FALSE;        // both node-editing flags of a curve
     BOOL bNodeEditPoints = FALSE;
-    int32_t nSelectedNode = -1;
-    int32_t nSelectedControlPoint = -1;
+    int32_t nSelectedNode = -1;          // the selected anchor
+    int32_t nSelectedControlPoint = -1;  // the point a press hit
+    int32_t nSelectedSegment = -1;
+    int32_t nCurveKind = 0;
     int32_t nSecondCopies = 0;     // the curve's second copies setting
     // Connectors.
     int32_t nConnectorType = 0;
@@ -39,7 +41,13 @@ ObjectFacts GetObjectFacts(const CDiagramObject& object);
 BOOL CanConvertToCurve(const CZeltoView& view);
 BOOL CanDeleteConnectorBend(const CZeltoView& view);
 BOOL IsWidePlainCurve(const CZeltoView& view);
+// The current curve is in node editing with a selected node or hit point.
 BOOL HasSelectedCurveNode(const CZeltoView& view);
+// The current curve is in node editing with a selected point or segment to put a node in.
+BOOL CanInsertCurveNode(const CZeltoView& view);
+// The current object is a curve of curve kind 5 (a Bezier chain); with `withNode`, one in node
+// editing with a selected point.
+BOOL IsBezierCurve(const CZeltoView& view, BOOL withNode);
 BOOL CanTwirl(const CZeltoView& view);
 BOOL CanApplyShadow(const CZeltoView& view);
 BOOL CanApplyGradientFill(const CZeltoView& view);

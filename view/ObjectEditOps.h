@@ -48,6 +48,15 @@ struct ObjectEditOps {
     void (*dragBy)(CDiagramObject& connector, int32_t dx, int32_t dy) = nullptr;
     // Curves: switches node editing on (a double-click on the current curve).
     void (*startNodeEditing)(CDiagramObject& curve) = nullptr;
+    // Curves in node editing (tool mode 26): after a press hit a point or segment, the hit
+    // point becomes the selected node when it is an anchor.
+    void (*selectHitNode)(CDiagramObject& curve) = nullptr;
+    // Curves in node editing: a drag step of the held point to the page point, else of the
+    // held segment by (dx, dy); false when nothing is held.
+    bool (*dragNode)(CDiagramObject& curve, CPoint page, int32_t dx, int32_t dy) = nullptr;
+    // Curves in node editing: the held point goes to the release point, its controls staying
+    // where they are when `keepControls` is set.
+    void (*releaseNode)(CDiagramObject& curve, CPoint page, BOOL keepControls) = nullptr;
     // Curves: scales the points about their own origin when the curve's group is resized.
     void (*scalePoints)(CDiagramObject& curve, float sx, float sy) = nullptr;
     // Curves: reshapes the curve along the brush stroke (page points).

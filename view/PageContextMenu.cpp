@@ -102,7 +102,13 @@ constexpr Item kCurveOwn[] = {
     {"Delete Node", IDC_DELETECURVEPOINT},
     {"Open Path", IDC_OPENCURVEPATH},
     {"Close Path", IDC_CLOSECURVEPATH},
+    {"Convert Node as Corner", IDC_MAKECORNERMOVE},
+    {"Make Straight Segment", IDC_MAKESTRAIGHTLINE},
     {"Reverse Path", IDC_REVERSECURVEPATH},
+    {"Break Path", 33716},
+    {"Make Node Smoothy", 33718},
+    {"Make Node Symmetrical", IDC_CURVESYMTRYPOINT},
+    {"Convert Outline to Shape", 33820},
     kSeparator,
     {"Clip Image", IDC_CLIPIMAGE},
 };
