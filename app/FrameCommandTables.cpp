@@ -715,6 +715,31 @@ constexpr FrameEnableRule kEnableRuleRows[] = {
     {IDC_WEBPAGEICON, T::Always},
 };
 
+// The prompts of the curve node and segment commands.
+struct CommandPrompt {
+    UINT id;
+    const char* text;
+};
+constexpr CommandPrompt kCommandPrompts[] = {
+    {IDC_EDITCURVEPOINTS, "Edit curve path by moving node and segment"},
+    {IDC_ADDCURVEPOINT, "Add a node"},
+    {IDC_DELETECURVEPOINT, "Delete a node"},
+    {IDC_OPENCURVEPATH, "Open path"},
+    {IDC_CLOSECURVEPATH, "Close path"},
+    {IDC_MAKECORNERMOVE, "Make current node as a corner"},
+    {IDC_MAKESTRAIGHTLINE, "Convert to straight line"},
+    {IDC_REVERSECURVEPATH, "Reverse path"},
+    {33716, "Break path at current node"},
+    {33718, "Smooth path at current node"},
+    {IDC_CURVESYMTRYPOINT, "Symmetrize current node"},
+    {IDC_SPLITCURVEOBJECT, "Split selected drawing object into two pieces"},
+    {IDC_CUTOFFSEGMENT, "Deleted curve current hit segment"},
+    {143, "Apply roughen brush to current drawing object"},
+    {33820, "Convert path to a shape"},
+    {IDC_CONVERTTOSHAPE, "Weld open curves to form one curve object"},
+    {33708, "Breakup symbol into curve object"},
+};
+
 bool KindIs(const CDiagramObject* o, std::initializer_list<int32_t> kinds)
 {
     if (!o)
@@ -859,4 +884,12 @@ EnableResult EvaluateEnableTest(EnableTest test, const CZeltoView* page)
         result.enable = page && Decide(test, *page);
         return result;
     }
+}
+
+const char* FrameCommandPrompt(UINT id)
+{
+    for (const CommandPrompt& p : kCommandPrompts)
+        if (p.id == id)
+            return p.text;
+    return nullptr;
 }

@@ -82,6 +82,9 @@ enum class EnableTest : uint8_t {
     CanPaste,             // the object clipboard holds objects, or the system one a picture or text
 };
 
+// The status-bar prompt of a command, or null when it has none.
+const char* FrameCommandPrompt(UINT id);
+
 struct FrameEnableRule {
     UINT id;
     EnableTest test;

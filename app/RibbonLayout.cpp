@@ -1,5 +1,6 @@
 #include "app/RibbonLayout.h"
 
+#include "app/FrameCommandTables.h"
 #include "app/FramePageCommands.h"
 #include "app/RibbonPreviews.h"
 #include "platform/ui/CRibbonBar.h"
@@ -642,6 +643,8 @@ RibbonControlDesc ControlFrom(const RibbonRow& row)
             }
     if (row.id == ID_FONTSIZE)
         desc.width = 50;
+    if (const char* prompt = FrameCommandPrompt(row.id))
+        desc.description = QString::fromUtf8(prompt);
     return desc;
 }
 

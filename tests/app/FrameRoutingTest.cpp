@@ -93,8 +93,8 @@ protected:
 TEST(FrameCommandTables, ForwardListsAndFirstRuleWins)
 {
     const auto same = FrameForwardSameIds();
-    EXPECT_EQ(same.size(), 263u);
-    EXPECT_EQ(std::set<UINT>(same.begin(), same.end()).size(), 263u);
+    EXPECT_EQ(same.size(), 264u);
+    EXPECT_EQ(std::set<UINT>(same.begin(), same.end()).size(), 264u);
     EXPECT_EQ(FrameForwardOther().size(), 16u);
     EXPECT_EQ(FrameForwardedAs(ID_EDIT_COPY), std::optional<UINT>(32996));
     EXPECT_EQ(FrameForwardedAs(57603), std::optional<UINT>(ID_SAVE_POST));

@@ -1,6 +1,7 @@
 // The page view's curve node and segment commands: when each acts, what it leaves on the page,
 // and that one undo gives back the page as it was and redo does the command again.
 #include "app/FrameCommandTables.h"
+#include "app/RibbonLayout.h"
 #include "core/ObjectStyleTypes.h"
 #include "curves/CCurveObject.h"
 #include "curves/PathArrays.h"
@@ -455,6 +456,53 @@ TEST_F(CurveCommands, DraggingInNodeEditingIsOneUndoStepPerDrag)
     m_view->OnMouseMove(MK_LBUTTON, client(CPoint(150, 211)));
     m_view->OnLButtonUp(0, client(CPoint(150, 211)));
     EXPECT_EQ(PagePoints(line), (Points{{100, 210}, {200, 210}, {200, 300}}));
+}
+
+} // namespace
+
+namespace {
+
+// Every ribbon button of a curve command shows its prompt in the status bar.
+TEST_F(CurveCommands, TheRibbonButtonsCarryTheirPrompts)
+{
+    std::vector<std::pair<UINT, QString>> found;
+    std::function<void(const std::vector<RibbonControlDesc>&)> walk = [&](const std::vector<RibbonControlDesc>& list) {
+        for (const RibbonControlDesc& c : list) {
+            found.emplace_back(c.id, c.description);
+            walk(c.items);
+        }
+    };
+    const RibbonDesc desc = BuildRibbonDesc();
+    for (const RibbonCategoryDesc& category : desc.categories)
+        for (const RibbonPanelDesc& panel : category.panels)
+            walk(panel.controls);
+    const auto promptOf = [&](UINT id) {
+        for (const auto& [fid, text] : found)
+            if (fid == id)
+                return text;
+        return QStringLiteral("(no button)");
+    };
+    EXPECT_EQ(promptOf(IDC_EDITCURVEPOINTS), QStringLiteral("Edit curve path by moving node and segment"));
+    EXPECT_EQ(promptOf(IDC_CONVERTTOSHAPE), QStringLiteral("Weld open curves to form one curve object"));
+    EXPECT_EQ(promptOf(IDC_CURVESYMTRYPOINT), QStringLiteral("Symmetrize current node"));
+    EXPECT_EQ(promptOf(IDC_CUTOFFSEGMENT), QStringLiteral("Deleted curve current hit segment"));
+}
+
+} // namespace
+
+namespace {
+
+// No fixed number of pieces limits a weld.
+TEST_F(CurveCommands, WeldTakesEverySelectedPiece)
+{
+    CCurveObject* first = AddCurve(CURVE_POLYLINE, {{0, 0}, {10, 0}});
+    for (int i = 1; i <= 520; ++i)
+        AddCurve(CURVE_POLYLINE, {{float(10 * i), float(i % 2)}, {float(10 * i + 10), float((i + 1) % 2)}});
+    Run(IDC_CONVERTTOSHAPE);
+    ASSERT_EQ(PageObjects(*m_view).size(), 1u);
+    EXPECT_EQ(PagePoints(first).back(), PointF(5210, 1));
+    m_view->OnUndo();
+    EXPECT_EQ(PageObjects(*m_view).size(), 521u);
 }
 
 } // namespace
