@@ -568,4 +568,3 @@ void CDrawObject::BuildWallAndWindowPath(Gdiplus::GraphicsPath* pPath, int32_t x
     }
 }
 
-void CDrawObject::BuildPlantingPath(Gdiplus::GraphicsPath*, int32_t, int32_t, int32_t, int32_t) {}

@@ -175,6 +175,24 @@ TEST(FloorPlanGallery, ElectricalKitchenAndBuildingCore)
     PaintCategories({13, 16, 17}, wide, tall);
 }
 
+TEST(FloorPlanGallery, Planting)
+{
+    const std::vector<KindProbes> wide = {
+        // Eighteen petals from the centre out to w/2, the first along +x.
+        {231, {{105, 40, kLightGreen}}},
+        // Needle rings and leaf rings over the ellipse, inside its edge.
+        {245, {{4, 40, kFill}}},
+        {248, {{6, 40, kFill}}},
+        // The star about (60, 40), 20 to its tips: filled at the heart, paper above the top tip.
+        {249, {{60, 40, kFill}, {60, 15, kPaper}, {60, 20, kDarkGreen}}},
+    };
+    const std::vector<KindProbes> tall = {
+        {231, {{70, 60, kLightGreen}}},
+        {249, {{40, 60, kFill}, {40, 35, kPaper}}},
+    };
+    PaintCategories({18}, wide, tall);
+}
+
 // A garden wall ten million units long from a file paints at once: only the posts the bitmap
 // can show are built, and they are where the rule puts them.
 TEST(FloorPlanGallery, AWallMillionsOfUnitsLongPaintsWhatShows)

@@ -537,3 +537,65 @@ TEST(FloorPlanOutlines, BuildingCoreStairsAndFixtures)
 }
 
 } // namespace
+
+namespace {
+
+// The same points within a thousandth of a unit (angles a turn apart round differently).
+void ExpectSameFigure(const Fig& a, const Fig& b, int32_t kind)
+{
+    ASSERT_EQ(a.pts.size(), b.pts.size()) << kind;
+    for (size_t k = 0; k < a.pts.size(); ++k) {
+        EXPECT_NEAR(a.pts[k].X, b.pts[k].X, 0.001) << kind;
+        EXPECT_NEAR(a.pts[k].Y, b.pts[k].Y, 0.001) << kind;
+    }
+}
+
+TEST(FloorPlanOutlines, PlantingLayouts)
+{
+    // Figure counts, each a closed figure: flowers, leaf layouts, the ellipses, the star.
+    const size_t counts[] = {16, 54, 8, 5, 22, 5, 360, 45, 105, 72, 147, 72, 39, 360, 60, 1, 1, 1, 1, 1};
+    for (int32_t kind = 230; kind <= 249; ++kind) {
+        CDrawObject shape = Shape(kind);
+        GraphicsPath path;
+        Build(shape, &path, 120, 100);
+        EXPECT_EQ(FigureCount(path), counts[kind - 230]) << kind;
+        EXPECT_EQ(FigureShapes(path), std::string(counts[kind - 230], 'c')) << kind;
+    }
+    EXPECT_TRUE(FiguresOf(229, 100, 100).empty());
+    EXPECT_TRUE(FiguresOf(250, 100, 100).empty());
+    // Kinds 234 and 242 end with seven leaves from the centre, the last two on the first two.
+    for (const int32_t kind : {234, 242}) {
+        const std::vector<Fig> f = FiguresOf(kind, 100, 100);
+        const size_t first = f.size() - 7;
+        for (size_t j = first; j < f.size(); ++j) {
+            EXPECT_NEAR(f[j].pts[0].X, 50, 0.01) << kind;
+            EXPECT_NEAR(f[j].pts[0].Y, 50, 0.01) << kind;
+        }
+        ExpectSameFigure(f[first + 5], f[first], kind);
+        ExpectSameFigure(f[first + 6], f[first + 1], kind);
+        // The first centre leaf points straight up, its tip 0.35 R = 17.5 above the centre.
+        EXPECT_NEAR(f[first].pts[12].X, 50, 0.01) << kind;
+        EXPECT_NEAR(f[first].pts[12].Y, 32.5, 0.01) << kind;
+    }
+    // Kind 236 is the third indoor plant: leaves i and i + 20 of each ring coincide.
+    const std::vector<Fig> plant = FiguresOf(236, 100, 100);
+    ASSERT_EQ(plant.size(), 360u);
+    ExpectSameFigure(plant[3], plant[23], 236);
+    // The star of kind 249 on 101 x 101 about (50, 50), whatever its fields held.
+    CDrawObject star = Shape(249);
+    star.m_nShapeAngle = 10;
+    star.m_fAdjust2 = 0.9f;
+    star.m_nPointCount = 12;
+    GraphicsPath path;
+    Build(star, &path, 101, 101);
+    EXPECT_EQ(star.m_nShapeAngle, 72);
+    EXPECT_EQ(star.m_fAdjust2, 0.35f);
+    EXPECT_EQ(star.m_nPointCount, 5);
+    const Gdiplus::RectF b = BoundsOf(path);
+    EXPECT_NEAR(b.X + b.Width / 2 - kLeft, 50, 1.5);
+    // Its top tip is a short flat at radius 25.25 above the centre.
+    EXPECT_TRUE(HasPointNear(path, kLeft + 50 + 25.25f * std::cos(-88 * 3.1415925f / 180),
+                             kTop + 50 + 25.25f * std::sin(-88 * 3.1415925f / 180), 0.01f));
+}
+
+} // namespace

@@ -283,11 +283,22 @@ TEST(FloorPlanPainters, ElectricalMarksAndPlantingDrawings)
     const auto s = PaintOnFloor(sign);
     EXPECT_EQ(PixelAt(*s, 40, 33), kBlack);
     EXPECT_EQ(PixelAt(*s, 33, 50), kRed);
-    // A flower's yellow centre.
+    // A flower's yellow centre in its white ring, showing between the light green leaves
+    // filled over them; nothing of them outside the ring's box (30, 30)-(70, 70).
     CDrawObject flower = FloorPlan(234, CRect(10, 10, 90, 90));
     const auto f = PaintOnFloor(flower);
-    EXPECT_EQ(PixelAt(*f, 50, 50), kCentreYellow);
-    EXPECT_EQ(PixelAt(*f, 50, 31), 0xFFFFFFFFu);
+    int yellow = 0, white = 0, outside = 0;
+    for (int y = 0; y < kSheet; ++y)
+        for (int x = 0; x < kSheet; ++x) {
+            const Gdiplus::ARGB c = PixelAt(*f, x, y);
+            const bool bCentre = c == kCentreYellow || c == 0xFFFFFFFFu;
+            yellow += c == kCentreYellow;
+            white += c == 0xFFFFFFFFu;
+            outside += bCentre && (x < 30 || x > 70 || y < 30 || y > 70);
+        }
+    EXPECT_GT(yellow, 50);
+    EXPECT_GT(white, 20);
+    EXPECT_EQ(outside, 0);
     // The seven-branch plant's upward spoke, in dark green.
     CDrawObject plant = FloorPlan(246, CRect(10, 10, 90, 90));
     const auto p = PaintOnFloor(plant);
