@@ -564,6 +564,14 @@ void CMainFrame::OnShowLibraryPane()
     m_wndSymbolLibrary->raise();
 }
 
+void CMainFrame::ShowSymbolFolder(int32_t library, const CString& folder, const CString& name)
+{
+    if (!m_pSymbolLibrary)
+        return;
+    OnShowLibraryPane();
+    m_pSymbolLibrary->ShowFolder(library, folder, name);
+}
+
 void CMainFrame::OnColorTable()
 {
     addDockWidget(Qt::RightDockWidgetArea, m_wndColorTable);
@@ -632,7 +640,9 @@ void CMainFrame::OnUpdateByTest(CCmdUI* pCmdUI)
 
 void CMainFrame::OnPresetCommand(UINT id)
 {
-    CPagePresetTargets pageTargets(CurrentPage());
+    CPagePresetTargets pageTargets(CurrentPage(), [this](int32_t library, const CString& folder, const CString& name) {
+        ShowSymbolFolder(library, folder, name);
+    });
     CPresetTargets& targets = m_pPresetTargets ? *m_pPresetTargets : pageTargets;
     const std::optional<PresetCommandInfo> info = FramePresetInfo(id);
     if (!info || !targets.Supports(info->setters) || !m_wndRibbonBar)
@@ -642,7 +652,9 @@ void CMainFrame::OnPresetCommand(UINT id)
 
 void CMainFrame::OnUpdatePreset(CCmdUI* pCmdUI)
 {
-    CPagePresetTargets pageTargets(CurrentPage());
+    CPagePresetTargets pageTargets(CurrentPage(), [this](int32_t library, const CString& folder, const CString& name) {
+        ShowSymbolFolder(library, folder, name);
+    });
     CPresetTargets& targets = m_pPresetTargets ? *m_pPresetTargets : pageTargets;
     const std::optional<PresetCommandInfo> info = FramePresetInfo(pCmdUI->m_nID);
     pCmdUI->Enable(info && targets.Supports(info->setters) && PresetConditionHolds(info->condition, CurrentPage(), targets));

@@ -75,6 +75,8 @@ public:
     void OnLayerManager();
     void OnToggleDrawingPane();
     void OnShowLibraryPane();
+    // The symbol library pane, shown, at `folder` of `library` (the symbol folder commands).
+    void ShowSymbolFolder(int32_t library, const CString& folder, const CString& name);
     void OnColorTable();
     // The commands that open a page of the shape-library pane.
     void OnLibraryPage(UINT id);

@@ -12,7 +12,17 @@ constexpr uint32_t kPageSetters = S::SelectionShadow | S::CastShadow | S::BevelS
                                   S::SelectionShadowColor | S::SelectionGradientFill | S::StyleTemplate;
 }
 
-bool CPagePresetTargets::Supports(uint32_t setters) const { return m_pPage && (setters & ~kPageSetters) == 0; }
+bool CPagePresetTargets::Supports(uint32_t setters) const
+{
+    const uint32_t supported = kPageSetters | (m_showFolder ? uint32_t(S::SymbolFolder) : 0u);
+    return m_pPage && (setters & ~supported) == 0;
+}
+
+void CPagePresetTargets::ShowSymbolFolder(int32_t library, const CString&, const CString& folder, const CString& name)
+{
+    if (m_showFolder)
+        m_showFolder(library, folder, name);
+}
 
 int32_t CPagePresetTargets::CurrentKind() const
 {

@@ -4,11 +4,19 @@
 // update pass keeps the others disabled, so the unsupported members are never reached.
 #include "app/CPresetTargets.h"
 
+#include <functional>
+
 class CZeltoView;
 
 class CPagePresetTargets : public CPresetTargets {
 public:
-    explicit CPagePresetTargets(CZeltoView* page) : m_pPage(page) {}
+    // Shows the symbol library pane at a folder of a library (folder, its name).
+    using SymbolFolderShower = std::function<void(int32_t, const CString&, const CString&)>;
+
+    explicit CPagePresetTargets(CZeltoView* page, SymbolFolderShower showFolder = {})
+        : m_pPage(page), m_showFolder(std::move(showFolder))
+    {
+    }
 
     bool Supports(uint32_t setters) const override;
     int32_t CurrentKind() const override;
@@ -37,8 +45,9 @@ public:
     void ApplyFontSize(int32_t) override {}
     FormCellStyle* EditedFormCell() override { return nullptr; }
     void FormCellChanged() override {}
-    void ShowSymbolFolder(int32_t, const CString&, const CString&, const CString&) override {}
+    void ShowSymbolFolder(int32_t library, const CString& root, const CString& folder, const CString& name) override;
 
 private:
     CZeltoView* m_pPage;
+    SymbolFolderShower m_showFolder;
 };

@@ -44,6 +44,7 @@ CZeltoView::CZeltoView()
 const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnZoomIn>(IDC_ZOOMIN),
     CommandEntry<&CZeltoView::OnInsertText>(IDC_TEXT),
+    CommandEntry<&CZeltoView::OnDrawCharacter>(IDC_DRAWCHARACTER),
     CommandEntry<&CZeltoView::OnZoomOriginal>(IDC_ZOOMORG),
     CommandEntry<&CZeltoView::OnZoomOut>(IDC_ZOOMOUT),
     CommandEntry<&CZeltoView::OnUndo>(ID_EDIT_UNDO),

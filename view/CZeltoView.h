@@ -286,6 +286,9 @@ public:
     // mode 8, record `m_nPendingSymbolId` of `m_strPendingSymbolFile`; FALSE, with nothing
     // placed, when the record cannot be read.
     BOOL InsertSymbolAt(int32_t x, int32_t y);
+    // Symbol Character (734): the character map; on OK its face and left-clicked character
+    // arm the font-character tool (mode 10).
+    void OnDrawCharacter();
     // The outline symbol of the shared symbol record at the page point (100 x 80 without
     // extent), page, layer and new-object fill colour set; null when the record has no points.
     CDiagramObject* MakeRecordSymbolAt(int32_t x, int32_t y) const;

@@ -5,6 +5,8 @@
 #include "core/FloatToInt.h"
 #include "core/LibraryRecordFiles.h"
 #include "libraries/CSymbolObject.h"
+#include "libraries/CXCharMap.h"
+#include "platform/mfc/AfxMessageBox.h"
 
 namespace {
 
@@ -71,4 +73,14 @@ BOOL CZeltoView::InsertSymbolAt(int32_t x, int32_t y)
     AddCreatedObject(symbol);
     ResetToolState();
     return TRUE;
+}
+
+void CZeltoView::OnDrawCharacter()
+{
+    CXCharMap map;
+    if (map.DoModal() != IDOK)
+        return;
+    m_strToolFontName = map.m_strFontName;
+    m_nToolCharCode = map.m_nLeftCol + 16 * map.m_nLeftRow + 33;
+    m_nToolMode = 10;
 }

@@ -9,6 +9,7 @@
 #include "core/ObjectId.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
+#include "libraries/CDragDropView.h"
 #include "platform/ui/CRibbonBar.h"
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
@@ -416,4 +417,18 @@ TEST_F(FrameTest, Screenshot)
     m_frame->show();
     QApplication::processEvents();
     EXPECT_TRUE(m_frame->grab().save(target));
+}
+
+TEST_F(FrameTest, SymbolFolderCommandsOpenTheLibraryPaneAtTheirFolder)
+{
+    Build();
+    m_frame->show();
+    ASSERT_TRUE(m_frame->GetSymbolLibrary());
+    EXPECT_EQ(m_frame->m_wndSymbolLibrary->widget(), m_frame->GetSymbolLibrary());
+    m_frame->GetSymbolLibrary()->m_nLibrary = CDragDropView::kLibraryIcons;
+    m_frame->OnCommand(IDC_RECREATIONSYMBOL);
+    EXPECT_TRUE(m_frame->m_wndSymbolLibrary->isVisible());
+    EXPECT_EQ(m_frame->GetSymbolLibrary()->m_nLibrary, CDragDropView::kLibrarySymbols);
+    EXPECT_EQ(m_frame->GetSymbolLibrary()->m_strFolder.ToQString(), "\\Symbols\\Culture\\RecreationSymbol");
+    EXPECT_EQ(m_frame->GetSymbolLibrary()->m_strFolderName.ToQString(), "RecreationSymbol");
 }

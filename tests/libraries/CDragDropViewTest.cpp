@@ -268,3 +268,18 @@ TEST_F(PaneTest, ADropPlacesTheRecordWhereItIsLetGo)
     EXPECT_NEAR(symbol->m_rcBounds.top, 200, 1);
     EXPECT_EQ(symbol->m_rcBounds.Width(), 32);   // record 12: a box of 20 + 12 by 20
 }
+
+TEST_F(PaneTest, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set ZELTO_SCREENSHOT_DIR to save the pane";
+    for (int i = 1; i <= 9; ++i)
+        Picture(QStringLiteral("Symbols/Culture/RecreationSymbol/%1.png").arg(20 + i), 50, 60, QColor::fromHsv(i * 40, 160, 220).rgb());
+    Pane().ShowFolder(0, CString("\\Symbols\\Culture\\RecreationSymbol"), CString("RecreationSymbol"));
+    Pane().resize(260, 560);
+    Pane().show();
+    Pane().FolderTree()->expandAll();
+    QApplication::processEvents();
+    EXPECT_TRUE(Pane().grab().save(folder + QStringLiteral("/vector-library.png")));
+}

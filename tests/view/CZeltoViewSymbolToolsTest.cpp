@@ -2,9 +2,13 @@
 // a symbol library file (mode 8, also by a drop) and a font character (mode 10).
 #include "core/LibraryRecordFiles.h"
 #include "libraries/CSymbolObject.h"
+#include "libraries/CXCharGrid.h"
+#include "libraries/CXCharMap.h"
+#include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/VirtualKey.h"
 #include "view/DocumentPageFixture.h"
 
+#include <QListWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,4 +115,27 @@ TEST_F(SymbolPage, AFontCharacterIsPlacedByItsFace)
         EXPECT_EQ(s->m_rcBounds, CRect(40, 40, 40 + c.side, 40 + c.side)) << c.face;
         EXPECT_EQ(m_view->m_nToolMode, 0);
     }
+}
+
+TEST_F(SymbolPage, TheCharacterMapArmsTheFontCharacterTool)
+{
+    SetDialogRunner([](CDialog& d) {
+        auto& map = static_cast<CXCharMap&>(d);
+        map.SymbolSetList()->item(1)->setSelected(true);
+        CXCharGrid& grid = *map.Grid();
+        grid.OnMouseMove(QPoint(grid.m_nEdge + 3 * grid.m_nCellSize + 2, grid.m_nEdge + 2 * grid.m_nCellSize + 2));
+        grid.OnLButtonUp(true);
+        map.OnOK();
+    });
+    m_view->OnDrawCharacter();
+    SetDialogRunner(nullptr);
+    EXPECT_EQ(m_view->m_nToolMode, 10);
+    EXPECT_EQ(m_view->m_strToolFontName.ToQString(), "Webdings");
+    EXPECT_EQ(m_view->m_nToolCharCode, 68);
+    // Cancel arms nothing.
+    m_view->m_nToolMode = 0;
+    SetDialogRunner([](CDialog& d) { d.reject(); });
+    m_view->OnDrawCharacter();
+    SetDialogRunner(nullptr);
+    EXPECT_EQ(m_view->m_nToolMode, 0);
 }
