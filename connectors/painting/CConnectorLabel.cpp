@@ -215,7 +215,16 @@ void CConnector::DrawLabelToGraphics(Graphics* pGraphics)
         look = FindLook(kBoxedLooks, t);
     } else {
         const CRect& b = m_rcBounds;
-        const Gdiplus::SizeF size = text.isEmpty() ? Gdiplus::SizeF(120.0f, 10.0f) : font->Measure(graphics, text);
+        // Measured as laid out in the bounds, where a narrow connector wraps it.
+        Gdiplus::SizeF size(120.0f, 10.0f);
+        if (!text.isEmpty()) {
+            RectF measured;
+            const Gdiplus::StringFormat format;
+            graphics.MeasureString(text, &font->Font(),
+                                   RectF(float(b.left), float(b.top), float(b.Width()), float(b.Height())), &format,
+                                   &measured);
+            size = Gdiplus::SizeF(measured.Width, measured.Height);
+        }
         const float cx = float(b.left) + float(b.right - b.left) * 0.5f;
         const float cy = float(b.top) + float(b.bottom - b.top) * 0.5f;
         m_rcLabel = CRect(int32_t(cx - size.Width), int32_t(cy - size.Height / 2.0f), int32_t(cx + size.Width),
