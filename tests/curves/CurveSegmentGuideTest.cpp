@@ -50,14 +50,14 @@ public:
 };
 
 // The outline points of a label text as the guide sets it: Arial, 10, centred in its box.
-std::vector<PointF> OutlineOf(const QString& text)
+std::vector<PointF> OutlineOf(const QString& text, const Gdiplus::RectF& box = Gdiplus::RectF(0, 0, 100, 20))
 {
     const Gdiplus::FontFamily family(QStringLiteral("Arial"));
     Gdiplus::StringFormat format;
     format.SetAlignment(Gdiplus::StringAlignmentCenter);
     format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
     Gdiplus::GraphicsPath path;
-    path.AddString(text, &family, Gdiplus::FontStyleRegular, 10.0f, Gdiplus::RectF(0, 0, 100, 20), &format);
+    path.AddString(text, &family, Gdiplus::FontStyleRegular, 10.0f, box, &format);
     return curvetest::PointsOf(path);
 }
 
@@ -125,6 +125,14 @@ TEST_F(SegmentGuide, TheLabelGivesTheAngleAndTheLengthInTheRulerUnit)
     };
     for (const auto& k : cases)
         EXPECT_EQ(CCurveObject::SegmentLengthText(100.0f, k.ruler), k.text) << k.ruler;
+
+    // A level segment from (200, 200) to (300, 200) snaps to 0: its guide ends at (310, 200)
+    // and the label's box sits above the middle of the guide, unturned.
+    const Gdiplus::RectF box(205, 180, 100, 20);
+    g_nRulerType = 2;
+    EXPECT_EQ(GuideOf(0).back().points, OutlineOf(QStringLiteral("0\u00b0,   2.65"), box));
+    g_nRulerType = 3;
+    EXPECT_EQ(GuideOf(0).back().points, OutlineOf(QStringLiteral("0\u00b0,   1.04"), box));
 
     // The label is the outline of its text: the same text draws the same outline.
     const auto labelPoints = [&](float degrees) { return GuideOf(degrees).back().points; };
