@@ -129,6 +129,7 @@ public:
 #include "shapes/catalog/BuildingOutlines.h"
 #include "shapes/catalog/SymbolOutlines.h"
 #include "shapes/catalog/ScienceOutlines.h"
+#include "shapes/catalog/StructurePainters.h"
 #include "shapes/catalog/MathCurvePainter.h"
 #include "shapes/catalog/GeometryCubeFaces.h"
 

@@ -188,7 +188,7 @@ void CDrawObject::PaintScience(Pen* pPen, LinearGradientBrush* pGradient, SolidB
     case 57: PaintLabEquipment2(pGraphics, pPen, pGradient, pSolid); break;
     case 58: PaintLabEquipment1(pGraphics, pPen, pGradient, pSolid); break;
     case 121: PaintMechanics(pGraphics, pPen, pGradient, pSolid); break;
-    case 124: Draw3DStructure(pGraphics, pPen, pGradient, pSolid); break;
+    case 124: Draw3DStructure(pGraphics); break;
     default: break;
     }
 }

@@ -300,21 +300,8 @@ TEST_F(LabEquipment2Test, TheCallersClipHoldsForBothLibraries)
             CDrawObject shape = gallery::ScienceShape(category, kind, 120, 160, true);
             shape.m_bSelected = TRUE;
             shape.m_clrFill = kind % 2 ? 0x00FFFFFF : gallery::kFill;
-            Gdiplus::Bitmap cell(200, 220);
-            Gdiplus::Graphics g(&cell);
-            g.Clear(Gdiplus::Color(gallery::kPaper));
-            g.SetClip(crop);
-            shape.DrawToGraphics(&g);
-            Gdiplus::Rect after;
-            g.GetClipBounds(&after);
-            EXPECT_EQ(after.X, crop.X) << category << " kind " << kind;
-            EXPECT_EQ(after.Width, crop.Width) << category << " kind " << kind;
-            EXPECT_EQ(after.Height, crop.Height) << category << " kind " << kind;
-            int outside = 0;
-            for (int y = 0; y < 220; ++y)
-                for (int x = crop.Width + 1; x < 200; ++x)
-                    outside += PixelAt(cell, x, y) != gallery::kPaper;
-            EXPECT_EQ(outside, 0) << category << " kind " << kind;
+            gallery::ExpectClipHolds(shape, crop, 200, 220,
+                                     std::to_string(category) + " kind " + std::to_string(kind));
         }
 }
 

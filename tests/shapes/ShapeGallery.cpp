@@ -152,4 +152,24 @@ void ExpectFarValuesFinite(int32_t firstKind, int32_t lastKind, std::span<const 
             }
 }
 
+void ExpectClipHolds(CDrawObject& shape, const Gdiplus::Rect& crop, int width, int height, const std::string& what)
+{
+    Gdiplus::Bitmap cell(width, height);
+    Gdiplus::Graphics g(&cell);
+    g.Clear(Gdiplus::Color(kPaper));
+    g.SetClip(crop);
+    shape.DrawToGraphics(&g);
+    Gdiplus::Rect after;
+    g.GetClipBounds(&after);
+    EXPECT_EQ(after.X, crop.X) << what;
+    EXPECT_EQ(after.Y, crop.Y) << what;
+    EXPECT_EQ(after.Width, crop.Width) << what;
+    EXPECT_EQ(after.Height, crop.Height) << what;
+    int outside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            outside += !crop.Contains(x, y) && PixelAt(cell, x, y) != kPaper;
+    EXPECT_EQ(outside, 0) << what;
+}
+
 } // namespace gallery

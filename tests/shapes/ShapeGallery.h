@@ -10,6 +10,7 @@
 #include <span>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace gallery {
@@ -82,5 +83,9 @@ void WriteSheet(const std::vector<std::unique_ptr<Gdiplus::Bitmap>>& cells, int 
 void ExpectFarValuesFinite(int32_t firstKind, int32_t lastKind, std::span<const CRect> frames,
                            const std::function<CDrawObject(int32_t)>& make,
                            const std::function<std::vector<Gdiplus::GraphicsCall>(CDrawObject&)>& draw, size_t maxCalls);
+
+// Paints the shape into a width x height cell under the crop set first: the crop must still
+// be the clip afterwards, and nothing may show outside it.
+void ExpectClipHolds(CDrawObject& shape, const Gdiplus::Rect& crop, int width, int height, const std::string& what);
 
 } // namespace gallery
