@@ -75,6 +75,7 @@ TEST(CBPMNSelectionDlg, TemplateKindsCloseAndConnectorsKeepItOpen)
         {"BPMN Human Task", 22, {{0, 1}}, IDOK, 127, 151, 151},
         {"BPMN Terminate again", 22, {{3, 53}}, IDOK, 224, 151, 151},
         {"BPMN Sequence Flow, then Message Flow", 22, {{6, 0}, {6, 1}}, IDCANCEL, 0, 152, 151},
+        {"BPMN Message Flow, then Sequence Flow", 22, {{6, 1}, {6, 0}}, IDCANCEL, 0, 151, 151},
         {"UML Class connector", 91, {{1, 4}}, IDCANCEL, 612, 197, 151},
         {"UML Class element with a connector", 91, {{0, 10}}, IDOK, 621, 210, 151},
         {"UML Reqirement: 214/3, then 181 keeps 3", 90, {{1, 5}, {1, 0}}, IDCANCEL, 0, 181, 3},

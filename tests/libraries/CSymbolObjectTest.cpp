@@ -4,6 +4,7 @@
 #include "libraries/CSymbolObject.h"
 
 #include "core/ObjectStyleTypes.h"
+#include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/FontFamily.h"
 #include "platform/gdiplus/Graphics.h"
@@ -11,6 +12,8 @@
 #include "platform/gdiplus/StringFormat.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <cmath>
 #include <memory>
@@ -294,4 +297,61 @@ TEST(CSymbolObject, TheBevelPictureIsKeptWhileTheSizeStays)
     Gdiplus::Graphics g(&target);
     s->DrawBevel(g);
     EXPECT_EQ(s->m_nBevelBuilds, 2);
+}
+
+// Every effect and fill type through Draw on a page's device context, for an outline and a
+// font character: each paints something inside or below its rectangle and nothing far outside.
+TEST(CSymbolObject, EveryEffectAndFillPaintsWithinItsPlace)
+{
+    const int32_t effects[] = {0, 1, 2, 3, 4, 5, 6, 11, 15, 16};
+    const int32_t fills[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (bool glyph : {false, true}) {
+        for (int32_t effect : effects) {
+            for (int32_t fill : fills) {
+                std::unique_ptr<CSymbolObject> s =
+                    glyph ? std::make_unique<CSymbolObject>(CString("Liberation Sans"), 'M') : Box(60, 40);
+                s->m_rcBounds = CRect(60, 50, 120, 90);
+                s->m_nEffect = effect;
+                s->m_nFillType = fill;
+                s->m_nShadowDir = 1;
+                s->m_nShadowOffsetX = s->m_nShadowOffsetY = 4;
+                s->m_nEffectStyle = 1;
+                s->m_clrFill = RGB(200, 30, 30);
+                s->m_clrFill2 = RGB(30, 30, 200);
+                s->m_nPattern = 3;
+                s->m_gradient.nCount = 2;
+                s->m_gradient.aColors[1] = 0xFF00FF00;
+                s->m_gradient.aPositions[1] = 1.0f;
+                s->m_fGradientRadius = 20.0f;
+                s->m_ptGradientCenter = PointF(30, 20);
+                QImage page(240, 200, QImage::Format_ARGB32_Premultiplied);
+                page.fill(Qt::white);
+                {
+                    CDC dc;
+                    dc.AttachImage(&page);
+                    s->Draw(&dc);
+                }
+                int inside = 0, outside = 0;
+                QPoint firstOutside;
+                for (int y = 0; y < page.height(); ++y)
+                    for (int x = 0; x < page.width(); ++x) {
+                        if (page.pixel(x, y) == 0xFFFFFFFFu)
+                            continue;
+                        const bool near = x >= 30 && x < 200 && y >= 20 && y < 195;
+                        if (!near && outside == 0)
+                            firstOutside = QPoint(x, y);
+                        (near ? inside : outside) += 1;
+                    }
+                // Without fill (type 0, or a texture that cannot be read) and without an outline
+                // only the effects that paint on their own show.
+                const bool paintsNothing = (fill == 0 || fill == 5) && s->m_bNoOutline && effect != 3 && effect != 4 && effect != 15 &&
+                                           effect != 16 && effect != 6 && effect != 11 && effect != 1 && effect != 2;
+                if (!paintsNothing) {
+                    EXPECT_GT(inside, 0) << "glyph " << glyph << " effect " << effect << " fill " << fill;
+                }
+                EXPECT_EQ(outside, 0) << "glyph " << glyph << " effect " << effect << " fill " << fill << " at "
+                                      << firstOutside.x() << ", " << firstOutside.y();
+            }
+        }
+    }
 }
