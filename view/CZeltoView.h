@@ -726,6 +726,11 @@ private:
     // steps of a drawn connector and the common end of the gesture.
     void AddConnectorClickPoint(CConnector& connector, CPoint page, CDiagramObject* end);
     void FinishDrawnConnector(CConnector& connector);
+    // With no end object, the diagram family picker's element made at `page`, which the
+    // connector then ends on; null where the type and start do not ask or nothing was chosen.
+    CDiagramObject* PickFamilyElementAt(CConnector& connector, CDiagramObject* start, CPoint page);
+    // Adds `element` to the creation step of `creation`, or gives it its own step.
+    void AddToCreationStep(const CDiagramObject& creation, CDiagramObject& element);
     void EndConnectorGesture(CPoint page);
     void FinishMultiTrack(CPoint client);
     void FinishRubberBand(CPoint client);

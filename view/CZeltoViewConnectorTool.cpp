@@ -149,6 +149,8 @@ void CZeltoView::ReleaseConnectorTool(CPoint page)
             withoutStart();
             return;
         }
+        if (!end)
+            end = PickFamilyElementAt(*c, start, page);
         c->SetStartObject(start);
         c->SetEndObject(end);
         c->ClampEndsToObjects();
@@ -161,6 +163,8 @@ void CZeltoView::ReleaseConnectorTool(CPoint page)
             withoutStart();
             return;
         }
+        if (!end)
+            end = PickFamilyElementAt(*c, start, page);
         c->SetStartObject(start);
         c->SetEndObject(end);
         CDC dc;

@@ -1,11 +1,15 @@
 // Drawing connectors with the pointer on a headless page: a drag makes a connector, a click
-// makes nothing, the release attaches and finishes by type, multi-segment connectors collect
-// their clicks, measuring connectors follow the pointer between clicks, and each connector is
-// one undo step.
+// makes nothing, the release attaches and finishes by type (asking the family picker for a
+// missing end element), multi-segment connectors collect their clicks, measuring connectors
+// follow the pointer between clicks, and each connector is one undo step.
 #include "connectors/CConnector.h"
+#include "libraries/CBPMNSelectionDlg.h"
+#include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/CDialog.h"
 #include "platform/mfc/Profile.h"
 #include "platform/mfc/VirtualKey.h"
 #include "shapes/CDrawObject.h"
+#include "table/CTableObject.h"
 #include "view/CZeltoView.h"
 
 #include <QTemporaryDir>
@@ -280,3 +284,82 @@ TEST_F(ConnectorTool, AFinishedDimensionShowsWhatItMeasures)
 }
 
 } // namespace
+
+// A connector drawn from a diagram element to empty page asks the family picker for the
+// element to make there and ends on it; one Undo takes both away.
+TEST_F(ConnectorTool, TheFamilyPickerMakesTheEndElement)
+{
+    struct Case {
+        int32_t type;
+        int32_t category;
+        bool fromTable;
+        bool asks;                // the picker runs
+        int32_t family;           // what it is given
+        int32_t presetKind;
+        int32_t connectorTypeAfter;
+        int32_t sourceShapeAfter; // -1: unchanged
+    };
+    const Case cases[] = {
+        {102, 19, true, true, 19, 37, 102, -1},   {102, 85, true, true, 85, 498, 106, 151},
+        {102, 50, true, false, 0, 0, 102, -1},    {102, 19, false, false, 0, 0, 102, -1},
+        {119, 30, true, true, 30, 413, 119, -1},  {151, 0, false, true, 22, 111, 151, -1},
+        {190, 91, true, true, 91, 611, 185, 185}, {190, 91, false, true, 22, 0, 190, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " category " << c.category);
+        m_view.FreeContents();
+        CDiagramObject* start = nullptr;
+        if (c.fromTable) {
+            auto* table = new CTableObject;
+            table->m_nTableKind = 37;
+            table->m_rcBounds = CRect(0, 0, 100, 60);
+            table->CreateEmptyCells();
+            m_view.m_objects.AddTail(table);
+            start = table;
+        } else {
+            start = Box(CRect(0, 0, 100, 60));
+        }
+        Arm(c.type);
+        m_view.m_nToolCategory = c.category;
+        const int stepsBefore = Steps();
+        int asked = 0, family = 0, preset = 0;
+        SetDialogRunner([&](CDialog& dialog) {
+            auto* picker = dynamic_cast<CBPMNSelectionDlg*>(&dialog);
+            ASSERT_NE(picker, nullptr);
+            ++asked;
+            family = picker->m_nFamily;
+            preset = picker->m_nElementKind;
+            dialog.EndDialog(IDCANCEL);
+        });
+        Drag(CPoint(50, 30), CPoint(500, 400));
+        SetDialogRunner(nullptr);
+        EXPECT_EQ(asked, c.asks ? 1 : 0);
+        ASSERT_EQ(Connectors().size(), 1u);
+        CConnector* line = Connectors().front();
+        EXPECT_EQ(line->GetStartObject(), start);
+        EXPECT_EQ(line->m_nConnectorType, c.connectorTypeAfter);
+        if (c.sourceShapeAfter >= 0) {
+            EXPECT_EQ(line->m_nSourceShape, c.sourceShapeAfter);
+        }
+        const bool makes = c.asks && c.presetKind > 0;
+        EXPECT_EQ(Objects(), makes ? 3 : 2);
+        if (c.asks) {
+            EXPECT_EQ(family, c.family);
+            EXPECT_EQ(preset, c.presetKind);
+        }
+        auto* end = dynamic_cast<CTableObject*>(line->GetEndObject());
+        ASSERT_EQ(end != nullptr, makes);
+        if (makes) {
+            EXPECT_EQ(end->m_nTableKind, c.presetKind);
+            EXPECT_EQ(end->m_rcBounds.TopLeft(), CPoint(500, 400));
+            EXPECT_EQ(Steps(), stepsBefore + 1);
+            m_view.OnUndo();
+            EXPECT_EQ(Objects(), 1) << "undo takes the connector and its new element away";
+            m_view.OnRedo();
+            ASSERT_EQ(Connectors().size(), 1u);
+            EXPECT_NE(Connectors().front()->GetEndObject(), nullptr) << "redo brings both back, attached";
+        }
+        m_view.ResetToolState();
+        m_view.m_bDrawing = FALSE;
+    }
+}
