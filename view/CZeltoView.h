@@ -360,6 +360,15 @@ public:
     // there (none for type 103); appended, made current and recorded as one creation step.
     // Null outside tool groups 1 and 2.
     CConnector* CreateConnectorFromDrag(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    // Mode 17: the library item's connector from the click to its second point, with the
+    // look and route its tool kind gives.
+    void CreateConnectorByClick(int32_t x, int32_t y);
+    // The type, dashes, markers and route the tool kind gives the connector just made.
+    void ApplyConnectorToolDefaults(int32_t x, int32_t y);
+    // The automatic connector from the table placed before to the one just placed.
+    void ConnectTables(CDiagramObject* placed, CDiagramObject* previous);
+    // Whether a table of kind `placed` placed after one of kind `previous` is joined to it.
+    static bool IsCompatibleTableKind(int32_t previous, int32_t placed);
     // The creation step just recorded for `object` takes its present state.
     void RefreshCreationStep(CDiagramObject* object);
 

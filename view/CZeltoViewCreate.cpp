@@ -273,6 +273,9 @@ BOOL CZeltoView::PlaceTable(int32_t x, int32_t y)
     table->CreateEmptyCells();
     table->m_bSelected = TRUE;
     AddCreatedObject(table);
+    if (g_bAutoConnector && m_pSecondObject && m_pSecondObject->m_nKind == OBJ_TABLE &&
+        IsCompatibleTableKind(m_pSecondObject->GetKindWord(), table->m_nTableKind))
+        ConnectTables(table, m_pSecondObject);
     m_nToolMode = 0;
     return TRUE;
 }

@@ -177,6 +177,9 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     case 16:
         PlaceChart(p.x, p.y);
         return;
+    case 17:
+        CreateConnectorByClick(p.x, p.y);
+        return;
     case 25:
         // The crop tool: a press inside its rectangle tracks it, one outside leaves the tool.
         if (m_rcPageClip.IsRectEmpty())
@@ -472,6 +475,9 @@ void CZeltoView::DropShapeAt(int32_t category, int32_t x, int32_t y)
     CRect box(p.x, p.y, p.x + 100, p.y + 100);
     AdjustNewShapeExtent(box);
     switch (m_nToolGroup) {
+    case 2:
+        CreateConnectorByClick(p.x, p.y);
+        break;
     case 4:
     case 6:
     case 8:

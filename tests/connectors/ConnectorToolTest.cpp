@@ -363,3 +363,81 @@ TEST_F(ConnectorTool, TheFamilyPickerMakesTheEndElement)
         m_view.m_bDrawing = FALSE;
     }
 }
+
+// A click in mode 17 places the library item's connector with its second point and the look
+// its tool kind gives; nothing reaches a connector that was current before.
+TEST_F(ConnectorTool, AClickPlacesALibraryConnector)
+{
+    struct Case {
+        int32_t kind;
+        CPoint first, last; // the route's ends for a click at (200, 300)
+        int32_t startMarker, endMarker; // -1: the type's own
+        const char* label;
+    };
+    const Case cases[] = {
+        {521, {200, 300}, {200, 200}, 0, 2, ""},   {523, {300, 400}, {200, 300}, -1, -1, ""},
+        {542, {200, 300}, {300, 200}, 10, 10, ""}, {1256, {200, 300}, {200, 340}, -1, -1, "OH"},
+        {400, {200, 300}, {300, 400}, -1, -1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind);
+        m_view.FreeContents();
+        Arm(104);
+        m_view.m_nToolMode = 17;
+        m_view.m_nToolKind = c.kind;
+        const int stepsBefore = Steps();
+        Click(CPoint(200, 300));
+        ASSERT_EQ(Connectors().size(), 1u);
+        CConnector* line = Connectors().front();
+        EXPECT_EQ(line->m_aRoute[0], c.first);
+        EXPECT_EQ(line->m_aRoute[line->m_nRoutePoints - 1], c.last);
+        if (c.startMarker >= 0) {
+            EXPECT_EQ(line->m_nStartMarker, c.startMarker);
+            EXPECT_EQ(line->m_nEndMarker, c.endMarker);
+        }
+        EXPECT_EQ(QString(line->m_strLabel), QString::fromUtf8(c.label));
+        EXPECT_EQ(m_view.m_nToolMode, 0);
+        EXPECT_EQ(Steps(), stepsBefore + 1);
+    }
+    // A tool group that makes no connector leaves the current connector as it was.
+    Arm(104, 4);
+    m_view.m_nToolMode = 17;
+    m_view.m_nToolKind = 437;
+    CConnector* before = Connectors().front();
+    before->m_fLineWidth = 2.0f;
+    m_view.m_pCurrent = before;
+    Click(CPoint(600, 600));
+    EXPECT_EQ(Connectors().size(), 1u);
+    EXPECT_EQ(before->m_fLineWidth, 2.0f);
+}
+
+// Placing a diagram table after another joins them with a connector by their kinds.
+TEST_F(ConnectorTool, PlacedTemplatesAreJoinedByKind)
+{
+    struct Case {
+        int32_t previousKind, placedKind;
+        bool joined;
+        int32_t type;
+    };
+    const Case cases[] = {
+        {37, 40, true, 102},  {120, 130, true, 151}, {645, 650, true, 206},
+        {37, 300, false, 0}, {152, 120, false, 0},  {265, 40, true, 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.previousKind << " then " << c.placedKind);
+        m_view.FreeContents();
+        m_view.m_nToolMode = 14;
+        m_view.m_nToolCommand = c.previousKind;
+        m_view.PlaceTable(0, 0);
+        CDiagramObject* previous = m_view.m_pCurrent;
+        m_view.m_nToolCommand = c.placedKind;
+        m_view.PlaceTable(0, 300);
+        const std::vector<CConnector*> made = Connectors();
+        ASSERT_EQ(made.size(), size_t(c.joined));
+        if (c.joined) {
+            EXPECT_EQ(made.front()->m_nConnectorType, c.type);
+            EXPECT_EQ(made.front()->GetStartObject(), previous);
+            EXPECT_EQ(made.front()->GetEndObject(), m_view.m_pCurrent);
+        }
+    }
+}
