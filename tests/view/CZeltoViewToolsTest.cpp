@@ -213,8 +213,10 @@ TEST_F(ToolsTest, DroppedShapeItemsAreCreatedAtThePageAndOthersAreNot)
     struct Case {
         int group, category;
         bool creates;
+        bool shape; // a 100-unit shape box at the point; a connector item makes its connector
     };
-    const Case cases[] = {{4, 1, true}, {6, 1, true}, {8, 1, true}, {15, 68, true}, {15, 67, false}, {2, 1, false}};
+    const Case cases[] = {{4, 1, true, true},   {6, 1, true, true},    {8, 1, true, true},
+                          {15, 68, true, true}, {15, 67, false, false}, {2, 1, true, false}};
     for (const Case& c : cases) {
         View().m_nToolGroup = c.group;
         View().m_nToolCategory = 1;
@@ -222,7 +224,7 @@ TEST_F(ToolsTest, DroppedShapeItemsAreCreatedAtThePageAndOthersAreNot)
         const int count = View().m_objects.GetCount();
         View().DropShapeAt(c.category, kPageOriginInClient.x + 5, kPageOriginInClient.y + 6);
         ASSERT_EQ(View().m_objects.GetCount(), count + (c.creates ? 1 : 0)) << c.group;
-        if (c.creates) {
+        if (c.shape) {
             EXPECT_EQ(View().m_pCurrent->m_rcBounds, CRect(5, 6, 105, 66)) << c.group;
         }
     }
