@@ -439,6 +439,7 @@ TEST_F(CurveCommands, DraggingInNodeEditingIsOneUndoStepPerDrag)
     EXPECT_EQ(PagePoints(chain), (Points{{100, 100}, {110, 110}, {130, 115}, {140, 105}, {150, 95}, {150, 90}, {160, 100}}));
     // A click that does not drag picks and moves nothing.
     m_view->OnLButtonDown(MK_LBUTTON, client(CPoint(101, 101)));
+    EXPECT_EQ(chain->m_nHitPoint, 0);
     m_view->OnLButtonUp(0, client(CPoint(101, 101)));
     EXPECT_EQ(m_view->GetUndoIndex(), steps + 1);
     EXPECT_EQ(PagePoints(chain).front(), PointF(100, 100));
@@ -503,6 +504,24 @@ TEST_F(CurveCommands, WeldTakesEverySelectedPiece)
     EXPECT_EQ(PagePoints(first).back(), PointF(5210, 1));
     m_view->OnUndo();
     EXPECT_EQ(PageObjects(*m_view).size(), 521u);
+}
+
+} // namespace
+
+namespace {
+
+// A straight line is edited by its ends from the first press on it.
+TEST_F(CurveCommands, APressOnALineStartsNodeEditing)
+{
+    CCurveObject* line = AddCurve(CURVE_LINE, {{100, 100}, {200, 100}});
+    line->m_bSelected = FALSE;
+    m_view->m_pCurrent = nullptr;
+    const CPoint at = m_view->PageToClient(CRect(150, 101, 150, 101)).TopLeft();
+    m_view->OnLButtonDown(MK_LBUTTON, at);
+    m_view->OnLButtonUp(0, at);
+    EXPECT_EQ(m_view->m_pCurrent, line);
+    EXPECT_EQ(m_view->m_nToolMode, 26);
+    EXPECT_TRUE(line->m_bEditNodes);
 }
 
 } // namespace
