@@ -19,6 +19,8 @@ class CObList;
 class CConnector : public CDiagramObject {
 public:
     static constexpr int32_t kMaxRoutePoints = 10;
+    // Marker widths and lengths run 0..50; codes 1..19 are drawn, any other code draws nothing.
+    static constexpr int32_t kMaxMarkerSize = 50;
 
     // Builds a connector from `count` points (at most 10 are used; the first two are snapped
     // onto each other's axes within 3 units, in the caller's array), routes it by `type` and
@@ -70,6 +72,26 @@ public:
     // The families whose own renderers are not here yet: their hit-test outline, stroked with
     // the caps and shape markers.
     void DrawRouteOutline(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    // Dimension and angle lines (120..140): geometry only, the measured value is the label.
+    // The offset dimensions store their derived fourth point; 126 may store its markers.
+    void DrawAlignedDimension(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawAlignedDimensionShortStart(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawTickedDimension(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawLinearDimension(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawLinearDimensionOutside(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawRadiusLeader(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawRadiusLeaderElbow(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawRadiusLeaderShelf(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawAngleArc(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawAngleWithExtensions(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawAngleWithOutsideArrows(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawOffsetDimensionVertical(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawOffsetDimensionFromEnd(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawOffsetDimensionLevel(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    void DrawOffsetDimension(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    // Marker leaders (281..292): a fixed-size symbol on the first point and its leader, in an
+    // opaque pen of their own; the main pen is not used.
+    void DrawMarkerLeader(Gdiplus::Graphics& graphics, Gdiplus::Pen& mainPen);
 
     // Labels: on the device context (rotated with the first segment, stereotype words), and
     // into a caller's Graphics as glyph outlines (a white box behind dimension texts).
@@ -149,6 +171,8 @@ public:
     BOOL HitTestAngleArea(int32_t x, int32_t y);
     // The angle between the legs r0-r1 and r0-r2 in degrees (y grows downward).
     float AngleSweep() const;
+    // The direction of the first leg r0-r1 in degrees, where an angle's arc starts.
+    float AngleStart() const;
 
     // Label box: from the bounds, or fitted to the label text measured on `pDC`.
     void UpdateLabelRect();

@@ -431,22 +431,25 @@ void CConnector::AddAngleOutline(GraphicsPath* pPath)
     const float radius = Distance(r0, r1);
     if (radius <= 0.0f)
         return;
-    float start;
-    if (r0.y == r1.y && r0.x < r1.x)
-        start = 0.0f;
-    else if (r0.y == r1.y && r0.x > r1.x)
-        start = 180.0f;
-    else if (r0.x == r1.x && r0.y > r1.y)
-        start = -90.0f;
-    else if (r0.x == r1.x && r0.y < r1.y)
-        start = 90.0f;
-    else {
-        start = AtanDegrees(float(r1.y - r0.y) / float(r1.x - r0.x));
-        if (r0.x > r1.x)
-            start += 180.0f;
-    }
     pPath->StartFigure();
-    pPath->AddArc(float(r0.x) - radius, float(r0.y) - radius, 2.0f * radius, 2.0f * radius, start, AngleSweep());
+    pPath->AddArc(float(r0.x) - radius, float(r0.y) - radius, 2.0f * radius, 2.0f * radius, AngleStart(), AngleSweep());
+}
+
+float CConnector::AngleStart() const
+{
+    const CPoint r0 = m_aRoute[0], r1 = m_aRoute[1];
+    if (r0.y == r1.y && r0.x < r1.x)
+        return 0.0f;
+    if (r0.y == r1.y && r0.x > r1.x)
+        return 180.0f;
+    if (r0.x == r1.x && r0.y > r1.y)
+        return -90.0f;
+    if (r0.x == r1.x && r0.y < r1.y)
+        return 90.0f;
+    if (r0 == r1)
+        return 0.0f;
+    const float start = AtanDegrees(float(r1.y - r0.y) / float(r1.x - r0.x));
+    return r0.x > r1.x ? start + 180.0f : start;
 }
 
 namespace {

@@ -395,12 +395,23 @@ void MarkerPass::DirectionArrow()
 
 } // namespace
 
+namespace {
+
+// A stored size outside what the Arrowhead Style dialog offers draws no cap at all.
+int32_t CapCode(int32_t code, int32_t width, int32_t length)
+{
+    const bool sized = width >= 0 && width <= CConnector::kMaxMarkerSize && length >= 0 && length <= CConnector::kMaxMarkerSize;
+    return sized ? code : 1;
+}
+
+} // namespace
+
 void CConnector::ApplyArrowCaps(Pen& pen)
 {
-    ApplyArrowCapCode(pen, true, m_nStartMarker, m_nStartMarkerWidth, m_nStartMarkerLength, float(m_nStartMarkerLength) / 3.0f,
-             -float(m_nStartMarkerLength / 2));
-    ApplyArrowCapCode(pen, false, m_nEndMarker, m_nEndMarkerWidth, m_nEndMarkerLength, float(m_nEndMarkerWidth) / 3.0f,
-             -(float(m_nEndMarkerWidth) * 0.5f));
+    ApplyArrowCapCode(pen, true, CapCode(m_nStartMarker, m_nStartMarkerWidth, m_nStartMarkerLength), m_nStartMarkerWidth,
+                      m_nStartMarkerLength, float(m_nStartMarkerLength) / 3.0f, -float(m_nStartMarkerLength / 2));
+    ApplyArrowCapCode(pen, false, CapCode(m_nEndMarker, m_nEndMarkerWidth, m_nEndMarkerLength), m_nEndMarkerWidth,
+                      m_nEndMarkerLength, float(m_nEndMarkerWidth) / 3.0f, -(float(m_nEndMarkerWidth) * 0.5f));
 }
 
 void CConnector::DrawEndMarkers(Graphics& graphics, Pen& pen)

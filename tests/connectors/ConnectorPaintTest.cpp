@@ -45,13 +45,30 @@ const TableRow kScreen[] = {
     {115, 115, &CConnector::DrawSimplifiedPolyline},
     {116, 116, &CConnector::DrawRoundedPolyline},
     {117, 118, &CConnector::DrawPolylineOrSpline},
-    {120, 140, &CConnector::DrawRouteOutline},
+    {120, 120, &CConnector::DrawAlignedDimension},
+    {121, 121, &CConnector::DrawAlignedDimensionShortStart},
+    {122, 123, &CConnector::DrawLinearDimension},
+    {124, 125, &CConnector::DrawLinearDimensionOutside},
+    {126, 126, &CConnector::DrawTickedDimension},
+    {127, 127, &CConnector::DrawRadiusLeaderElbow},
+    {130, 130, &CConnector::DrawRadiusLeaderElbow},
+    {128, 128, &CConnector::DrawRadiusLeader},
+    {131, 131, &CConnector::DrawRadiusLeader},
+    {129, 129, &CConnector::DrawRadiusLeaderShelf},
+    {132, 132, &CConnector::DrawRadiusLeaderShelf},
+    {133, 133, &CConnector::DrawAngleArc},
+    {134, 134, &CConnector::DrawAngleWithExtensions},
+    {135, 135, &CConnector::DrawAngleWithOutsideArrows},
+    {136, 136, &CConnector::DrawOffsetDimensionVertical},
+    {137, 137, &CConnector::DrawOffsetDimensionFromEnd},
+    {138, 138, &CConnector::DrawOffsetDimensionLevel},
+    {139, 140, &CConnector::DrawOffsetDimension},
     {180, 203, &CConnector::DrawRouteOutline},
     {209, 236, &CConnector::DrawRouteOutline},
     {206, 206, &CConnector::DrawSmallRoundedElbow},
     {208, 208, &CConnector::DrawRoundCornerVerticalFirst},
     {251, 279, &CConnector::DrawRouteOutline},
-    {281, 292, &CConnector::DrawRouteOutline},
+    {281, 292, &CConnector::DrawMarkerLeader},
 };
 
 const TableRow kGraphicsTarget[] = {
@@ -68,8 +85,15 @@ const TableRow kGraphicsTarget[] = {
     {115, 115, &CConnector::DrawSimplifiedPolyline},
     {116, 116, &CConnector::DrawRoundedPolyline},
     {117, 118, &CConnector::DrawPolylineOrSpline},
-    {120, 127, &CConnector::DrawRouteOutline},
-    {133, 135, &CConnector::DrawRouteOutline},
+    {120, 120, &CConnector::DrawAlignedDimension},
+    {121, 121, &CConnector::DrawAlignedDimensionShortStart},
+    {122, 123, &CConnector::DrawLinearDimension},
+    {124, 125, &CConnector::DrawLinearDimensionOutside},
+    {126, 126, &CConnector::DrawTickedDimension},
+    {127, 127, &CConnector::DrawRadiusLeaderElbow},
+    {133, 133, &CConnector::DrawAngleArc},
+    {134, 134, &CConnector::DrawAngleWithExtensions},
+    {135, 135, &CConnector::DrawAngleWithOutsideArrows},
     {151, 172, &CConnector::DrawFlow},
 };
 
@@ -115,6 +139,9 @@ TEST_F(ConnectorPaint, EveryTypeIsDrawnByItsRendererOnEachTarget)
                 direct.ClampEndsToObjects();
                 direct.PlaceEndsOnBorders();
                 (direct.*(*renderer))(g, pen);
+                // The angle renderers write their label as they paint.
+                if (graphicsTarget)
+                    direct.DrawLabelToGraphics(&g);
             }));
             EXPECT_NE(expected, "") << type;
             EXPECT_EQ(drawn, expected) << type << (graphicsTarget ? " into a Graphics" : " on screen");
@@ -129,9 +156,10 @@ TEST_F(ConnectorPaint, AGraphicsTargetShowsOnlyTheLabelOfTypesItDoesNotDraw)
     leader.m_rcLabel = CRect(50, 50, 150, 70);
     const Gdiplus::GraphicsRecorder target = Record([&](Graphics& g) { leader.DrawToGraphics(&g); });
     EXPECT_TRUE(target.Named("DrawPath").empty());
+    EXPECT_TRUE(target.Named("DrawLine").empty());
     EXPECT_EQ(target.Named("DrawString").size(), 1u);
     const Gdiplus::GraphicsRecorder screen = Record([&](Graphics& g) { leader.PaintContent(g); });
-    EXPECT_EQ(screen.Named("DrawPath").size(), 1u);
+    EXPECT_EQ(screen.Named("DrawLine").size(), 1u);
 }
 
 TEST_F(ConnectorPaint, HandlesShowAtZoomsFromOneToTwoAndNeverInOutput)
