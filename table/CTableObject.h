@@ -147,6 +147,28 @@ public:
     void DrawOrganizationChart918(Gdiplus::Graphics* pGraphics);
     void DrawOrganizationChart919(Gdiplus::Graphics* pGraphics);
     void DrawOrganizationChart920(Gdiplus::Graphics* pGraphics);
+    // Matrix charts: header and uniform grids, SWOT and cards, axis and quadrant matrices,
+    // single-node blocks (Matrix*.cpp, SingleNodeBlocks.cpp).
+    void DrawMatrixChart783(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart784(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart785(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart786(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart787(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart788(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart789(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart790(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart791(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart792(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart793(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart794(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart795(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart796(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart797(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart798(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart799(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart800(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart801(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixChart802(Gdiplus::Graphics* pGraphics);
 
     // The table's own clipboard of whole rows or columns (CTableObjectClipboard.cpp).
     // Whether whole rows (1) or whole columns (2) are selected.

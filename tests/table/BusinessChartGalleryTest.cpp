@@ -31,6 +31,8 @@ constexpr ARGB kBand = 0xFF9EEAFF;
 constexpr ARGB kInk = 0;
 constexpr ARGB kHead = 0xFF788696;
 constexpr ARGB kPaper = charts::kPaper;
+// The matrix presets' heading fill RGB(185, 185, 185).
+constexpr ARGB kMatrixHeading = 0xFFB9B9B9;
 
 struct Probe {
     int x, y;
@@ -45,6 +47,22 @@ struct GalleryKind {
 const std::vector<GalleryKind>& Gallery()
 {
     static const std::vector<GalleryKind> kinds = {
+        // Header grids on the table's columns of 100 and rows of 53: the heading corner stays
+        // paper. 783: headings 95 x 48 from x 110 and y 63, the content boxes beside them.
+        {783, {{150, 85, kSlice}, {50, 85, kMatrixHeading}, {150, 24, kMatrixHeading}, {50, 24, kPaper}}},
+        // 784: boxes 90 x 43 standing 10 apart; the gap right of the first shadow is paper.
+        {784, {{150, 85, kSlice}, {207, 80, kPaper}, {50, 24, kPaper}}},
+        // 791: the boxes touch, the content from (100, 53).
+        {791, {{150, 80, kSlice}, {50, 80, kMatrixHeading}, {50, 25, kPaper}}},
+        // 797: row names left from the top, column names at y 106, below the two content rows.
+        {797, {{150, 25, kSlice}, {50, 25, kMatrixHeading}, {150, 130, kMatrixHeading}, {50, 130, kPaper}}},
+        {799, {{150, 85, kSlice}, {50, 24, kPaper}}},
+        // Uniform grids: 785's boxes 145 x 75 with the gap between the first shadow and the next box.
+        {785, {{70, 37, kSlice}, {155, 37, kPaper}}},
+        // 792: the inner shade darkens the edge, the middle keeps the fill.
+        {792, {{67, 32, kSlice}, {1, 32, kInk}, {147, 32, kPaper}}},
+        // 798: the first box's right face (110 to 140) and the paper beyond it.
+        {798, {{55, 20, kSlice}, {125, 35, kInk}, {145, 5, kPaper}}},
         // 300 x 160, u = 60: the plateau from 120 to 240 at the top; above the rising curve near
         // the left edge is paper; slice 3 under the peak and slice 4 near the baseline are filled.
         {876, {{170, 100, kSlice}, {290, 150, kSlice}, {10, 10, kPaper}, {50, 100, kPaper}}},
@@ -91,6 +109,8 @@ const std::vector<GalleryKind>& Gallery()
 std::vector<int32_t> GalleryKinds()
 {
     std::vector<int32_t> kinds;
+    for (int32_t k : {783, 784, 785, 791, 792, 797, 798, 799})
+        kinds.push_back(k);
     for (int32_t k = 876; k <= 878; ++k)
         kinds.push_back(k);
     for (int32_t k = 903; k <= 920; ++k)

@@ -41,7 +41,8 @@ TEST(TemplateKindSweep, CountsAndFramesOfEveryChartKind)
                     t->m_pRows[r].fHeight = 20.0f;
                 t->m_rcBounds = frame;
                 t->m_nTemplateStyle = 2;
-                ExpectBoundedPaint(*t, 2000, "sweep");
+                // A grid of boxes draws every cell it is given: the bound grows with the table.
+                ExpectBoundedPaint(*t, 2000 + 30 * size_t(c.rows) * size_t(c.columns), "sweep");
             }
 }
 
