@@ -2,8 +2,6 @@
 // names and whose own steps (later common kinds, the catalogue families) have not been
 // written yet: each paints nothing until then.
 
-// The catalogue families.
-void DrawElectroMagnetism(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // Catalogue painters of the science and 3D Geometry kinds.
 void Draw3DStructure(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
 

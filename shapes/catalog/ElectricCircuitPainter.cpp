@@ -10,6 +10,7 @@
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "shapes/catalog/CatalogLabels.h"
+#include "shapes/catalog/CatalogPaintFrame.h"
 
 #include <algorithm>
 #include <cmath>
@@ -467,9 +468,7 @@ void CDrawObject::DrawElectricCircuit(Graphics* pGraphics, Pen* pPen)
     default: break;  // 13 is its stroked box; 23, 24 and the rest add nothing
     }
 
-    if (m_bSelected && (kind == 14 || kind == 26)) {
-        // The pen may have been widened above: the marker keeps its own hairline.
-        Pen outline(Color::FromCOLORREF(m_clrLine, 255), 1.0f);
-        DrawAnchorMarker(pGraphics, &outline);
-    }
+    // The pen may have been widened above: the marker keeps its own hairline.
+    static constexpr int32_t kMarked[] = {14, 26};
+    catalog::DrawSelectedAnchor(*this, pGraphics, kMarked);
 }

@@ -7,6 +7,7 @@
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "shapes/catalog/CatalogLabels.h"
+#include "shapes/catalog/CatalogPaintFrame.h"
 
 #include <array>
 #include <cstdint>
@@ -28,7 +29,7 @@ std::array<Gdiplus::RectF, 3> SupportCircles(float x, float y, float w, float h)
 
 // The frame, the anchor, the flags and the resources of one paint. The outline pen is the
 // caller's and keeps what a figure changes on it for the rest of the paint.
-struct Canvas {
+struct Canvas : catalog::PaintFrame {
     Canvas(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::GraphicsPath& outlinePath, COLORREF clrFill);
 
     Gdiplus::Graphics* g;
@@ -40,9 +41,6 @@ struct Canvas {
     Gdiplus::SolidBrush fill;
     Gdiplus::SolidBrush secondBrush{Gdiplus::Color(0xFFFFFFFF)};
     catalog::CentredLabels labels;
-    float x = 0, y = 0, w = 0, h = 0, cx = 0, cy = 0, ax = 0, ay = 0;
-    bool bMirrored = false;    // left to right
-    bool bUpsideDown = false;  // top to bottom
 
     void Line(float x1, float y1, float x2, float y2) const;
     void IntLine(float x1, float y1, float x2, float y2) const;

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 
 using Gdiplus::Color;
@@ -30,11 +29,6 @@ namespace {
 constexpr int32_t kUnstroked[] = {1, 2, 3, 4, 10, 13, 14, 16, 17, 24, 25, 27, 28, 29, 38, 39, 40, 45, 46};
 // The kinds that show the anchor marker while selected.
 constexpr int32_t kMarked[] = {5, 7, 10, 12, 13, 14, 24, 25, 26, 27, 32};
-
-bool IsIn(std::span<const int32_t> kinds, int32_t kind)
-{
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
 
 void DrawIntCircle(const mechanics::Canvas& c, float x, float y, float d)
 {
@@ -226,20 +220,12 @@ void CDrawObject::DrawMechanics(Graphics* pGraphics, Gdiplus::Pen* pPen)
 {
     if (!pGraphics)
         return;
-    const RectF r = ShapeRectF();
     const int32_t kind = m_nShapeKind;
     GraphicsPath path;
-    BuildMechanicsPath(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
-    if (!IsIn(kUnstroked, kind))
-        pGraphics->DrawPath(pPen, &path);
+    catalog::BuildAndStrokeOutline(*this, &CDrawObject::BuildMechanicsPath, pGraphics, pPen, path, kUnstroked);
 
     mechanics::Canvas c(pGraphics, pPen, path, m_clrFill);
-    c.x = r.X, c.y = r.Y, c.w = r.Width, c.h = r.Height;
-    c.cx = c.x + c.w / 2, c.cy = c.y + c.h / 2;
-    c.ax = float(m_ptAnchor.x), c.ay = float(m_ptAnchor.y);
-    c.bMirrored = m_bFlipH != FALSE;
-    c.bUpsideDown = m_bFlipV != FALSE;
+    c.Take(*this);
 
     switch (kind) {
     case 1: case 2: case 3: case 4: case 28: case 29: mechanics::DrawSupport(c, kind); break;
@@ -260,8 +246,5 @@ void CDrawObject::DrawMechanics(Graphics* pGraphics, Gdiplus::Pen* pPen)
     default: break;  // the rest are their stroked outline, or nothing
     }
 
-    if (m_bSelected && IsIn(kMarked, kind)) {
-        Gdiplus::Pen marker(Color::FromCOLORREF(m_clrLine, 255), 1.0f);
-        DrawAnchorMarker(pGraphics, &marker);
-    }
+    catalog::DrawSelectedAnchor(*this, pGraphics, kMarked);
 }

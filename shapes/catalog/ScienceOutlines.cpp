@@ -1,9 +1,6 @@
 // Outline builders of Science and education (group 8). 2D Geometry and Math Curve take whole-unit rectangles.
 #include "shapes/CDrawObject.h"
 
-// Not drawn yet: these kinds build no outline until their catalogue is written.
-void CDrawObject::BuildElectroMagnetismPath(Gdiplus::GraphicsPath*, float, float, float, float) {}
-
 // Every Math Curve kind is outlined by its rectangle; the painter draws the curve itself.
 void CDrawObject::BuildMathCurvePath(Gdiplus::GraphicsPath* pPath, int32_t x, int32_t y, int32_t w, int32_t h)
 {

@@ -34,3 +34,6 @@ void DrawLabEquipment2(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // arrows drawn in the unturned frame.
 void FillMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawMechanics(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+// The ElectroMagnetism painter: the outline stroked for the kinds that show it, then the field
+// marks, field lines and apparatus in the unturned frame; the only paint of the category.
+void DrawElectroMagnetism(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);

@@ -30,24 +30,11 @@ CDrawObject Circuit(int32_t kind, int w = 120, int h = 80, bool bFilled = false)
     return gallery::ScienceShapeAt(53, kind, w, h, bFilled, kM);
 }
 
-class ElectricCircuitTest : public ::testing::Test {
+class ElectricCircuitTest : public ::testing::Test, protected gallery::PainterCalls {
 protected:
-    std::vector<GraphicsCall> Draw(CDrawObject& shape, float width = 1.0f)
-    {
-        m_recorder.Clear();
-        Gdiplus::Pen pen(Gdiplus::Color(0xFF000000), width);
-        shape.DrawElectricCircuit(&m_graphics, &pen);
-        return m_recorder.Calls();
-    }
-    std::vector<GraphicsCall> Named(CDrawObject& shape, const char* name)
-    {
-        Draw(shape);
-        return m_recorder.Named(QString::fromLatin1(name));
-    }
+    ElectricCircuitTest() : PainterCalls(&CDrawObject::DrawElectricCircuit) {}
 
     FakePageView m_view;
-    Gdiplus::GraphicsRecorder m_recorder;
-    Gdiplus::Graphics m_graphics{&m_recorder, 1200, 1200};
 };
 
 TEST_F(ElectricCircuitTest, OutlinesAndWhichAreStroked)

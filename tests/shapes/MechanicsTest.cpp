@@ -37,20 +37,9 @@ bool Near(const PointF& p, float x, float y)
     return std::fabs(p.X - x) < 0.01f && std::fabs(p.Y - y) < 0.01f;
 }
 
-class MechanicsTest : public ::testing::Test {
+class MechanicsTest : public ::testing::Test, protected gallery::PainterCalls {
 protected:
-    std::vector<GraphicsCall> Draw(CDrawObject& shape)
-    {
-        m_recorder.Clear();
-        Gdiplus::Pen pen(Gdiplus::Color(0xFF000000), 1.0f);
-        shape.DrawMechanics(&m_graphics, &pen);
-        return m_recorder.Calls();
-    }
-    std::vector<GraphicsCall> Named(CDrawObject& shape, const char* name)
-    {
-        Draw(shape);
-        return m_recorder.Named(QString::fromLatin1(name));
-    }
+    MechanicsTest() : PainterCalls(&CDrawObject::DrawMechanics) {}
     // The whole paint as the group painter makes it, with a solid brush of its own colour.
     void Paint(CDrawObject& shape)
     {
@@ -68,8 +57,6 @@ protected:
     }
 
     FakePageView m_view;
-    Gdiplus::GraphicsRecorder m_recorder;
-    Gdiplus::Graphics m_graphics{&m_recorder, 1200, 1200};
 };
 
 TEST_F(MechanicsTest, HatchFamiliesStopAtTheFrame)

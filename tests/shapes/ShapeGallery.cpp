@@ -2,6 +2,7 @@
 
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/ImageCodec.h"
+#include "platform/gdiplus/Pen.h"
 #include "support/PixelAt.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,20 @@ void ExpectClipHolds(CDrawObject& shape, const Gdiplus::Rect& crop, int width, i
         for (int x = 0; x < width; ++x)
             outside += !crop.Contains(x, y) && PixelAt(cell, x, y) != kPaper;
     EXPECT_EQ(outside, 0) << what;
+}
+
+std::vector<Gdiplus::GraphicsCall> PainterCalls::Draw(CDrawObject& shape, float width)
+{
+    m_recorder.Clear();
+    Gdiplus::Pen pen(Gdiplus::Color(0xFF000000), width);
+    (shape.*m_painter)(&m_graphics, &pen);
+    return m_recorder.Calls();
+}
+
+std::vector<Gdiplus::GraphicsCall> PainterCalls::Named(CDrawObject& shape, const char* name)
+{
+    Draw(shape);
+    return m_recorder.Named(QString::fromLatin1(name));
 }
 
 } // namespace gallery

@@ -4,6 +4,7 @@
 #include "shapes/CDrawObject.h"
 
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
 
 #include <functional>
@@ -87,5 +88,24 @@ void ExpectFarValuesFinite(int32_t firstKind, int32_t lastKind, std::span<const 
 // Paints the shape into a width x height cell under the crop set first: the crop must still
 // be the clip afterwards, and nothing may show outside it.
 void ExpectClipHolds(CDrawObject& shape, const Gdiplus::Rect& crop, int width, int height, const std::string& what);
+
+// The calls a painter that takes the Graphics and the outline pen makes, recorded over a
+// 1200 x 1200 target; the base of the painter tests' fixtures.
+class PainterCalls {
+public:
+    using Painter = void (CDrawObject::*)(Gdiplus::Graphics*, Gdiplus::Pen*);
+    explicit PainterCalls(Painter painter) : m_painter(painter) {}
+
+    // The shape painted afresh with a black pen of the width: every call.
+    std::vector<Gdiplus::GraphicsCall> Draw(CDrawObject& shape, float width = 1.0f);
+    // The same paint: the calls of one name.
+    std::vector<Gdiplus::GraphicsCall> Named(CDrawObject& shape, const char* name);
+
+    Gdiplus::GraphicsRecorder m_recorder;
+    Gdiplus::Graphics m_graphics{&m_recorder, 1200, 1200};
+
+private:
+    Painter m_painter;
+};
 
 } // namespace gallery
