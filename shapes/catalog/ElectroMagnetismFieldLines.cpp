@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using Gdiplus::Color;
 using Gdiplus::PointF;
@@ -20,7 +21,7 @@ constexpr auto* I = &catalog::WholeUnit;
 constexpr Gdiplus::ARGB kChargeGrey = 0xFFD4D4D4;
 constexpr Gdiplus::ARGB kSouthBlue = 0xFF00A2E8;
 constexpr Gdiplus::ARGB kNorthRed = 0xFFED1C26;
-// However tall the frame, a family never draws more rings in view than this.
+// However tall the frame, a family never looks at more rings in view than this.
 constexpr int64_t kMaxRings = 20000;
 
 struct Bezier {
@@ -116,20 +117,24 @@ void DrawSign(const Canvas& c, const PointF& q, bool bPlus)
 }
 
 // Nested ellipses k = 0..count-1 with boxes (left, top + 8k, width, height - 16k): those whose
-// outline can reach the visible area, the view lying neither outside the box nor wholly inside.
-catalog::Span VisibleRings(Gdiplus::Graphics* g, double left, double top, double width, double height, int64_t count)
+// outline can reach the visible area (the view lying neither outside the box nor wholly
+// inside), leaving out a ring that only crosses the view with its sides where the ring drawn
+// before it already shows.
+std::vector<int64_t> RingsInView(Gdiplus::Graphics* g, double left, double top, double width, double height,
+                                 int64_t count)
 {
     const RectF v = catalog::VisibleArea(g);
     constexpr double m = 4.0;
     const double vl = double(v.X) - m, vt = double(v.Y) - m, vr = double(v.X) + v.Width + m, vb = double(v.Y) + v.Height + m;
     if (count <= 0 || left > vr || left + width < vl)
-        return {0, -1};
+        return {};
     const double last = std::min({double(count - 1), std::floor((vb - top) / 8), std::floor((top + height - vt) / 8)});
     if (!(last >= 0))
-        return {0, -1};
+        return {};
     const double cx = left + width / 2, cy = top + height / 2, rx = width / 2;
+    const auto Ry = [&](int64_t k) { return height / 2 - 8.0 * double(k); };
     const auto bViewInside = [&](int64_t k) {
-        const double ry = height / 2 - 8.0 * double(k);
+        const double ry = Ry(k);
         if (!(rx > 0) || !(ry > 0))
             return false;
         for (double X : {vl, vr})
@@ -146,7 +151,23 @@ catalog::Span VisibleRings(Gdiplus::Graphics* g, double left, double top, double
         else
             hi = mid;
     }
-    return {lo, std::min(int64_t(last), lo + kMaxRings - 1)};
+    // Half the ring's width where it crosses the height Y.
+    const auto Side = [&](int64_t k, double Y) {
+        const double ry = Ry(k), t = ry > 0 ? (Y - cy) / ry : 1.0;
+        return rx * std::sqrt(std::max(0.0, 1 - t * t));
+    };
+    std::vector<int64_t> rings;
+    double top0 = 0, bottom0 = 0;
+    const int64_t end = std::min(int64_t(last), lo + kMaxRings - 1);
+    for (int64_t k = lo; k <= end; ++k) {
+        const bool bSidesOnly = top + 8.0 * double(k) < vt && top + height - 8.0 * double(k) > vb;
+        const double a = Side(k, vt), b = Side(k, vb);
+        if (bSidesOnly && !rings.empty() && std::fabs(a - top0) < 0.25 && std::fabs(b - bottom0) < 0.25)
+            continue;
+        rings.push_back(k);
+        top0 = a, bottom0 = b;
+    }
+    return rings;
 }
 
 void DrawPointCharge(Canvas& c, bool bPositive)
@@ -196,8 +217,8 @@ void DrawDipole(Canvas& c)
     // Rings while i + 10 <= h/2, then the straight line between the charges.
     const int64_t count = catalog::CountWhile(double(h) / 2, 8);
     const int64_t rings = std::min(count, double(h) / 2 - 10 >= 0 ? int64_t(std::floor((double(h) / 2 - 10) / 8)) + 1 : 0);
-    const catalog::Span seen = VisibleRings(c.g, I(x + w / 4), I(y), I(w / 2), I(h), rings);
-    for (int64_t k = seen.first; k <= seen.last; ++k) {
+    const std::vector<int64_t> seen = RingsInView(c.g, I(x + w / 4), I(y), I(w / 2), I(h), rings);
+    for (int64_t k : seen) {
         const float i = float(8 * k);
         c.g->DrawEllipse(c.pen, I(x + w / 4), I(y + i), I(w / 2), I(h - 2 * i));
     }
@@ -207,7 +228,7 @@ void DrawDipole(Canvas& c)
     DrawSign(c, N, false);
     DrawSign(c, P, true);
     c.HeadsOn();
-    for (int64_t k = seen.first; k <= seen.last; ++k) {
+    for (int64_t k : seen) {
         const float i = float(8 * k);
         c.Line(cx + 2, y + i, cx - 2, y + i);
         c.Line(cx + 2, y + h - i, cx - 2, y + h - i);
@@ -238,13 +259,13 @@ void DrawBarMagnet(Canvas& c)
     const float x = c.x, y = c.y, w = c.w, h = c.h, cx = c.cx, cy = c.cy;
     // Rings for d = -16, -8, 0, ... while d < h/2; the first reaches 16 beyond the frame.
     const int64_t count = catalog::CountWhile(double(h) / 2 + 16, 8);
-    const catalog::Span seen = VisibleRings(c.g, I(x + w / 4 - 4), I(y - 16), I(w / 2 + 8), I(h + 32), count);
-    for (int64_t k = seen.first; k <= seen.last; ++k) {
+    const std::vector<int64_t> seen = RingsInView(c.g, I(x + w / 4 - 4), I(y - 16), I(w / 2 + 8), I(h + 32), count);
+    for (int64_t k : seen) {
         const float d = float(8 * k - 16);
         c.g->DrawEllipse(c.pen, I(x + w / 4 - 4), I(y + d), I(w / 2 + 8), I(h - 2 * d));
     }
     c.HeadsOn();
-    for (int64_t k = seen.first; k <= seen.last; ++k) {
+    for (int64_t k : seen) {
         const float d = float(8 * k - 16);
         c.Line(cx + 2, y + d, cx - 2, y + d);
         c.Line(cx + 2, y + h - d, cx - 2, y + h - d);
