@@ -169,6 +169,29 @@ public:
     void DrawMatrixChart800(Gdiplus::Graphics* pGraphics);
     void DrawMatrixChart801(Gdiplus::Graphics* pGraphics);
     void DrawMatrixChart802(Gdiplus::Graphics* pGraphics);
+    // Step charts: chevron rows (StepChevronRows.cpp), header-and-body steps
+    // (StepHeaderBodies.cpp), linked boxes and circles (StepLinkedShapes.cpp), vertical stacks
+    // (StepStacks.cpp). Each stores 0 in `m_bRowHeadings` before it reads a cell.
+    void DrawStepChart813(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart814(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart815(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart816(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart817(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart818(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart819(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart820(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart821(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart822(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart823(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart824(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart825(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart826(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart827(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart828(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart829(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart830(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart831(Gdiplus::Graphics* pGraphics);
+    void DrawStepChart832(Gdiplus::Graphics* pGraphics);
 
     // The table's own clipboard of whole rows or columns (CTableObjectClipboard.cpp).
     // Whether whole rows (1) or whole columns (2) are selected.

@@ -33,6 +33,8 @@ constexpr ARGB kHead = 0xFF788696;
 constexpr ARGB kPaper = charts::kPaper;
 // The matrix presets' heading fill RGB(185, 185, 185).
 constexpr ARGB kMatrixHeading = 0xFFB9B9B9;
+// The step presets' arrows and banner take the same grey.
+constexpr ARGB kBanner = kMatrixHeading;
 
 struct Probe {
     int x, y;
@@ -102,6 +104,18 @@ const std::vector<GalleryKind>& Gallery()
         // 919: e = 30, the box (33, 34, 66, 30) reaches below the body; 920 (0, 34, 26, 30).
         {919, {{60, 37, kBand}, {15, 20, kPaper}, {60, 20, kPaper}}},
         {920, {{13, 37, kBand}, {13, 20, kPaper}}},
+        // Step chevrons, 450 x 200 and w = 150: notches w/5 deep at mid-height, points at the
+        // column edges, a gap of paper between a point and the next notch.
+        {813, {{75, 100, kSlice}, {10, 100, kPaper}, {10, 10, kSlice}, {165, 100, kPaper}, {445, 10, kPaper}}},
+        // 814 casts its shadow 5 below the bottom edge.
+        {814, {{75, 100, kSlice}, {10, 100, kPaper}, {60, 203, kInk}, {165, 100, kPaper}}},
+        {815, {{75, 100, kSlice}, {10, 100, kPaper}, {60, 203, kPaper}}},
+        // 819, w = 90: the banner over the later steps from H/5 up, step 0 to the top edge.
+        {819, {{200, 20, kBanner}, {20, 20, kSlice}, {100, 100, kSlice}, {449, 10, kPaper}}},
+        // 820's first step has a straight left side.
+        {820, {{5, 100, kSlice}, {75, 100, kSlice}, {165, 100, kPaper}}},
+        // 821 points left: the point at x = 0, the notch at 4w/5 = 120.
+        {821, {{75, 100, kSlice}, {10, 10, kPaper}, {140, 100, kPaper}}},
     };
     return kinds;
 }
@@ -114,6 +128,8 @@ std::vector<int32_t> GalleryKinds()
     for (int32_t k = 876; k <= 878; ++k)
         kinds.push_back(k);
     for (int32_t k = 903; k <= 920; ++k)
+        kinds.push_back(k);
+    for (int32_t k : {813, 814, 815, 819, 820, 821})
         kinds.push_back(k);
     for (int32_t gap : {771, 803, 842, 852, 879, 942})
         kinds.push_back(gap);
@@ -152,7 +168,8 @@ TEST(BusinessChartGallery, EveryKindAtItsPaneSize)
     std::vector<std::unique_ptr<Gdiplus::Bitmap>> cells;
     for (int32_t kind : GalleryKinds()) {
         auto t = charts::Placed(kind, kMargin, kMargin);
-        cells.push_back(charts::Paint(*t, kCellWidth, kCellHeight));
+        cells.push_back(charts::Paint(*t, std::max(kCellWidth, t->m_rcBounds.right + kMargin),
+                                      std::max(kCellHeight, t->m_rcBounds.bottom + kMargin)));
         const Gdiplus::Bitmap& cell = *cells.back();
         const bool gap = kind == 771 || kind == 803 || kind == 842 || kind == 852 || kind == 879 || kind == 942;
         EXPECT_NE(charts::HasInk(cell), gap) << kind;
