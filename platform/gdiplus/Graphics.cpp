@@ -13,6 +13,7 @@
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/PenStroker.h"
 #include "platform/gdiplus/Region.h"
+#include "platform/gdiplus/SmallFillCache.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/StringFormat.h"
 #include "platform/gdiplus/TextureBrush.h"
@@ -693,6 +694,8 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
     const QBrush qb = DeviceBrush(brush, q);
     if (qb.style() == Qt::NoBrush)
         return SetStatus(InvalidParameter);
+    if (!m_printer && brush->GetType() == BrushTypeSolidColor && SmallFillCache::Fill(*m_painter, q, qb.color()))
+        return Ok;
     m_painter->fillPath(q, qb);
     return Ok;
 }

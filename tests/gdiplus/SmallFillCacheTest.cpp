@@ -1,0 +1,92 @@
+// Small solid fills stamped from a kept image paint what the fill itself paints: exactly
+// without antialiasing, within one level with it, under translating and scaling transforms,
+// at fractional positions, for both fill rules and for a translucent colour.
+#include "platform/gdiplus/SmallFillCache.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <cstdlib>
+
+namespace {
+
+QPainterPath Figure(int which, qreal x, qreal y)
+{
+    QPainterPath p;
+    switch (which) {
+    case 0: p.addEllipse(QRectF(x, y, 4, 4)); break;
+    case 1: p.addRect(QRectF(x, y, 5.5, 3.25)); break;
+    default:
+        p.moveTo(x + 2, y);
+        p.lineTo(x, y + 4);
+        p.lineTo(x + 4, y + 4);
+        p.lineTo(x + 2, y);
+        p.addRect(QRectF(x + 1, y + 2, 2, 1)); // a hole under odd-even, filled under winding
+        break;
+    }
+    return p;
+}
+
+QImage Paint(bool stamped, const QPainterPath& path, const QTransform& t, bool antialias, const QColor& colour)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0xFFFFFFFF);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, antialias);
+    p.setTransform(t);
+    if (!stamped || !Gdiplus::SmallFillCache::Fill(p, path, colour))
+        p.fillPath(path, colour);
+    return image;
+}
+
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            for (int shift : {0, 8, 16, 24})
+                most = std::max(most, std::abs(int((a.pixel(x, y) >> shift) & 0xFF) - int((b.pixel(x, y) >> shift) & 0xFF)));
+    return most;
+}
+
+} // namespace
+
+TEST(SmallFillCache, StampsPaintWhatTheFillPaints)
+{
+    const QTransform transforms[] = {QTransform(), QTransform::fromTranslate(10.5, 7.25),
+                                     QTransform::fromScale(2.0, 1.5) * QTransform::fromTranslate(3, 4)};
+    for (bool antialias : {false, true})
+        for (const QTransform& t : transforms)
+            for (int which = 0; which < 3; ++which)
+                for (Qt::FillRule rule : {Qt::OddEvenFill, Qt::WindingFill})
+                    for (const QColor& colour : {QColor(200, 30, 40), QColor(0, 0, 255, 128)})
+                        for (qreal at : {5.0, 12.3, 20.5}) {
+                            SCOPED_TRACE(testing::Message() << "aa " << antialias << " figure " << which << " at " << at
+                                                            << " scale " << t.m11());
+                            QPainterPath path = Figure(which, at, at + 1);
+                            path.setFillRule(rule);
+                            const int most = LargestDifference(Paint(true, path, t, antialias, colour),
+                                                               Paint(false, path, t, antialias, colour));
+                            EXPECT_LE(most, antialias ? 1 : 0);
+                        }
+}
+
+TEST(SmallFillCache, LargeFiguresAndOtherCompositionAreLeftToTheFill)
+{
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    QPainterPath big;
+    big.addRect(QRectF(0, 0, Gdiplus::SmallFillCache::kMaxSide + 1, 4));
+    EXPECT_FALSE(Gdiplus::SmallFillCache::Fill(p, big, Qt::red));
+    QPainterPath small;
+    small.addRect(QRectF(0, 0, 4, 4));
+    p.setTransform(QTransform::fromScale(10, 10));
+    EXPECT_FALSE(Gdiplus::SmallFillCache::Fill(p, small, Qt::red)) << "40 device pixels wide";
+    p.setTransform(QTransform());
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    EXPECT_FALSE(Gdiplus::SmallFillCache::Fill(p, small, Qt::red));
+}
