@@ -69,9 +69,6 @@ public:
     // Flow connectors stroke with a pen of their own; the main pen is not used.
     void DrawFlow(Gdiplus::Graphics& graphics, Gdiplus::Pen& mainPen);
     void DrawFlowDecorations(Gdiplus::Graphics& graphics);
-    // The families whose own renderers are not here yet: their hit-test outline, stroked with
-    // the caps and shape markers.
-    void DrawRouteOutline(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
     // Dimension and angle lines (120..140): geometry only, the measured value is the label.
     // The offset dimensions store their derived fourth point; 126 may store its markers.
     void DrawAlignedDimension(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
@@ -89,6 +86,11 @@ public:
     void DrawOffsetDimensionFromEnd(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
     void DrawOffsetDimensionLevel(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
     void DrawOffsetDimension(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
+    // UML and SysML relations (180..203, 209..236) store their kind's pattern, markers and
+    // sizes on every paint and stroke with an opaque pen of their own; entity-relationship
+    // lines (251..279) use the main pen. Both snap nearly straight four-point routes.
+    void DrawUmlRelation(Gdiplus::Graphics& graphics, Gdiplus::Pen& mainPen);
+    void DrawErdRelation(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen);
     // Marker leaders (281..292): a fixed-size symbol on the first point and its leader, in an
     // opaque pen of their own; the main pen is not used.
     void DrawMarkerLeader(Gdiplus::Graphics& graphics, Gdiplus::Pen& mainPen);

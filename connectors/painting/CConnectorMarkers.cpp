@@ -216,23 +216,9 @@ void MarkerPass::BallAndSocket()
     const AdjustableArrowCap none(0.0f, 0.0f, FALSE);
     m_pen.SetCustomEndCap(&none);
     const CPoint p0 = R(0), p1 = R(1), p2 = R(2), p3 = R(3);
-    PointF from;
-    bool straight;
-    if (Type() == 106) {
-        const int32_t d = p1.x >= p0.x ? 1 : -1, m = (p0.x + p1.x) / 2;
-        Line(F(p0), F(m - 5 * d, p0.y));
-        m_g.DrawEllipse(&m_pen, m - 5, p0.y - 5, 10, 10);
-        m_g.DrawArc(&m_pen, m - 8, p0.y - 8, 16, 16, d == 1 ? -90.0f : 90.0f, 180.0f);
-        from = F(m + 8 * d, p0.y);
-        straight = p3.y == p0.y;
-    } else {
-        const int32_t d = p1.y >= p0.y ? 1 : -1, m = (p0.y + p1.y) / 2;
-        Line(F(p0), F(p0.x, m - 5 * d));
-        m_g.DrawEllipse(&m_pen, p0.x - 5, m - 5, 10, 10);
-        m_g.DrawArc(&m_pen, p0.x - 8, m - 8, 16, 16, d == 1 ? 0.0f : 180.0f, 180.0f);
-        from = F(p0.x, m + 8 * d);
-        straight = p3.x == p0.x;
-    }
+    const bool level = Type() == 106;
+    const PointF from = route_paint::PaintBallAndSocket(m_g, m_pen, p0, p1, level);
+    const bool straight = level ? p3.y == p0.y : p3.x == p0.x;
     if (straight) {
         Line(from, F(p3));
     } else {

@@ -12,7 +12,6 @@
 #include "platform/gdiplus/SolidBrush.h"
 
 #include <span>
-#include <vector>
 
 using Gdiplus::Color;
 using Gdiplus::Graphics;
@@ -67,11 +66,11 @@ constexpr RendererRow kContextRenderers[] = {
     {137, &CConnector::DrawOffsetDimensionFromEnd},
     {138, &CConnector::DrawOffsetDimensionLevel},
     {{139, 140}, &CConnector::DrawOffsetDimension},
-    {{180, 203}, &CConnector::DrawRouteOutline},
-    {{209, 236}, &CConnector::DrawRouteOutline},
+    {{180, 203}, &CConnector::DrawUmlRelation},
+    {{209, 236}, &CConnector::DrawUmlRelation},
     {206, &CConnector::DrawSmallRoundedElbow},
     {208, &CConnector::DrawRoundCornerVerticalFirst},
-    {{251, 279}, &CConnector::DrawRouteOutline},
+    {{251, 279}, &CConnector::DrawErdRelation},
     {{281, 292}, &CConnector::DrawMarkerLeader},
 };
 
@@ -216,23 +215,4 @@ void CConnector::PaintSelectionHandles(Graphics& graphics)
     const CRect& b = m_rcBounds;
     graphics.DrawLine(&tie, Gdiplus::PointF(float(b.left + b.right) / 2.0f, float(b.top + b.bottom) / 2.0f),
                       Gdiplus::PointF(float(r.left + r.right) / 2.0f, float(r.top + r.bottom) / 2.0f));
-}
-
-void CConnector::DrawRouteOutline(Graphics& graphics, Pen& pen)
-{
-    GraphicsPath outline;
-    BuildOutlinePath(&outline);
-    // Caps sit on the ends of a single run; an outline of several lines (ticks, extension
-    // lines) is stroked plain.
-    int32_t figures = 0;
-    const Gdiplus::INT n = outline.GetPointCount();
-    std::vector<BYTE> types(size_t(n > 0 ? n : 0));
-    if (n > 0)
-        outline.GetPathTypes(types.data(), n);
-    for (BYTE t : types)
-        figures += (t & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart;
-    if (figures == 1)
-        ApplyArrowCaps(pen);
-    graphics.DrawPath(&pen, &outline);
-    DrawEndMarkers(graphics, pen);
 }

@@ -130,4 +130,44 @@ TEST_F(ConnectorGallery, TwentyConnectorsPaintAsTheirTypesSay)
     sheet.save(QString::fromLocal8Bit(file));
 }
 
+// Every measuring, relation and leader type painted from one drag in a small cell; each shows
+// ink. With ZELTO_FAMILY_GALLERY_PNG set, the sheet is written to look at.
+TEST_F(ConnectorGallery, EveryDimensionRelationAndLeaderTypeShowsInk)
+{
+    std::vector<int32_t> types;
+    for (const auto& [from, to] : {std::pair(120, 140), std::pair(180, 203), std::pair(209, 236), std::pair(251, 279),
+                                   std::pair(281, 292)})
+        for (int32_t t = from; t <= to; ++t)
+            types.push_back(t);
+    constexpr int kColumns = 12;
+    QImage sheet(kColumns * kCellWidth, int(types.size() + kColumns - 1) / kColumns * kCellHeight,
+                 QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (size_t i = 0; i < types.size(); ++i) {
+        CPoint p[] = {{50, 110}, {190, 40}};
+        const int32_t type = types[i];
+        auto* c = new CConnector(p, 2, 0, type, nullptr, nullptr);
+        page.m_objects.AddTail(c);
+        // The angles' second leg, placed by a third click.
+        if (type >= 133 && type <= 135)
+            c->m_aRoute[2] = CPoint(60, 20);
+        c->m_strLabel = CString(QString::number(type));
+        c->m_rcLabel = CRect(4, 130, 80, 150);
+        const QImage cell = Paint(*c);
+        int ink = 0;
+        for (int y = 0; y < 125; ++y)
+            for (int x = 0; x < kCellWidth; ++x)
+                ink += !Paper(cell.pixel(x, y));
+        EXPECT_GT(ink, 60) << type;
+        const int x = int(i % kColumns) * kCellWidth, y = int(i / kColumns) * kCellHeight;
+        painter.drawImage(x, y, cell);
+        painter.setPen(QColor(220, 220, 220));
+        painter.drawRect(x, y, kCellWidth - 1, kCellHeight - 1);
+    }
+    painter.end();
+    if (const char* file = std::getenv("ZELTO_FAMILY_GALLERY_PNG"))
+        sheet.save(QString::fromLocal8Bit(file));
+}
+
 } // namespace

@@ -63,11 +63,11 @@ const TableRow kScreen[] = {
     {137, 137, &CConnector::DrawOffsetDimensionFromEnd},
     {138, 138, &CConnector::DrawOffsetDimensionLevel},
     {139, 140, &CConnector::DrawOffsetDimension},
-    {180, 203, &CConnector::DrawRouteOutline},
-    {209, 236, &CConnector::DrawRouteOutline},
+    {180, 203, &CConnector::DrawUmlRelation},
+    {209, 236, &CConnector::DrawUmlRelation},
     {206, 206, &CConnector::DrawSmallRoundedElbow},
     {208, 208, &CConnector::DrawRoundCornerVerticalFirst},
-    {251, 279, &CConnector::DrawRouteOutline},
+    {251, 279, &CConnector::DrawErdRelation},
     {281, 292, &CConnector::DrawMarkerLeader},
 };
 
