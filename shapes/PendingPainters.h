@@ -1,7 +1,3 @@
 // Included inside class CDrawObject: painters that the drawing pipeline calls by their final
 // names and whose own steps (later common kinds, the catalogue families) have not been
 // written yet: each paints nothing until then.
-
-// Catalogue painters of the science and 3D Geometry kinds.
-void Draw3DStructure(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Gdiplus::LinearGradientBrush* pGradient, Gdiplus::SolidBrush* pSolid);
-

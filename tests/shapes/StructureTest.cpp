@@ -236,32 +236,28 @@ TEST_F(StructureTest, StoredLineWidthsGiveBoundedBonds)
 
 TEST_F(StructureTest, KekulePhasesAreComplementary)
 {
-    // The pointed ring's corners at 300 x 300: bond k runs from corner k to corner k + 1.
-    const PointF corners[] = {{150, 0}, {300, 75}, {300, 225}, {150, 300}, {0, 225}, {0, 75}};
-    const auto doubles = [&](int32_t kind) {
+    // The rings' corners at 300 x 300: bond k runs from corner k to corner k + 1.
+    const PointF pointed[] = {{150, 0}, {300, 75}, {300, 225}, {150, 300}, {0, 225}, {0, 75}};
+    const PointF flat[] = {{60, 0}, {240, 0}, {300, 150}, {240, 300}, {60, 300}, {0, 150}};
+    const auto doubles = [&](int32_t kind, const PointF* corners) {
         CDrawObject ring = Structure(kind, 300, 300);
         std::set<int> out;
+        size_t bonds = 0;
         for (const GraphicsCall& c : Drawn(Paint(ring), "DrawLine")) {
+            ++bonds;
             if (c.pen->CompoundBands().empty())
                 continue;
             for (int k = 0; k < 6; ++k)
                 if (std::abs(c.points[0].X - corners[k].X) < 1 && std::abs(c.points[0].Y - corners[k].Y) < 1)
                     out.insert(k);
         }
+        EXPECT_EQ(bonds, 6u) << kind;
         return out;
     };
-    EXPECT_EQ(doubles(9), (std::set<int>{0, 2, 4}));
-    EXPECT_EQ(doubles(11), (std::set<int>{1, 3, 5}));
-    // The flat rings are the two forms of one ring as well.
-    CDrawObject a = Structure(10, 300, 300), b = Structure(12, 300, 300);
-    size_t da = 0, db = 0, all = 0;
-    for (const GraphicsCall& c : Drawn(Paint(a), "DrawLine"))
-        da += !c.pen->CompoundBands().empty(), ++all;
-    for (const GraphicsCall& c : Drawn(Paint(b), "DrawLine"))
-        db += !c.pen->CompoundBands().empty();
-    EXPECT_EQ(all, 6u);
-    EXPECT_EQ(da, 3u);
-    EXPECT_EQ(db, 3u);
+    EXPECT_EQ(doubles(9, pointed), (std::set<int>{0, 2, 4}));
+    EXPECT_EQ(doubles(11, pointed), (std::set<int>{1, 3, 5}));
+    EXPECT_EQ(doubles(10, flat), (std::set<int>{1, 3, 5}));
+    EXPECT_EQ(doubles(12, flat), (std::set<int>{0, 2, 4}));
 }
 
 TEST_F(StructureTest, WorkedPositions)
