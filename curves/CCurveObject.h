@@ -199,6 +199,16 @@ public:
     // line point.
     bool IsTypedAnchor(int32_t index) const;
 
+    // Cutting. The knife splits a closed Bezier chain between two picks (kind 1 a node, 2 a
+    // point on a segment) along the stroke (page points: the two picks, or 3m+1 points of a
+    // drawn cut); on success the stroke holds the cut-off closed piece in page points. A
+    // segment pick that fails leaves the nodes inserted before it.
+    BOOL SplitWithKnife(int32_t firstKind, int32_t secondKind, std::vector<Gdiplus::PointF>& stroke,
+                        int32_t& pieceCount);
+    // Removes segment `m_nSelectedSegment`: a closed curve opens there, an open one keeps the
+    // part after it and hands back the part before it (whole page points, as many as it has).
+    void DeleteSegment(int32_t& returnedCount, std::vector<CPoint>& returned);
+
     // Warps of the built (local) outline, by `m_nWarpMode`; each rewrites the path in place.
     static void WarpPucker(Gdiplus::GraphicsPath* pPath, CCurveObject* pCurve);
     static void WarpTwirl(CCurveObject* pCurve, Gdiplus::GraphicsPath* pPath);

@@ -479,6 +479,32 @@ public:
     // Replaces the current shape, curve, symbol or text art by a closed Bezier-chain curve of
     // its outline, with its fill settings, as two chained steps (one undo brings it back).
     void ConvertCurrentToBezierCurve();
+    // The knife (mode 18) and Delete Segment (mode 24) on the current curve.
+    // A piece cut off a curve is created in an undo step chained to the cut.
+    void RecordPieceCreation(CDiagramObject* piece);
+    // 1 when the press hits a node of the curve (`m_nHitPoint`), 2 a segment
+    // (`m_nSelectedSegment`), else 0.
+    int32_t HitCurveNodeOrSegment(CCurveObject& curve, CPoint page);
+    // The knife's picks: a press or a release on a node or segment; a drag draws the cut.
+    void KnifePress(CPoint page);
+    void KnifeDrag(CPoint page);
+    void KnifeRelease(CPoint page);
+    void ResetKnife();
+    CPoint KnifePickPoint(const CCurveObject& curve, int32_t kind, CPoint page) const;
+    // Cuts the current curve along the collected picks; the cut-off piece becomes a new curve
+    // in the same undo step.
+    void SplitCurveWithKnife();
+    // Mode 24: a press on a segment of the current curve removes it; a miss ends the tool.
+    void DeleteSegmentPress(CPoint page);
+    void DeleteCurveSegment();
+    // The stroke tools (modes 19, 20, 23): the press, held moves and the release collect the
+    // stroke in `m_aPoints`; the release away from the press, or a press that makes two
+    // points, applies it to the current curve.
+    void StrokeToolPress(CPoint page);
+    void StrokeToolDrag(CPoint page);
+    void StrokeToolRelease(CPoint page);
+    void AppendStrokePoint(CPoint page);
+    void ApplyStroke();
 
     // The overlay drawn over the painted page: drag feedback, the trackers' rectangles and the
     // rotate markers. It is painted with the page on every repaint, never inverted on the
@@ -605,6 +631,12 @@ public:
     float m_fBrushWidth = 24.0f;
     CPoint m_ptScroll;
     float m_fSmearWidth = 20.0f;
+    // Stroke tool and corner settings that nothing changes.
+    int32_t m_nCrossingStrokeWidth = 10;
+    int32_t m_nStrokeShape = 1;
+    int32_t m_nNodeBrushSize = 10;
+    BOOL m_bRoundedCorner = TRUE;
+    int32_t m_nCornerRadius = 10;
     double m_dZoom = 1.0;
     int32_t m_nEditRow = -1;
     int32_t m_nEditColumn = -1;
@@ -629,6 +661,12 @@ public:
     CString m_strPendingSymbolFile;
     std::vector<CPoint> m_aPoints;
     int32_t m_nPoints = 0;
+    // The knife's two picks: node or segment index and kind (1 node, 2 segment, 0 none).
+    int32_t m_nKnifeClicks = 0;
+    int32_t m_nKnifeFirst = -1;
+    int32_t m_nKnifeSecond = -1;
+    int32_t m_nKnifeFirstKind = 0;
+    int32_t m_nKnifeSecondKind = 0;
     std::vector<CPoint> m_aRawPoints;   // the freehand stroke as the pointer moved
     int32_t m_nRawPoints = 0;
     // The curve a click-by-click stroke continues, as it was before: its change step's start.

@@ -477,9 +477,11 @@ void CZeltoView::RoughenCurveByStroke()
     stroke.reserve(size_t(std::max(n, 0)));
     for (int i = 0; i < n; ++i)
         stroke.emplace_back(float(m_aPoints[i].x), float(m_aPoints[i].y));
-    roughen(*m_pCurrent, stroke);
+    roughen(*m_pCurrent, stroke, m_fSmearWidth);
     RecordUndoAfter(m_pCurrent);
     EndUndoStep();
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
     InvalidateClient();
 }
 

@@ -190,9 +190,15 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
             InvalidateClient();
         }
         break;
+    case 18:
+        KnifePress(p);
+        return;
     case 23:
-        // The roughen brush shows its size on the press point.
-        DrawDragFeedback(p.x, p.y);
+        // The roughen brush shows its size on the press point and starts its stroke.
+        StrokeToolPress(p);
+        return;
+    case 24:
+        DeleteSegmentPress(p);
         return;
     case 28:
         if (RotatePress(p))
@@ -292,7 +298,18 @@ void CZeltoView::OnMouseMove(UINT flags, CPoint point)
         DragCurveTool(ClientToPage(point));
         return;
     }
-    if (held && (m_bBlend || m_nToolMode == 25 || m_nToolMode == 23)) {
+    if (held && m_nToolMode == 23) {
+        StrokeToolDrag(p);
+        return;
+    }
+    if (m_nToolMode == 18 && m_nKnifeFirstKind != 0) {
+        // The drawn cut follows the held button; the line to the pointer shows the next pick.
+        if (held)
+            KnifeDrag(p);
+        DrawDragFeedback(p.x, p.y);
+        return;
+    }
+    if (held && (m_bBlend || m_nToolMode == 25)) {
         DrawDragFeedback(p.x, p.y);
         return;
     }
@@ -342,6 +359,10 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
         FinishCurveNodeDrag(ClientToPage(point), (flags & MK_CONTROL) != 0);
         if (m_nToolMode == 1 && m_bBlend)
             LinkBlendObjects(m_ptDown, ClientToPage(point));
+        if (m_nToolMode == 23)
+            StrokeToolRelease(ClientToPage(point));
+        if (m_nToolMode == 18)
+            KnifeRelease(ClientToPage(point));
         FinishFillDrag();
         FinishFreehandSelection();
         // The crop tool keeps the dragged rectangle as it was dragged, inverted or not.

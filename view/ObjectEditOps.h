@@ -59,8 +59,9 @@ struct ObjectEditOps {
     void (*releaseNode)(CDiagramObject& curve, CPoint page, BOOL keepControls) = nullptr;
     // Curves: scales the points about their own origin when the curve's group is resized.
     void (*scalePoints)(CDiagramObject& curve, float sx, float sy) = nullptr;
-    // Curves: reshapes the curve along the brush stroke (page points).
-    void (*roughenByStroke)(CDiagramObject& curve, const std::vector<Gdiplus::PointF>& stroke) = nullptr;
+    // Curves: roughens the curve where the brush stroke (page points) of the given width
+    // crosses it; the curve becomes a Bezier chain.
+    void (*roughenByStroke)(CDiagramObject& curve, std::vector<Gdiplus::PointF>& stroke, float width) = nullptr;
     // Tables: the row or column selection state (1 whole rows, 2 whole columns, else none).
     int32_t (*tableSelection)(const CDiagramObject& table) = nullptr;
     // Tables: copies the selected rows or columns into the table's cell clipboard; with
