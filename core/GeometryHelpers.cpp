@@ -65,11 +65,16 @@ float LineSlope(float x, float y, float x0, float y0)
     return (y - y0) / (x - x0);
 }
 
+// How far a computed crossing may stray from its edges' boxes: the float line intersection
+// lands a hair beside an upright or level edge, whose box has no width.
+constexpr float kEdgeSlack = 0.01f;
+
 bool WithinEdge(const PointF& p, const PointF& e0, const PointF& e1)
 {
     const float minX = e0.X < e1.X ? e0.X : e1.X, maxX = e0.X < e1.X ? e1.X : e0.X;
     const float minY = e0.Y < e1.Y ? e0.Y : e1.Y, maxY = e0.Y < e1.Y ? e1.Y : e0.Y;
-    return p.X >= minX && p.X <= maxX && p.Y >= minY && p.Y <= maxY;
+    return p.X >= minX - kEdgeSlack && p.X <= maxX + kEdgeSlack && p.Y >= minY - kEdgeSlack &&
+           p.Y <= maxY + kEdgeSlack;
 }
 
 } // namespace
@@ -132,19 +137,68 @@ PointF IntersectLines(PointF& out, PointF p1, PointF p2, PointF p3, PointF p4)
 
 int32_t IntersectPolygons(const PointF* a, int32_t nA, const PointF* b, int32_t nB, PointF* out)
 {
-    if (!a || !b || !out || nA < 1 || nB < 1)
+    if (!out)
         return 0;
+    std::vector<PointF> found;
+    const int32_t count = IntersectPolygons(a, nA, b, nB, found);
+    std::copy(found.begin(), found.end(), out);
+    return count;
+}
+
+namespace {
+
+struct EdgeBox {
+    float minX, minY, maxX, maxY;
+    EdgeBox(const PointF& p, const PointF& q)
+        : minX(std::min(p.X, q.X)), minY(std::min(p.Y, q.Y)), maxX(std::max(p.X, q.X)), maxY(std::max(p.Y, q.Y))
+    {
+    }
+    // A crossing lies in the boxes of both its edges, so edges whose boxes are apart have none.
+    bool Meets(const EdgeBox& o) const
+    {
+        return minX <= o.maxX + 2 * kEdgeSlack && o.minX <= maxX + 2 * kEdgeSlack && minY <= o.maxY + 2 * kEdgeSlack &&
+               o.minY <= maxY + 2 * kEdgeSlack;
+    }
+};
+
+} // namespace
+
+int32_t IntersectPolygons(const PointF* a, int32_t nA, const PointF* b, int32_t nB, std::vector<PointF>& out,
+                          int32_t keep)
+{
+    out.clear();
+    if (!a || !b || nA < 1 || nB < 1)
+        return 0;
+    std::vector<EdgeBox> boxesB;
+    boxesB.reserve(size_t(nB));
+    EdgeBox all(b[0], b[0]);
+    for (int32_t j = 0; j < nB; ++j) {
+        boxesB.emplace_back(b[j], b[(j + 1) % nB]);
+        const EdgeBox& e = boxesB.back();
+        all.minX = std::min(all.minX, e.minX);
+        all.minY = std::min(all.minY, e.minY);
+        all.maxX = std::max(all.maxX, e.maxX);
+        all.maxY = std::max(all.maxY, e.maxY);
+    }
     int32_t count = 0;
     for (int32_t i = 0; i < nA; ++i) {
         const PointF& a0 = a[i];
         const PointF& a1 = a[(i + 1) % nA];
+        const EdgeBox boxA(a0, a1);
+        if (!boxA.Meets(all))
+            continue;
         for (int32_t j = 0; j < nB; ++j) {
+            if (!boxA.Meets(boxesB[size_t(j)]))
+                continue;
             const PointF& b0 = b[j];
             const PointF& b1 = b[(j + 1) % nB];
             PointF p;
             IntersectLines(p, a0, a1, b0, b1);
-            if (WithinEdge(p, a0, a1) && WithinEdge(p, b0, b1))
-                out[count++] = p;
+            if (WithinEdge(p, a0, a1) && WithinEdge(p, b0, b1)) {
+                if (count < keep)
+                    out.push_back(p);
+                ++count;
+            }
         }
     }
     return count;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 namespace Gdiplus {
 class Graphics;
@@ -51,6 +52,10 @@ Gdiplus::PointF IntersectLines(Gdiplus::PointF& out, Gdiplus::PointF p1, Gdiplus
 // `out` (room for nA x nB points) in edge order; returns how many were written.
 int32_t IntersectPolygons(const Gdiplus::PointF* a, int32_t nA, const Gdiplus::PointF* b, int32_t nB,
                           Gdiplus::PointF* out);
+// The same crossings in the same order into growable storage, keeping at most `keep` of them
+// but counting all; edges whose boxes are apart are skipped, as they cannot cross.
+int32_t IntersectPolygons(const Gdiplus::PointF* a, int32_t nA, const Gdiplus::PointF* b, int32_t nB,
+                          std::vector<Gdiplus::PointF>& out, int32_t keep = INT32_MAX);
 
 // 1 when (x, y) is on an anchor of the Bezier chain `path` (unchanged) or on one of its
 // segments, which is then split there by a new anchor; 0 otherwise.

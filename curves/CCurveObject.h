@@ -209,6 +209,36 @@ public:
     // part after it and hands back the part before it (whole page points, as many as it has).
     void DeleteSegment(int32_t& returnedCount, std::vector<CPoint>& returned);
 
+    // The stroke tools. Strokes and circles are page points, turned local in place; widths
+    // are the view's tool settings. Every one needs a closed curve.
+    // The two side lines of a stroke band of the whole-unit width, one each side of it.
+    static void ComputeStrokeOffsets(const Gdiplus::PointF* points, int32_t n, int32_t width, Gdiplus::PointF* e,
+                                     Gdiplus::PointF* f);
+    // The swept band becomes a hole of the curve (a typed path from here on), or enlarges the
+    // hole it starts in and leaves across that hole's outline.
+    void ReshapeByStroke(std::vector<Gdiplus::PointF>& stroke, float width);
+    // The figure leaves its outline at one crossing anchor, follows the band's outside run and
+    // rejoins at the other; unchanged when the anchors or the run are missing.
+    static void MergeStrokeIntoFigure(const Gdiplus::GraphicsPath& band, Gdiplus::GraphicsPath& figure,
+                                      const Gdiplus::PointF& x0, const Gdiplus::PointF& x1);
+    // A stroke from inside to outside pulls a pointed tongue out of the chain; from outside
+    // to inside it pushes a notch in. Nodes inserted before a failing step stay.
+    void ReshapeByCrossingStroke(std::vector<Gdiplus::PointF>& stroke, int32_t shape, float width);
+    // The part of the chain inside the stroke shape is replaced by the shape's run around its tip.
+    void SpliceStrokeOutline(const Gdiplus::GraphicsPath& strokeShape, const Gdiplus::PointF& x0,
+                             const Gdiplus::PointF& x1);
+    // The roughen brush: new nodes where the widened stroke crosses the outline, their
+    // controls bent toward and away from the centre.
+    void RoughenByStroke(std::vector<Gdiplus::PointF>& stroke, float width);
+    void RoughenNode(float x, float y);
+    // The node brush: the press smooths the anchors under the circle or adds a node where the
+    // outline passes under it; drags move the nearest anchor under the brush.
+    void InsertNodesAtCircle(std::vector<Gdiplus::PointF>& circle);
+    void DragNodesInBrush(float dx, float dy);
+    // The hit corner of a polyline, three-point rectangle or typed path becomes a Bezier joint
+    // (`rounded`, the curve a typed path) or a chamfer about twice `radius` from the corner.
+    void RoundCorner(BOOL rounded, float radius);
+
     // Warps of the built (local) outline, by `m_nWarpMode`; each rewrites the path in place.
     static void WarpPucker(Gdiplus::GraphicsPath* pPath, CCurveObject* pCurve);
     static void WarpTwirl(CCurveObject* pCurve, Gdiplus::GraphicsPath* pPath);
@@ -277,6 +307,14 @@ public:
     int32_t m_nToolPreview = 0;
 
 private:
+    // The stroke tools' shared steps.
+    void MakeStrokeLocal(std::vector<Gdiplus::PointF>& stroke) const;
+    // Makes the stroke local and its shape; true when one end lies inside the curve, two shape
+    // points lie inside and the outlines cross exactly twice (the two crossings kept).
+    bool FindStrokeCrossings(std::vector<Gdiplus::PointF>& stroke, int32_t shape, float width,
+                             Gdiplus::GraphicsPath& strokeShape, std::vector<Gdiplus::PointF>& crossings);
+    // Records a point under the node brush: the first 99 are kept, all are counted.
+    void RecordBrushNode(int32_t index);
     // The base defaults every constructor gives a curve.
     void SetCurveDefaults();
     // Bounds, rotation centre, local points and perspective corners of page points.

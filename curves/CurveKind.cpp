@@ -181,6 +181,15 @@ void WriteCurveStyleExtra(CDiagramObject& object, const int32_t in[3])
     }
 }
 
+// The roughen brush leaves a Bezier chain.
+void RoughenCurve(CDiagramObject& object, std::vector<Gdiplus::PointF>& stroke, float width)
+{
+    if (CCurveObject* curve = AsCurve(object)) {
+        curve->RoughenByStroke(stroke, width);
+        curve->m_nCurveKind = CURVE_BEZIER;
+    }
+}
+
 constexpr ObjectEditOps kCurveOps = [] {
     ObjectEditOps ops;
     ops.hitTest = &HitCurve;
@@ -191,6 +200,7 @@ constexpr ObjectEditOps kCurveOps = [] {
     ops.dragNode = &DragCurveNode;
     ops.releaseNode = &ReleaseCurveNode;
     ops.scalePoints = &ScaleCurvePoints;
+    ops.roughenByStroke = &RoughenCurve;
     ops.copyOwnStyle = &CopyCurveBrushStyle;
     ops.readStyleExtra = &ReadCurveStyleExtra;
     ops.writeStyleExtra = &WriteCurveStyleExtra;

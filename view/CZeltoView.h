@@ -505,6 +505,23 @@ public:
     void StrokeToolRelease(CPoint page);
     void AppendStrokePoint(CPoint page);
     void ApplyStroke();
+    // The collected stroke as float page points, however long.
+    std::vector<Gdiplus::PointF> CollectedStroke() const;
+    // One change step of the current curve around `change`, then a repaint.
+    template <typename Change>
+    void ChangeCurrentCurve(Change change);
+    // Mode 19: the swept band reshapes the current curve into a typed path; mode 20: the
+    // tapered crossing stroke pulls a tongue out of it or pushes a notch in.
+    void ApplySweptStroke();
+    void ApplyCrossingStroke();
+    // Mode 21: the press opens the undo step and puts the brush down, held moves push the
+    // nodes under it, the release closes the step.
+    void StartNodeBrush(CPoint page);
+    void DragNodeBrush(CPoint page);
+    void FinishNodeBrush();
+    // Mode 27: a press on a corner of the current curve rounds it with the corner settings.
+    void RoundCornerPress(CPoint page);
+    void RoundCurveCorner();
 
     // The overlay drawn over the painted page: drag feedback, the trackers' rectangles and the
     // rotate markers. It is painted with the page on every repaint, never inverted on the
@@ -637,6 +654,7 @@ public:
     int32_t m_nNodeBrushSize = 10;
     BOOL m_bRoundedCorner = TRUE;
     int32_t m_nCornerRadius = 10;
+    BOOL m_bNodeBrushUndoOpen = FALSE;
     double m_dZoom = 1.0;
     int32_t m_nEditRow = -1;
     int32_t m_nEditColumn = -1;

@@ -471,12 +471,7 @@ void CZeltoView::RoughenCurveByStroke()
         return;
     BeginUndoStep(3);
     RecordUndoBefore(m_pCurrent, 3, FALSE);
-    constexpr int kMaxStrokePoints = 5000;
-    std::vector<Gdiplus::PointF> stroke;
-    const int n = std::min({m_nPoints, int(m_aPoints.size()), kMaxStrokePoints});
-    stroke.reserve(size_t(std::max(n, 0)));
-    for (int i = 0; i < n; ++i)
-        stroke.emplace_back(float(m_aPoints[i].x), float(m_aPoints[i].y));
+    std::vector<Gdiplus::PointF> stroke = CollectedStroke();
     roughen(*m_pCurrent, stroke, m_fSmearWidth);
     RecordUndoAfter(m_pCurrent);
     EndUndoStep();

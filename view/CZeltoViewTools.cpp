@@ -193,9 +193,17 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     case 18:
         KnifePress(p);
         return;
+    case 19:
+    case 20:
     case 23:
-        // The roughen brush shows its size on the press point and starts its stroke.
+        // The stroke tools show the brush on the press point and start their stroke.
         StrokeToolPress(p);
+        return;
+    case 21:
+        StartNodeBrush(p);
+        return;
+    case 27:
+        RoundCornerPress(p);
         return;
     case 24:
         DeleteSegmentPress(p);
@@ -298,8 +306,12 @@ void CZeltoView::OnMouseMove(UINT flags, CPoint point)
         DragCurveTool(ClientToPage(point));
         return;
     }
-    if (held && m_nToolMode == 23) {
+    if (held && (m_nToolMode == 19 || m_nToolMode == 20 || m_nToolMode == 23)) {
         StrokeToolDrag(p);
+        return;
+    }
+    if (held && m_nToolMode == 21) {
+        DragNodeBrush(p);
         return;
     }
     if (m_nToolMode == 18 && m_nKnifeFirstKind != 0) {
@@ -359,8 +371,10 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
         FinishCurveNodeDrag(ClientToPage(point), (flags & MK_CONTROL) != 0);
         if (m_nToolMode == 1 && m_bBlend)
             LinkBlendObjects(m_ptDown, ClientToPage(point));
-        if (m_nToolMode == 23)
+        if (m_nToolMode == 19 || m_nToolMode == 20 || m_nToolMode == 23)
             StrokeToolRelease(ClientToPage(point));
+        if (m_nToolMode == 21)
+            FinishNodeBrush();
         if (m_nToolMode == 18)
             KnifeRelease(ClientToPage(point));
         FinishFillDrag();

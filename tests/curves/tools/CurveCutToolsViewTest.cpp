@@ -1,9 +1,6 @@
 // The knife and Delete Segment on a page, driven by commands and synthetic presses, moves and
 // releases: the cut-off piece becomes a curve and one undo brings the curve back.
-#include "curves/CCurveObject.h"
-#include "platform/mfc/VirtualKey.h"
-#include "resources/CommandIds.h"
-#include "view/DocumentPageFixture.h"
+#include "tests/curves/tools/CurveToolPage.h"
 
 #include <gtest/gtest.h>
 
@@ -11,43 +8,7 @@ using Gdiplus::PointF;
 
 namespace {
 
-using Points = std::vector<PointF>;
-
-Points LocalPoints(const CCurveObject& c) { return Points(c.m_pPoints, c.m_pPoints + c.m_nPoints); }
-
-class CurveCutTools : public DocumentPage {
-public:
-    CCurveObject* AddCurve(int32_t kind, Points page, bool closed)
-    {
-        auto* c = new CCurveObject(page.data(), int32_t(page.size()), kind, 0, 2.0f, 0, RGB(10, 20, 30),
-                                   RGB(200, 100, 50));
-        c->m_bClosed = closed;
-        c->m_bSelected = TRUE;
-        m_view->AppendObject(c);
-        return c;
-    }
-    // A closed chain around the square (100,200)-(200,300).
-    CCurveObject* AddSquare()
-    {
-        return AddCurve(CURVE_BEZIER,
-                        {{100, 200}, {125, 200}, {175, 200}, {200, 200}, {200, 225}, {200, 275}, {200, 300},
-                         {175, 300}, {125, 300}, {100, 300}, {100, 275}, {100, 225}, {100, 200}},
-                        true);
-    }
-    void Command(UINT id) { m_view->OnCmdMsg(id, CmdMsgKind::Execute, nullptr); }
-    CPoint Client(CPoint page) const { return m_view->PageToClient(CRect(page, page)).TopLeft(); }
-    void Press(CPoint p) { m_view->OnLButtonDown(MK_LBUTTON, Client(p)); }
-    void Move(CPoint p) { m_view->OnMouseMove(MK_LBUTTON, Client(p)); }
-    void Release(CPoint p) { m_view->OnLButtonUp(0, Client(p)); }
-    void Click(CPoint p)
-    {
-        Press(p);
-        Release(p);
-    }
-    int Objects() const { return int(m_view->m_objects.GetCount()); }
-    CCurveObject* First() const { return dynamic_cast<CCurveObject*>(static_cast<CDiagramObject*>(m_view->m_objects.GetHead())); }
-    CCurveObject* Last() const { return dynamic_cast<CCurveObject*>(static_cast<CDiagramObject*>(m_view->m_objects.GetTail())); }
-};
+class CurveCutTools : public CurveToolPage {};
 
 TEST_F(CurveCutTools, KnifeClicksOnTwoNodesCutStraightAndOneUndoRestores)
 {
