@@ -116,6 +116,28 @@ const std::vector<GalleryKind>& Gallery()
         {820, {{5, 100, kSlice}, {75, 100, kSlice}, {165, 100, kPaper}}},
         // 821 points left: the point at x = 0, the notch at 4w/5 = 120.
         {821, {{75, 100, kSlice}, {10, 10, kPaper}, {140, 100, kPaper}}},
+        // Header-and-body steps, 3 x 3 at 450 x 200: headers 0 to 50, bodies from 60.
+        {816, {{75, 25, kSlice}, {75, 100, kSlice}, {5, 100, kPaper}, {145, 100, kPaper}, {75, 55, kPaper}}},
+        // 817's body shadow falls 4 below the bottom edge.
+        {817, {{75, 25, kSlice}, {75, 100, kSlice}, {75, 203, kInk}, {5, 100, kPaper}}},
+        {818, {{75, 25, kSlice}, {75, 130, kSlice}, {5, 130, kPaper}}},
+        // 824's headers point left: the notch at 4w/5 = 120 leaves paper before the next point.
+        {824, {{75, 25, kSlice}, {145, 25, kPaper}, {5, 5, kPaper}, {75, 130, kSlice}}},
+        // 826's ellipse (20, 70, 110, 120).
+        {826, {{75, 25, kSlice}, {75, 130, kSlice}, {25, 75, kPaper}}},
+        // 822, 823: boxes 2w/3 = 100 wide, 0 to 38 and 48 to 200, the arrows beside them.
+        {822, {{50, 19, kSlice}, {50, 120, kSlice}, {110, 19, kBanner}, {110, 30, kPaper}, {50, 43, kPaper}}},
+        {823, {{50, 19, kSlice}, {50, 120, kSlice}, {110, 19, kBanner}, {1, 1, kPaper}}},
+        // 825, 827 at 450 x 120: ellipses 112.5 wide, the arrows at mid-height.
+        {825, {{56, 60, kSlice}, {2, 2, kPaper}, {120, 60, kBanner}, {120, 75, kPaper}}},
+        {827, {{56, 60, kSlice}, {140, 60, kBanner}, {140, 75, kPaper}}},
+        // Stacks at 200 x 300: bh = 86, steps at y 0, 106 and 212.
+        {828, {{100, 40, kSlice}, {100, 96, kBanner}, {20, 96, kPaper}, {100, 150, kSlice}}},
+        {829, {{100, 40, kSlice}, {100, 100, kBanner}, {20, 100, kPaper}}},
+        {830, {{100, 40, kSlice}, {2, 2, kPaper}, {100, 96, kBanner}}},
+        {831, {{100, 40, kSlice}, {2, 2, kPaper}, {100, 100, kBanner}}},
+        // 832's pills step 20 right: (0, 0, 160), (20, 106, 160), (40, 212, 160).
+        {832, {{80, 40, kSlice}, {190, 40, kPaper}, {190, 250, kSlice}, {5, 250, kPaper}}},
     };
     return kinds;
 }
@@ -129,7 +151,7 @@ std::vector<int32_t> GalleryKinds()
         kinds.push_back(k);
     for (int32_t k = 903; k <= 920; ++k)
         kinds.push_back(k);
-    for (int32_t k : {813, 814, 815, 819, 820, 821})
+    for (int32_t k = 813; k <= 832; ++k)
         kinds.push_back(k);
     for (int32_t gap : {771, 803, 842, 852, 879, 942})
         kinds.push_back(gap);

@@ -57,6 +57,13 @@ void SetStepWhitePen(Gdiplus::Pen& pen)
     pen.SetWidth(5.0f);
 }
 
+void SetStepOutlinePen(Gdiplus::Pen& pen, const CTableObject& table, bool bWhite)
+{
+    SetStepLinePen(pen, table);
+    if (bWhite)
+        SetStepWhitePen(pen);
+}
+
 void AddStepRightChevron(Gdiplus::GraphicsPath& path, int32_t c, int32_t w, int32_t b, int32_t q)
 {
     const int32_t p = c + 4 * w / 5;

@@ -28,9 +28,11 @@ Gdiplus::Color StepFill(const CTableObject& table, int64_t index);
 void DrawStepText(Gdiplus::Graphics& g, const CTableObject& table, int64_t index, const Gdiplus::RectF& layout,
                   bool bOwnAlign);
 
-// The line pen, solid; and the same pen as the white outline of width 5.
+// The line pen, solid; and the same pen as the white outline of width 5. The outline pen of a
+// kind is the one or the other.
 void SetStepLinePen(Gdiplus::Pen& pen, const CTableObject& table);
 void SetStepWhitePen(Gdiplus::Pen& pen);
+void SetStepOutlinePen(Gdiplus::Pen& pen, const CTableObject& table, bool bWhite);
 
 // Right chevron at column x = c over the band 0..b, with point depth w - 4w/5 and notch q.
 void AddStepRightChevron(Gdiplus::GraphicsPath& path, int32_t c, int32_t w, int32_t b, int32_t q);

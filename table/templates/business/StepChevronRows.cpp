@@ -26,9 +26,7 @@ void PaintChevronRow(CTableObject& t, Gdiplus::Graphics& g, const ChevronRowKind
     if (f.n < 1)
         return;
     Gdiplus::Pen pen(ChartColor(t.m_clrLine));
-    SetStepLinePen(pen, t);
-    if (k.bWhitePen)
-        SetStepWhitePen(pen);
+    SetStepOutlinePen(pen, t, k.bWhitePen);
     const Gdiplus::SolidBrush shadow(ChartColor(t.m_clrShadow));
     for (int32_t i = 0; i < f.n; ++i) {
         const int32_t c = i * f.w;
