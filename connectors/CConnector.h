@@ -185,6 +185,11 @@ public:
     float UpdateAngleText();
     void UpdateMeasureText();
 
+    // The marker commands: Remove sets "no marker" at the selected end point, or at both ends
+    // when an inner point or none is selected; Reverse swaps the ends' codes and sizes.
+    void RemoveArrowhead();
+    void ReverseArrowheads();
+
     // Dragging by the offset since the previous move: the selected point or segment by type,
     // then a free end may attach (and straight lines straighten).
     void DragPoint(int32_t dx, int32_t dy);

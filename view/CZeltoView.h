@@ -379,6 +379,12 @@ public:
     // Barcode: asks for an EAN-13 code or a QR text and a file, writes the picture there and
     // places it at the screen point (400, 300) (CZeltoViewBarcode.cpp).
     void OnBarcode();
+    // Arrowhead Style (33308): the dialog on the current connector's markers; OK gives every
+    // selected connector its six values in one step. Remove Arrowhead (33318) and Reverse
+    // Arrowhead (33282) change the current connector (CZeltoViewArrowheads.cpp).
+    void OnEditArrowStyle();
+    void OnRemoveArrowhead();
+    void OnReverseArrowhead();
     // Trace into Curves (34090): the trace dialog, then a thresholded copy of the current
     // bitmap image traced into curves over it, recorded as one creation step.
     void OnImageTrace();
