@@ -31,8 +31,11 @@ constexpr ARGB kBand = 0xFF9EEAFF;
 constexpr ARGB kInk = 0;
 constexpr ARGB kHead = 0xFF788696;
 constexpr ARGB kPaper = charts::kPaper;
-// The matrix presets' heading fill RGB(185, 185, 185).
+// The matrix presets' heading fills RGB(185, 185, 185) and RGB(192, 220, 192), and the
+// single-node blocks' fill RGB(255, 233, 100).
 constexpr ARGB kMatrixHeading = 0xFFB9B9B9;
+constexpr ARGB kCardHeading = 0xFFC0DCC0;
+constexpr ARGB kBlock = 0xFFFFE964;
 // The step presets' arrows and banner take the same grey.
 constexpr ARGB kBanner = kMatrixHeading;
 
@@ -65,6 +68,28 @@ const std::vector<GalleryKind>& Gallery()
         {792, {{67, 32, kSlice}, {1, 32, kInk}, {147, 32, kPaper}}},
         // 798: the first box's right face (110 to 140) and the paper beyond it.
         {798, {{55, 20, kSlice}, {125, 35, kInk}, {145, 5, kPaper}}},
+        // 786: boxes from x 30, the arrow shafts 7 to 22 across and 136 to 151 down; the corner
+        // between the arrows is paper.
+        {786, {{40, 10, kSlice}, {100, 143, kInk}, {15, 80, kInk}, {15, 140, kPaper}}},
+        // 787: the grid starts at y 16 under the arrow's shaft, which runs from y -1 to 14.
+        {787, {{40, 30, kSlice}, {40, 12, kMatrixHeading}, {40, 15, kPaper}}},
+        // 788: boxes from x 28, the left band 24 wide, the bottom band from y 124.
+        {788, {{35, 10, kSlice}, {3, 3, kCardHeading}, {32, 127, kCardHeading}, {26, 60, kPaper}}},
+        // Cards: tabs 17 high over bodies 53 high, 136 wide; the gap after the first shadow.
+        {789, {{5, 8, kCardHeading}, {10, 40, kSlice}, {146, 40, kPaper}}},
+        {795, {{5, 8, kCardHeading}, {10, 40, kSlice}, {146, 40, kPaper}}},
+        // 796: the tab 35 wide at the card's left.
+        {796, {{3, 3, kCardHeading}, {100, 60, kSlice}}},
+        // 800: the right face of depth 12 beside the first card.
+        {800, {{5, 8, kCardHeading}, {10, 40, kSlice}, {142, 30, kInk}}},
+        // 790: the cross in the middle, boxes from (22, 22), the corner outside both.
+        {790, {{150, 80, kCardHeading}, {30, 30, kSlice}, {5, 5, kPaper}}},
+        // 793: the ellipse leaves the corners; the diamond's middle. 794 fills its corners.
+        {793, {{2, 2, kPaper}, {150, 80, kInk}, {220, 40, kInk}}},
+        {794, {{2, 2, kInk}, {150, 80, kInk}}},
+        // The blocks: the front face, and paper above the top face's left end.
+        {801, {{20, 30, kBlock}, {1, 1, kPaper}}},
+        {802, {{20, 38, kBlock}, {1, 1, kPaper}}},
         // 300 x 160, u = 60: the plateau from 120 to 240 at the top; above the rising curve near
         // the left edge is paper; slice 3 under the peak and slice 4 near the baseline are filled.
         {876, {{170, 100, kSlice}, {290, 150, kSlice}, {10, 10, kPaper}, {50, 100, kPaper}}},
@@ -145,7 +170,7 @@ const std::vector<GalleryKind>& Gallery()
 std::vector<int32_t> GalleryKinds()
 {
     std::vector<int32_t> kinds;
-    for (int32_t k : {783, 784, 785, 791, 792, 797, 798, 799})
+    for (int32_t k = 783; k <= 802; ++k)
         kinds.push_back(k);
     for (int32_t k = 876; k <= 878; ++k)
         kinds.push_back(k);
