@@ -246,6 +246,25 @@ TEST(NodeBrush, ThePressSmoothsAnchorsUnderItOrAddsANodeWhereTheOutlinePasses)
     EXPECT_EQ(LocalPoints(*away), before);
 }
 
+// A brush over a bend with no anchor adds a node only where the crossings' midpoint lies
+// within 2.5 units of the outline: not on a sharp peak, where it lies 4.2 inside.
+TEST(NodeBrush, ANodeGoesInOnlyWhereTheCrossingsMidpointIsOnTheOutline)
+{
+    struct Case {
+        float peak;     // the controls' height: the bend's sharpness
+        int32_t points; // after the press
+    };
+    for (const Case& k : {Case{100, 7}, Case{20, 10}}) {
+        SCOPED_TRACE(testing::Message() << "controls at " << k.peak);
+        auto c = CurveOf(CURVE_BEZIER, {{0, 0}, {50, k.peak}, {50, k.peak}, {100, 0}, {66, 0}, {33, 0}, {0, 0}}, true);
+        c->m_rcBounds = CRect(100, 100, 200, 100 + int32_t(k.peak));
+        // Centred on the bend's top, 0.75 of the controls' height, ten units from the outline's crossings.
+        Points brush = Circle(PointF(150, 100 + 0.75f * k.peak), 20);
+        c->InsertNodesAtCircle(brush);
+        EXPECT_EQ(c->m_nPoints, k.points);
+    }
+}
+
 TEST(NodeBrush, DragsMoveTheNearestAnchorUnderTheBrush)
 {
     auto c = Square(100);
