@@ -184,7 +184,7 @@ void FormatFloat(QString& out, const Conversion& s, const FormatArg* a)
     } else if (c == 'e') {
         t = Chars(mag, std::chars_format::scientific, precision);
         if (s.alt && precision == 0)
-            t.insert(1, ".");
+            t.insert(t.begin() + 1, '.');
     } else {
         // %g: scientific when the exponent is below -4 or not below the precision.
         const int p = precision == 0 ? 1 : precision;
@@ -198,7 +198,7 @@ void FormatFloat(QString& out, const Conversion& s, const FormatArg* a)
             StripZeros(t);
         else if (t.find('.') == std::string::npos) {
             const size_t e = t.find('e');
-            t.insert(e == std::string::npos ? t.size() : e, ".");
+            t.insert(t.begin() + std::ptrdiff_t(e == std::string::npos ? t.size() : e), '.');
         }
     }
     QString body = QString::fromLatin1(t.data(), qsizetype(t.size()));
