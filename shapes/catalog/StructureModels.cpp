@@ -459,9 +459,6 @@ void AminoAcid(CDrawObject& s, Graphics* g, const Frame& f, std::span<const Atom
 // the ring that the layout leaves open point away from the ring's centre.
 constexpr ARGB kSugarO = 0xFFFCD8DA;
 constexpr float kSugarD = 0.075f;
-// Ring corners (the flat ring in the box (0.425, mid - 0.075) of 0.3 x 0.3 widths).
-constexpr PointF kSugarRing[] = {{0.485f, -0.075f}, {0.665f, -0.075f}, {0.725f, 0.075f},
-                                 {0.665f, 0.225f},  {0.485f, 0.225f},  {0.425f, 0.075f}};
 enum SugarAtom { C5, RingO, C1, C2, C3, C4, C6, O6, O1, O2, O3, O4, HO6, HO1, HO2, HO3, HO4, H1, H2, H3, H4, H5,
                  H6a, H6b, kSugarAtoms };
 constexpr AtomSpec kSugar[kSugarAtoms] = {
