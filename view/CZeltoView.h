@@ -371,6 +371,8 @@ public:
     static bool IsCompatibleTableKind(int32_t previous, int32_t placed);
     // The creation step just recorded for `object` takes its present state.
     void RefreshCreationStep(CDiagramObject* object);
+    // The last undo step when it is the creation of `object`, else null.
+    UndoStep* LastCreationStepOf(const CDiagramObject& object);
 
     // Pictures and drawings from files (CZeltoViewImage.cpp).
     // Insert Image: asks for a picture or drawing file and places it at the screen point

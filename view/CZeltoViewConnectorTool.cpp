@@ -62,16 +62,25 @@ CConnector* CZeltoView::CreateConnectorFromDrag(int32_t x1, int32_t y1, int32_t 
     return connector;
 }
 
+UndoStep* CZeltoView::LastCreationStepOf(const CDiagramObject& object)
+{
+    if (m_nUndoIndex < 1 || m_nUndoIndex > kUndoCapacity)
+        return nullptr;
+    UndoStep& step = m_undo[m_nUndoIndex - 1];
+    const bool holds = std::any_of(step.pBefore.begin(), step.pBefore.end(), [&](const CDiagramObject* copy) {
+        return copy && copy->m_strId == object.m_strId;
+    });
+    return step.nAction == 4 && holds ? &step : nullptr;
+}
+
 void CZeltoView::RefreshCreationStep(CDiagramObject* object)
 {
-    if (!object || m_nUndoIndex < 1 || m_nUndoIndex > kUndoCapacity)
-        return;
     // The step that created the object takes its finished state, so that a redo brings the
     // connector back as it was drawn.
-    UndoStep& step = m_undo[m_nUndoIndex - 1];
-    if (step.nAction != 4)
+    UndoStep* step = object ? LastCreationStepOf(*object) : nullptr;
+    if (!step)
         return;
-    for (std::vector<CDiagramObject*>* list : {&step.pBefore, &step.pAfter})
+    for (std::vector<CDiagramObject*>* list : {&step->pBefore, &step->pAfter})
         for (CDiagramObject*& copy : *list)
             if (copy && copy->m_strId == object->m_strId)
                 if (CDiagramObject* fresh = CopyForStep(*object, false)) {

@@ -150,18 +150,13 @@ CDiagramObject* CZeltoView::PickFamilyElementAt(CConnector& connector, CDiagramO
 void CZeltoView::AddToCreationStep(const CDiagramObject& creation, CDiagramObject& element)
 {
     // One Undo takes the connector and the element it made away together.
-    if (m_nUndoIndex >= 1 && m_nUndoIndex <= kUndoCapacity) {
-        UndoStep& step = m_undo[m_nUndoIndex - 1];
-        const bool ours = step.nAction == 4 && std::any_of(step.pBefore.begin(), step.pBefore.end(), [&](const CDiagramObject* o) {
-                              return o && o->m_strId == creation.m_strId;
-                          });
-        if (ours) {
-            if (CDiagramObject* light = CopyForStep(element, true))
-                step.pBefore.push_back(light);
-            if (CDiagramObject* full = CopyForStep(element, false))
-                step.pAfter.push_back(full);
-            return;
-        }
+    UndoStep* step = LastCreationStepOf(creation);
+    if (!step) {
+        RecordCreation(&element);
+        return;
     }
-    RecordCreation(&element);
+    if (CDiagramObject* light = CopyForStep(element, true))
+        step->pBefore.push_back(light);
+    if (CDiagramObject* full = CopyForStep(element, false))
+        step->pAfter.push_back(full);
 }

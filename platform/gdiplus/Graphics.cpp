@@ -31,6 +31,22 @@
 namespace Gdiplus {
 
 namespace {
+
+// Qt strokes a curve by offsetting each Bezier, many times the cost of stroking the lines it
+// flattens to; flattened to a quarter device pixel, the stroke looks the same.
+QPainterPath LinesToStroke(const GraphicsPath& path, qreal deviceScale)
+{
+    const std::vector<BYTE>& types = path.Types();
+    const bool curved = std::any_of(types.begin(), types.end(), [](BYTE t) {
+        return (t & PathPointTypePathTypeMask) == PathPointTypeBezier;
+    });
+    if (!curved || !(deviceScale > 0))
+        return path.ToQPainterPath();
+    std::vector<PointF> points = path.Points();
+    std::vector<BYTE> flatTypes = types;
+    PathFlattener::Flatten(points, flatTypes, REAL(0.25 / deviceScale));
+    return GraphicsPath(points.data(), flatTypes.data(), INT(points.size()), path.GetFillMode()).ToQPainterPath();
+}
 bool Finite(REAL v) { return std::isfinite(v); }
 
 ARGB SolidColorOf(const Brush* brush)
@@ -708,39 +724,21 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
     if (path.GetPointCount() < 2 || !Prepare(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
         return Ok;
     const qreal width = pen->GetWidth() * LengthScale(pen->Transform().ToQTransform());
-    const QPainterPath area = path.ToQPainterPath();
+    const qreal deviceScale = LengthScale(m_painter->transform());
     // Only a brush laid out over an area needs the stroke's bounds.
     QPainterPath boundsPath;
     if (pen->GetBrush()->GetType() != BrushTypeSolidColor)
-        boundsPath.addRect(area.boundingRect().adjusted(-width - 1, -width - 1, width + 1, width + 1));
+        boundsPath.addRect(path.ToQPainterPath().boundingRect().adjusted(-width - 1, -width - 1, width + 1, width + 1));
     const QBrush qb = DeviceBrush(pen->GetBrush(), boundsPath);
     if (qb.style() == Qt::NoBrush)
         return SetStatus(InvalidParameter);
     // Pens one QPen cannot draw are filled as their outline, unless thinner than a pixel on
     // the device, where only a hairline shows anything.
-    const qreal deviceScale = LengthScale(m_painter->transform());
     if (!PenStroker::IsQtNative(*pen) && pen->GetWidth() * deviceScale >= 1.0) {
-        const REAL flatness = REAL(0.25 / deviceScale);
-        m_painter->fillPath(PenStroker::Outline(*pen, path, flatness), qb);
+        m_painter->fillPath(PenStroker::Outline(*pen, path, REAL(0.25 / deviceScale)), qb);
         return Ok;
     }
-    const QPen native = NativePen(*pen, qb, width);
-    // Qt strokes a curve by offsetting each Bezier, many times the cost of stroking the lines
-    // it flattens to; flattened to a quarter device pixel, the stroke looks the same.
-    const std::vector<BYTE>& types = path.Types();
-    const bool curved = std::any_of(types.begin(), types.end(), [](BYTE t) {
-        return (t & PathPointTypePathTypeMask) == PathPointTypeBezier;
-    });
-    if (curved && deviceScale > 0) {
-        std::vector<PointF> points = path.Points();
-        std::vector<BYTE> flatTypes = types;
-        PathFlattener::Flatten(points, flatTypes, REAL(0.25 / deviceScale));
-        m_painter->strokePath(GraphicsPath(points.data(), flatTypes.data(), INT(points.size()), path.GetFillMode())
-                                  .ToQPainterPath(),
-                              native);
-        return Ok;
-    }
-    m_painter->strokePath(area, native);
+    m_painter->strokePath(LinesToStroke(path, deviceScale), NativePen(*pen, qb, width));
     return Ok;
 }
 
