@@ -2,12 +2,15 @@
 // and the ribbon's edit and arrange commands.
 #include "AppTestSupport.h"
 
+#include "app/CArrowStyleDlg.h"
 #include "app/CMainFrame.h"
+#include "connectors/CConnector.h"
 #include "images/barcode/CBarCodeDialog.h"
 #include "core/CDiagramObject.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/CFileDialog.h"
+#include "platform/mfc/VirtualKey.h"
 #include "resources/CommandIds.h"
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
@@ -202,4 +205,44 @@ TEST_F(PageEditingShell, TheRibbonsBarcodeButtonPlacesABarcodePicture)
     EXPECT_EQ(placed->m_rcBounds.Width(), 234);
     EXPECT_TRUE(QFileInfo::exists(path));
 }
+
+// A connector item clicked onto the page, then its arrowheads set, removed and reversed from the
+// ribbon's buttons, as a user reaches them.
+TEST_F(PageEditingShell, TheRibbonsArrowheadButtonsActOnAConnectorPlacedByAClick)
+{
+    EXPECT_FALSE(Enabled(IDC_EDITARROWSTYLE)) << "nothing to act on";
+    m_page->m_nToolMode = 17;
+    m_page->m_nToolGroup = 2;
+    m_page->m_nToolKind = 400;
+    m_page->m_nToolConnectorType = 104;
+    const CPoint at = m_page->PageToClient(CRect(200, 300, 200, 300)).TopLeft();
+    m_page->OnLButtonDown(MK_LBUTTON, at);
+    m_page->OnLButtonUp(0, at);
+    ASSERT_EQ(Count(), 1);
+    auto* line = dynamic_cast<CConnector*>(static_cast<CDiagramObject*>(m_page->m_objects.GetTail()));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(m_page->m_nToolMode, 0);
+    m_page->DeselectAll();
+    line->m_bSelected = TRUE;
+    m_page->m_pCurrent = line;
+    ASSERT_TRUE(Enabled(IDC_EDITARROWSTYLE));
+    const DialogRunner previous = SetDialogRunner([](CDialog& d) {
+        auto& dialog = static_cast<CArrowStyleDlg&>(d);
+        dialog.m_nStartCode = 2;
+        dialog.m_nEndCode = 3;
+        dialog.EndDialog(IDOK);
+    });
+    m_frame->OnCommand(IDC_EDITARROWSTYLE);
+    SetDialogRunner(previous);
+    EXPECT_EQ(line->m_nStartMarker, 2);
+    EXPECT_EQ(line->m_nEndMarker, 3);
+    ASSERT_TRUE(Enabled(IDC_REVERSEARROWHEAD));
+    m_frame->OnCommand(IDC_REVERSEARROWHEAD);
+    EXPECT_EQ(line->m_nStartMarker, 3);
+    EXPECT_EQ(line->m_nEndMarker, 2);
+    ASSERT_TRUE(Enabled(IDC_DELETEARROWHEAD));
+    m_frame->OnCommand(IDC_DELETEARROWHEAD);
+    EXPECT_NE(line->m_nStartMarker * line->m_nEndMarker, 6) << "an arrowhead is gone";
 }
+}
+
