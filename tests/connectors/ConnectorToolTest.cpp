@@ -6,43 +6,16 @@
 #include "libraries/CBPMNSelectionDlg.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDialog.h"
-#include "platform/mfc/Profile.h"
-#include "platform/mfc/VirtualKey.h"
 #include "shapes/CDrawObject.h"
+#include "support/PointerPageFixture.h"
 #include "table/CTableObject.h"
-#include "view/CZeltoView.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
 
-class Window : public CPageViewWindow {
+class ConnectorTool : public PointerPageTest {
 public:
-    void Invalidate(const CRect*) override {}
-    void UpdateNow() override {}
-    CSize ClientSize() const override { return CSize(1000, 800); }
-    void ScrollStateChanged() override {}
-    void SetStatusCursorText(const CString&) override {}
-    void SetStatusObjectText(const CString&) override {}
-};
-
-class ConnectorTool : public ::testing::Test {
-public:
-    void SetUp() override
-    {
-        SetProfileFile(m_dir.filePath(QStringLiteral("profile.ini")));
-        m_view.SetWindow(&m_window);
-        m_view.OnInitialUpdate();
-        g_pActiveView = &m_view;
-    }
-    void TearDown() override
-    {
-        g_pActiveView = nullptr;
-        SetProfileFile(QString());
-    }
     void Arm(int32_t type, int32_t group = 2)
     {
         m_view.m_nToolMode = 2;
@@ -50,11 +23,6 @@ public:
         m_view.m_nToolKind = 1;
         m_view.m_nToolConnectorType = type;
     }
-    CPoint Client(CPoint page) { return m_view.PageToClient(CRect(page, page)).TopLeft(); }
-    void Press(CPoint p) { m_view.OnLButtonDown(MK_LBUTTON, Client(p)); }
-    void Move(CPoint p) { m_view.OnMouseMove(MK_LBUTTON, Client(p)); }
-    void Hover(CPoint p) { m_view.OnMouseMove(0, Client(p)); }
-    void Release(CPoint p) { m_view.OnLButtonUp(0, Client(p)); }
     void Drag(CPoint from, CPoint to)
     {
         Press(from);
@@ -73,20 +41,9 @@ public:
         m_view.m_objects.AddTail(shape);
         return shape;
     }
-    std::vector<CConnector*> Connectors()
-    {
-        std::vector<CConnector*> found;
-        for (POSITION pos = m_view.m_objects.GetHeadPosition(); pos;)
-            if (auto* c = dynamic_cast<CConnector*>(static_cast<CDiagramObject*>(m_view.m_objects.GetNext(pos))))
-                found.push_back(c);
-        return found;
-    }
+    std::vector<CConnector*> Connectors() { return ObjectsOf<CConnector>(); }
     int Objects() const { return int(m_view.m_objects.GetCount()); }
     int Steps() const { return m_view.GetUndoIndex(); }
-
-    QTemporaryDir m_dir;
-    Window m_window;
-    CZeltoView m_view;
 };
 
 TEST_F(ConnectorTool, AClickWithoutADragMakesNothing)

@@ -2,56 +2,21 @@
 // kind, closing, the polyline's axis snap, the Bezier tool's mirrored handles, continuing an
 // open curve and one undo step per curve.
 #include "curves/CCurveObject.h"
-#include "platform/mfc/Profile.h"
-#include "platform/mfc/VirtualKey.h"
-#include "view/CZeltoView.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "support/PointerPageFixture.h"
 
 #include <memory>
 #include <vector>
 
 namespace {
 
-class Window : public CPageViewWindow {
+class CurveDrawing : public PointerPageTest {
 public:
-    void Invalidate(const CRect*) override {}
-    void UpdateNow() override {}
-    CSize ClientSize() const override { return CSize(1000, 800); }
-    void ScrollStateChanged() override {}
-    void SetStatusCursorText(const CString&) override {}
-    void SetStatusObjectText(const CString&) override {}
-};
-
-class CurveDrawing : public ::testing::Test {
-public:
-    void SetUp() override
-    {
-        SetProfileFile(m_dir.filePath(QStringLiteral("profile.ini")));
-        m_view.SetWindow(&m_window);
-        m_view.OnInitialUpdate();
-        g_pActiveView = &m_view;
-    }
-    void TearDown() override
-    {
-        g_pActiveView = nullptr;
-        SetProfileFile(QString());
-    }
     void Arm(int32_t kind)
     {
         m_view.m_nToolMode = 2;
         m_view.m_nToolGroup = 3;
         m_view.m_nToolKind = kind;
     }
-    CPoint Client(CPoint page)
-    {
-        const CRect r = m_view.PageToClient(CRect(page, page));
-        return r.TopLeft();
-    }
-    void Press(CPoint p) { m_view.OnLButtonDown(MK_LBUTTON, Client(p)); }
-    void Move(CPoint p) { m_view.OnMouseMove(MK_LBUTTON, Client(p)); }
-    void Release(CPoint p) { m_view.OnLButtonUp(0, Client(p)); }
     void Click(CPoint p)
     {
         Press(p);
@@ -64,14 +29,7 @@ public:
         m_view.OnLButtonDblClk(MK_LBUTTON, Client(p));
         Release(p);
     }
-    std::vector<CCurveObject*> Curves()
-    {
-        std::vector<CCurveObject*> curves;
-        for (POSITION pos = m_view.m_objects.GetHeadPosition(); pos;)
-            if (auto* c = dynamic_cast<CCurveObject*>(static_cast<CDiagramObject*>(m_view.m_objects.GetNext(pos))))
-                curves.push_back(c);
-        return curves;
-    }
+    std::vector<CCurveObject*> Curves() { return ObjectsOf<CCurveObject>(); }
     std::vector<CPoint> PagePoints(const CCurveObject& c)
     {
         std::vector<CPoint> points;
@@ -80,10 +38,6 @@ public:
         return points;
     }
     int Steps() const { return m_view.GetUndoIndex(); }
-
-    QTemporaryDir m_dir;
-    Window m_window;
-    CZeltoView m_view;
 };
 
 }
