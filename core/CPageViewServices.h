@@ -24,6 +24,8 @@ public:
     virtual CObList& GetObjects() = 0;
     // The current object of the page, null when none.
     virtual CDiagramObject* GetCurrent() const = 0;
+    // Makes `pObject` (one of the page's objects, or null) the current object.
+    virtual void SetCurrent(CDiagramObject* pObject) { (void)pObject; }
     // The view's zoom factor.
     virtual double GetZoom() const = 0;
     // True while the view renders the page for output (images, symbols): no handles.

@@ -54,6 +54,22 @@ public:
     TableCellRecord* CellAt(int32_t r, int32_t c);
     const TableCellRecord* CellAt(int32_t r, int32_t c) const;
 
+    // Imported data (table/io/CTableObjectImport.cpp).
+    // A new form table of `rows` x `columns` default cells at (200, 200), 40 units per column
+    // and 20 per row wide and high, with the form-table design; the caller fills its texts and
+    // hands it to AppendImportedTable. Null when a count is below 1 or the table would pass
+    // the import limits.
+    static CTableObject* CreateImportedTable(int32_t rows, int32_t columns);
+    // Appends an imported table to the current page view's list, on that view's page and
+    // layer, and makes it current; without a view the table is deleted and false returned.
+    static BOOL AppendImportedTable(CTableObject* pTable);
+    // The largest table an import makes; a source beyond these is refused as a whole.
+    static constexpr int32_t kImportMaxRows = 100000;
+    static constexpr int32_t kImportMaxColumns = 10000;
+    static constexpr int64_t kImportMaxCells = 250000;
+    // Whether a table of these counts may be imported.
+    static BOOL FitsImportLimits(int64_t rows, int64_t columns);
+
     // Presets (CTableObjectPresets.cpp).
     // Stores the kind and applies the preset of its range: colours, flags, line styles and,
     // for many kinds, the row and column counts (arrays that exist follow the counts).

@@ -18,6 +18,7 @@ public:
     int32_t GetCurrentLayer() const override { return m_nCurrentLayer; }
     CObList& GetObjects() override { return m_objects; }
     CDiagramObject* GetCurrent() const override { return m_pCurrent; }
+    void SetCurrent(CDiagramObject* pObject) override { m_pCurrent = pObject; }
     double GetZoom() const override { return m_dZoom; }
     BOOL IsOutputRender() const override { return m_bOutputRender; }
     int32_t GetMeasureUnit() const override { return m_nMeasureUnit; }
