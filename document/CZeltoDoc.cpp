@@ -10,6 +10,7 @@
 #include "platform/io/RecordWriter.h"
 #include "platform/mfc/Profile.h"
 #include "text/CSearchPhotoDialog.h"
+#include "text/CTextObject.h"
 #include "view/CZeltoView.h"
 #include "view/ViewProfileKeys.h"
 
@@ -334,11 +335,19 @@ bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, const QStri
 
 void CZeltoDoc::FinishLoadedPages(int32_t activePage)
 {
+    bool htmlTooLong = false;
     for (CZeltoView* page : m_pages) {
         page->ReapplyImageAdjustments();
         page->InvalidateClient();
         page->UpdatePageLayout();
+        for (POSITION pos = page->m_objects.GetHeadPosition(); pos && !htmlTooLong;) {
+            const auto* text = dynamic_cast<const CTextObject*>(page->m_objects.GetNext(pos));
+            htmlTooLong = text && text->IsHtmlTextTooLong();
+        }
     }
+    // An HTML text too long to draw paints nothing; the user hears of it once, here.
+    if (htmlTooLong)
+        CTextObject::ReportHtmlTextTooLong();
     // The stored current page counts only when there is a choice; one that names no page
     // falls back to the first.
     m_nActivePage = GetPageCount() > 1 && activePage >= 0 && activePage < GetPageCount() ? activePage : 0;

@@ -180,9 +180,8 @@ void CTextObject::DrawByMode(Gdiplus::Graphics* pGraphics)
     switch (m_nTextMode) {
     case 1: DrawParagraphText(pGraphics); break;
     case 2: DrawCurvedText(pGraphics); break;
-    default:
-        // HTML text (mode 3) has its own renderer; other modes draw nothing.
-        break;
+    case 3: DrawHtmlText(pGraphics); break;
+    default: break;
     }
     pGraphics->Restore(state);
 }

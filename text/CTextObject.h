@@ -86,6 +86,17 @@ public:
     int32_t ChooseHyphenation(Gdiplus::Graphics& graphics, const QString& word, const Gdiplus::Font& font,
                               const Gdiplus::StringFormat& format, float fAvailable, float& fKeptWidth) const;
 
+    // HTML text (CTextObjectHtml.cpp): the document's BODY drawn by the HTML renderer in a
+    // frame at least 150 wide; a text of kMaxHtmlText characters or more draws nothing.
+    void DrawHtmlText(Gdiplus::Graphics* pGraphics);
+    static constexpr int32_t kMaxHtmlText = 4096;
+    // Whether this is HTML text too long to be drawn.
+    bool IsHtmlTextTooLong() const;
+    // Tells the user, once, that an HTML text is too long to be drawn.
+    static void ReportHtmlTextTooLong();
+    // Makes this HTML text holding `html`, telling the user when it is too long to be drawn.
+    void SetHtmlText(const CString& html);
+
     // Curved text (CTextObjectCurved.cpp).
     void DrawCurvedText(Gdiplus::Graphics* pGraphics);
     void DrawTextOnArc(const Gdiplus::RectF& rect, Gdiplus::Graphics& graphics, const Gdiplus::Font& font,
@@ -171,3 +182,6 @@ QString TakeNextWord(QString& text);
 using TextMeasurer = Gdiplus::RectF (*)(Gdiplus::Graphics& graphics, const QString& text, const Gdiplus::Font& font,
                                         const Gdiplus::RectF& rect, const Gdiplus::StringFormat& format);
 void SetTextMeasurer(TextMeasurer measurer);
+// The measured box of `text` laid out in `rect` through the installed measurer.
+Gdiplus::RectF MeasureThroughTextMeasurer(Gdiplus::Graphics& graphics, const QString& text, const Gdiplus::Font& font,
+                                          const Gdiplus::RectF& rect, const Gdiplus::StringFormat& format);

@@ -96,6 +96,12 @@ qsizetype LeadingSpaces(const QString& text)
 
 void SetTextMeasurer(TextMeasurer measurer) { g_measurer = measurer ? measurer : &MeasureWithGraphics; }
 
+Gdiplus::RectF MeasureThroughTextMeasurer(Gdiplus::Graphics& graphics, const QString& text, const Gdiplus::Font& font,
+                                          const Gdiplus::RectF& rect, const Gdiplus::StringFormat& format)
+{
+    return g_measurer(graphics, text, font, rect, format);
+}
+
 QString TakeNextWord(QString& text)
 {
     if (text.isEmpty())
@@ -136,7 +142,7 @@ RectF CTextObject::MeasureText(const QString& text, const Gdiplus::Font& font, c
 {
     const RectF frame(float(m_rcBounds.left), float(m_rcBounds.top), float(m_rcBounds.Width()),
                       float(m_rcBounds.Height()));
-    return g_measurer(graphics, text, font, frame, format);
+    return MeasureThroughTextMeasurer(graphics, text, font, frame, format);
 }
 
 RectF CTextObject::PrepareShadowAndRotation(Gdiplus::Graphics& graphics, const Gdiplus::Font& font,

@@ -7,10 +7,12 @@
 #include "document/CZeltoDoc.h"
 #include "document/ObjectRecordCodec.h"
 #include "document/TextRecord.h"
+#include "platform/mfc/AfxMessageBox.h"
 #include "resources/CommandIds.h"
 #include "text/CTextObject.h"
 #include "view/CZeltoView.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -284,4 +286,47 @@ TEST_F(TextSearch, FindFindsATextOnThePage)
     EXPECT_EQ(m_doc->m_pLastFound, text);
     EXPECT_TRUE(text->m_bSelected);
     EXPECT_FALSE(other->m_bSelected);
+}
+
+// An HTML text that fills the whole stored array (as no text of ours is written) cannot be
+// drawn: reading the document says so once, however many such texts it holds.
+TEST(TextDocument, AnHtmlTextTooLongToDrawIsReportedOnceWhenRead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    CZeltoDoc doc;
+    CZeltoView* page = doc.GetPage(0);
+    const QString body = QStringLiteral("<BODY>"), end = QStringLiteral("</BODY>");
+    for (const QString& tail : {end, end, end + QStringLiteral("x")}) {
+        auto* text = new CTextObject();
+        text->m_rcBounds = CRect(10, 20, 310, 120);
+        text->m_nTextMode = 3;
+        text->m_strText = CString(body + QString(4095 - body.size() - tail.size(), u'a') + tail);
+        page->m_objects.AddTail(text);
+    }
+    const QString path = dir.filePath("html.qzp");
+    ASSERT_TRUE(doc.WriteDocumentFile(CString(path)));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    // The terminator after the first two texts becomes one more character.
+    const auto utf16 = [](const QString& s) {
+        return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+    };
+    EXPECT_EQ(bytes.count(utf16(end) + QByteArray(2, '\0')), 2);
+    bytes.replace(utf16(end) + QByteArray(2, '\0'), utf16(end + QStringLiteral(">")));
+    std::vector<QString> messages;
+    const MessageBoxSink previous = SetMessageBoxSink([&](const MessageBoxRequest& r) {
+        messages.push_back(r.text.ToQString());
+        return IDOK;
+    });
+    CZeltoDoc reopened;
+    EXPECT_EQ(reopened.ReadDocumentData(bytes).status, Status::Ok);
+    SetMessageBoxSink(previous);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "The text is too long to be drawn in HTML format, please make it shorter.");
+    const auto* first =
+        dynamic_cast<CTextObject*>(static_cast<CDiagramObject*>(reopened.GetPage(0)->m_objects.GetHead()));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->m_strText.GetLength(), 4096);
 }
