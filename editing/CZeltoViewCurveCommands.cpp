@@ -8,7 +8,7 @@
 #include "curves/PathArrays.h"
 #include "document/CZeltoDoc.h"
 #include "editing/ConvertPathToBeziers.h"
-#include "platform/gdiplus/Matrix.h"
+#include "editing/DrawnOutline.h"
 #include "shapes/CDrawObject.h"
 
 #include <algorithm>
@@ -34,23 +34,6 @@ bool HasRepeatCopies(const CDiagramObject& o) { return o.m_fRepeatStep > 0.0f &&
 bool CanPrepareSegmentTool(const CDiagramObject* o)
 {
     return IsKindOf(o, {OBJ_SHAPE, OBJ_CURVE}) && o->m_n3DMode == 0 && !HasRepeatCopies(*o) && o->m_nDistortion == 0;
-}
-
-// The drawn outline in page coordinates: a text art's stored one, else rebuilt.
-GraphicsPath DrawnOutlineOf(CDiagramObject& o)
-{
-    GraphicsPath path;
-    if (o.m_nKind == OBJ_TEXTART) {
-        path.AddPath(&o.m_path, FALSE);
-        return path;
-    }
-    o.RebuildPath(&path);
-    if (KindHasRelativePoints(o.m_nKind)) {
-        Gdiplus::Matrix move;
-        move.Translate(float(o.m_rcBounds.left), float(o.m_rcBounds.top));
-        path.Transform(&move);
-    }
-    return path;
 }
 
 void MarkModified()

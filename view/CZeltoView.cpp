@@ -110,6 +110,14 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnConvertOutlineToShape>(33820),
     CommandEntry<&CZeltoView::OnConvertToShape>(IDC_CONVERTTOSHAPE),
     CommandEntry<&CZeltoView::OnBreakUpSymbol>(33708),
+    CommandEntry<&CZeltoView::OnCombineAsIntersection>(ID_COMBINEAS_INTERSECTION),
+    CommandEntry<&CZeltoView::OnCombineAsAdd>(ID_COMBINEAS_ADD),
+    CommandEntry<&CZeltoView::OnCombineAsSubtract>(ID_COMBINEAS_SUBTRACT),
+    CommandEntry<&CZeltoView::OnCombineAsExclude>(ID_COMBINEAS_EXCLUDE),
+    CommandEntry<&CZeltoView::OnCombineObject>(IDC_COMBINEOBJECT),
+    CommandEntry<&CZeltoView::OnCombineAsReplace>(ID_COMBINEAS_REPLACE),
+    CommandEntry<&CZeltoView::OnCombineAsClipMode3>(33525),
+    CommandEntry<&CZeltoView::OnCombineAsRelease>(ID_COMBINEAS_RELEASE),
 };
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
 

@@ -532,6 +532,21 @@ public:
     void RoundCornerPress(CPoint page);
     void RoundCurveCorner();
 
+    // Boolean operations on the selected shapes and curves (editing/CZeltoViewCombine.cpp):
+    // the result curve replaces its operands in two chained steps, so one undo brings them
+    // back. Intersect and Unite fold every operand; Subtract and Exclude take exactly two.
+    void OnCombineAsIntersection();
+    void OnCombineAsAdd();
+    void OnCombineAsSubtract();
+    void OnCombineAsExclude();
+    // Combine: the selected shapes and curves become one typed-path curve of all their figures.
+    void OnCombineObject();
+    // Clip: the selected objects become one clip group, the lowest the clipping outline; clip
+    // mode 3 only groups them; Release dissolves the current object's group. No undo step.
+    void OnCombineAsReplace();
+    void OnCombineAsClipMode3();
+    void OnCombineAsRelease();
+
     // The overlay drawn over the painted page: drag feedback, the trackers' rectangles and the
     // rotate markers. It is painted with the page on every repaint, never inverted on the
     // window; changing it repaints the area of the old and the new items.

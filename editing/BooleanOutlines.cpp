@@ -1,0 +1,227 @@
+#include "editing/BooleanOutlines.h"
+
+#include "core/GeometryHelpers.h"
+#include "curves/PathArrays.h"
+#include "editing/ConvertPathToBeziers.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Gdiplus::GraphicsPath;
+using Gdiplus::PointF;
+
+namespace {
+
+using Points = std::vector<PointF>;
+
+Points WindingOutlinePolygon(const GraphicsPath& path)
+{
+    GraphicsPath outline(path);
+    outline.SetFillMode(Gdiplus::FillModeWinding);
+    if (outline.Outline(nullptr, 0.25f) != Gdiplus::Ok)
+        return {};
+    return PathPointsOf(outline);
+}
+
+GraphicsPath ChainPath(const Points& chain)
+{
+    GraphicsPath path;
+    if (chain.size() >= 4) {
+        path.AddBeziers(chain.data(), Gdiplus::INT(chain.size()));
+        path.CloseFigure();
+    }
+    return path;
+}
+
+bool IsChain(const Points& chain) { return chain.size() >= 7 && (chain.size() - 1) % 3 == 0; }
+
+// Inside the closed chain's filled area (alternate rule), tested on the chain flattened once.
+class InsideTest {
+public:
+    explicit InsideTest(const Points& chain)
+    {
+        GraphicsPath flat = ChainPath(chain);
+        flat.Flatten(nullptr, 0.25f);
+        m_polygon = PathPointsOf(flat);
+    }
+    bool operator()(const PointF& p) const
+    {
+        bool inside = false;
+        const size_t n = m_polygon.size();
+        for (size_t i = 0, j = n - 1; i < n; j = i++) {
+            const PointF& a = m_polygon[i];
+            const PointF& b = m_polygon[j];
+            if ((a.Y > p.Y) != (b.Y > p.Y) && p.X < (b.X - a.X) * (p.Y - a.Y) / (b.Y - a.Y) + a.X)
+                inside = !inside;
+        }
+        return inside;
+    }
+
+private:
+    Points m_polygon;
+};
+
+// One chain with its two crossing nodes and the removal marks of its anchors.
+struct MarkedChain {
+    Points points;
+    int32_t crossing[2] = {-1, -1}; // the node index of each crossing
+    std::vector<bool> removed;      // by anchor number (index / 3)
+    bool removeInside = false;      // anchors inside the other outline are removed, else outside
+
+    int32_t Cycle() const { return int32_t(points.size()) - 1; }
+    bool IsCrossing(int32_t index) const
+    {
+        const int32_t i = index % Cycle();
+        return i == crossing[0] || i == crossing[1];
+    }
+    bool IsRemoved(int32_t index) const { return removed[size_t((index % Cycle()) / 3)]; }
+    // The point of the cycle, the start taken as the last point as the chain stores it.
+    const PointF& At(int32_t index) const { return index == 0 ? points.back() : points[size_t(index)]; }
+};
+
+// The node index of the anchor at the same place as `p`, not counting the repeated last
+// point; -1 when none or more than one.
+int32_t RecordOf(const Points& chain, const PointF& p)
+{
+    int32_t found = -1;
+    for (size_t i = 0; i + 1 < chain.size(); i += 3) {
+        if (!SameWholePoint(chain[i], p))
+            continue;
+        if (found >= 0)
+            return -1;
+        found = int32_t(i);
+    }
+    return found;
+}
+
+PointF SegmentMiddle(const Points& c, int32_t k)
+{
+    const PointF &p0 = c[size_t(k)], &p1 = c[size_t(k) + 1], &p2 = c[size_t(k) + 2], &p3 = c[size_t(k) + 3];
+    return PointF((p0.X + 3.0f * p1.X + 3.0f * p2.X + p3.X) / 8.0f, (p0.Y + 3.0f * p1.Y + 3.0f * p2.Y + p3.Y) / 8.0f);
+}
+
+// Whether the arc that leaves crossing node `from` forward is kept: told by the next anchor,
+// or by the middle of the segment when the next anchor is the other crossing.
+bool ForwardArcKept(const MarkedChain& c, int32_t from, const InsideTest& insideOther)
+{
+    const int32_t next = from + 3;
+    if (!c.IsCrossing(next))
+        return !c.IsRemoved(next);
+    return insideOther(SegmentMiddle(c.points, from)) != c.removeInside;
+}
+
+// Appends the cycle's points from node `from` to node `to`, forward or backward, the last one
+// only when `inclusive`. Passing the start gives the chain's last point, as it is stored.
+void AppendArc(Points& out, const MarkedChain& c, int32_t from, int32_t to, bool forward, bool inclusive)
+{
+    const int32_t cycle = c.Cycle();
+    for (int32_t i = from; i != to; i = forward ? (i + 1) % cycle : (i + cycle - 1) % cycle)
+        out.push_back(c.At(i));
+    if (inclusive)
+        out.push_back(c.At(to));
+}
+
+// Inserts the crossings as nodes and finds them again; false when one cannot be placed.
+bool PlaceCrossings(MarkedChain& c, const Points& chain, const PointF (&crossings)[2])
+{
+    GraphicsPath path = ChainPath(chain);
+    for (const PointF& p : crossings)
+        HitTestPathPoint(&path, p.X, p.Y);
+    c.points = PathPointsOf(path);
+    if (!IsChain(c.points))
+        return false;
+    for (int k = 0; k < 2; ++k)
+        c.crossing[k] = RecordOf(c.points, crossings[k]);
+    return c.crossing[0] >= 0 && c.crossing[1] >= 0 && c.crossing[0] != c.crossing[1];
+}
+
+void MarkAnchors(MarkedChain& c, const InsideTest& insideOther)
+{
+    const int32_t cycle = c.Cycle();
+    c.removed.assign(size_t(cycle / 3), false);
+    for (int32_t i = 0; i < cycle; i += 3)
+        if (!c.IsCrossing(i))
+            c.removed[size_t(i / 3)] = insideOther(c.points[size_t(i)]) == c.removeInside;
+}
+
+// The kept arc of `p` followed by the kept arc of `q` back to where it began.
+Points Stitch(const MarkedChain& p, const MarkedChain& q, const InsideTest& insideP, const InsideTest& insideQ)
+{
+    const int32_t a = std::min(p.crossing[0], p.crossing[1]);
+    const int32_t b = std::max(p.crossing[0], p.crossing[1]);
+    // Whether p keeps its arc from a to b: its start tells, unless the start is a crossing.
+    const bool innerKept = p.IsCrossing(0) ? ForwardArcKept(p, a, insideQ) : p.IsRemoved(0);
+    Points out;
+    const auto qArc = [&](int32_t fromNode, int32_t toNode, bool inclusive) {
+        const int32_t from = q.crossing[p.crossing[0] == fromNode ? 0 : 1];
+        const int32_t to = q.crossing[p.crossing[0] == toNode ? 0 : 1];
+        AppendArc(out, q, from, to, ForwardArcKept(q, from, insideP), inclusive);
+    };
+    if (!innerKept) {
+        for (int32_t i = 0; i < a; ++i)
+            out.push_back(p.points[size_t(i)]);
+        qArc(a, b, false);
+        for (int32_t i = b; i < int32_t(p.points.size()); ++i)
+            out.push_back(p.points[size_t(i)]);
+    } else {
+        for (int32_t i = a; i < b; ++i)
+            out.push_back(p.points[size_t(i)]);
+        qArc(b, a, true);
+    }
+    return IsChain(out) ? out : Points{};
+}
+
+} // namespace
+
+BooleanOperand BooleanOperandOfPath(const GraphicsPath& path)
+{
+    BooleanOperand operand;
+    GraphicsPath chain(path);
+    ConvertPathToBeziers(&chain);
+    operand.chain = PathPointsOf(chain);
+    operand.polygon = WindingOutlinePolygon(path);
+    return operand;
+}
+
+BooleanOperand BooleanOperandOfChain(Points chain)
+{
+    BooleanOperand operand;
+    operand.polygon = WindingOutlinePolygon(ChainPath(chain));
+    operand.chain = std::move(chain);
+    return operand;
+}
+
+Points CombineBooleanOutlines(BooleanOp op, const BooleanOperand& first, const BooleanOperand& second)
+{
+    if (!IsChain(first.chain) || !IsChain(second.chain))
+        return {};
+    Points found;
+    IntersectPolygons(first.polygon.data(), int32_t(first.polygon.size()), second.polygon.data(),
+                      int32_t(second.polygon.size()), found);
+    // A crossing met twice (at a vertex of a polygon) is one crossing, also where rounding
+    // puts its two finds on either side of a whole unit.
+    const auto samePlace = [](const PointF& p, const PointF& q) {
+        return SameWholePoint(p, q) || (std::fabs(p.X - q.X) < 0.01f && std::fabs(p.Y - q.Y) < 0.01f);
+    };
+    Points crossings;
+    for (const PointF& p : found)
+        if (std::none_of(crossings.begin(), crossings.end(), [&](const PointF& q) { return samePlace(p, q); }))
+            crossings.push_back(p);
+    // The joining is defined for two crossings; more would join pieces that do not meet.
+    if (crossings.size() != 2)
+        return {};
+    const PointF pair[2] = {crossings[0], crossings[1]};
+
+    MarkedChain one, two;
+    if (!PlaceCrossings(one, first.chain, pair) || !PlaceCrossings(two, second.chain, pair))
+        return {};
+    one.removeInside = op == BooleanOp::Unite || op == BooleanOp::Subtract;
+    two.removeInside = op == BooleanOp::Unite || op == BooleanOp::Exclude;
+    const InsideTest insideOne(one.points), insideTwo(two.points);
+    MarkAnchors(one, insideTwo);
+    MarkAnchors(two, insideOne);
+    // The difference that keeps the second outline starts on the second chain.
+    if (op == BooleanOp::Exclude)
+        return Stitch(two, one, insideTwo, insideOne);
+    return Stitch(one, two, insideOne, insideTwo);
+}
