@@ -67,10 +67,10 @@ const ChartTypeInfo* FindChartType(int32_t type)
     return &kChartTypes[type];
 }
 
-int32_t ChartTypeFromName(const QString& name)
+int32_t ChartTypeFromName(const QString& name, Qt::CaseSensitivity cs)
 {
     for (const ChartTypeInfo& t : kChartTypes)
-        if (name == QLatin1String(t.pszName))
+        if (name.compare(QLatin1String(t.pszName), cs) == 0)
             return t.nType;
     return -1;
 }

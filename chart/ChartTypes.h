@@ -26,4 +26,4 @@ std::span<const ChartTypeInfo> ChartTypes();
 // The row of a type, null outside 0..46.
 const ChartTypeInfo* FindChartType(int32_t type);
 // The type a name stands for, -1 for a name no type has.
-int32_t ChartTypeFromName(const QString& name);
+int32_t ChartTypeFromName(const QString& name, Qt::CaseSensitivity cs = Qt::CaseSensitive);

@@ -209,6 +209,12 @@ public:
     void DrawStepChart831(Gdiplus::Graphics* pGraphics);
     void DrawStepChart832(Gdiplus::Graphics* pGraphics);
 
+    // The linked chart (CTableObjectLinkedChart.cpp).
+    // Copies the row names into the chart's category labels, the column names into its series
+    // names and the cells, read as numbers, into its values; rows and columns past either
+    // side's counts are left out.
+    void UpdateLinkedChart();
+
     // The table's own clipboard of whole rows or columns (CTableObjectClipboard.cpp).
     // Whether whole rows (1) or whole columns (2) are selected.
     BOOL HasRowOrColumnSelection() const { return m_nSelType == 1 || m_nSelType == 2; }

@@ -11,6 +11,7 @@
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/ui/CColorPickerButton.h"
 #include "platform/ui/CHotFontCombo.h"
+#include "support/DialogScreenshot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,16 +38,7 @@ int RunWith(CDialog& dialog, const std::function<void()>& steps)
     return result;
 }
 
-void Screenshot(QWidget& dialog, const char* name)
-{
-    const QString folder = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        return;
-    dialog.show();
-    QApplication::processEvents();
-    dialog.grab().save(folder + QLatin1Char('/') + QLatin1String(name));
-    dialog.hide();
-}
+void Screenshot(QWidget& dialog, const char* name) { SaveDialogScreenshot(dialog, name); }
 
 CCalendarObject OwnNamed()
 {
