@@ -9,7 +9,8 @@ using S = PresetSetter;
 constexpr uint32_t kPageSetters = S::SelectionShadow | S::CastShadow | S::BevelShadow | S::GlossEffect |
                                   S::ExtrudeEffect | S::Fancy3DEffect | S::SelectionFillColor |
                                   S::SelectionLineColor | S::SelectionLineWidth | S::SelectionLineStyle |
-                                  S::SelectionShadowColor | S::SelectionGradientFill | S::StyleTemplate;
+                                  S::SelectionShadowColor | S::SelectionGradientFill | S::StyleTemplate |
+                                  S::LineStyleTemplate;
 }
 
 bool CPagePresetTargets::Supports(uint32_t setters) const
@@ -132,4 +133,16 @@ void CPagePresetTargets::ApplyStyleToSelection()
 {
     if (m_pPage)
         m_pPage->ApplyStyleToSelection();
+}
+
+void CPagePresetTargets::SetLineTemplateNoOutline(BOOL noOutline)
+{
+    if (m_pPage)
+        m_pPage->m_lineStyleRecord.bNoOutline = noOutline;
+}
+
+void CPagePresetTargets::ApplyLineStyleToSelection()
+{
+    if (m_pPage)
+        m_pPage->ApplyLineStyleToSelection();
 }

@@ -37,8 +37,8 @@ public:
     void SetSelectionLineWidth(int32_t width, BOOL connectorsToo) override;
     void SetSelectionLineStyle(int32_t style) override;
     void SetSelectionShadowColor(COLORREF color) override;
-    void SetLineTemplateNoOutline(BOOL) override {}
-    void ApplyLineStyleToSelection() override {}
+    void SetLineTemplateNoOutline(BOOL noOutline) override;
+    void ApplyLineStyleToSelection() override;
     void ApplyHatchFill(int32_t, int32_t, int32_t) override {}
     void ApplyTextureFill(const CString&) override {}
     void ApplyFontName(const CString&) override {}

@@ -119,7 +119,8 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnCombineAsClipMode3>(33525),
     CommandEntry<&CZeltoView::OnCombineAsRelease>(ID_COMBINEAS_RELEASE),
 };
-const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CCmdTarget::s_messageMap);
+// The image commands keep their own map, searched after these.
+const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CZeltoView::s_imageCommandMap);
 
 bool CZeltoView::OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui)
 {

@@ -393,6 +393,63 @@ public:
     void OnImageTrace();
     // Enabled exactly when the current object is an image holding a bitmap picture.
     void OnUpdateImageEffect(CCmdUI* pCmdUI);
+    // The image commands (CZeltoViewImageCommands.cpp and its neighbours): adjustments,
+    // decorations, geometry and photo effects of the current image, each one undo step; a
+    // command whose guard fails does nothing. Their entries form a map of their own.
+    static const MessageMap s_imageCommandMap;
+    // Darken to Mirror, the photo effects without a dialog: the command's row of its table.
+    void OnImageAdjustment(UINT id);
+    void OnPhotoEffect(UINT id);
+    // The level dialog's effects (threshold to smoke), with the command's title and range.
+    void OnLevelEffect(UINT id);
+    void OnTornEdge();
+    void OnEdgeFade();
+    void OnAddShadow();
+    void OnAddBorder();
+    void OnAddFrame();
+    void OnImageColorBalance();
+    void OnObjectTransparency();
+    void OnColorize();
+    void OnInnerFade();
+    void OnPhotoEffects();
+    void OnImageTexture();
+    void OnMixImages();
+    void OnCombineImages();
+    // Enabled exactly for a bitmap image holding a picture and two selected objects.
+    void OnUpdateTwoImages(CCmdUI* pCmdUI);
+    // The torn edge switched on and drawn, as one modification step (also the load pass's).
+    void SetTornEdge();
+    // The live colour balance: `image` (a copy of the current image with its identifier)
+    // takes the gammas and the place of the object with its identifier, which it frees.
+    void SetImageColorBalance(CDiagramObject* image, float r, float g, float b);
+    // Geometry (CZeltoViewImageGeometry.cpp).
+    void OnRotateLeft() { RotateCurrentQuarter(-90); }
+    void OnRotateRight() { RotateCurrentQuarter(90); }
+    void RotateCurrentQuarter(int32_t angle);
+    void OnSameWidth() { SetSameExtent(true); }
+    void OnSameHeight() { SetSameExtent(false); }
+    void SetSameExtent(bool width);
+    void OnResampleImage();
+    // The picture drawn at `size` into "name0.ext" beside its file (a fresh numbered name
+    // when that is taken) and loaded again; FALSE, with nothing changed, when it cannot be.
+    BOOL ResampleCurrentImage(CSize size);
+    void OnAddPerspective();
+    void OnTrimImage() { ApplyImageSelection(); }
+    void OnCropImage();
+    // Crops the current picture to the image selection and writes the "_Crop" file.
+    void CropCurrentImage();
+    void OnRectangleSelection() { StartImageSelection(1); }
+    void OnFreehandSelection() { StartImageSelection(2); }
+    void OnEllipseSelection() { StartImageSelection(3); }
+    void StartImageSelection(int32_t shape);
+    // Select All (33210).
+    void OnSelectAll() { SelectAllObjects(); }
+    // The first layer whose name equals `name` without regard to case, else the current one.
+    int32_t GetLayerIndex(const CString& name) const;
+    // The line-style record onto the selected, unlocked objects but connectors, one step;
+    // nothing without a selection or when the current object is a text.
+    void ApplyLineStyleToSelection();
+    LineStyleRecord m_lineStyleRecord;
     // The EAN-13 tables and digits of the last Barcode run.
     EanSymbol m_eanSymbol;
     // After a document has been read: every bitmap image of the page takes its recorded

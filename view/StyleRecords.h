@@ -57,3 +57,24 @@ struct StyleTemplate {
     int32_t nLightGradient = 0;
     int32_t nLightAngle = 45;
 };
+
+// What the line-style command writes onto the selection. A field holding -1 keeps the
+// object's own value where the command says so; a fresh page keeps every object's colour,
+// dash, width and curve-end settings and draws outlines.
+struct LineStyleRecord {
+    BOOL bNoOutline = FALSE;
+    int32_t nDashStyle = -1;
+    int32_t clrLine = -1;          // a COLORREF, or -1
+    float fLineWidth = -1.0f;
+    BYTE byLineAlpha = 255;
+    int32_t nCompoundLine = 0;
+    int32_t nLineCap = 0;
+    int32_t nLineJoin = 0;
+    int32_t nMiterLimit = 5;
+    uint32_t nSecondWidth = 0;     // the second line's width
+    // A curve's two end switches and its six end settings (start and end kind, start width
+    // and height, end width and height).
+    BOOL bStartArrow = FALSE;
+    BOOL bEndArrow = FALSE;
+    int32_t anArrowSettings[6] = {-1, -1, -1, -1, -1, -1};
+};

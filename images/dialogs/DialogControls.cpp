@@ -1,0 +1,51 @@
+#include "images/dialogs/DialogControls.h"
+
+#include "platform/mfc/CSpinButtonCtrl.h"
+
+#include <QBitmap>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace dialog_controls {
+
+QDialogButtonBox* OkCancel(CDialog& dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, [&dialog] { dialog.OnOK(); });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, [&dialog] { dialog.OnCancel(); });
+    return buttons;
+}
+
+SpinEdit MakeSpinEdit(int editId, int spinId, int lower, int upper)
+{
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* edit = Named(new QLineEdit, editId);
+    edit->setFixedWidth(56);
+    auto* spin = Named(new CSpinButtonCtrl, spinId);
+    spin->SetRange(lower, upper);
+    spin->SetBuddy(edit);
+    layout->addWidget(edit);
+    layout->addWidget(spin);
+    layout->addStretch();
+    return {edit, spin, row};
+}
+
+QPushButton* PictureButton(int id, const QImage& picture, QRgb transparent)
+{
+    auto* button = Named(new QPushButton, id);
+    QPixmap pixmap = QPixmap::fromImage(picture);
+    pixmap.setMask(QBitmap::fromImage(picture.createMaskFromColor(transparent, Qt::MaskInColor)));
+    button->setIcon(QIcon(pixmap));
+    button->setIconSize(picture.size());
+    button->setFixedSize(picture.width() + 10, picture.height() + 10);
+    return button;
+}
+
+} // namespace dialog_controls

@@ -1,0 +1,146 @@
+// Quarter turns, Same Width and Height, Add Perspective and Crop on a page.
+#include "ImageCommandsFixture.h"
+
+#include "resources/CommandIds.h"
+#include "shapes/CDrawObject.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ImageGeometry = ImagePage;
+
+CDrawObject* AddShape(CZeltoView& view, const CRect& r, bool selected)
+{
+    auto* s = new CDrawObject(4, 1, 1, 1.0f, 0, RGB(1, 2, 3), FALSE, RGB(4, 5, 6), r.left, r.top, r.right, r.bottom);
+    s->m_bSelected = selected;
+    view.m_objects.AddTail(s);
+    return s;
+}
+
+TEST_F(ImageGeometry, RotateLeftFourTimesOnAMetafileComesRound)
+{
+    CImageObject* image = AddImage();
+    image->m_nImageType = 2;
+    const QImage before = Pixels(*image);
+    for (int32_t expected : {-90, -180, -270, 0}) {
+        Run(IDC_ROTATELEFT);
+        EXPECT_EQ(image->m_nRotation, expected);
+    }
+    EXPECT_EQ(Steps(), 4);
+    EXPECT_EQ(Pixels(*image), before);
+    for (int32_t expected : {90, 180, 270, 0}) {
+        Run(IDC_ROTATERIGHT);
+        EXPECT_EQ(image->m_nRotation, expected);
+    }
+}
+
+TEST_F(ImageGeometry, RotateOnABitmapTurnsThePixelsAndTheBounds)
+{
+    CImageObject* image = AddImage(Quadrants(40, 30));
+    const QImage before = Pixels(*image);
+    Run(IDC_ROTATELEFT);
+    EXPECT_EQ(image->m_nRotation, 0);
+    EXPECT_EQ(image->m_rcBounds, CRect(105, 75, 135, 115)) << "width and height swap about the centre";
+    const QImage turned = Pixels(*image);
+    ASSERT_EQ(turned.size(), QSize(30, 40));
+    // A quarter turn anticlockwise takes the top-right corner to the top-left.
+    EXPECT_EQ(turned.pixel(0, 0), before.pixel(39, 0));
+    EXPECT_TRUE(m_doc->IsModified());
+    m_view->OnUndo();
+    auto* undone = dynamic_cast<CImageObject*>(m_view->m_pCurrent);
+    ASSERT_TRUE(undone);
+    EXPECT_EQ(Pixels(*undone), before);
+}
+
+TEST_F(ImageGeometry, AGroupTurnsAboutItsRectangleCentre)
+{
+    CDrawObject* a = AddShape(*m_view, CRect(0, 0, 40, 20), true);
+    CDrawObject* b = AddShape(*m_view, CRect(60, 40, 100, 80), false);
+    CDrawObject* other = AddShape(*m_view, CRect(200, 200, 220, 220), false);
+    for (CDrawObject* s : {a, b}) {
+        s->m_bGrouped = TRUE;
+        s->m_strGroupId = CString("G1");
+        s->m_rcGroup = CRect(0, 0, 100, 81);
+    }
+    m_view->m_pCurrent = a;
+    Run(IDC_ROTATERIGHT);
+    for (CDrawObject* s : {a, b}) {
+        EXPECT_EQ(s->m_nRotation, 90);
+        EXPECT_EQ(s->m_ptRotateCenter, CPoint(50, 40));
+    }
+    EXPECT_EQ(other->m_nRotation, 0);
+    EXPECT_EQ(LastStep().pBefore.size(), 2u) << "both members in one step";
+    // Only a full turn is folded back: 90 less four quarters is -270.
+    for (int i = 0; i < 4; ++i)
+        Run(IDC_ROTATELEFT);
+    EXPECT_EQ(b->m_nRotation, -270);
+    Run(IDC_ROTATELEFT);
+    EXPECT_EQ(b->m_nRotation, 0);
+}
+
+TEST_F(ImageGeometry, SameWidthAndHeightFollowTheCurrentObject)
+{
+    CDrawObject* current = AddShape(*m_view, CRect(0, 0, 50, 30), true);
+    CDrawObject* selected = AddShape(*m_view, CRect(100, 100, 110, 110), true);
+    CDrawObject* unselected = AddShape(*m_view, CRect(200, 200, 210, 210), false);
+    m_view->m_pCurrent = current;
+    Run(IDC_SAMEWIDTH);
+    EXPECT_EQ(selected->m_rcBounds, CRect(100, 100, 150, 110));
+    Run(IDC_SAMEHEIGHT);
+    EXPECT_EQ(selected->m_rcBounds, CRect(100, 100, 150, 130));
+    EXPECT_EQ(unselected->m_rcBounds, CRect(200, 200, 210, 210));
+    EXPECT_EQ(LastStep().nAction, 1);
+
+    // With only the current object selected the step is recorded empty.
+    selected->m_bSelected = FALSE;
+    const int steps = Steps();
+    Run(IDC_SAMEWIDTH);
+    EXPECT_EQ(Steps(), steps + 1);
+    EXPECT_TRUE(LastStep().pBefore.empty());
+    EXPECT_EQ(current->m_rcBounds, CRect(0, 0, 50, 30));
+}
+
+TEST_F(ImageGeometry, AddPerspectiveStartsThePerspectiveTool)
+{
+    CImageObject* png = AddPng();
+    Run(567);
+    EXPECT_EQ(Steps(), 0) << "a PNG picture takes no perspective";
+    EXPECT_EQ(m_view->m_nToolMode, 0);
+
+    m_view->ClearPage();
+    CImageObject* image = AddImage(Quadrants(40, 30));
+    image->m_rcBounds = CRect(100, 80, 180, 140);   // stretched to twice its size
+    Run(567);
+    EXPECT_EQ(m_view->m_nToolMode, 29);
+    EXPECT_EQ(image->m_nPerspective, 1);
+    EXPECT_TRUE(image->m_bEditPerspective);
+    EXPECT_EQ(image->m_rcBounds, CRect(100, 80, 140, 110)) << "back to the picture's own size";
+    EXPECT_EQ(image->m_ptPerspective[3].X, 140.0f);
+    EXPECT_EQ(image->m_ptPerspective[3].Y, 110.0f);
+    EXPECT_EQ(Steps(), 1);
+    (void)png;
+}
+
+TEST_F(ImageGeometry, CropWritesAFreshFileBesideThePicture)
+{
+    CImageObject* image = AddImage(Quadrants(40, 30));
+    const QString source = m_dir.filePath(QStringLiteral("dog.png"));
+    image->m_strFilePath = CString(source);
+    image->m_strExtension = CString("jpg");
+    // An earlier crop's file is kept.
+    QImage(4, 4, QImage::Format_ARGB32).save(m_dir.filePath(QStringLiteral("dog_Crop.png")));
+    Run(956);
+    EXPECT_EQ(Steps(), 0) << "no selection, no crop";
+    m_view->m_nImageSelectShape = 1;
+    m_view->m_rcImageSel = CRect(100, 80, 120, 95);
+    Run(956);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(image->m_rcBounds, CRect(100, 80, 120, 95));
+    EXPECT_EQ(image->m_strFilePath.ToQString(), m_dir.filePath(QStringLiteral("dog_Crop_1.png")));
+    EXPECT_EQ(QImage(image->m_strFilePath.ToQString()).size(), QSize(20, 15));
+    EXPECT_EQ(QImage(m_dir.filePath(QStringLiteral("dog_Crop.png"))).size(), QSize(4, 4));
+}
+
+} // namespace
