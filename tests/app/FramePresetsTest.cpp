@@ -333,7 +333,7 @@ TEST_F(FramePresetRouting, CommandsWhoseSettersThePageLacksStayDisabled)
 {
     CDrawObject* shape = AddSelectedShape();
     CRibbonBar* ribbon = m_frame->GetRibbon();
-    for (UINT id : {IDC_DIRECTSTYLE, IDC_TEXTFONTNAME, ID_FONTSIZE, IDC_HATCHFILL, IDC_BRUSH})
+    for (UINT id : {IDC_TEXTFONTNAME, ID_FONTSIZE, IDC_HATCHFILL, IDC_BRUSH})
         if (ribbon->HasCommand(id)) {
             EXPECT_FALSE(ribbon->IsCommandEnabled(id)) << id;
         }
@@ -387,6 +387,20 @@ TEST_F(FramePresetRouting, AGradientPresetReachesTheCurrentShape)
     EXPECT_EQ(shape->m_nFillType, 2);
     EXPECT_EQ(shape->m_nGradientAngle, 0);
     EXPECT_TRUE(shape->m_bFilled);
+}
+
+// The page carries out every setter of the quick styles, the line-style record among them: a
+// style of the second family takes the outline off the selection.
+TEST_F(FramePresetRouting, AQuickStyleReachesTheSelection)
+{
+    CDrawObject* shape = AddSelectedShape();
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    ASSERT_TRUE(ribbon->HasCommand(IDC_DIRECTSTYLE));
+    EXPECT_TRUE(ribbon->IsCommandEnabled(IDC_DIRECTSTYLE));
+    ASSERT_TRUE(ribbon->SetGallerySelection(IDC_DIRECTSTYLE, 6));
+    m_frame->OnCommand(IDC_DIRECTSTYLE);
+    EXPECT_TRUE(shape->m_bNoOutline);
+    EXPECT_EQ(shape->m_nFillType, 1);
 }
 
 TEST_F(FramePresetRouting, GalleryChoiceRoutesToTheTargetsAndTestsFollowThePage)
