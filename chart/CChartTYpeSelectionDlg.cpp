@@ -74,11 +74,13 @@ void CChartTYpeSelectionDlg::LoadFrom(const CGraphObject& chart)
     m_nSeries = chart.m_nSeries;
     m_nSegments = chart.m_nCategories;
     m_nFillType = chart.m_nBackgroundFill;
-    m_nMaxSegments = std::clamp(chart.m_nCategories, int32_t(kMaxSegments), CGraphObject::kMaxCategories);
 }
 
 BOOL CChartTYpeSelectionDlg::OnInitDialog()
 {
+    // A chart (or a table handed to Create Chart) with more categories than the list offers may
+    // keep them; no chart holds more than its most.
+    m_nMaxSegments = std::clamp(m_nSegments, int32_t(kMaxSegments), CGraphObject::kMaxCategories);
     FillTypeList();
     {
         // Selecting the stored row is no user's choice: the type stays as handed in.

@@ -23,8 +23,7 @@ public:
     explicit CChartTYpeSelectionDlg(QWidget* parent = nullptr);
     ~CChartTYpeSelectionDlg() override;
 
-    // The chart's type, counts and fill, as the Style command hands them in. A chart with more
-    // categories than the list offers may keep them.
+    // The chart's type, counts and fill, as the Style command hands them in.
     void LoadFrom(const CGraphObject& chart);
 
     BOOL OnInitDialog() override;
@@ -51,7 +50,8 @@ public:
     int32_t m_nSegments = 4;
     int32_t m_nChartType = 0;
     int32_t m_nFillType = 1;   // 1 solid, 2 linear gradient, 0 transparent
-    // The most segments OK accepts: the list's 100, or the chart's own count when larger.
+    // The most segments OK accepts: the list's 100, or the count the dialog opened with when
+    // larger (set when it opens).
     int32_t m_nMaxSegments = kMaxSegments;
 
 protected:
