@@ -10,6 +10,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace dialog_controls {
 
 QDialogButtonBox* OkCancel(CDialog& dialog)
@@ -31,6 +34,8 @@ SpinEdit MakeSpinEdit(int editId, int spinId, int lower, int upper)
     auto* spin = Named(new CSpinButtonCtrl, spinId);
     spin->SetRange(lower, upper);
     spin->SetBuddy(edit);
+    // Each step's handler copies the position into its member and refreshes the edits.
+    spin->SetAutoBuddyInt(false);
     layout->addWidget(edit);
     layout->addWidget(spin);
     layout->addStretch();
@@ -46,6 +51,21 @@ QPushButton* PictureButton(int id, const QImage& picture, QRgb transparent)
     button->setIconSize(picture.size());
     button->setFixedSize(picture.width() + 10, picture.height() + 10);
     return button;
+}
+
+int LeadingInt(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype end = 0;
+    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
+        ++end;
+    while (end < t.size() && t[end].isDigit())
+        ++end;
+    bool ok = false;
+    const long long value = t.left(end).toLongLong(&ok);
+    if (!ok)
+        return 0;
+    return int(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
 }
 
 } // namespace dialog_controls

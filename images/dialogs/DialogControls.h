@@ -24,6 +24,8 @@ struct SpinEdit {
 SpinEdit MakeSpinEdit(int editId, int spinId, int lower, int upper);
 // A push button named `id` that shows `picture`, `transparent` pixels left out.
 QPushButton* PictureButton(int id, const QImage& picture, QRgb transparent = 0xFF00FF00);
+// The number a text begins with, as the run-time library reads it; 0 without one.
+int LeadingInt(const QString& text);
 // A widget named by its control id.
 template <class W>
 W* Named(W* widget, int id)
