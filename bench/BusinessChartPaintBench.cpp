@@ -7,6 +7,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchPageView.h"
 #include "bench/BenchRatio.h"
+#include "bench/BenchTables.h"
 #include "platform/gdi/CDC.h"
 
 #include <QFont>
@@ -21,28 +22,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<CTableObject> Placed(int32_t kind, int x, int y)
-{
-    auto t = std::make_unique<CTableObject>();
-    t->m_rcBounds = CRect(x, y, x + 90, y + 45);
-    t->m_nTableKind = kind;
-    t->SetDefaultSize();
-    t->m_bNoTitle = TRUE;
-    t->ApplyDesign(kind);
-    t->CreateEmptyCells();
-    return t;
-}
-
-void PaintTables(const std::vector<std::unique_ptr<CTableObject>>& tables, QImage& screen)
-{
-    screen.fill(0xFFFFFFFF);
-    CDC dc;
-    dc.AttachImage(&screen);
-    for (const auto& t : tables)
-        t->Draw(&dc);
-    dc.EndPainting();
-}
 
 QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 
@@ -73,7 +52,7 @@ void BM_PhotoCardsOverQPainter(benchmark::State& state)
     const QString path = WritePhoto(dir);
     std::vector<std::unique_ptr<CTableObject>> cards;
     for (int i = 0; i < 40; ++i) {
-        auto t = Placed(904, 10 + (i % 5) * 200, 10 + (i / 5) * 80);
+        auto t = PlacedTemplate(904, 10 + (i % 5) * 200, 10 + (i / 5) * 80);
         CopyToFixed(t->CellAt(0, 0)->szText, path);
         cards.push_back(std::move(t));
     }
@@ -111,7 +90,7 @@ void BM_BranchLevelOverQPainter(benchmark::State& state)
     BenchPageView view;
     constexpr int kItems = 1000;
     std::vector<std::unique_ptr<CTableObject>> tables;
-    auto t = Placed(918, 10, 10);
+    auto t = PlacedTemplate(918, 10, 10);
     t->m_rcBounds = CRect(10, 10, 10 + 3000, 10 + 200);
     t->ResizeArrays(kItems, 1);
     t->m_pRows[0].fHeight = 40.0f;
@@ -149,7 +128,7 @@ void BM_MarketingCurveOverQPainter(benchmark::State& state)
 {
     BenchPageView view;
     std::vector<std::unique_ptr<CTableObject>> tables;
-    tables.push_back(Placed(877, 10, 10));
+    tables.push_back(PlacedTemplate(877, 10, 10));
     const CTableObject& curve = *tables[0];
     QImage ours(320, 180, QImage::Format_ARGB32_Premultiplied);
     QImage qt(320, 180, QImage::Format_ARGB32_Premultiplied);

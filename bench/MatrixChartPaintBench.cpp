@@ -7,6 +7,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchPageView.h"
 #include "bench/BenchRatio.h"
+#include "bench/BenchTables.h"
 #include "platform/gdi/CDC.h"
 
 #include <QGuiApplication>
@@ -27,27 +28,9 @@ std::vector<std::unique_ptr<CTableObject>> Sheet(int32_t kind)
 {
     std::vector<std::unique_ptr<CTableObject>> tables;
     for (int i = 0; i < kObjects; ++i) {
-        auto t = std::make_unique<CTableObject>();
-        const int x = 10 + (i % kSheetColumns) * 320, y = 10 + (i / kSheetColumns) * 180;
-        t->m_rcBounds = CRect(x, y, x + 90, y + 45);
-        t->m_nTableKind = kind;
-        t->SetDefaultSize();
-        t->m_bNoTitle = TRUE;
-        t->ApplyDesign(kind);
-        t->CreateEmptyCells();
-        tables.push_back(std::move(t));
+        tables.push_back(PlacedTemplate(kind, 10 + (i % kSheetColumns) * 320, 10 + (i / kSheetColumns) * 180));
     }
     return tables;
-}
-
-void PaintTables(const std::vector<std::unique_ptr<CTableObject>>& tables, QImage& screen)
-{
-    screen.fill(0xFFFFFFFF);
-    CDC dc;
-    dc.AttachImage(&screen);
-    for (const auto& t : tables)
-        t->Draw(&dc);
-    dc.EndPainting();
 }
 
 // The nineteen rings of a shaded edge, each 1 narrower and a little darker.

@@ -15,6 +15,7 @@
 class CGraphObject;
 namespace Gdiplus {
 class Brush;
+class GraphicsPath;
 class Pen;
 }
 
@@ -70,6 +71,19 @@ public:
     // Whether a table of these counts may be imported.
     static BOOL FitsImportLimits(int64_t rows, int64_t columns);
 
+    // Bounds-checked reads for painters (CTableObjectCells.cpp): an index outside the
+    // arrays, negatives included, reads the blank record (empty text, white fill), an empty
+    // name and a size of 0, so a count from a file never leads a painter past its arrays.
+    const TableCellRecord& CellOrBlank(int64_t index) const;
+    const TableCellRecord& CellOrBlank(int64_t row, int64_t column) const;
+    QString CellTextAt(int64_t index) const;
+    float RowHeightAt(int64_t row) const;
+    float ColumnWidthAt(int64_t column) const;
+    QString RowNameAt(int64_t row) const;
+    QString ColumnNameAt(int64_t column) const;
+    // The writable row record, null outside the array.
+    TableRowRecord* RowAt(int64_t row);
+
     // Presets (CTableObjectPresets.cpp).
     // Stores the kind and applies the preset of its range: colours, flags, line styles and,
     // for many kinds, the row and column counts (arrays that exist follow the counts).
@@ -121,10 +135,9 @@ public:
     void DrawColumnHeadings(Gdiplus::Graphics* pGraphics);
     void DrawRowHeadings(Gdiplus::Graphics* pGraphics);
     void DrawCellTexts(Gdiplus::Graphics* pGraphics);
-    // The texts of the flowchart kinds; the form table's every cell (fill, symbol or text) in
-    // its cell rectangle.
+    // Every cell (fill, symbol or text) in its grid rectangle: the texts of the flowchart
+    // kinds and of the form table (table/templates/diagrams/FlowchartTexts.cpp).
     void DrawFlowchartText(Gdiplus::Graphics* pGraphics);
-    void DrawFormTableTexts(Gdiplus::Graphics* pGraphics);
     // Whether the texts of a data column (bColumn) or data row may be summed: digits and
     // points only, empty texts included.
     BOOL IsNumericLine(int32_t nIndex, BOOL bColumn) const;
@@ -214,6 +227,28 @@ public:
     // names and the cells, read as numbers, into its values; rows and columns past either
     // side's counts are left out.
     void UpdateLinkedChart();
+
+    // Diagram templates (table/templates/diagrams/). The shape pass builds the kind's outline
+    // through the builder its kind map names, paints shadow, fill, the family's extra strokes
+    // and the outline stroke; the text pass centres cell 0 and calls the family's text pass.
+    // A family plugs in by declaring its members here (one block per family) and naming them
+    // in its rows of DiagramKindMaps.cpp.
+    void DrawDiagramShape(Gdiplus::Graphics* pGraphics, const Gdiplus::Brush* pBrush);
+    void DrawDiagramText(Gdiplus::Graphics* pGraphics);
+    // Whether "Insert Row" and "Add Row" may add rows to a table of this kind: 1 or 0.
+    BOOL CanInsertRow() const;
+    // Flowchart, SDL, data-flow and audit symbols, kinds 37..110 and 261..290
+    // (FlowchartFrames.cpp); the grid text renderer they share with the form table
+    // (FlowchartTexts.cpp, declared with the grid texts above).
+    void BuildFlowchartPath(Gdiplus::GraphicsPath* pPath);
+    // BPMN activities, shapes, events and gateways, kinds 111..258 (BPMNFrames.cpp,
+    // BPMNMarkers.cpp, BPMNTexts.cpp).
+    void BuildBPMNPath(Gdiplus::GraphicsPath* pPath);
+    void DrawBPMNMarkers(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pOutline, Gdiplus::Pen* pPen);
+    void DrawBPMNText(Gdiplus::Graphics* pGraphics);
+    // QFD symbols, kinds 996..1020: one glyph outline each (QFDSymbols.cpp).
+    void DrawQFDSymbol(Gdiplus::Graphics* pGraphics);
+    void BuildQFDSymbolPath(Gdiplus::GraphicsPath* pPath);
 
     // The table's own clipboard of whole rows or columns (CTableObjectClipboard.cpp).
     // Whether whole rows (1) or whole columns (2) are selected.
@@ -316,6 +351,10 @@ public:
     TableCellRecord m_editCell;
     TableCellRecord* m_pEditPiece = nullptr;
     CRect m_rcEditPiece;
+    // Not stored: while a diagram shape pass builds its outline, the areas of scan-filled
+    // figures too tall to build stroke by stroke; the pass fills them in the line colour after
+    // the outline stroke. Null outside the pass.
+    Gdiplus::GraphicsPath* m_pSolidInk = nullptr;
     // Not stored: the resolved photo path the picture in `m_hCacheBitmap` was decoded from.
     QString m_strPhotoCachePath;
 

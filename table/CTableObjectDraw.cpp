@@ -54,9 +54,10 @@ constexpr ShadowOffset kShadowOffsets[] = {{0, 0}, {-3, -3}, {3, 3}, {3, -3}, {-
 
 ShadowOffset ShadowOffsetOf(int32_t dir) { return dir >= 1 && dir <= 4 ? kShadowOffsets[dir] : kShadowOffsets[0]; }
 
-// The drawer of the grid designs, the form table and the business charts; other template kinds
-// draw through their family drawers, which other parts of the table add.
-enum class KindDrawer { GridDesign, FormTable, MarketingChart, ChartShape, Template };
+// The drawer of the grid designs, the form table, the business charts and the QFD symbols;
+// the mock-up, project, calendar and chemistry kinds draw through painters of their own, and
+// every other kind through the diagram templates' shape and text passes.
+enum class KindDrawer { GridDesign, FormTable, MarketingChart, ChartShape, QFDSymbol, OtherTemplate, Diagram };
 
 struct KindRange {
     int32_t first;
@@ -69,6 +70,8 @@ static constexpr KindRange kKindDrawers[] = {
     {753, 920, KindDrawer::MarketingChart},
     {752, 752, KindDrawer::FormTable},
     {924, 980, KindDrawer::ChartShape},
+    {996, 1020, KindDrawer::QFDSymbol},
+    {1031, 1346, KindDrawer::OtherTemplate},
 };
 
 KindDrawer DrawerOfKind(int32_t kind)
@@ -76,7 +79,7 @@ KindDrawer DrawerOfKind(int32_t kind)
     for (const KindRange& r : kKindDrawers)
         if (InRange(kind, r.first, r.last))
             return r.drawer;
-    return KindDrawer::Template;
+    return KindDrawer::Diagram;
 }
 
 void StripeFill(Graphics* g, const RectF& r, COLORREF color, BOOL gradient)
@@ -205,8 +208,15 @@ void CTableObject::DrawByKind(Graphics* pGraphics, const Gdiplus::Pen* pPen, con
     case KindDrawer::ChartShape:
         DrawChartShape(pGraphics);
         break;
-    case KindDrawer::Template:
-        // The template families' drawers are not part of this build: nothing is painted.
+    case KindDrawer::QFDSymbol:
+        DrawQFDSymbol(pGraphics);
+        break;
+    case KindDrawer::OtherTemplate:
+        // The mock-up, project, calendar and chemistry painters are not part of this build.
+        break;
+    case KindDrawer::Diagram:
+        DrawDiagramShape(pGraphics, pBackground);
+        DrawDiagramText(pGraphics);
         break;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/FloatToInt.h"
 #include "core/GeometryHelpers.h"
 #include "table/CTableObject.h"
+#include "table/TableCellFormat.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
@@ -42,26 +43,6 @@ int32_t StyleOf(int32_t code) { return code >= 1 && code <= 3 ? code : Gdiplus::
 int32_t FaceStyle(BOOL bold, BOOL italic)
 {
     return (bold ? Gdiplus::FontStyleBold : 0) | (italic ? Gdiplus::FontStyleItalic : 0);
-}
-
-Gdiplus::StringAlignment Horizontal(int32_t code)
-{
-    return code == 0 ? Gdiplus::StringAlignmentNear : code == 1 ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentFar;
-}
-
-Gdiplus::StringAlignment Vertical(int32_t code)
-{
-    return code == 0 ? Gdiplus::StringAlignmentNear : code == 2 ? Gdiplus::StringAlignmentFar : Gdiplus::StringAlignmentCenter;
-}
-
-QString SymbolFace(int32_t code)
-{
-    switch (code) {
-    case 1: return QStringLiteral("Webdings");
-    case 2: return QStringLiteral("Wingdings");
-    case 3: return QStringLiteral("Wingdings 2");
-    default: return QStringLiteral("Wingdings 3");
-    }
 }
 
 void Text(Graphics* g, const QString& s, const Gdiplus::Font* font, const RectF& r, const Gdiplus::StringFormat& f,
@@ -177,7 +158,7 @@ void CTableObject::DrawColumnHeadings(Graphics* g)
     for (int32_t e = 0; e <= last; ++e) {
         const TableColumnRecord& rec = m_pColumns[e];
         const float w = m_pColumns[e + hc].fWidth;
-        format.SetAlignment(Horizontal(rec.nAlign));
+        format.SetAlignment(TableTextAlignment(rec.nAlign));
         format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
         if (m_bTotalColumn && e == last) {
             Text(g, QStringLiteral("Total"), fonts.Get(face, size, StyleOf(rec.nHeadingStyle)), RectF(X + W - w, Y, w, h0),
@@ -217,7 +198,7 @@ void CTableObject::DrawRowHeadings(Graphics* g)
     const float size = float(m_nRowHeadingFontSize);
     const Gdiplus::Font* defaultFont = fonts.Get(face, size, FaceStyle(m_bRowHeadingBold, m_bRowHeadingItalic));
     Gdiplus::StringFormat format;
-    format.SetAlignment(Horizontal(m_nTextAlign));
+    format.SetAlignment(TableTextAlignment(m_nTextAlign));
     format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
     const int32_t hr = m_bNoColumnHeadings ? 0 : 1;
     const float w0 = m_pColumns[0].fWidth;
@@ -284,8 +265,8 @@ void DrawTotalColumn(CTableObject& table, Graphics* g, PassFonts& fonts, const G
         const float h = table.m_pRows[i].fHeight;
         const int32_t k = i - hr;
         const TableCellRecord& c = *table.CellAt(k, gcol);
-        format.SetAlignment(Horizontal(c.bOwnAlign ? c.nAlign : table.m_pColumns[gcol].nAlign));
-        format.SetLineAlignment(Vertical(c.nVAlign));
+        format.SetAlignment(TableTextAlignment(c.bOwnAlign ? c.nAlign : table.m_pColumns[gcol].nAlign));
+        format.SetLineAlignment(TableLineAlignment(c.nVAlign));
         if (table.IsNumericLine(k, FALSE)) {
             double sum = 0.0;
             for (int32_t l = 0; l < gcol; ++l)
@@ -305,8 +286,8 @@ void DrawTotalColumn(CTableObject& table, Graphics* g, PassFonts& fonts, const G
     const float hl = table.m_pRows[table.m_nRows - 1].fHeight;
     const RectF r(X + W - wt, Y + H - hl, wt, hl);
     const TableCellRecord& corner = *table.CellAt(table.m_nRows - 1 - hr, gcol);
-    format.SetAlignment(Horizontal(corner.bOwnAlign ? corner.nAlign : table.m_pColumns[gcol].nAlign));
-    format.SetLineAlignment(Vertical(corner.nVAlign));
+    format.SetAlignment(TableTextAlignment(corner.bOwnAlign ? corner.nAlign : table.m_pColumns[gcol].nAlign));
+    format.SetLineAlignment(TableLineAlignment(corner.nVAlign));
     if (corner.bFill)
         FillCell(g, r, corner.clrFill, pen);
     Text(g, CTableObject::FormatTotal(grand), font, r, format, table.m_clrCellText);
@@ -341,7 +322,7 @@ void DrawCell(Graphics* g, CellPass& pass, const TableCellRecord& c, const RectF
         FillCell(g, r, c.clrFill, pass.pen);
     if (c.bSymbol && c.nSymbolFont != 0) {
         const QString symbol = QString(QChar(char16_t(c.nCharCode & 0xFFFF)));
-        Text(g, symbol, pass.fonts.Get(SymbolFace(c.nSymbolFont), pass.size + float(c.nSymbolSize), 0), r, format, c.clrText);
+        Text(g, symbol, pass.fonts.Get(TableSymbolFace(c.nSymbolFont), pass.size + float(c.nSymbolSize), 0), r, format, c.clrText);
     } else if (c.nStyle == 0 && c.clrText == 0 && !c.bUnderline && c.nSymbolSize == 0) {
         Text(g, FixedText(c.szText), pass.defaultFont, r, format, pass.defaultColor);
     } else {
@@ -375,8 +356,8 @@ void CTableObject::DrawCellTexts(Graphics* g)
         for (int32_t i = hr; i < m_nRows; ++i) {
             const float h = m_pRows[i].fHeight;
             const TableCellRecord& c = *CellAt(i - hr, l);
-            format.SetAlignment(Horizontal(c.bOwnAlign ? c.nAlign : m_pColumns[l].nAlign));
-            format.SetLineAlignment(Vertical(c.nVAlign));
+            format.SetAlignment(TableTextAlignment(c.bOwnAlign ? c.nAlign : m_pColumns[l].nAlign));
+            format.SetLineAlignment(TableLineAlignment(c.nVAlign));
             if (i == m_nRows - 1 && numericColumn) {
                 double sum = 0.0;
                 for (int32_t k = 0; k <= m_nRows - 2 - hr; ++k)
@@ -395,40 +376,4 @@ void CTableObject::DrawCellTexts(Graphics* g)
     }
     if (m_bTotalColumn)
         DrawTotalColumn(*this, g, pass.fonts, pass.pen);
-}
-
-void CTableObject::DrawFlowchartText(Graphics* g)
-{
-    if (m_nTableKind == 752)
-        DrawFormTableTexts(g);
-}
-
-void CTableObject::DrawFormTableTexts(Graphics* g)
-{
-    if (!HasArrays())
-        return;
-    CellPass pass(*this);
-    Gdiplus::StringFormat format;
-    // Long forms are painted a screenful at a time: rows and columns wholly outside what the
-    // graphics shows are passed over.
-    // Filled cells are outlined: their pen reaches past the cell by half its width.
-    const RectF visible = VisibleWorldArea(*g, std::abs(float(m_nHorzLineWidth)));
-    float y = m_fGridY;
-    for (int32_t r = 0; r < m_nRows && y <= visible.GetBottom(); ++r) {
-        const float h = m_pRows[r].fHeight;
-        if (y + h >= visible.Y) {
-            float x = m_fGridX;
-            for (int32_t c = 0; c < m_nColumns && x <= visible.GetRight(); ++c) {
-                const float w = m_pColumns[c].fWidth;
-                if (x + w >= visible.X) {
-                    const TableCellRecord& cell = *CellAt(r, c);
-                    format.SetAlignment(Horizontal(cell.bOwnAlign ? cell.nAlign : m_pColumns[c].nAlign));
-                    format.SetLineAlignment(Vertical(cell.nVAlign));
-                    DrawCell(g, pass, cell, RectF(x, y, w, h), format);
-                }
-                x += w;
-            }
-        }
-        y += h;
-    }
 }

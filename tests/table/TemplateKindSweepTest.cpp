@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -63,4 +64,92 @@ TEST(TemplateKindSweep, StoredValuesCannotHangAPaint)
         t->m_nTemplateStyle = 1;
         ExpectBoundedPaint(*t, 10000, "huge");
     }
+}
+
+namespace {
+
+// Whether a paint put anything on the page: a call with points, or a text.
+bool PaintsSomething(const Gdiplus::GraphicsRecorder& recorder)
+{
+    for (const Gdiplus::GraphicsCall& call : recorder.Calls())
+        if ((call.name != "SetClip" && !call.points.empty()) || (call.name == "DrawString" && !call.text.isEmpty()))
+            return true;
+    return false;
+}
+
+// The template kinds that show nothing as the pane places them (empty texts, default size):
+// the gaps of every family, and the families whose painters are still to come. A family that
+// lands takes its kinds out of this list.
+struct KindSpan {
+    int32_t first, last;
+};
+constexpr KindSpan kPaintsNothing[] = {
+    {87, 90},     {107, 110},   {141, 145},   {169, 170},  {224, 250},  {259, 260},
+    // EPC, FTA and TQM (297 paints its body rectangle over any outline); mind maps; value
+    // stream maps; database diagrams; UML; SysML.
+    {291, 296},   {298, 751},
+    // Business-chart kinds whose drawers are still to come, and the map gaps.
+    {753, 782},   {803, 812},   {833, 875},   {879, 902},  {921, 923},
+    // Chart shapes (924 follows kind 801), decision trees, the kinds between, and the mock-up,
+    // project, calendar and chemistry templates.
+    {925, 995},   {1021, 1346},
+};
+
+bool ListedAsPaintingNothing(int32_t kind)
+{
+    for (const KindSpan& s : kPaintsNothing)
+        if (kind >= s.first && kind <= s.last)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(TemplateKindSweep, EveryTemplateKindAtItsSizeAndAtTheExtremes)
+{
+    // Each template kind at its pane size, 1 x 1, with no width or no height, and 10^4 wide or
+    // high, with no rows or with one cell: no fault, a bounded number of figures, finite points.
+    const auto frames = [](const CRect& placed) {
+        const int w = placed.Width(), h = placed.Height();
+        return std::vector<CRect>{placed,         CRect(0, 0, 1, 1), CRect(0, 0, 0, h),
+                                  CRect(0, 0, w, 0), CRect(0, 0, 10000, h), CRect(0, 0, w, 10000)};
+    };
+    for (int32_t kind = 37; kind <= 1346; ++kind) {
+        if (kind == 752)
+            continue;
+        const CRect placed = charts::Placed(kind)->m_rcBounds;
+        for (const CRect& frame : frames(placed))
+            for (int32_t rows : {0, 1}) {
+                auto t = charts::Placed(kind);
+                t->ResizeArrays(1, 1);
+                t->m_nRows = rows;
+                t->m_pRows[0].fHeight = 20.0f;
+                t->m_rcBounds = frame;
+                CopyToFixed(t->m_pCells[0].szText, QStringLiteral("Text"));
+                ExpectBoundedPaint(*t, 20000, "extremes");
+                // Scan-filled symbols build one stroke per unit only up to their limit.
+                size_t points = 0;
+                const auto painted = charts::Record(*t);
+                for (const Gdiplus::GraphicsCall& call : painted->recorder.Calls())
+                    points += call.points.size();
+                EXPECT_LT(points, 40000u) << "kind " << kind << " at " << frame.Width() << " x " << frame.Height();
+            }
+    }
+}
+
+TEST(TemplateKindSweep, KindsThatPaintNothingAsPlaced)
+{
+    std::vector<int32_t> unexpected;
+    for (int32_t kind = 37; kind <= 1346; ++kind) {
+        if (kind == 752)
+            continue;
+        auto t = charts::Placed(kind);
+        auto painted = charts::Record(*t);
+        if (PaintsSomething(painted->recorder) == ListedAsPaintingNothing(kind))
+            unexpected.push_back(kind);
+    }
+    QStringList kinds;
+    for (int32_t kind : unexpected)
+        kinds << QString::number(kind);
+    EXPECT_TRUE(unexpected.empty()) << "kinds against the list: " << kinds.join(QStringLiteral(", ")).toStdString();
 }

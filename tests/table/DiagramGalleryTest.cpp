@@ -1,0 +1,178 @@
+// Every flowchart, SDL, data-flow, audit, BPMN and QFD kind placed from its pane at its
+// default size and painted through the table's Draw on white paper, probed where the worked
+// layouts put line, fill, shadow or nothing. Set ZELTO_GALLERY_PNG to a file name to get the
+// sheet.
+#include "tests/table/ChartFixture.h"
+
+#include "platform/gdi/CDC.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kMargin = 12;
+constexpr QRgb kPaper = 0xFFFFFFFF;
+
+struct Painted {
+    int32_t kind;
+    QImage image;
+};
+
+// The table painted by its own Draw on a white device, the object at (kMargin, kMargin).
+QImage PaintThroughDraw(CTableObject& t)
+{
+    QImage image(t.m_rcBounds.right + 2 * kMargin, t.m_rcBounds.bottom + 3 * kMargin, QImage::Format_ARGB32_Premultiplied);
+    image.fill(kPaper);
+    CDC dc;
+    dc.AttachImage(&image);
+    t.Draw(&dc);
+    dc.EndPainting();
+    return image;
+}
+
+// The pixel whose centre is nearest to (x, y) in the object's units: pixel centres sit on whole
+// coordinates.
+QRgb At(const QImage& image, float x, float y)
+{
+    return image.pixel(kMargin + int(std::lround(x)), kMargin + int(std::lround(y)));
+}
+
+// Colours equal but for the smoothing of an edge nearby.
+bool Near(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 24 && std::abs(qGreen(a) - qGreen(b)) <= 24 && std::abs(qBlue(a) - qBlue(b)) <= 24;
+}
+
+bool HasInk(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kPaper)
+                return true;
+    return false;
+}
+
+std::vector<int32_t> GalleryKinds()
+{
+    std::vector<int32_t> kinds;
+    for (int32_t k = 37; k <= 290; ++k)
+        kinds.push_back(k);
+    for (int32_t k = 996; k <= 1020; ++k)
+        kinds.push_back(k);
+    return kinds;
+}
+
+// Kinds of these families that show nothing as placed: no frame, and no text in an empty cell.
+bool PaintsNothing(int32_t kind)
+{
+    return (kind >= 87 && kind <= 90) || (kind >= 107 && kind <= 110) || (kind >= 141 && kind <= 145) ||
+           kind == 169 || kind == 170 || (kind >= 224 && kind <= 250) || kind == 259 || kind == 260;
+}
+
+// Sheets of `perSheet` cells, `columns` across, each cell labelled with its kind.
+void WriteSheets(const std::vector<Painted>& cells, int columns, int perSheet)
+{
+    const char* file = std::getenv("ZELTO_GALLERY_PNG");
+    if (!file || cells.empty())
+        return;
+    constexpr int w = 262, h = 232, label = 14;
+    const QFileInfo info(QString::fromLocal8Bit(file));
+    for (size_t first = 0; first < cells.size(); first += size_t(perSheet)) {
+        const size_t count = std::min(cells.size() - first, size_t(perSheet));
+        const int rows = int((count + size_t(columns) - 1) / size_t(columns));
+        QImage sheet(columns * w, rows * (h + label), QImage::Format_ARGB32);
+        sheet.fill(0xFFE0E0E0);
+        QPainter painter(&sheet);
+        for (size_t i = 0; i < count; ++i) {
+            const Painted& c = cells[first + i];
+            const QPoint at(int(i % size_t(columns)) * w, int(i / size_t(columns)) * (h + label));
+            painter.drawText(at + QPoint(2, label - 3), QString::number(c.kind));
+            painter.drawImage(at + QPoint(0, label), c.image, QRect(0, 0, w - 2, h - 2));
+        }
+        painter.end();
+        sheet.save(info.path() + QLatin1Char('/') + info.completeBaseName() +
+                   QStringLiteral("-diagrams-%1.").arg(first / size_t(perSheet) + 1) + info.suffix());
+    }
+}
+
+} // namespace
+
+TEST(DiagramGallery, EveryKindAtItsPaneSize)
+{
+    std::vector<Painted> cells;
+    for (int32_t kind : GalleryKinds()) {
+        auto t = charts::Placed(kind, kMargin, kMargin);
+        CopyToFixed(t->CellAt(0, 0)->szText, QString());
+        cells.push_back({kind, PaintThroughDraw(*t)});
+        EXPECT_NE(HasInk(cells.back().image), PaintsNothing(kind)) << kind;
+    }
+    WriteSheets(cells, 8, 40);
+}
+
+TEST(DiagramGallery, WorkedPointsOfThePaintedSymbols)
+{
+    const auto painted = [](int32_t kind, CRect frame, bool shadow) {
+        auto t = charts::Placed(kind, kMargin, kMargin);
+        if (!frame.IsRectEmpty())
+            t->m_rcBounds = CRect(kMargin, kMargin, kMargin + frame.Width(), kMargin + frame.Height());
+        t->m_nEffect = shadow ? 1 : 0;
+        t->m_clrShadow = RGB(0, 0, 255);
+        t->m_nFillType = 0;
+        t->m_clrFill = RGB(255, 255, 0);
+        t->m_clrLine = RGB(255, 0, 0);
+        t->m_nLineWidth = 1;
+        return PaintThroughDraw(*t);
+    };
+    constexpr QRgb kShadow = 0xFF0000FF, kFill = 0xFFFFFF00, kLine = 0xFFFF0000;
+    const struct {
+        int32_t kind;
+        CRect frame; // empty: the default size
+        bool shadow;
+        float x, y;
+        QRgb expected;
+        const char* what;
+    } cases[] = {
+        // The event circle at 34 x 34 with its shadow circle moved (3, 3): the rim right and
+        // below shows the shadow, the circle covers the rest.
+        {171, {}, true, 36.0f, 20.0f, kShadow, "shadow rim right of the circle"},
+        {171, {}, true, 20.0f, 36.0f, kShadow, "shadow rim below the circle"},
+        {171, {}, true, 17.0f, 17.0f, kFill, "the circle covers the shadow"},
+        {171, {}, false, 36.0f, 20.0f, kPaper, "no shadow without an effect"},
+        // Timer faces: radius R - 6 = 11 for 180 (circle radius 17), 8 for 181 (its box inset
+        // by 3), centred at (17, 17); left of the centre, between face and circle, is fill.
+        {180, {}, false, 6.0f, 17.0f, kLine, "180's face 6 in"},
+        {180, {}, false, 3.0f, 17.0f, kFill, "between 180's face and circle"},
+        {180, {}, false, 11.0f, 17.0f, kFill, "inside 180's face"},
+        {181, {}, false, 9.0f, 17.0f, kLine, "181's face 9 in"},
+        {181, {}, false, 6.0f, 17.0f, kFill, "between 181's face and ring"},
+        {181, {}, false, 13.0f, 17.0f, kFill, "inside 181's face"},
+        // The connector circle of a wide body sits at its left end with diameter H.
+        {42, CRect(0, 0, 120, 40), false, 20.0f, 20.0f, kFill, "connector circle at the left"},
+        {42, CRect(0, 0, 120, 40), false, 80.0f, 20.0f, kPaper, "nothing right of the circle"},
+        {42, CRect(0, 0, 40, 120), false, 20.0f, 20.0f, kFill, "a tall one's circle at the top"},
+        {42, CRect(0, 0, 40, 120), false, 20.0f, 80.0f, kPaper, "nothing below it"},
+        // "Check" (286) is shaded solid in the line colour; so is the nested-diamond one (284).
+        {286, {}, false, 20.0f, 20.0f, kLine, "286 shaded solid"},
+        {284, {}, false, 20.0f, 20.0f, kLine, "284 shaded solid"},
+        {284, {}, false, 3.0f, 3.0f, kPaper, "outside 284's diamond"},
+        // A gateway's diamond: its corner stays paper.
+        {251, {}, false, 3.0f, 3.0f, kPaper, "outside the gateway"},
+        {251, {}, false, 17.0f, 8.0f, kFill, "inside the gateway"},
+        // The solid markers of 252 (parallel) fill their middle in the line colour.
+        {252, {}, false, 17.0f, 17.0f, kLine, "solid parallel marker"},
+        {258, {}, false, 17.0f, 17.0f, kFill, "the outlined one keeps the fill"},
+    };
+    for (const auto& c : cases) {
+        const QImage image = painted(c.kind, c.frame, c.shadow);
+        EXPECT_TRUE(Near(At(image, c.x, c.y), c.expected))
+            << c.what << ": kind " << c.kind << std::hex << " got " << At(image, c.x, c.y);
+    }
+}
