@@ -1,6 +1,7 @@
 #include "app/CPagePresetTargets.h"
 
 #include "core/CDiagramObject.h"
+#include "editing/FillCommands.h"
 #include "view/CZeltoView.h"
 
 namespace {
@@ -10,7 +11,7 @@ constexpr uint32_t kPageSetters = S::SelectionShadow | S::CastShadow | S::BevelS
                                   S::ExtrudeEffect | S::Fancy3DEffect | S::SelectionFillColor |
                                   S::SelectionLineColor | S::SelectionLineWidth | S::SelectionLineStyle |
                                   S::SelectionShadowColor | S::SelectionGradientFill | S::StyleTemplate |
-                                  S::LineStyleTemplate;
+                                  S::LineStyleTemplate | S::HatchFill | S::TextureFill;
 }
 
 bool CPagePresetTargets::Supports(uint32_t setters) const
@@ -145,4 +146,16 @@ void CPagePresetTargets::ApplyLineStyleToSelection()
 {
     if (m_pPage)
         m_pPage->ApplyLineStyleToSelection();
+}
+
+void CPagePresetTargets::ApplyHatchFill(int32_t pattern, int32_t tileWidth, int32_t tileHeight)
+{
+    if (m_pPage)
+        ::ApplyHatchFill(pattern, tileWidth, tileHeight);
+}
+
+void CPagePresetTargets::ApplyTextureFill(const CString& path)
+{
+    if (m_pPage)
+        ::ApplyTextureFill(path);
 }

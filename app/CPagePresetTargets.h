@@ -39,8 +39,8 @@ public:
     void SetSelectionShadowColor(COLORREF color) override;
     void SetLineTemplateNoOutline(BOOL noOutline) override;
     void ApplyLineStyleToSelection() override;
-    void ApplyHatchFill(int32_t, int32_t, int32_t) override {}
-    void ApplyTextureFill(const CString&) override {}
+    void ApplyHatchFill(int32_t pattern, int32_t tileWidth, int32_t tileHeight) override;
+    void ApplyTextureFill(const CString& path) override;
     void ApplyFontName(const CString&) override {}
     void ApplyFontSize(int32_t) override {}
     FormCellStyle* EditedFormCell() override { return nullptr; }

@@ -24,9 +24,10 @@ CRect OutputArea(const CZeltoView& page)
 }
 }
 
-QImage RenderPageImage(CZeltoView& page)
+QImage RenderPageImage(CZeltoView& page) { return RenderPageArea(page, OutputArea(page)); }
+
+QImage RenderPageArea(CZeltoView& page, const CRect& area)
 {
-    const CRect area = OutputArea(page);
     if (area.Width() <= 0 || area.Height() <= 0 || area.Width() > kMaxImageSide || area.Height() > kMaxImageSide)
         return QImage();
     QImage image(area.Width(), area.Height(), QImage::Format_RGB32);

@@ -96,6 +96,48 @@ void FitBounds(CCurveObject& curve)
         curve.RecalcBounds();
 }
 
+// What a curve made of an object's outline takes over from it besides its line.
+void TakeFillSettings(CCurveObject& curve, const CDiagramObject& old)
+{
+    curve.m_bClosed = TRUE;
+    curve.m_nFillType = old.m_nFillType;
+    curve.m_bFilled = old.m_bFilled;
+    curve.m_clrFill2 = old.m_clrFill2;
+    curve.m_nGradientStyle = old.m_nGradientStyle;
+    curve.m_nPattern = old.m_nPattern;
+    curve.m_nPatternTileW = old.m_nPatternTileW;
+    curve.m_nPatternTileH = old.m_nPatternTileH;
+    curve.m_nPatternLineWidth = old.m_nPatternLineWidth;
+    curve.m_nPatternRotation = old.m_nPatternRotation;
+    curve.m_nPatternOffset = old.m_nPatternOffset;
+    curve.m_nPatternOffsetMode = old.m_nPatternOffsetMode;
+    curve.m_nPatternSkew = old.m_nPatternSkew;
+    curve.m_strTextureFile = old.m_strTextureFile;
+    curve.m_strPatternSymbolFile = old.m_strPatternSymbolFile;
+    curve.m_nPatternSymbol = old.m_nPatternSymbol;
+    curve.m_clrLine2 = old.m_clrLine2;
+    curve.m_bNoOutline = old.m_bNoOutline;
+}
+
+// The new curve's creation, then the old object's removal chained to it: one undo brings the
+// old object back. The curve becomes current.
+void ReplaceByCurve(CZeltoView& view, CDiagramObject* old, CCurveObject* curve)
+{
+    view.BeginUndoStep(4);
+    view.m_objects.AddTail(curve);
+    view.RecordUndoBefore(curve, 4, FALSE);
+    view.RecordUndoAfter(curve);
+    view.EndUndoStep();
+    view.BeginUndoStep(2);
+    view.RecordUndoBefore(old, 2, TRUE);
+    view.RecordUndoAfter(old);
+    view.DeleteObject(old);
+    view.m_pCurrent = curve;
+    MarkModified();
+    view.EndUndoStep();
+    view.InvalidateClient();
+}
+
 constexpr EditFrame kFullFrame{true, true, true, true};
 constexpr EditFrame kPlainFrame{false, false, false, false};
 
@@ -123,42 +165,37 @@ void CZeltoView::ConvertCurrentToBezierCurve()
                                    old->m_nDashStyle, old->m_clrLine, old->m_clrFill);
     curve->m_nPage = m_nPageIndex;
     curve->m_nLayer = old->m_nLayer;
-    curve->m_bClosed = TRUE;
-    curve->m_nFillType = old->m_nFillType;
-    curve->m_bFilled = old->m_bFilled;
-    curve->m_clrFill2 = old->m_clrFill2;
-    curve->m_nGradientStyle = old->m_nGradientStyle;
-    curve->m_nPattern = old->m_nPattern;
-    curve->m_nPatternTileW = old->m_nPatternTileW;
-    curve->m_nPatternTileH = old->m_nPatternTileH;
-    curve->m_nPatternLineWidth = old->m_nPatternLineWidth;
-    curve->m_nPatternRotation = old->m_nPatternRotation;
-    curve->m_nPatternOffset = old->m_nPatternOffset;
-    curve->m_nPatternOffsetMode = old->m_nPatternOffsetMode;
-    curve->m_nPatternSkew = old->m_nPatternSkew;
-    curve->m_strTextureFile = old->m_strTextureFile;
-    curve->m_strPatternSymbolFile = old->m_strPatternSymbolFile;
-    curve->m_nPatternSymbol = old->m_nPatternSymbol;
-    curve->m_clrLine2 = old->m_clrLine2;
-    curve->m_bNoOutline = old->m_bNoOutline;
+    TakeFillSettings(*curve, *old);
     if (curve->m_nFillType == FILL_TEXTURE && !curve->m_strTextureFile.IsEmpty())
         curve->ReloadTexture();
+    ReplaceByCurve(*this, old, curve);
+}
 
-    // The new curve's creation, then the old object's removal chained to it: one undo brings
-    // the old object back.
-    BeginUndoStep(4);
-    m_objects.AddTail(curve);
-    RecordUndoBefore(curve, 4, FALSE);
-    RecordUndoAfter(curve);
-    EndUndoStep();
-    BeginUndoStep(2);
-    RecordUndoBefore(old, 2, TRUE);
-    RecordUndoAfter(old);
-    DeleteObject(old);
-    m_pCurrent = curve;
-    MarkModified();
-    EndUndoStep();
-    InvalidateClient();
+void CZeltoView::ConvertObjectToCurve(CDiagramObject* object)
+{
+    if (!IsKindOf(object, {OBJ_SHAPE, OBJ_CURVE, OBJ_SYMBOL, OBJ_TEXTART}))
+        return;
+    ResetToolState();
+    GraphicsPath path = DrawnOutlineOf(*object);
+    if (auto* shape = object->m_nKind == OBJ_SHAPE ? dynamic_cast<CDrawObject*>(object) : nullptr;
+        shape && shape->m_fRepeatStep != 0.0f)
+        shape->AddRepeatCopies(&path);
+    if (CCurveObject* c = AsCurve(object); c && c->m_fRepeatStep != 0.0f)
+        c->AddRepeatCopies(&path);
+    const std::vector<PointF> points = PathPointsOf(path);
+    const std::vector<BYTE> types = PathTypesOf(path);
+    if (points.empty())
+        return;
+    const CRect bounds = object->GetBoundingRect();
+    auto* curve = new CCurveObject(points.data(), types.data(), int32_t(points.size()), object->m_fLineWidth,
+                                   object->m_nDashStyle, object->m_clrLine, bounds.left, bounds.top, bounds.right,
+                                   bounds.bottom);
+    curve->m_nPage = m_nPageIndex;
+    curve->m_nLayer = m_nCurrentLayer;
+    curve->m_clrFill = object->m_clrFill;
+    TakeFillSettings(*curve, *object);
+    curve->m_bEditNodes = TRUE;
+    ReplaceByCurve(*this, object, curve);
 }
 
 // ---------------------------------------------------------------- node commands

@@ -2,6 +2,7 @@
 
 #include "core/CDiagramObject.h"
 #include "document/CZeltoDoc.h"
+#include "editing/EditCommands.h"
 #include "resources/CommandIds.h"
 #include "platform/mfc/FormatText.h"
 #include "platform/mfc/Profile.h"
@@ -118,6 +119,30 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnCombineAsReplace>(ID_COMBINEAS_REPLACE),
     CommandEntry<&CZeltoView::OnCombineAsClipMode3>(33525),
     CommandEntry<&CZeltoView::OnCombineAsRelease>(ID_COMBINEAS_RELEASE),
+    CommandEntry<&CZeltoView::OnActiveFill>(IDC_ACTIVEFILL),
+    CommandEntry<&CZeltoView::OnPresetFill>(IDC_PRESETFILL),
+    CommandEntry<&CZeltoView::OnPatternFill>(781),
+    CommandEntry<&CZeltoView::OnTextureFill>(782),
+    CommandEntry<&CZeltoView::OnFloodFill>(290),
+    CommandEntry<&CZeltoView::OnClipImage>(IDC_CLIPIMAGE),
+    CommandEntry<&CZeltoView::OnLens>(130),
+    CommandEntry<&CZeltoView::OnNoShadow>(32983),
+    CommandEntry<&CZeltoView::OnSkew>(126),
+    CommandEntry<&CZeltoView::OnCurveDrawTool>(34140),
+    CommandEntry<&CZeltoView::OnLabelFontName>(33940),
+    CommandEntry<&CZeltoView::OnLabelFontSize>(33941),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[0].nCommand, kSmoothingPresets[0].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[1].nCommand, kSmoothingPresets[1].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[2].nCommand, kSmoothingPresets[2].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[3].nCommand, kSmoothingPresets[3].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[4].nCommand, kSmoothingPresets[4].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[5].nCommand, kSmoothingPresets[5].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[6].nCommand, kSmoothingPresets[6].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[7].nCommand, kSmoothingPresets[7].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[8].nCommand, kSmoothingPresets[8].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[9].nCommand, kSmoothingPresets[9].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[10].nCommand, kSmoothingPresets[10].nCommand),
+    CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[11].nCommand, kSmoothingPresets[11].nCommand),
 };
 // The image commands keep their own map, searched after these.
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CZeltoView::s_imageCommandMap);

@@ -604,6 +604,48 @@ public:
     void OnCombineAsClipMode3();
     void OnCombineAsRelease();
 
+    // Fill commands (editing/CZeltoViewFillCommands.cpp). Interactive Fill gives the current
+    // object gradient handles to drag (mode 31); Custom, Pattern and Texture Fill take their
+    // dialog's choice; Flood Fill makes the page's picture, from which a click (mode 34) traces
+    // the region under it into a filled curve.
+    void OnActiveFill();
+    void OnPresetFill();
+    void OnPatternFill();
+    void OnTextureFill();
+    void OnFloodFill();
+    // The union of the shapes and curves on visible layers, grown by 2; empty when none.
+    CRect FloodFillBounds() const;
+    // The flood-fill click: the region of the picture at the page point becomes a filled
+    // curve, recorded as one creation step.
+    void TraceImageRegionAt(int32_t x, int32_t y);
+    // The picture Flood Fill made, kept beside the page (not one of its objects).
+    std::unique_ptr<CDiagramObject> m_pFloodImage;
+    // The objects appended since the list held `count` become one creation step.
+    void RecordCreationsFrom(int count);
+
+    // Other editing commands (editing/CZeltoViewEditCommands.cpp).
+    // Replaces a shape, curve, symbol or text art by a closed typed-path curve of its drawn
+    // outline with its fill settings, on the current layer, as two chained steps.
+    void ConvertObjectToCurve(CDiagramObject* object);
+    // Clip Image: the current outline (a shape first becomes a curve) takes the lowest image
+    // under it as its texture, in place.
+    void OnClipImage();
+    void OnLens();
+    void OnNoShadow();
+    // Skew: the current object shows its four perspective corners (mode 29); each drag of a
+    // corner is one modification step.
+    void OnSkew();
+    bool SkewCornerPress(CPoint page);
+    bool DragSkewCorner(CPoint page);
+    void FinishSkewDrag();
+    int32_t m_nSkewCorner = -1; // the corner being dragged, or -1
+    void OnCurveDrawTool();
+    // A freehand smoothing preset: the step of its row in kSmoothingPresets.
+    void OnSmoothingPreset(UINT id);
+    // Label Font Name and Size: the chosen face or size goes to every selected connector.
+    void OnLabelFontName();
+    void OnLabelFontSize();
+
     // The overlay drawn over the painted page: drag feedback, the trackers' rectangles and the
     // rotate markers. It is painted with the page on every repaint, never inverted on the
     // window; changing it repaints the area of the old and the new items.

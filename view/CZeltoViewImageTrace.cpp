@@ -39,20 +39,24 @@ void CZeltoView::OnImageTrace()
         EmitTracedCurve(tracer);
     ClearTracedOutline(tracer);
     g_pActiveView = previous;
-    // Every curve made is undone together, as one creation step.
-    if (m_objects.GetCount() > before) {
-        BeginUndoStep(4);
-        POSITION pos = m_objects.FindIndex(before);
-        while (pos) {
-            auto* curve = static_cast<CDiagramObject*>(m_objects.GetNext(pos));
-            RecordUndoBefore(curve, 4, FALSE);
-            RecordUndoAfter(curve);
-        }
-        EndUndoStep();
-        if (g_pDoc)
-            g_pDoc->SetModifiedFlag();
-    }
+    RecordCreationsFrom(before);
     InvalidateClient();
 }
 
 void CZeltoView::OnUpdateImageEffect(CCmdUI* pCmdUI) { pCmdUI->Enable(IsCurrentImageLoaded(*this)); }
+
+void CZeltoView::RecordCreationsFrom(int count)
+{
+    // Every object made is undone together, as one creation step.
+    if (m_objects.GetCount() <= count)
+        return;
+    BeginUndoStep(4);
+    for (POSITION pos = m_objects.FindIndex(count); pos;) {
+        auto* object = static_cast<CDiagramObject*>(m_objects.GetNext(pos));
+        RecordUndoBefore(object, 4, FALSE);
+        RecordUndoAfter(object);
+    }
+    EndUndoStep();
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
+}

@@ -223,6 +223,14 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     case 33:
         ApplyStyleToolAt(p);
         return;
+    case 29:
+        // A press on a perspective corner drags it; elsewhere the selection path.
+        if (SkewCornerPress(p))
+            return;
+        break;
+    case 34:
+        TraceImageRegionAt(p.x, p.y);
+        return;
     default:
         break;
     }
@@ -285,7 +293,7 @@ void CZeltoView::OnMouseMove(UINT flags, CPoint point)
     default:
         break;
     }
-    if (held && (DragFillHandle(p) || ExtendFreehandSelection(p)))
+    if (held && (DragFillHandle(p) || DragSkewCorner(p) || ExtendFreehandSelection(p)))
         return;
     if (m_nToolMode == 28 && held) {
         RotateByDrag();
@@ -378,6 +386,7 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
         if (m_nToolMode == 18)
             KnifeRelease(ClientToPage(point));
         FinishFillDrag();
+        FinishSkewDrag();
         FinishFreehandSelection();
         // The crop tool keeps the dragged rectangle as it was dragged, inverted or not.
         if (m_nToolMode == 25) {

@@ -333,10 +333,19 @@ TEST_F(FramePresetRouting, CommandsWhoseSettersThePageLacksStayDisabled)
 {
     CDrawObject* shape = AddSelectedShape();
     CRibbonBar* ribbon = m_frame->GetRibbon();
-    for (UINT id : {IDC_TEXTFONTNAME, ID_FONTSIZE, IDC_HATCHFILL, IDC_BRUSH})
+    for (UINT id : {IDC_TEXTFONTNAME, ID_FONTSIZE, IDC_BRUSH})
         if (ribbon->HasCommand(id)) {
             EXPECT_FALSE(ribbon->IsCommandEnabled(id)) << id;
         }
+    // The hatch gallery is carried out by the page view: its 20th entry tiles by 40.
+    ASSERT_TRUE(ribbon->HasCommand(IDC_HATCHFILL));
+    EXPECT_TRUE(ribbon->IsCommandEnabled(IDC_HATCHFILL));
+    ASSERT_TRUE(ribbon->SetGallerySelection(IDC_HATCHFILL, 19));
+    m_frame->OnCommand(IDC_HATCHFILL);
+    EXPECT_EQ(shape->m_nFillType, 6);
+    EXPECT_EQ(shape->m_nPattern, 19);
+    EXPECT_EQ(shape->m_nPatternTileW, 40);
+    EXPECT_EQ(shape->m_nPatternTileH, 40);
     // The solid fill is carried out by the page view: enabled with a current shape, and the
     // colour of its button reaches the selection.
     ASSERT_TRUE(ribbon->HasCommand(IDC_SOLIDFILL));
