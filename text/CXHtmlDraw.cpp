@@ -391,7 +391,7 @@ void CXHtmlDraw::ApplyFontTag(QStringView tag)
             name = name.mid(1);
         while (name.endsWith(u'"'))
             name.chop(1);
-        m_strFace = name.toString();
+        m_strFace = RestoreEntityCharacters(name.toString());
     }
 }
 

@@ -92,6 +92,7 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnEditArrowStyle>(IDC_EDITARROWSTYLE),
     CommandEntry<&CZeltoView::OnRemoveArrowhead>(IDC_DELETEARROWHEAD),
     CommandEntry<&CZeltoView::OnReverseArrowhead>(IDC_REVERSEARROWHEAD),
+    CommandEntry<&CZeltoView::OnConvertToHtml>(33397),
     CommandEntry<&CZeltoView::OnImageTrace>(34090),
     UpdateEntry<&CZeltoView::OnUpdateImageEffect>(34090),
     CommandEntry<&CZeltoView::OnEditCurvePoints>(IDC_EDITCURVEPOINTS),

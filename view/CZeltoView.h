@@ -388,6 +388,9 @@ public:
     void OnEditArrowStyle();
     void OnRemoveArrowhead();
     void OnReverseArrowhead();
+    // Convert to HTML Format (33397): the HTML text editor on the current text's text; OK
+    // makes it HTML text holding the editor's document (text/CZeltoViewHtmlText.cpp).
+    void OnConvertToHtml();
     // Trace into Curves (34090): the trace dialog, then a thresholded copy of the current
     // bitmap image traced into curves over it, recorded as one creation step.
     void OnImageTrace();

@@ -1,6 +1,7 @@
 // HTML text as recorded DrawString calls, measured by a font-scaled fixed advance (5/8 em a
 // character, lines 5/4 em high, no padding): so at 16 pixels a character is 10 wide and a
 // line 20 high, and the small script font (9.6) takes 6 a character.
+#include "HtmlTestSupport.h"
 #include "TextLayoutFixture.h"
 
 #include "platform/gdi/CDC.h"
@@ -12,6 +13,7 @@
 #include <QPalette>
 #include <gtest/gtest.h>
 
+using namespace htmltest;
 using namespace textfixture;
 
 namespace {
@@ -28,19 +30,6 @@ struct ScaledMeasurer {
     ~ScaledMeasurer() { SetTextMeasurer(nullptr); }
 };
 
-// Records every message box and answers OK.
-struct MessageLog {
-    std::vector<QString> texts;
-    MessageBoxSink previous;
-    MessageLog()
-    {
-        previous = SetMessageBoxSink([this](const MessageBoxRequest& r) {
-            texts.push_back(r.text.ToQString());
-            return IDOK;
-        });
-    }
-    ~MessageLog() { SetMessageBoxSink(previous); }
-};
 
 struct DrawnRun {
     QString text;
@@ -277,7 +266,7 @@ TEST(HtmlText, ANarrowFrameIsWidenedOnItsFirstPaint)
 TEST(HtmlText, ATooLongTextDrawsNothingAndIsReportedOnceWhenSet)
 {
     ScaledMeasurer measurer;
-    MessageLog log;
+    Messages log;
     const QString head = u"<BODY>"_qs, tail = u"</BODY>"_qs;
     auto t = HtmlText(u""_qs);
     t->SetHtmlText(CString(head + QString(4095 - head.size() - tail.size(), u'a') + tail));
