@@ -14,6 +14,9 @@ int CDialog::DoModal()
     m_bEnded = false;
     m_nResult = IDCANCEL;
     OnInitDialog();
+    // A dialog that ended while it was being set up is never shown.
+    if (m_bEnded)
+        return m_nResult;
     if (const DialogRunner runner = HookSlot<DialogRunner>())
         runner(*this);
     else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
