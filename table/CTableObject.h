@@ -79,6 +79,7 @@ public:
     QString CellTextAt(int64_t index) const;
     float RowHeightAt(int64_t row) const;
     float ColumnWidthAt(int64_t column) const;
+    int32_t ColumnAlignAt(int64_t column) const;
     QString RowNameAt(int64_t row) const;
     QString ColumnNameAt(int64_t column) const;
     // The writable row record, null outside the array.

@@ -40,6 +40,11 @@ float CTableObject::ColumnWidthAt(int64_t column) const
     return m_pColumns && Within(column, m_nColumns) ? m_pColumns[column].fWidth : 0.0f;
 }
 
+int32_t CTableObject::ColumnAlignAt(int64_t column) const
+{
+    return m_pColumns && Within(column, m_nColumns) ? m_pColumns[column].nAlign : 0;
+}
+
 QString CTableObject::RowNameAt(int64_t row) const
 {
     return m_pRows && Within(row, m_nRows) ? FixedText(m_pRows[row].szName) : QString();

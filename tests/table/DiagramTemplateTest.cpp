@@ -466,3 +466,64 @@ TEST(QFDSymbols, GlyphWidthAndTheStoredFace)
     EXPECT_NEAR((b.left + b.right) / 2, 30.0f, 3.0f);
     EXPECT_LT(b.bottom, 100.0f) << "the glyph sits at the top of a tall body";
 }
+
+TEST(DiagramPasses, CellReadsOutsideTheArraysAreBlank)
+{
+    CTableObject t;
+    t.m_nTableKind = 37;
+    t.m_rcBounds = CRect(0, 0, 90, 45);
+    t.m_nRows = 2;
+    t.m_nColumns = 3;
+    t.CreateEmptyCells();
+    for (int i = 0; i < 6; ++i) {
+        CopyToFixed(t.m_pCells[i].szText, QStringLiteral("x"));
+        t.m_pCells[i].clrFill = RGB(1, 2, 3);
+    }
+    t.m_pRows[1].fHeight = 7.0f;
+    t.m_pColumns[2].fWidth = 9.0f;
+    const struct {
+        int64_t row, column;
+        bool inside;
+    } cells[] = {{0, 0, true}, {1, 2, true}, {-1, 0, false}, {0, -1, false}, {2, 0, false}, {0, 3, false},
+                 {int64_t(1) << 40, 0, false}};
+    for (const auto& c : cells) {
+        const TableCellRecord& cell = t.CellOrBlank(c.row, c.column);
+        EXPECT_EQ(FixedText(cell.szText).isEmpty(), !c.inside) << c.row << "," << c.column;
+        EXPECT_EQ(cell.clrFill, c.inside ? RGB(1, 2, 3) : 0xFFFFFFu) << c.row << "," << c.column;
+    }
+    for (int64_t index : {int64_t(-1), int64_t(6), int64_t(-6), INT64_MAX})
+        EXPECT_TRUE(t.CellTextAt(index).isEmpty()) << index;
+    EXPECT_EQ(t.CellTextAt(5), QStringLiteral("x"));
+    EXPECT_EQ(t.RowHeightAt(1), 7.0f);
+    EXPECT_EQ(t.ColumnWidthAt(2), 9.0f);
+    for (int64_t index : {int64_t(-1), int64_t(3), INT64_MIN}) {
+        EXPECT_EQ(t.RowHeightAt(index), 0.0f) << index;
+        EXPECT_EQ(t.ColumnWidthAt(index), 0.0f) << index;
+        EXPECT_EQ(t.ColumnAlignAt(index), 0) << index;
+        EXPECT_TRUE(t.RowNameAt(index).isEmpty()) << index;
+        EXPECT_EQ(t.RowAt(index), nullptr) << index;
+    }
+    // Counts that say less than the arrays hold, or are negative, read nothing past them.
+    t.m_nRows = 0;
+    EXPECT_TRUE(t.CellTextAt(0).isEmpty());
+    t.m_nRows = -4;
+    t.m_nColumns = -2;
+    EXPECT_TRUE(t.CellTextAt(0).isEmpty());
+    EXPECT_EQ(t.RowHeightAt(0), 0.0f);
+    t.m_nRows = 2;
+    t.m_nColumns = 3;
+}
+
+TEST(DiagramPasses, NegativeStoredCountsPaintWithoutAFault)
+{
+    for (int32_t kind : {37, 102, 149, 156, 171, 286, 752, 1000}) {
+        auto t = charts::Placed(kind);
+        t->ResizeArrays(2, 2);
+        t->m_nRows = -3;
+        t->m_nColumns = -1;
+        auto painted = charts::Record(*t);
+        EXPECT_TRUE(painted->recorder.Named("DrawString").empty()) << kind;
+        t->m_nRows = 2;
+        t->m_nColumns = 2;
+    }
+}

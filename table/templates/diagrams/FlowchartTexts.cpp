@@ -62,8 +62,7 @@ void CTableObject::DrawFlowchartText(Gdiplus::Graphics* g)
                 const float w = ColumnWidthAt(c);
                 if (m_fGridX + x + w >= visible.X) {
                     const TableCellRecord& cell = CellOrBlank(r, c);
-                    const TableColumnRecord& column = m_pColumns[c];
-                    format.SetAlignment(TableTextAlignment(cell.bOwnAlign ? cell.nAlign : column.nAlign));
+                    format.SetAlignment(TableTextAlignment(cell.bOwnAlign ? cell.nAlign : ColumnAlignAt(c)));
                     format.SetLineAlignment(TableLineAlignment(cell.nVAlign));
                     const RectF box(m_fGridX + x, m_fGridY + y, w, h);
                     if (cell.bFill) {
