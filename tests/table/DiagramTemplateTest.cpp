@@ -363,6 +363,18 @@ TEST(BPMNFrames, EventsAndGatewaysInWideBodies)
     EXPECT_NEAR(bounds.X, 33.0f, 1e-3f);
     EXPECT_NEAR(bounds.Width, 34.0f, 1e-3f);
     EXPECT_NEAR(bounds.Height, 34.0f, 1e-3f);
+    // The compensation marker is sized from the width: (W/4 - 3, H/4, W/2, H/2).
+    auto compensation = Sized(191, 100, 34);
+    Gdiplus::GraphicsPath marked;
+    compensation->BuildBPMNPath(&marked);
+    const auto m = Points(marked);
+    float left = 1e9f, right = -1e9f;
+    for (size_t i = 13; i < m.size(); ++i) {
+        left = std::min(left, m[i].X);
+        right = std::max(right, m[i].X);
+    }
+    EXPECT_NEAR(left, 22.0f, 1e-3f);
+    EXPECT_NEAR(right, 72.0f, 1e-3f);
     // The event-based gateways keep their pentagon centred in the inner circle.
     for (int32_t kind : {256, 257}) {
         auto gateway = Sized(kind, 120, 40);

@@ -478,10 +478,13 @@ static_assert(std::size(kCases) == 64);
 
 void CTableObject::BuildFlowchartPath(Gdiplus::GraphicsPath* pPath)
 {
+    const bool family = (m_nTableKind >= 37 && m_nTableKind <= 110) || (m_nTableKind >= 261 && m_nTableKind <= 290);
+    if (!family)
+        return;
     // The first row always spans the whole symbol, so its text is laid over the full height.
     if (TableRowRecord* row = RowAt(0))
         row->fHeight = float(m_rcBounds.bottom - m_rcBounds.top);
-    if (!pPath || m_nTableKind < kFirstFlowchartKind || m_nTableKind > kLastFlowchartKind)
+    if (!pPath)
         return;
     Body body{*pPath, float(m_nGridWidth), float(m_nGridHeight), *this};
     kCases[kCaseOfKind[size_t(m_nTableKind - kFirstFlowchartKind)]](body);
