@@ -26,6 +26,9 @@ constexpr ChartPreviewArt kChartPreviews[] = {
 };
 static_assert(std::size(kChartPreviews) == CGraphObject::kTypeCount);
 
+// The sample's values by series and category: uneven, so every slice, bar and line shows.
+constexpr float kSampleValues[3][4] = {{30, 45, 25, 60}, {20, 35, 50, 40}, {45, 25, 30, 20}};
+
 } // namespace
 
 const ChartPreviewArt* FindChartPreview(int32_t type)
@@ -57,12 +60,16 @@ QImage RenderChartPreview(int32_t type)
     CGraphObject sample;
     sample.m_rcBounds = CRect(0, 0, art->nWidth, art->nHeight);
     sample.m_nChartType = type;
-    sample.m_nSeries = 3;
+    // The scatter plot pairs its series: two make one set of points.
+    sample.m_nSeries = type == 13 ? 2 : 3;
     sample.m_nCategories = 4;
     sample.CreateDefaultData();
     // The pictures are the same whatever series colours the user has set.
-    for (int32_t s = 0; s < sample.m_nSeries; ++s)
+    for (int32_t s = 0; s < sample.m_nSeries; ++s) {
         sample.m_series[s].clr = kDefaultSeriesColors[s];
+        for (int32_t c = 0; c < sample.m_nCategories; ++c)
+            sample.SetValue(s, c, kSampleValues[s][c]);
+    }
     QImage image(art->nWidth, art->nHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     PaintChartImage(sample, image);

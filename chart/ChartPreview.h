@@ -18,8 +18,8 @@ struct ChartPreviewArt {
 
 // The row of a type, null outside 0..46.
 const ChartPreviewArt* FindChartPreview(int32_t type);
-// A sample chart of the type (three series, four categories, the default data and colours) at the
-// preview's size; a null image outside 0..46.
+// A sample chart of the type (three series over four categories, uneven values, the default
+// labels, names and colours) at the preview's size; a null image outside 0..46.
 QImage RenderChartPreview(int32_t type);
 // Paints `chart` into `image` at the chart's own coordinates, without handles or page clip.
 void PaintChartImage(CGraphObject& chart, QImage& image);

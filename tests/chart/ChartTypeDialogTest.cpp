@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -219,14 +220,21 @@ TEST(ChartTypeDialog, CancelChangesNothingAndRecordsNoStep)
 
 TEST(ChartPreviewArt, EveryTypeHasAPictureOfItsSizeDrawnFromASampleChart)
 {
+    // With ZELTO_SCREENSHOT_DIR set, every preview goes on one sheet, eight to a row.
+    QImage sheet(8 * 295, 6 * 205, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::lightGray);
     for (int type = 0; type < CGraphObject::kTypeCount; ++type) {
         const ChartPreviewArt* art = FindChartPreview(type);
         ASSERT_NE(art, nullptr);
         const QImage image = RenderChartPreview(type);
+        QPainter(&sheet).drawImage((type % 8) * 295, (type / 8) * 205, image);
         EXPECT_EQ(image.size(), QSize(art->nWidth, art->nHeight)) << type;
         // The frame's border is drawn along the top edge.
         EXPECT_EQ(QColor(image.pixel(art->nWidth / 2, 0)).lightness() < 128, true) << type;
     }
+    const QString folder = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        sheet.save(folder + QStringLiteral("/chart-previews.png"));
     EXPECT_EQ(FindChartPreview(39)->nBitmap, 1506);
     EXPECT_EQ(FindChartPreview(24)->nHeight, 185);
     EXPECT_EQ(FindChartPreview(47), nullptr);
