@@ -1,7 +1,13 @@
 // The chart options and position dialogs: what a chart opens them with, what OK stores, the
-// position preview that moves only its copy and fits it into the button.
+// position preview that moves only its copy and fits it into the button; every chart dialog's
+// caption.
+#include "chart/CChartColorSelectionDlg.h"
+#include "chart/CChartDataEditDlg.h"
+#include "chart/CChartFontSettingDlg.h"
+#include "chart/CChartLineSettingDlg.h"
 #include "chart/CChartOptionsDlg.h"
 #include "chart/CChartPositionDlg.h"
+#include "chart/CChartTYpeSelectionDlg.h"
 #include "chart/CGraphObject.h"
 #include "chart/CSampleChartButton.h"
 #include "chart/ChartEditSteps.h"
@@ -168,4 +174,30 @@ TEST(ChartPositionDialog, ThePreviewFitsTheCopyIntoTheButtonFromItsTopLeftCorner
         EXPECT_EQ(image.pixel(219, 169) == QColor(Qt::green).rgba(), k.fitted.bottom < 169);
         EXPECT_EQ(chart->m_rcBounds, k.chart) << "the chart on the page stays";
     }
+}
+
+TEST(ChartDialogs, CaptionsAreTheSystemsOwn)
+{
+    CChartTYpeSelectionDlg type;
+    CChartDataEditDlg labels;
+    CChartColorSelectionDlg colors;
+    CChartFontSettingDlg fonts;
+    CChartLineSettingDlg lines;
+    CChartOptionsDlg options;
+    CChartPositionDlg position;
+    struct Case {
+        QWidget* dialog;
+        const char* caption;
+    } cases[] = {
+        {&type, "Chart Type Selection"},
+        {&labels, "Edit Chart Labels"},
+        {&colors, "Chart Color Selection"},
+        {&fonts, "Chart Font Settings"},
+        {&lines, "Chart Line Style Settings"},
+        {&options, "Options"},
+        // The caption ends in a blank.
+        {&position, "Adjust Chart's Size and Position "},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(k.dialog->windowTitle(), QString::fromLatin1(k.caption));
 }
