@@ -171,6 +171,45 @@ Points Stitch(const MarkedChain& p, const MarkedChain& q, const InsideTest& insi
     return IsChain(out) ? out : Points{};
 }
 
+// Every crossing of an edge of closed polygon `a` with an edge of closed polygon `b`, the
+// edges of `a` in the outer loop. Worked out in double from each edge's own start, so that the
+// short edges of a finely flattened outline far from the origin still meet where they cross;
+// each edge holds its start but not its end, so a crossing at a vertex is found once.
+Points CrossingsOf(const Points& a, const Points& b)
+{
+    struct Edge {
+        double x0, y0, dx, dy;
+        float minX, minY, maxX, maxY;
+    };
+    const auto edgesOf = [](const Points& p) {
+        std::vector<Edge> edges;
+        edges.reserve(p.size());
+        for (size_t i = 0; i < p.size(); ++i) {
+            const PointF& s = p[i];
+            const PointF& e = p[(i + 1) % p.size()];
+            edges.push_back({s.X, s.Y, double(e.X) - s.X, double(e.Y) - s.Y, std::min(s.X, e.X), std::min(s.Y, e.Y),
+                             std::max(s.X, e.X), std::max(s.Y, e.Y)});
+        }
+        return edges;
+    };
+    const std::vector<Edge> ea = edgesOf(a), eb = edgesOf(b);
+    Points found;
+    for (const Edge& p : ea)
+        for (const Edge& q : eb) {
+            if (p.maxX < q.minX || q.maxX < p.minX || p.maxY < q.minY || q.maxY < p.minY)
+                continue;
+            const double d = p.dx * q.dy - p.dy * q.dx;
+            if (d == 0.0)
+                continue;
+            const double ox = q.x0 - p.x0, oy = q.y0 - p.y0;
+            const double t = (ox * q.dy - oy * q.dx) / d;
+            const double u = (ox * p.dy - oy * p.dx) / d;
+            if (t >= 0.0 && t < 1.0 && u >= 0.0 && u < 1.0)
+                found.emplace_back(float(p.x0 + t * p.dx), float(p.y0 + t * p.dy));
+        }
+    return found;
+}
+
 } // namespace
 
 BooleanOperand BooleanOperandOfPath(const GraphicsPath& path)
@@ -195,9 +234,7 @@ Points CombineBooleanOutlines(BooleanOp op, const BooleanOperand& first, const B
 {
     if (!IsChain(first.chain) || !IsChain(second.chain))
         return {};
-    Points found;
-    IntersectPolygons(first.polygon.data(), int32_t(first.polygon.size()), second.polygon.data(),
-                      int32_t(second.polygon.size()), found);
+    const Points found = CrossingsOf(first.polygon, second.polygon);
     // A crossing met twice (at a vertex of a polygon) is one crossing, also where rounding
     // puts its two finds on either side of a whole unit.
     const auto samePlace = [](const PointF& p, const PointF& q) {

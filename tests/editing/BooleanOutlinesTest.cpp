@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
 
@@ -133,4 +136,32 @@ TEST(BooleanOutlines, ACircleCutByARectangleKeepsItsArcs)
         EXPECT_NEAR(minX, 100.0f - 0.01f, 0.5f) << cut;
         EXPECT_TRUE(SameWholePoint(left.front(), left.back())) << cut;
     }
+}
+
+// Outlines flattened into thousands of short edges far from the origin still cross where they
+// do: the union of two 4,000-point ellipses spans both.
+TEST(BooleanOutlines, FinelyFlattenedOutlinesStillMeet)
+{
+    const auto ring = [](float cx, float cy, float rx, float ry) {
+        Points points;
+        for (int i = 0; i < 4000; ++i) {
+            const float a = 6.28318f * float(i) / 4000.0f;
+            points.emplace_back(cx + rx * std::cos(a), cy + ry * std::sin(a));
+        }
+        GraphicsPath path;
+        path.AddPolygon(points.data(), Gdiplus::INT(points.size()));
+        return BooleanOperandOfPath(path);
+    };
+    const Points united =
+        CombineBooleanOutlines(BooleanOp::Unite, ring(1000, 1000, 600, 400), ring(1500, 1100, 500, 450));
+    ASSERT_FALSE(united.empty());
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const PointF& p : Anchors(united)) {
+        minX = std::min(minX, p.X), maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
+    }
+    EXPECT_NEAR(minX, 400.0f, 0.5f);
+    EXPECT_NEAR(maxX, 2000.0f, 0.5f);
+    EXPECT_NEAR(minY, 600.0f, 0.5f);
+    EXPECT_NEAR(maxY, 1550.0f, 0.5f);
 }

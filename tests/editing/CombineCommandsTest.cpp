@@ -198,6 +198,19 @@ TEST_F(CombineCommands, ACurveOperandIsNeverConvertedOnThePage)
     ASSERT_NE(curve, nullptr);
     EXPECT_EQ(curve->m_nCurveKind, CURVE_POLYLINE);
     EXPECT_EQ(curve->m_nPoints, 4);
+
+    // Combine takes a typed-path copy of the polyline, and undo brings back the polyline.
+    m_view->ClearPage();
+    AddPolyline(square);
+    AddRectangle(CRect(300, 300, 350, 350));
+    Run(IDC_COMBINEOBJECT);
+    ASSERT_NE(OnlyCurve(), nullptr);
+    m_view->OnUndo();
+    const auto again = PageObjects(*m_view);
+    ASSERT_EQ(again.size(), 2u);
+    auto* polyline = dynamic_cast<CCurveObject*>(again[0]);
+    ASSERT_NE(polyline, nullptr);
+    EXPECT_EQ(polyline->m_nCurveKind, CURVE_POLYLINE);
 }
 
 TEST_F(CombineCommands, CombineKeepsBothFiguresAndLeavesTheOverlapUnfilled)
