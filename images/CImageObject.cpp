@@ -120,6 +120,15 @@ CImageObject::CImageObject(const CImageObject& src, BOOL bClone) : CDiagramObjec
     m_bEditPerspective = FALSE;
     m_nEditHandle = -1;
     m_nEditHandleState = 0;
+    CopyImageFields(src);
+    if (bClone && src.m_pImage)
+        m_pImage = src.m_pImage->Clone();
+}
+
+CImageObject::~CImageObject() { delete m_pImage; }
+
+void CImageObject::CopyImageFields(const CImageObject& src)
+{
     m_strExtension = src.m_strExtension;
     m_strFilePath = src.m_strFilePath;
     m_bTornEdgeMode = src.m_bTornEdgeMode;
@@ -145,11 +154,19 @@ CImageObject::CImageObject(const CImageObject& src, BOOL bClone) : CDiagramObjec
     m_fGammaG = src.m_fGammaG;
     m_fGammaB = src.m_fGammaB;
     m_nClipShape = src.m_nClipShape;
-    if (bClone && src.m_pImage)
-        m_pImage = src.m_pImage->Clone();
 }
 
-CImageObject::~CImageObject() { delete m_pImage; }
+void CImageObject::TakeStateFrom(CImageObject& source)
+{
+    if (&source == this)
+        return;
+    CopyImageFields(source);
+    m_byFillAlpha = source.m_byFillAlpha;
+    m_bImageModified = source.m_bImageModified;
+    delete m_pImage;
+    m_pImage = source.m_pImage;
+    source.m_pImage = nullptr;
+}
 
 void CImageObject::LoadImageFile(const CString& path)
 {

@@ -96,6 +96,10 @@ public:
     // extension, source path and name; clip shape, lock, rotation, bevel, torn edge, shadow
     // and circle fade are cleared.
     void TakePictureFile(const CString& path);
+    // The picture (moved out of `source`) and every adjustment and decoration field of
+    // `source`, with its fill alpha; placement, identifier and links stay this object's. A
+    // live dialog's Cancel puts its copy back so.
+    void TakeStateFrom(CImageObject& source);
     // Sets the bounds and puts the perspective points at their corners.
     void PlaceAt(const CRect& bounds);
     // Turns the bitmap a quarter clockwise (+90) or anticlockwise (-90) and swaps the bounds'
@@ -237,6 +241,8 @@ private:
 
     // Every constructor's defaults and registration of the kind.
     void InitImageDefaults();
+    // The own fields of `src` but the picture.
+    void CopyImageFields(const CImageObject& src);
     // The name from the part of `path` after its last separator.
     void SetNameFromPath(const QString& path);
     // Perspective points at the corners of the bounds.

@@ -1,5 +1,7 @@
 #include "images/dialogs/DialogControls.h"
 
+#include "platform/gdi/GdiBitmap.h"
+#include "platform/gdiplus/Bitmap.h"
 #include "platform/mfc/CSpinButtonCtrl.h"
 
 #include <QBitmap>
@@ -7,11 +9,13 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace dialog_controls {
 
@@ -51,6 +55,31 @@ QPushButton* PictureButton(int id, const QImage& picture, QRgb transparent)
     button->setIconSize(picture.size());
     button->setFixedSize(picture.width() + 10, picture.height() + 10);
     return button;
+}
+
+QListWidget* ThumbnailList(int id, QSize icon)
+{
+    auto* list = Named(new QListWidget, id);
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(icon);
+    list->setGridSize(QSize(100, 90));
+    list->setResizeMode(QListView::Adjust);
+    list->setMovement(QListView::Static);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return list;
+}
+
+HBITMAP PreviewBitmap(Gdiplus::Image* picture, int w, int h)
+{
+    if (!picture)
+        return nullptr;
+    const std::unique_ptr<Gdiplus::Image> thumbnail(picture->GetThumbnailImage(UINT(w), UINT(h)));
+    auto* bitmap = dynamic_cast<Gdiplus::Bitmap*>(thumbnail.get());
+    HBITMAP preview = nullptr;
+    constexpr unsigned kLightGrey = 0xFFC0C0C0;
+    if (!bitmap || bitmap->GetHBITMAP(Gdiplus::Color(kLightGrey), &preview) != Gdiplus::Ok)
+        return nullptr;
+    return preview;
 }
 
 int LeadingInt(const QString& text)

@@ -1,0 +1,56 @@
+#pragma once
+// "Image Color Balance": three colour sliders and a transparency slider that change the
+// page while they move; each colour release starts again from the untouched picture.
+#include "platform/mfc/CDialog.h"
+
+#include <functional>
+
+class CImageObject;
+class QLabel;
+class QRadioButton;
+class QSlider;
+
+class CImageColorBalanceDlg : public CDialog {
+public:
+    static constexpr int IDD = 1382;
+    enum ControlId { kRed = 1117, kGreen = 1118, kBlue = 1119, kTransparency = 1120, kRedLabel = 1883,
+                     kGreenLabel = 1884, kBlueLabel = 1885, kRgb = 1111, kHsl = 1112 };
+
+    explicit CImageColorBalanceDlg(QWidget* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnRgb();
+    void OnHsl();
+    // A colour slider let go: with an untouched bitmap copy, a fresh copy of it goes to the
+    // page with the three gammas (position x 255 / 10000).
+    void OnReleasedColor();
+    void OnReleasedTransparency();
+
+    // The gamma a slider position stands for.
+    static float GammaOfPosition(int position) { return float(position * 255) / 10000.0f; }
+    // The position that shows a gamma: its integer part of gamma / 2.55 x 100.
+    static int PositionOfGamma(float gamma) { return int(gamma / 2.55f * 100.0f); }
+
+    QSlider* Slider(int id) const;
+    QLabel* Label(int id) const;
+    QRadioButton* RgbRadio() const { return m_pRgb; }
+    QRadioButton* HslRadio() const { return m_pHsl; }
+
+    int m_nRed = 0;
+    int m_nGreen = 0;
+    int m_nBlue = 0;
+    int m_nTransparency = 255;
+    int m_bRgb = 1;
+    CImageObject* m_pBackup = nullptr;   // not owned
+    // What the page does with a balanced copy (the view owns it from then) and with an alpha.
+    std::function<void(CImageObject* copy, float r, float g, float b)> onBalance;
+    std::function<void(int alpha)> onTransparency;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+private:
+    void SetColorRange(int top);
+    QRadioButton* m_pRgb;
+    QRadioButton* m_pHsl;
+};
