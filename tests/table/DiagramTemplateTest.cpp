@@ -539,3 +539,16 @@ TEST(DiagramPasses, NegativeStoredCountsPaintWithoutAFault)
         t->m_nColumns = 2;
     }
 }
+
+TEST(DiagramPasses, ExportsPaintTheSymbolsToo)
+{
+    // Printing and the image exports draw through DrawToGraphics: the same passes run.
+    for (int32_t kind : {37, 133, 286, 1000}) {
+        auto t = charts::Placed(kind);
+        CopyToFixed(t->CellAt(0, 0)->szText, QStringLiteral("Label"));
+        Gdiplus::GraphicsRecorder recorder;
+        Gdiplus::Graphics g(&recorder, 400, 400);
+        t->DrawToGraphics(&g);
+        EXPECT_NE(ShapeCalls(recorder), 0u) << kind;
+    }
+}
