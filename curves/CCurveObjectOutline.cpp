@@ -357,17 +357,19 @@ void CCurveObject::ApplyPathEffects(GraphicsPath* pPath, RectF*)
     SetPath(pPath);
 }
 
-void CCurveObject::SetPath(GraphicsPath* pPath)
+void StoreRelativeOutline(CDiagramObject& object, const GraphicsPath* pLocal)
 {
-    if (!pPath)
+    if (!pLocal)
         return;
-    m_path.Reset();
-    m_path.AddPath(pPath, FALSE);
-    m_path.SetFillMode(pPath->GetFillMode());
+    object.m_path.Reset();
+    object.m_path.AddPath(pLocal, FALSE);
+    object.m_path.SetFillMode(pLocal->GetFillMode());
     Gdiplus::Matrix move;
-    move.Translate(float(m_rcBounds.left), float(m_rcBounds.top));
-    m_path.Transform(&move);
+    move.Translate(float(object.m_rcBounds.left), float(object.m_rcBounds.top));
+    object.m_path.Transform(&move);
 }
+
+void CCurveObject::SetPath(GraphicsPath* pPath) { StoreRelativeOutline(*this, pPath); }
 
 void CCurveObject::ApplyClipByGroup(Gdiplus::Graphics* pGraphics)
 {

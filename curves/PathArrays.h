@@ -4,6 +4,12 @@
 
 #include <vector>
 
+class CDiagramObject;
+
+// Stores an outline built relative to the object's top-left corner as the object's outline
+// path in page units, fill mode included (curves and meshes); a null path changes nothing.
+void StoreRelativeOutline(CDiagramObject& object, const Gdiplus::GraphicsPath* pLocal);
+
 inline std::vector<Gdiplus::PointF> PathPointsOf(const Gdiplus::GraphicsPath& path)
 {
     std::vector<Gdiplus::PointF> points(static_cast<size_t>(path.GetPointCount()));

@@ -5,6 +5,7 @@
 #include "document/ConnectorRecord.h"
 #include "document/CurveRecord.h"
 #include "document/ImageRecord.h"
+#include "document/MeshRecord.h"
 #include "document/ShapeRecord.h"
 #include "document/SymbolRecord.h"
 #include "core/CDiagramObject.h"
@@ -38,6 +39,8 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
     static const ObjectRecordCodec kConnector{ConnectorRecord::kTag,        ConnectorRecord::kSize,
                                               &ConnectorRecord::WriteObject, &ConnectorRecord::ReadObject,
                                               &ConnectorRecord::AfterPlaced, ConnectorRecord::FieldLimits()};
+    static const ObjectRecordCodec kMesh{MeshRecord::kTag,       MeshRecord::kSize, &MeshRecord::WriteObject,
+                                         &MeshRecord::ReadObject, nullptr,           MeshRecord::FieldLimits()};
     switch (tag) {
     case ImageRecord::kTag:
         return &kImage;
@@ -59,6 +62,8 @@ const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
         return &kTextArt;
     case ConnectorRecord::kTag:
         return &kConnector;
+    case MeshRecord::kTag:
+        return &kMesh;
     default:
         return nullptr;
     }

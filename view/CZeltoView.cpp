@@ -6,6 +6,7 @@
 #include "resources/CommandIds.h"
 #include "platform/mfc/FormatText.h"
 #include "platform/mfc/Profile.h"
+#include "view/ObjectEditOps.h"
 #include "view/ViewProfileKeys.h"
 
 namespace {
@@ -144,6 +145,21 @@ const MessageEntry kViewMessageEntries[] = {
     CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[9].nCommand, kSmoothingPresets[9].nCommand),
     CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[10].nCommand, kSmoothingPresets[10].nCommand),
     CommandRangeEntry<&CZeltoView::OnSmoothingPreset>(kSmoothingPresets[11].nCommand, kSmoothingPresets[11].nCommand),
+    CommandEntry<&CZeltoView::OnMeshFill>(131),
+    CommandEntry<&CZeltoView::OnMeshAddIntersection>(33800),
+    CommandEntry<&CZeltoView::OnMeshAddRow>(33801),
+    CommandEntry<&CZeltoView::OnMeshAddColumn>(33802),
+    CommandEntry<&CZeltoView::OnMeshDeleteIntersection>(33803),
+    CommandEntry<&CZeltoView::OnMeshDeleteRow>(33804),
+    CommandEntry<&CZeltoView::OnMeshDeleteColumn>(33808),
+    CommandEntry<&CZeltoView::OnIncreaseHorzFillIntensity>(33844),
+    CommandEntry<&CZeltoView::OnDecreaseHorzFillIntensity>(33845),
+    CommandEntry<&CZeltoView::OnIncreaseVertFillIntensity>(33846),
+    CommandEntry<&CZeltoView::OnDecreaseVertFillIntensity>(33847),
+    CommandEntry<&CZeltoView::OnApplyToCurrentRow>(33857),
+    CommandEntry<&CZeltoView::OnApplyToCurrentColumn>(33855),
+    CommandEntry<&CZeltoView::OnRemoveMeshNodeColor>(33849),
+    CommandEntry<&CZeltoView::OnClearAllMeshNodes>(33856),
 };
 // The image commands keep their own map, searched after these.
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CZeltoView::s_imageCommandMap);
@@ -352,6 +368,9 @@ void CZeltoView::ResetToolState()
     SetFeedback({});
     KillTimer(1);
     if (m_pCurrent) {
+        // A kind with an edit mode of its own (a mesh) leaves it.
+        if (const auto end = GetObjectEditOps(m_pCurrent->m_nKind).endEditMode)
+            end(*m_pCurrent);
         m_pCurrent->m_bInteractiveFill = FALSE;
         m_pCurrent->m_nGradientHandle = 0;
         m_pCurrent->m_nEditHandle = -1;

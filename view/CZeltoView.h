@@ -548,6 +548,31 @@ public:
     // Replaces the current shape, curve, symbol or text art by a closed Bezier-chain curve of
     // its outline, with its fill settings, as two chained steps (one undo brings it back).
     void ConvertCurrentToBezierCurve();
+    // Mesh Fill: the current shape or curve becomes a mesh with its first grid (one undo brings
+    // the source back), and mesh edit mode (tool mode 30) begins.
+    void OnMeshFill();
+    void ConvertToMesh();
+    // The mesh commands of the "MeshTool" menu: each one undo step on the current mesh.
+    void OnMeshAddIntersection();
+    void OnMeshAddRow();
+    void OnMeshAddColumn();
+    void OnMeshDeleteIntersection();
+    void OnMeshDeleteRow();
+    void OnMeshDeleteColumn();
+    void OnIncreaseHorzFillIntensity();
+    void OnDecreaseHorzFillIntensity();
+    void OnIncreaseVertFillIntensity();
+    void OnDecreaseVertFillIntensity();
+    void OnApplyToCurrentRow();
+    void OnApplyToCurrentColumn();
+    void OnRemoveMeshNodeColor();
+    void OnClearAllMeshNodes();
+    // Mesh edit mode (30): a drag step of the selected node or outline point, the first one
+    // opening the drag's undo step; the release closes it; a double-click in a patch adds a
+    // row, a column or both. Each answers whether it took the event.
+    bool DragMeshNode(CPoint page);
+    void FinishMeshDrag();
+    bool MeshDoubleClick(CPoint page);
     // The knife (mode 18) and Delete Segment (mode 24) on the current curve.
     // A piece cut off a curve is created in an undo step chained to the cut.
     void RecordPieceCreation(CDiagramObject* piece);

@@ -3,6 +3,7 @@
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
 #include "shapes/CDrawObject.h"
+#include "view/ObjectEditOps.h"
 #include "view/SelectionSteps.h"
 
 namespace {
@@ -27,9 +28,16 @@ bool IsRecolouredRoom(const CDiagramObject& o)
            shape->m_nShapeKind >= 1 && shape->m_nShapeKind <= 3;
 }
 
-// The fill of one object of the selection, by its kind.
-void ApplyFillToObject(CDiagramObject& o, COLORREF color, BYTE alpha)
+// The fill of one object of the selection, by its kind; in mesh edit mode (`meshTool`) a mesh
+// colours its selected node or patch instead.
+void ApplyFillToObject(CDiagramObject& o, COLORREF color, BYTE alpha, bool meshTool)
 {
+    if (meshTool && o.m_nKind == OBJ_MESH) {
+        if (const auto colour = GetObjectEditOps(OBJ_MESH).setNodeColor) {
+            colour(o, color, alpha);
+            return;
+        }
+    }
     switch (o.m_nKind) {
     case OBJ_TEXT:
         // A text's fill colour is its text colour.
@@ -79,7 +87,7 @@ void CZeltoView::SetSelectionFillColor(COLORREF color, int transparency)
         // Rooms all show the page's one room colour, so recolouring one recolours them all.
         if (IsRecolouredRoom(o))
             m_clrFloorPlanFill = color;
-        ApplyFillToObject(o, color, byAlpha);
+        ApplyFillToObject(o, color, byAlpha, m_nToolMode == 30);
     });
 }
 

@@ -236,8 +236,12 @@ void CZeltoView::SelectObject(CDiagramObject* object)
         InvalidateClient();
         return;
     }
-    if (object->m_nKind == OBJ_MESH && m_nToolMode == 30)
+    if (object->m_nKind == OBJ_MESH && m_nToolMode == 30) {
+        if (const auto start = GetObjectEditOps(OBJ_MESH).startNodeEditing)
+            start(*object);
+        InvalidateClient();
         return;
+    }
     if (object->m_nKind == OBJ_CONNECTOR)
         return;
     PlaceTrackerOn(*object);

@@ -377,6 +377,7 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
         }
         // Ctrl at the release leaves the controls of a dragged anchor where they are.
         FinishCurveNodeDrag(ClientToPage(point), (flags & MK_CONTROL) != 0);
+        FinishMeshDrag();
         if (m_nToolMode == 1 && m_bBlend)
             LinkBlendObjects(m_ptDown, ClientToPage(point));
         if (m_nToolMode == 19 || m_nToolMode == 20 || m_nToolMode == 23)
@@ -407,7 +408,8 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
 void CZeltoView::OnLButtonDblClk(UINT flags, CPoint point)
 {
     Q_UNUSED(flags);
-    Q_UNUSED(point);
+    if (MeshDoubleClick(ClientToPage(point)))
+        return;
     if (m_bDrawing && m_bObjectStarted && m_nToolGroup == 3) {
         FinishCurveByDoubleClick();
         return;

@@ -183,6 +183,13 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
             current.m_bEnvelopeDragging = current.m_nEnvelopeHandle >= 0;
             return;
         }
+        // Mesh edit mode picks the mesh's nodes, handles and outline points instead.
+        if (current.m_nKind == OBJ_MESH && m_nToolMode == 30) {
+            if (const auto pick = GetObjectEditOps(OBJ_MESH).selectPartAt)
+                pick(current, page);
+            InvalidateClient();
+            return;
+        }
         // Node editing picks nodes and segments instead of moving the curve.
         if (current.m_nKind == OBJ_CURVE && m_nToolMode == 26 && GetObjectFacts(current).bNodeEdit) {
             if (const auto pick = GetObjectEditOps(OBJ_CURVE).selectHitNode)
@@ -436,7 +443,7 @@ bool CZeltoView::DragHeldHandles(CPoint page, CPoint client)
         }
         return true;
     }
-    if (DragCurveNode(page))
+    if (DragCurveNode(page) || DragMeshNode(page))
         return true;
     // A multiple selection is tracked from here to the release.
     if (HasSeveralSelected()) {

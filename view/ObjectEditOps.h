@@ -57,6 +57,13 @@ struct ObjectEditOps {
     // Curves in node editing: the held point goes to the release point, its controls staying
     // where they are when `keepControls` is set.
     void (*releaseNode)(CDiagramObject& curve, CPoint page, BOOL keepControls) = nullptr;
+    // Meshes in mesh edit mode (tool mode 30): a press at the page point selects the node,
+    // handle or outline point under it, else the patch under it.
+    void (*selectPartAt)(CDiagramObject& mesh, CPoint page) = nullptr;
+    // Meshes: the view's tool state is reset while the mesh is current; it leaves edit mode.
+    void (*endEditMode)(CDiagramObject& mesh) = nullptr;
+    // Meshes in mesh edit mode: the fill colour commands colour the selected node or patch.
+    void (*setNodeColor)(CDiagramObject& mesh, COLORREF color, int32_t alpha) = nullptr;
     // Curves: scales the points about their own origin when the curve's group is resized.
     void (*scalePoints)(CDiagramObject& curve, float sx, float sy) = nullptr;
     // Curves: roughens the curve where the brush stroke (page points) of the given width

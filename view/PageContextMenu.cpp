@@ -124,6 +124,27 @@ constexpr Item kConnectorOwn[] = {
 constexpr auto kConnector = WithObjectItems(kConnectorOwn);
 constexpr Item kTimelineOwn[] = {kSeparator, {"Setting", 34681}};
 constexpr auto kTimeline = WithObjectItems(kTimelineOwn);
+// Mesh edit mode's own commands.
+constexpr Item kMeshTool[] = {
+    {"Add Intersection", 33800},
+    {"Add Row", 33801},
+    {"Add Column", 33802},
+    kSeparator,
+    {"Delete Intersection", 33803},
+    {"Delete Row", 33804},
+    {"Delete Column", 33808},
+    kSeparator,
+    {"Increase Horizental Fill Intensity", 33844},
+    {"Decrease Horizental Fill Intensity", 33845},
+    {"Increase Vertical Fill Intensity", 33846},
+    {"Decrease Vertical Fill Intensity", 33847},
+    kSeparator,
+    {"Apply to Current Row", 33857},
+    {"Apply to Current Column", 33855},
+    kSeparator,
+    {"Remove MeshNode Color", 33849},
+    {"Clear All MeshNodes", 33856},
+};
 constexpr Item kMultiSelection[] = {
     {"Cu&t\tCtrl+X", kCut},
     {"&Copy\tCtrl+C", kCopy},
@@ -174,7 +195,7 @@ constexpr ContextMenuPopup kPopups[] = {
     {"MultiSelection", kMultiSelection},
     {"Connector", kConnector},
     {"NoSelection", kNoSelection},
-    {"MeshTool", kObjectItems},
+    {"MeshTool", kMeshTool},
     {"MeshTool1", kObjectItems},
     {"PageTab", kPageTab},
     {"GanttChart", kObjectItems},

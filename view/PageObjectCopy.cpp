@@ -6,6 +6,7 @@
 #include "connectors/CConnector.h"
 #include "core/CDiagramObject.h"
 #include "curves/CCurveObject.h"
+#include "editing/CMeshObject.h"
 #include "images/CImageObject.h"
 #include "libraries/CSymbolObject.h"
 #include "shapes/CDrawObject.h"
@@ -54,6 +55,10 @@ CDiagramObject* CopyByKind(const CDiagramObject& object)
     case OBJ_TEXTART:
         if (const auto* art = dynamic_cast<const CTextArtObject*>(&object))
             return new CTextArtObject(*art);
+        return nullptr;
+    case OBJ_MESH:
+        if (const auto* mesh = dynamic_cast<const CMeshObject*>(&object))
+            return new CMeshObject(*mesh);
         return nullptr;
     default:
         // Kinds whose classes this build does not have are never on a page.

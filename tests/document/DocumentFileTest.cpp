@@ -289,15 +289,15 @@ TEST(DocumentFile, FilesOnDisk)
     EXPECT_FALSE(doc.WriteDocumentFile(CString(dir.filePath("no/such/folder/x.qzp"))));
 }
 
-TEST(DocumentFile, KindsWithoutAReaderStopReadingWithoutReplacing)
+TEST(DocumentFile, ARecordWhoseArraysAreMissingStopsReadingWithoutReplacing)
 {
-    // A whole mesh record: its kind is known but has no reader here yet.
+    // A whole mesh record of zeros names one node record, which the file does not hold.
     QByteArray b = ThreePageFile();
     Put32(b, b.size(), 10);
     b += QByteArray(612, '\0');
     OpenDocument open;
     const DocumentReadResult r = open.doc.ReadDocumentData(b);
-    EXPECT_EQ(r.status, Status::UnsupportedObject);
+    EXPECT_EQ(r.status, Status::Damaged);
     EXPECT_FALSE(r.bReplacedDocument);
     open.ExpectUntouched();
 }
