@@ -552,3 +552,36 @@ TEST(DiagramPasses, ExportsPaintTheSymbolsToo)
         EXPECT_NE(ShapeCalls(recorder), 0u) << kind;
     }
 }
+
+TEST(FlowchartFrames, SeparateLinesAtTheirWholeUnits)
+{
+    // At 100 x 60 the integer lines truncate toward zero: 100 / 8 = 12, 700 / 8 = 87,
+    // 100 / 6 = 16.7 -> 16, 500 / 6 = 83.3 -> 83, 0.2 x 60 = 12.
+    const struct {
+        int32_t kind;
+        PointF a, b;
+    } cases[] = {
+        {50, {12, 0}, {12, 60}},  {50, {87, 0}, {87, 60}},   {65, {12, 0}, {12, 60}},  {69, {0, 10}, {100, 10}},
+        {69, {0, 50}, {100, 50}}, {84, {0, 10}, {100, 10}},  {272, {0, 10}, {100, 10}}, {85, {0, 12}, {100, 12}},
+        {66, {16, 0}, {16, 60}},  {66, {83, 0}, {83, 60}},   {66, {0, 0}, {16, 60}},   {66, {0, 60}, {16, 0}},
+        {75, {10, 0}, {10, 60}},  {274, {8, 0}, {8, 60}},    {275, {8, 0}, {8, 48}},   {93, {0, 0}, {100, 0}},
+        {93, {0, 60}, {100, 60}}, {149, {25, 0}, {25, 60}},  {151, {0, 25}, {100, 25}}, {156, {0, 16}, {100, 16}},
+        {156, {0, 44}, {100, 44}}, {164, {0, 42}, {100, 42}},
+    };
+    for (const auto& c : cases) {
+        auto t = Sized(c.kind, 100, 60);
+        Gdiplus::GraphicsPath path;
+        if (c.kind >= 111 && c.kind <= 258)
+            t->BuildBPMNPath(&path);
+        else
+            t->BuildFlowchartPath(&path);
+        EXPECT_TRUE(HasSegment(Points(path), c.a, c.b))
+            << c.kind << ": (" << c.a.X << ", " << c.a.Y << ") -> (" << c.b.X << ", " << c.b.Y << ")";
+    }
+    // The data store is those two lines and nothing else.
+    auto store = Sized(93, 100, 60);
+    Gdiplus::GraphicsPath lines;
+    store->BuildFlowchartPath(&lines);
+    EXPECT_EQ(lines.GetPointCount(), 4);
+    EXPECT_EQ(Figures(lines), 2);
+}
