@@ -12,7 +12,10 @@
 #include "editing/EditCommands.h"
 #include "editing/FillCommands.h"
 #include "images/CImageObject.h"
+#include "platform/gdi/CBrush.h"
+#include "platform/gdi/CDC.h"
 #include "platform/gdi/CFont.h"
+#include "platform/gdi/CPen.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFontDialog.h"
@@ -221,6 +224,32 @@ void CZeltoView::FinishSkewDrag()
     EndUndoStep();
     MarkModified();
     InvalidateClient();
+}
+
+void CZeltoView::DrawSkewCorners(CDC* pDC)
+{
+    CDiagramObject* o = m_pCurrent;
+    // A picture draws its own perspective frame and handles.
+    if (!pDC || m_nToolMode != 29 || !o || !o->m_bEditPerspective || o->m_nKind == OBJ_IMAGE)
+        return;
+    const CPoint origin = KindHasRelativePoints(o->m_nKind) ? o->m_rcBounds.TopLeft() : CPoint(0, 0);
+    CPoint corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = CPoint(origin.x + int32_t(std::lround(o->m_ptPerspective[i].X)),
+                            origin.y + int32_t(std::lround(o->m_ptPerspective[i].Y)));
+    // The frame runs round the corners: top-left, top-right, bottom-right, bottom-left.
+    const CPoint frame[5] = {corners[0], corners[1], corners[3], corners[2], corners[0]};
+    CPen dotted(PS_DOT, 1, RGB(0, 0, 0)), solid(PS_SOLID, 1, RGB(0, 0, 0));
+    CBrush white(RGB(255, 255, 255));
+    CPen* oldPen = pDC->SelectObject(&dotted);
+    CBrush* oldBrush = pDC->SelectObject(&white);
+    pDC->Polyline(frame, 5);
+    pDC->SelectObject(&solid);
+    const int half = int(kCornerPick) - 1;
+    for (const CPoint& c : corners)
+        pDC->Rectangle(c.x - half, c.y - half, c.x + half + 1, c.y + half + 1);
+    pDC->SelectObject(oldBrush);
+    pDC->SelectObject(oldPen);
 }
 
 void ClearCurrent3DEffect()

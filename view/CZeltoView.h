@@ -666,6 +666,8 @@ public:
     bool SkewCornerPress(CPoint page);
     bool DragSkewCorner(CPoint page);
     void FinishSkewDrag();
+    // The four corners and their frame over the page while they can be dragged.
+    void DrawSkewCorners(CDC* pDC);
     int32_t m_nSkewCorner = -1; // the corner being dragged, or -1
     void OnCurveDrawTool();
     // A freehand smoothing preset: the step of its row in kSmoothingPresets.

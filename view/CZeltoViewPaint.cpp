@@ -218,8 +218,10 @@ void CZeltoView::OnDraw(CDC* pDC)
         crop.m_rcClip = m_rcPageClip;
         crop.Draw(target);
     }
-    if (!direct)
+    if (!direct) {
+        DrawSkewCorners(target);
         DrawFeedback(target);
+    }
     if (target == &memDC) {
         memDC.SetMapMode(MM_TEXT);
         memDC.SetWindowOrg(0, 0);

@@ -14,7 +14,10 @@
 #include "text/CTextObject.h"
 #include "text/CTextSizeDlg.h"
 
+#include "platform/gdi/CDC.h"
+
 #include <QComboBox>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -322,4 +325,28 @@ TEST_F(EditCommands, LabelFontNameGoesToEverySelectedConnector)
     EXPECT_EQ(Undo(), 1);
     m_view.OnUndo();
     EXPECT_EQ(static_cast<CConnector*>(m_view.m_objects.GetHead())->m_strFontFace.ToQString(), "Liberation Sans");
+}
+
+TEST_F(EditCommands, TheSkewCornersAreDrawnWhileTheyCanBeDragged)
+{
+    CDrawObject* shape = Add(Shape(CRect(100, 100, 200, 160)));
+    const auto paint = [&] {
+        QImage image(300, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        CDC dc;
+        dc.AttachImage(&image);
+        m_view.DrawSkewCorners(&dc);
+        dc.EndPainting();
+        return image;
+    };
+    EXPECT_EQ(paint().pixel(196, 100), qRgb(255, 255, 255));
+    Run(126);
+    shape->m_ptPerspective[3] = Gdiplus::PointF(250, 200);
+    const QImage shown = paint();
+    // A handle's outline round each corner, white inside.
+    EXPECT_EQ(shown.pixel(196, 100), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(96, 160), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(246, 200), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.pixel(250, 200), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(150, 130), qRgb(255, 255, 255));
 }
