@@ -77,7 +77,33 @@ constexpr std::array<Item, std::size(kObjectItems) + N> WithObjectItems(const It
     return all;
 }
 
-constexpr Item kImageOwn[] = {{"Rotate", 0, kRotate}, kSeparator, {"Copy Image to Clipboard", 33001}};
+constexpr Item kColorAdjustment[] = {
+    {"Darken", IDC_IMAGE_DARKEN},
+    {"Lighten", IDC_IMAGE_LIGHTEN},
+    {"More Contrast", IDC_IMAGE_MORECONTRAST},
+    {"Less Contrast", IDC_IMAGE_LESSCONTRAST},
+    {"More Saturation", IDC_MORESATURATION},
+    {"Less Saturation", IDC_LESSSATURATION},
+};
+constexpr Item kImageEffect[] = {
+    {"Gray Scale", IDC_GRAYSCALE}, {"Beveled", 266}, {"Circle Fade", 270}, {"Torn Edge", 267}, {"Add Shadow", IDC_ADDSHADOW},
+};
+constexpr Item kImageOwn[] = {
+    {"Rotate", 0, kRotate},
+    kSeparator,
+    {"Color Adjustment", 0, kColorAdjustment},
+    {"Effect", 0, kImageEffect},
+    {"Edge Fade", IDC_SKEWIMAGE},
+    {"Add Border", IDC_IMAGEBORDER},
+    {"Add Frame", IDC_IMAGEFRAME},
+    {"In Round Rectangle", IDC_INROUNDRECTANGLE},
+    {"In Ellispe", IDC_INELLIPSESHAPE},
+    kSeparator,
+    {"Trim", 108},
+    {"Crop", 956},
+    kSeparator,
+    {"Copy Image to Clipboard", 33001},
+};
 constexpr auto kImageEdit = WithObjectItems(kImageOwn);
 constexpr Item kDrawOwn[] = {
     {"Rotate", 0, kRotate},
