@@ -60,6 +60,14 @@ TEST(TextGallery, EveryLayoutPaintsInsideItsFrame)
         {"arc", [](CTextObject& t) { t.m_nTextMode = 2; t.m_nWrapTextShape = 1; t.m_strText = CString("Text on an arc"); }},
         {"semicircle", [](CTextObject& t) { t.m_nTextMode = 2; t.m_nWrapTextShape = 3; t.m_strText = CString("Semicircle text"); }},
         {"circle", [](CTextObject& t) { t.m_nTextMode = 2; t.m_nWrapTextShape = 5; t.m_strText = CString("Round and round we go "); }},
+        {"HTML", [](CTextObject& t) {
+             t.m_nTextMode = 3;
+             t.m_strText = CString(QStringLiteral(
+                 "<HTML><HEAD></HEAD><BODY><P>Plain, <STRONG>bold</STRONG>, <EM>italic</EM> and <U>underlined</U> "
+                 "words; <FONT color=#C00000>red</FONT> and <FONT color=Navy face=\"Liberation Serif\">navy serif"
+                 "</FONT> runs.</P>\r\n<P>E = mc<SUP>2</SUP>, H<SUB>2</SUB>O, &copy; &euro; &lt;tag&gt;</P>\r\n"
+                 "</BODY></HTML>"));
+         }},
     };
     const int columns = 4;
     const int rows = int((std::size(cases) + columns - 1) / columns);
