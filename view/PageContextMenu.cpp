@@ -118,7 +118,7 @@ constexpr Item kDrawOwn[] = {
     {"Apply Style", kApplyStyle},
 };
 constexpr auto kDrawObject = WithObjectItems(kDrawOwn);
-constexpr Item kTextOwn[] = {{"Rotate", 0, kRotate}};
+constexpr Item kTextOwn[] = {{"Rotate", 0, kRotate}, kSeparator, {"Convert to HTML Format", 33397}};
 constexpr auto kText = WithObjectItems(kTextOwn);
 constexpr Item kCurveOwn[] = {
     {"Rotate", 0, kRotate},

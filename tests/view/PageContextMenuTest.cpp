@@ -60,3 +60,13 @@ TEST_F(ContextMenuChoiceTest, TheContextMenuOfOneSelectedTableFollowsItsTableKin
         EXPECT_EQ(View().ChooseContextMenu(), c.popup) << c.tableKind;
     }
 }
+
+TEST(PageContextMenu, TheTextPopupConvertsToHtml)
+{
+    const ContextMenuPopup* popup = FindContextMenuPopup(kMenuText);
+    ASSERT_NE(popup, nullptr);
+    bool found = false;
+    for (const ContextMenuItem& item : popup->items)
+        found = found || (item.text && item.id == 33397u && std::string(item.text) == "Convert to HTML Format");
+    EXPECT_TRUE(found);
+}
