@@ -11,7 +11,7 @@ constexpr uint32_t kPageSetters = S::SelectionShadow | S::CastShadow | S::BevelS
                                   S::ExtrudeEffect | S::Fancy3DEffect | S::SelectionFillColor |
                                   S::SelectionLineColor | S::SelectionLineWidth | S::SelectionLineStyle |
                                   S::SelectionShadowColor | S::SelectionGradientFill | S::StyleTemplate |
-                                  S::LineStyleTemplate | S::HatchFill | S::TextureFill;
+                                  S::LineStyleTemplate | S::HatchFill | S::TextureFill | S::CurveBrush;
 }
 
 bool CPagePresetTargets::Supports(uint32_t setters) const
@@ -69,6 +69,12 @@ void CPagePresetTargets::SetFancy3DEffect(int32_t depth, COLORREF color1, COLORR
 {
     if (m_pPage)
         m_pPage->SetFancy3DEffect(depth, color1, color2);
+}
+
+void CPagePresetTargets::SetSelectedCurveBrush(int32_t style, int32_t width)
+{
+    if (m_pPage)
+        m_pPage->SetSelectedCurveBrush(style, width);
 }
 
 void CPagePresetTargets::SetSelectionFillColor(COLORREF color, int32_t transparency)

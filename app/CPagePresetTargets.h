@@ -27,7 +27,7 @@ public:
     void SetGlossEffect(int32_t style) override;
     void SetExtrudeEffect(int32_t depth, int32_t axisX, int32_t axisY, int32_t axisZ, int32_t fill3D, int32_t preset3D, COLORREF fill2, BOOL outline) override;
     void SetFancy3DEffect(int32_t depth, COLORREF color1, COLORREF color2) override;
-    void SetSelectedCurveBrush(int32_t, int32_t) override {}
+    void SetSelectedCurveBrush(int32_t style, int32_t width) override;
     void SetSelectionFillColor(COLORREF color, int32_t transparency) override;
     void SetSelectionGradientFill(int32_t preset) override;
     void WriteStyleTemplate(const StyleTemplateFields& fields) override;

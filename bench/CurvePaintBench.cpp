@@ -5,6 +5,7 @@
 #include "curves/CCurveObject.h"
 
 #include "bench/BenchMain.h"
+#include "bench/BenchPaintOnImage.h"
 #include "bench/BenchPageView.h"
 #include "bench/BenchRatio.h"
 #include "platform/gdi/CDC.h"
@@ -36,17 +37,6 @@ std::vector<Gdiplus::PointF> Stroke(int seed)
     return p;
 }
 
-void PaintPage(std::vector<std::unique_ptr<CCurveObject>>& curves, QImage& image)
-{
-    image.fill(0xFFFFFFFF);
-    CDC dc;
-    dc.AttachImage(&image);
-    for (auto& c : curves)
-        c->Draw(&dc);
-    dc.EndPainting();
-    benchmark::DoNotOptimize(image.constBits());
-}
-
 std::unique_ptr<CCurveObject> FilledCurve(std::vector<Gdiplus::PointF> p, COLORREF fill)
 {
     auto c = std::make_unique<CCurveObject>(p.data(), int32_t(p.size()), CURVE_FREEHAND, 0, 1.5f, 0, RGB(20, 20, 60),
@@ -75,7 +65,7 @@ void BM_FreehandPageAgainstQPainter(benchmark::State& state)
     QImage image(1000, 800, QImage::Format_ARGB32_Premultiplied);
     TimeAgainstPerIteration(
         state, "qpainter_us",
-        [&] { PaintPage(curves, image); },
+        [&] { PaintOnImage(curves, image); },
         [&] {
             image.fill(0xFFFFFFFF);
             QPainter painter(&image);
@@ -158,7 +148,7 @@ void BM_TwentyConicalFills(benchmark::State& state)
     }
     QImage image(1000, 800, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
-        PaintPage(curves, image);
+        PaintOnImage(curves, image);
 }
 BENCHMARK(BM_TwentyConicalFills)->Unit(benchmark::kMillisecond)->UseRealTime();
 

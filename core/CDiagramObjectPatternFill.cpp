@@ -4,7 +4,7 @@
 
 #include "core/FloatToInt.h"
 #include "core/GeometryHelpers.h"
-#include "core/LibraryRecordFiles.h"
+#include "core/LibraryRecordCache.h"
 #include "core/PatternMotifs.h"
 #include "core/PatternPathHelpers.h"
 #include "core/SavedClip.h"
@@ -68,48 +68,12 @@ Color Opaque(COLORREF c)
     return Color::FromCOLORREF(c);
 }
 
-// The last symbol the pattern read, kept while its file is unchanged, so a paint does not read
-// the library again for every object and every repaint.
-struct SymbolCache {
-    QString file;
-    int32_t id = 0;
-    QDateTime modified;
-    qint64 size = -1;
-    bool valid = false;
-    std::unique_ptr<SymbolFileRecord> record;
-};
-
-SymbolCache& TheSymbolCache()
-{
-    static SymbolCache cache;
-    return cache;
-}
-
-// The symbol `id` of `file`, read through the shared record buffer only when the cache does
-// not hold it as the file now is.
+// The symbol `id` of `file` as the file now is; an empty record when there is none.
 const SymbolFileRecord& LoadPatternSymbol(const CString& file, int32_t id)
 {
-    SymbolCache& cache = TheSymbolCache();
-    const QString resolved = RecordFilePathForRead(file);
-    const QFileInfo info(resolved);
-    const QDateTime modified = info.exists() ? info.lastModified() : QDateTime();
-    const qint64 size = info.exists() ? info.size() : -1;
-    if (!cache.record)
-        cache.record = std::make_unique<SymbolFileRecord>();
-    if (cache.valid && cache.file == resolved && cache.id == id && cache.modified == modified && cache.size == size)
-        return *cache.record;
-    if (file.IsEmpty()) {
-        *cache.record = SymbolFileRecord();
-    } else {
-        ReadSymbolRecord(file, id);
-        *cache.record = g_symbolRecord;
-    }
-    cache.file = resolved;
-    cache.id = id;
-    cache.modified = modified;
-    cache.size = size;
-    cache.valid = true;
-    return *cache.record;
+    static const SymbolFileRecord kNone;
+    const SymbolFileRecord* record = CachedSymbolRecord(file, id);
+    return record ? *record : kNone;
 }
 
 // The next grid coordinate: the tile step, or for the symbol pattern a step and a quarter,

@@ -45,10 +45,15 @@ QString ProgramRelative(const QString& path)
     return {};
 }
 
+// A document from another machine names its library file the Windows way
+// ("C:\...\Brushes\Artistic\Artistic.bsh"): the part from the library folder on is looked up
+// in the data folders.
 QString PathForRead(const CString& path)
 {
     const QString relative = ProgramRelative(path);
-    return relative.isNull() ? ToSlashes(path) : AppPathForRead(relative);
+    if (!relative.isNull())
+        return AppPathForRead(relative);
+    return RelinkStoredPath(path, QString(), AppFolders(), LibraryRecordFolders());
 }
 
 // The program folder is read-only: a library there is extended through a user copy, so the
@@ -76,18 +81,20 @@ Scan FindRecord(const CString& path, const RecordLayout& layout, int32_t id, QBy
     QFile file;
     if (!OpenBoundedFile(file, PathForRead(path)))
         return Scan::Unreadable;
-    // The search ends with the bytes the file had when it was opened.
-    const qint64 records = (file.size() + layout.size - 1) / layout.size;
-    for (qint64 i = 0; i <= records; ++i) {
-        record = file.read(layout.size);
-        if (record.isEmpty())
-            return Scan::Missing;
-        if (record.size() < layout.size)
+    // The search ends with the bytes the file had when it was opened. Only the id of each
+    // record is read until one matches: a large library is skipped through, not read.
+    const qint64 size = file.size();
+    for (qint64 at = 0; at < size; at += layout.size) {
+        if (size - at < layout.size)
             return Scan::Damaged;
-        const RecordView view(record.constData(), record.size());
-        if (view.Int32(0) != id)
+        QByteArray head;
+        if (!file.seek(at) || (head = file.read(4)).size() != 4)
+            return Scan::Damaged;
+        if (RecordView(head.constData(), head.size()).Int32(0) != id)
             continue;
-        const int32_t count = view.Int32(4);
+        if (!file.seek(at) || (record = file.read(layout.size)).size() != layout.size)
+            return Scan::Damaged;
+        const int32_t count = RecordView(record.constData(), record.size()).Int32(4);
         return count >= 0 && count <= kMaxRecordPoints ? Scan::Found : Scan::Damaged;
     }
     return Scan::Missing;
@@ -157,6 +164,12 @@ int32_t MaxRecordId(const CString& path, const RecordLayout& layout, int32_t unr
     return largest;
 }
 
+}
+
+const QStringList& LibraryRecordFolders()
+{
+    static const QStringList folders{QStringLiteral("Brushes"), QStringLiteral("Symbols")};
+    return folders;
 }
 
 QString RecordFilePathForRead(const CString& path)

@@ -9,6 +9,7 @@
 #include "platform/mfc/CString.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -37,8 +38,12 @@ extern SymbolFileRecord g_symbolRecord;
 // Used by ReadBrushRecord and GetMaxBrushRecordId only.
 extern BrushFileRecord g_brushRecord;
 
+// The data folders that hold library record files; a stored path naming one of them is looked
+// up there by the part from that folder on.
+const QStringList& LibraryRecordFolders();
 // The file that a read of `path` opens: for a path under the program folder the user's copy
-// when there is one.
+// when there is one; for a path from another machine that names a library folder, the same
+// part of the data folders.
 QString RecordFilePathForRead(const CString& path);
 
 // Finds the record with `id` and leaves it, decoded, in g_symbolRecord; returns the bytes

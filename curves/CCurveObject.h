@@ -244,6 +244,32 @@ public:
     static void WarpTwirl(CCurveObject* pCurve, Gdiplus::GraphicsPath* pPath);
     static void WarpZipper(Gdiplus::GraphicsPath* pPath, CCurveObject* pCurve);
 
+    // Brush strokes: modes 1 to 4 of `m_nBrushMode` paint in place of the outline stroke. Each
+    // takes the painter's outline pen, outline path and Graphics (translated to the curve's
+    // origin); it may recolour the pen and empty or refill the path, which the painter drops.
+    static constexpr int32_t kBrushSampleCapacity = 1000;
+    void DrawBrushStroke(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    // Mode 1, by `m_nStrokeStyle`.
+    void DrawCalligraphyBrush(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path);
+    // Mode 2: the curve's brush record bent along the stroke, by `m_nArtisticScaleType`.
+    void DrawArtisticBrushSmooth(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawArtisticBrushStretch(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawArtisticBrushFixedEnds(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    // Mode 3: bristles along the first 60 points in styles 1 to 10, else the record style.
+    void DrawBristleBrush(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawBristleBrushRecord(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    // A row of the bristle style table.
+    struct BristleStyle;
+    // Mode 4: stamps at the sample points, filled and stroked together.
+    void DrawScatterBrush(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    // Each replaces the path's content with its stamps, or leaves it when it makes none.
+    void DrawScatterFigures(Gdiplus::GraphicsPath& path);
+    void DrawScatterSymbol(Gdiplus::GraphicsPath& path);
+    void DrawScatterRecord(Gdiplus::GraphicsPath& path);
+    // The stroke's sample points by curve kind into `buffer` (room for kBrushSampleCapacity);
+    // the count, 0 for the kinds without samples (the freehand kind included).
+    int32_t GetBrushSamplePoints(const Gdiplus::GraphicsPath* path, Gdiplus::PointF* buffer) const;
+
     // Conversions.
     void ConvertToBezier();
     void ConvertToTypedPath();
@@ -347,6 +373,12 @@ private:
     // Fills the path with the blurred bevel bitmap, made when missing or of another size;
     // false when the curve has no area for one.
     bool PaintBevelBitmap(Gdiplus::Graphics& graphics, Gdiplus::GraphicsPath& path, bool innerBlur);
+    // The artistic brush of scale type 0, 1 or 2.
+    void PaintArtisticBrush(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics,
+                            int32_t scaleType);
+    // Bristle styles 1 to 10 by their row of the style table.
+    void PaintBristles(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics,
+                       const BristleStyle& style);
     // Effects 8 and 11: the bitmap face alone, or the plain curve when it has no area.
     void DrawBevelBitmapOnly(Gdiplus::Graphics& graphics, bool innerBlur);
 };

@@ -212,11 +212,13 @@ void CCurveObject::PaintStrokeFamily(Graphics& graphics, Pen& pen, const StrokeV
     BuildPaintedOutline(path, variant.typedPath);
     if (variant.arrows && (m_bStartArrow || m_bEndArrow))
         ApplyArrowheads(pen);
-    // Brush strokes and line effects are painted by their own families where they exist;
-    // until then the stroke is the plain one.
+    // Brush modes 1 to 4 paint the stroke with their family; line effects are painted by
+    // their own family where it exists, until then with the plain stroke.
     const int32_t n = m_pPoints ? m_nPoints : 0;
     const bool plain = !(variant.noPlainAt != 0 && n == variant.noPlainAt) && n >= variant.plainFrom;
-    if (plain)
+    if (m_nBrushMode >= 1 && m_nBrushMode <= 4)
+        DrawBrushStroke(pen, path, graphics);
+    else if (plain)
         graphics.DrawPath(&pen, &path);
     if (variant.bezierHandles && m_bBezierHandles)
         DrawBezierToolHandles(graphics);

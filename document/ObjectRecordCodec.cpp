@@ -9,10 +9,13 @@
 #include "document/ShapeRecord.h"
 #include "document/SymbolRecord.h"
 #include "core/CDiagramObject.h"
+#include "core/LibraryRecordFiles.h"
 #include "platform/io/PathUtil.h"
 #include "document/TableRecord.h"
 #include "document/TextArtRecord.h"
 #include "document/TextRecord.h"
+
+#include <QFileInfo>
 
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
 {
@@ -81,10 +84,17 @@ QByteArray ValidateObjectRecord(const ObjectRecordCodec& codec, const RecordView
 
 void FinishReadObject(CDiagramObject& object, const ObjectReadContext& context)
 {
-    // A callout's text sits in the texture field and is kept as typed.
-    for (CString* path : {&object.m_strTextureFile, &object.m_strPatternSymbolFile})
-        if (!path->IsEmpty() && !(path == &object.m_strTextureFile && object.TextureFileHoldsText()))
-            *path = CString(RelinkStoredPath(*path, context.documentFolder));
+    // A callout's text sits in the texture field and is kept as typed. A library record file
+    // named the Windows way is kept as stored, so the document is saved as it came; its reads
+    // find it in the data folders.
+    for (CString* path : {&object.m_strTextureFile, &object.m_strPatternSymbolFile}) {
+        if (path->IsEmpty() || (path == &object.m_strTextureFile && object.TextureFileHoldsText()))
+            continue;
+        if (path == &object.m_strPatternSymbolFile && !LibraryPartOf(*path, LibraryRecordFolders()).isNull() &&
+            !QFileInfo(ToSlashes(*path)).isFile())
+            continue;
+        *path = CString(RelinkStoredPath(*path, context.documentFolder));
+    }
     if (object.m_n3DMode == 1)
         object.Build3DModel();
 }

@@ -215,6 +215,11 @@ public:
     void SetSelectionShadowColor(COLORREF color);
     // A current object exists and at least one object is selected.
     bool HasCurrentAndSelection() const;
+    // The Brush gallery: the selected spline, freehand, polyline and Bezier curves take the
+    // calligraphy brush of `style` at `width`, as one modification step; without a current
+    // object and a selection nothing happens.
+    void SetSelectedCurveBrush(int32_t style, int32_t width);
+
 
     // Calendar names and public holidays in the profile.
     void LoadCalendarNames();

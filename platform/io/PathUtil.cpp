@@ -1,5 +1,7 @@
 #include "platform/io/PathUtil.h"
 
+#include "platform/io/LayeredFolder.h"
+
 #include <QFileInfo>
 #include <QStringList>
 
@@ -55,4 +57,30 @@ QString RelinkStoredPath(const QString& storedPath, const QString& documentFolde
             return beside;
     }
     return converted;
+}
+
+QString LibraryPartOf(const QString& storedPath, const QStringList& folders)
+{
+    const QStringList parts = ToSlashes(storedPath).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // The last element is the file itself, never a folder.
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i)
+        for (const QString& folder : folders)
+            if (parts[i].compare(folder, Qt::CaseInsensitive) == 0)
+                return parts.mid(i).join(QLatin1Char('/'));
+    return {};
+}
+
+QString RelinkStoredPath(const QString& storedPath, const QString& documentFolder, const LayeredFolder& library,
+                         const QStringList& folders)
+{
+    const QString converted = ToSlashes(storedPath);
+    if (converted.isEmpty() || QFileInfo(converted).isFile())
+        return converted;
+    const QString part = LibraryPartOf(converted, folders);
+    if (!part.isNull()) {
+        const QString resolved = library.ResolveRead(part);
+        if (QFileInfo(resolved).isFile())
+            return resolved;
+    }
+    return RelinkStoredPath(storedPath, documentFolder);
 }

@@ -5,6 +5,7 @@
 #include "app/RibbonPreviews.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectId.h"
+#include "curves/CCurveObject.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "platform/ui/CRibbonBar.h"
@@ -333,7 +334,7 @@ TEST_F(FramePresetRouting, CommandsWhoseSettersThePageLacksStayDisabled)
 {
     CDrawObject* shape = AddSelectedShape();
     CRibbonBar* ribbon = m_frame->GetRibbon();
-    for (UINT id : {IDC_TEXTFONTNAME, ID_FONTSIZE, IDC_BRUSH})
+    for (UINT id : {IDC_TEXTFONTNAME, ID_FONTSIZE})
         if (ribbon->HasCommand(id)) {
             EXPECT_FALSE(ribbon->IsCommandEnabled(id)) << id;
         }
@@ -358,6 +359,35 @@ TEST_F(FramePresetRouting, CommandsWhoseSettersThePageLacksStayDisabled)
     const int before = Page()->GetUndoIndex();
     m_frame->OnCommand(IDC_DIRECTSTYLE);
     EXPECT_EQ(Page()->GetUndoIndex(), before);
+}
+
+TEST_F(FramePresetRouting, TheBrushGalleryGivesTheSelectedCurvesItsStyleAndWidth)
+{
+    Gdiplus::PointF p[3] = {{10, 10}, {60, 10}, {60, 60}};
+    auto* curve = new CCurveObject(p, 3, CURVE_FREEHAND, 0, 1.0f, 0, 0, 0);
+    curve->m_bSelected = TRUE;
+    Page()->AppendObject(curve);
+    m_frame->RunUpdatePass();
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    ASSERT_TRUE(ribbon->HasCommand(IDC_BRUSH));
+    EXPECT_TRUE(ribbon->IsCommandEnabled(IDC_BRUSH));
+    EXPECT_EQ(ribbon->EditText(IDC_BRUSHWIDTH), QStringLiteral("4"));
+    const struct {
+        int item;
+        const char* width;
+        int32_t style;
+        float brushWidth;
+    } rows[] = {{0, "4", 1, 4.0f}, {11, "25", 12, 25.0f}, {5, "wide", 6, 0.0f}};
+    for (const auto& row : rows) {
+        ASSERT_TRUE(ribbon->SetGallerySelection(IDC_BRUSH, row.item));
+        ASSERT_TRUE(ribbon->SetEditText(IDC_BRUSHWIDTH, QString::fromLatin1(row.width)));
+        const int before = Page()->GetUndoIndex();
+        m_frame->OnCommand(IDC_BRUSH);
+        EXPECT_EQ(Page()->GetUndoIndex(), before + 1) << row.item;
+        EXPECT_EQ(curve->m_nBrushMode, 1);
+        EXPECT_EQ(curve->m_nStrokeStyle, row.style);
+        EXPECT_EQ(curve->m_fBrushWidth, row.brushWidth) << "text that is no number reads as 0";
+    }
 }
 
 TEST_F(FramePresetRouting, ShadowAndBevelPresetsReachTheCurrentShape)

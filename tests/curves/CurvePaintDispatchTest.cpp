@@ -124,6 +124,8 @@ TEST(CurvePaintDispatch, PainterByKindFillBrushOutlineClosedAndTarget)
         curve->m_nFillType = row.fillType;
         curve->m_bFilled = row.filled;
         curve->m_nBrushMode = row.brushMode;
+        // The bristle brush of style 1: its strands in one stroke.
+        curve->m_nStrokeStyle = 1;
         curve->m_bNoOutline = row.noOutline;
         EXPECT_EQ(Paint(*curve, row.target), row.emitted) << row.name;
     }

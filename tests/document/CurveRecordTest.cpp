@@ -270,6 +270,33 @@ TEST(CurveRecord, WriterPutsEveryFieldAtItsOffset)
         ASSERT_EQ(Get32(written, i), Get32(fixture, i)) << "word at offset " << i;
 }
 
+// A brush library named the Windows way stays as stored, so saving writes the same path back;
+// the brushes find it in the data folders by its part from "\\Brushes\\" on.
+TEST(CurveRecord, AWindowsBrushPathIsKeptAsStoredAndFoundInTheDataFolders)
+{
+    CurrentPage current;
+    const struct {
+        const char* stored;
+        const char* kept;
+    } rows[] = {
+        {"C:\\Program Files\\Zelto\\Brushes\\Artistic\\Artistic.bsh",
+         "C:\\Program Files\\Zelto\\Brushes\\Artistic\\Artistic.bsh"},
+        {"\\Symbols\\MyCreation.sbm", "\\Symbols\\MyCreation.sbm"},
+        {"D:\\gone\\tile.bsh", "D:/gone/tile.bsh"}, // no library part: separators turned
+    };
+    for (const auto& row : rows) {
+        QByteArray fixture = CurveFixture();
+        fixture.replace(2324, 520, QByteArray(520, '\0'));
+        PutText(fixture, 2324, row.stored);
+        const std::unique_ptr<CCurveObject> c = ReadCurve(fixture);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->m_strPatternSymbolFile.ToQString(), QString::fromUtf8(row.kept)) << row.stored;
+        if (std::string(row.stored) == row.kept) {
+            EXPECT_EQ(WriteCurve(*c).mid(2324, 520), fixture.mid(2324, 520)) << "written back as read";
+        }
+    }
+}
+
 TEST(CurveRecord, FourPointBezierWritesItsPointsAndTypes)
 {
     CurrentPage current;

@@ -48,6 +48,52 @@ TEST(PathUtil, RelinkFindsAMissingFileBesideTheDocument)
     EXPECT_EQ(RelinkStoredPath(QStringLiteral("C:\\x\\gone.png"), dir.path()), QStringLiteral("C:/x/gone.png"));
 }
 
+TEST(PathUtil, ALibraryPathFromAnotherMachineIsFoundByItsLibraryPart)
+{
+    const QStringList folders{QStringLiteral("Brushes"), QStringLiteral("Symbols")};
+    const struct {
+        const char* stored;
+        const char* part; // null: no library part
+    } parts[] = {
+        {"C:\\Program Files\\Zelto\\Brushes\\Artistic\\Artistic.bsh", "Brushes/Artistic/Artistic.bsh"},
+        {"\\Symbols\\MyCreation.sbm", "Symbols/MyCreation.sbm"},
+        {"D:\\x\\symbols\\a\\b.sbm", "symbols/a/b.sbm"},
+        {"C:\\Brushes.bsh", nullptr},
+        {"C:\\art\\Brushes", nullptr},
+        {"C:\\x\\Scatter.bsh", nullptr},
+    };
+    for (const auto& row : parts) {
+        const QString got = LibraryPartOf(QString::fromUtf8(row.stored), folders);
+        if (row.part)
+            EXPECT_EQ(got, QString::fromUtf8(row.part)) << row.stored;
+        else
+            EXPECT_TRUE(got.isNull()) << row.stored;
+    }
+
+    QTemporaryDir program, user, document;
+    Touch(program.filePath(QStringLiteral("Brushes/Artistic/Artistic.bsh")));
+    Touch(program.filePath(QStringLiteral("Brushes/Scatter/Scatter.bsh")));
+    Touch(user.filePath(QStringLiteral("Brushes/Scatter/Scatter.bsh")));
+    Touch(document.filePath(QStringLiteral("Bristle.bsh")));
+    const LayeredFolder library(program.path(), user.path());
+    const struct {
+        QString stored;
+        QString found;
+    } rows[] = {
+        {QStringLiteral("C:\\Zelto\\Brushes\\Artistic\\Artistic.bsh"),
+         program.filePath(QStringLiteral("Brushes/Artistic/Artistic.bsh"))},
+        {QStringLiteral("C:\\Zelto\\brushes\\scatter\\scatter.bsh"),
+         user.filePath(QStringLiteral("Brushes/Scatter/Scatter.bsh"))},
+        // Not in the library: beside the document, else the path as converted.
+        {QStringLiteral("C:\\Zelto\\Brushes\\Bristle.bsh"), document.filePath(QStringLiteral("Bristle.bsh"))},
+        {QStringLiteral("C:\\Zelto\\Brushes\\Gone.bsh"), QStringLiteral("C:/Zelto/Brushes/Gone.bsh")},
+        // A file that exists is taken as it is.
+        {document.filePath(QStringLiteral("Bristle.bsh")), document.filePath(QStringLiteral("Bristle.bsh"))},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(RelinkStoredPath(row.stored, document.path(), library, folders), row.found) << row.stored.toStdString();
+}
+
 TEST(LayeredFolder, ReadsPreferTheUserLayerAndWritesGoThere)
 {
     QTemporaryDir program, user;
