@@ -324,3 +324,18 @@ TEST_F(ArtisticBrush, AWindowsLibraryPathPaintsFromTheDataFolders)
     EXPECT_TRUE(Paint(*curve).empty());
     InitAppFolders();
 }
+
+// A figure of many straight segments expands past a thousand points: each segment adds six.
+TEST_F(ArtisticBrush, AFigureOfManyLinesExpandsInFull)
+{
+    Outline zigzag{5, 100, 40, {}, {}};
+    for (int i = 0; i <= 400; ++i) {
+        zigzag.points.emplace_back(10.0f + 0.2f * float(i), i % 2 == 0 ? 10.0f : 30.0f);
+        zigzag.types.push_back(i == 0 ? 0 : 1);
+    }
+    brushtest::WriteBrushFile(m_file, {zigzag});
+    auto curve = Curve(kStraight, 5, 1);
+    const auto calls = Paint(*curve);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].points.size(), 400u * 6u + 1u);
+}

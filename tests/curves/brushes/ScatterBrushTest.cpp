@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 
 using brushtest::ExpectNear;
 using Gdiplus::GraphicsPath;
@@ -353,4 +354,20 @@ TEST(BrushSamplePoints, TheBufferHoldsAThousand)
     for (int i = 0; i < 400; ++i)
         wavy.AddEllipse(60.0f * float(i), 0.0f, 50.0f, 50.0f);
     EXPECT_EQ(spline->GetBrushSamplePoints(&wavy, buffer.data()), 1000);
+}
+
+// A symbol record claiming more points than a record holds is refused: nothing is stamped.
+TEST_F(ScatterRecords, ASymbolRecordOfTooManyPointsStampsNothing)
+{
+    QByteArray record(27008, '\0');
+    const int32_t head[2] = {6, 4000};
+    std::memcpy(record.data(), head, sizeof head); // little-endian, as the file stores it
+    QFile f(m_symbols);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(record);
+    f.close();
+    auto curve = OnRecord(100, 5, m_symbols, 6);
+    EXPECT_EQ(Stamps(*curve, &CCurveObject::DrawScatterSymbol).GetPointCount(), 0);
+    auto good = OnRecord(100, 5, m_symbols, 5);
+    EXPECT_GT(Stamps(*good, &CCurveObject::DrawScatterSymbol).GetPointCount(), 0);
 }
