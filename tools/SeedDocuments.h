@@ -9,6 +9,7 @@
 #include "chart/CGraphObject.h"
 #include "connectors/CConnector.h"
 #include "curves/CCurveObject.h"
+#include "editing/CMeshObject.h"
 #include "images/CImageObject.h"
 #include "libraries/CSymbolObject.h"
 #include "shapes/CDrawObject.h"
@@ -343,13 +344,41 @@ inline QByteArray Connectors()
     });
 }
 
+// Meshes: a rectangle and an ellipse turned into meshes, the first with a row and a column
+// added and coloured nodes joined into runs and alone as spots.
+inline QByteArray Meshes()
+{
+    return Build(1, [](CZeltoView& page, int) {
+        for (const int kind : {1, 4}) {
+            page.m_pCurrent = Shape(page, 1, kind, 40 + 200 * (kind / 4), 40);
+            page.OnMeshFill();
+            auto* mesh = dynamic_cast<CMeshObject*>(page.m_pCurrent);
+            if (!mesh || !mesh->HasGrid())
+                continue;
+            if (kind == 1) {
+                mesh->AddRow(0);
+                mesh->AddColumn(1);
+            }
+            for (int32_t i = 0; i < mesh->NodeCount(); i += 2) {
+                MeshNode& n = mesh->m_pNodes[size_t(i)];
+                n.bColored = TRUE;
+                n.clrColor = i % 4 ? RGB(255, 0, 0) : RGB(0, 0, 255);
+                n.nAlpha = 200;
+                n.fFocus = 0.25f;
+            }
+            mesh->m_pNodes[1] = mesh->m_pNodes[0];
+        }
+        page.ResetToolState();
+    });
+}
+
 inline std::vector<SeedDocument> All()
 {
     return {{"solids.qzp", Solids()}, {"fills.qzp", Fills()}, {"effects.qzp", Effects()}, {"images.qzp", Images()},
             {"tables.qzp", Tables()}, {"texts.qzp", Texts()}, {"curves.qzp", Curves()},
             {"calendars.qzp", Calendars()}, {"charts.qzp", Charts()}, {"textart.qzp", TextArts()},
             {"connectors.qzp", Connectors()}, {"symbols.qzp", Symbols()},
-            {"charts-business.qzp", BusinessCharts()}};
+            {"charts-business.qzp", BusinessCharts()}, {"meshes.qzp", Meshes()}};
 }
 
 } // namespace seeds

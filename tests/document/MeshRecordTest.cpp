@@ -6,6 +6,7 @@
 #include "document/MeshRecord.h"
 #include "document/ObjectRecordCodec.h"
 #include "editing/CMeshObject.h"
+#include "tools/SeedDocuments.h"
 #include "view/CZeltoView.h"
 
 #include <gtest/gtest.h>
@@ -229,4 +230,21 @@ TEST(MeshDocument, AMeshRoundTripsThroughTheFileAndADamagedOneKeepsTheOpenDocume
     cut.chop(6);
     CZeltoDoc damaged;
     EXPECT_EQ(damaged.ReadDocumentData(cut).status, Status::Damaged);
+}
+
+TEST(MeshDocument, TheFuzzersMeshSeedHoldsTwoGriddedMeshes)
+{
+    CurrentPage current;
+    CZeltoDoc doc;
+    ASSERT_EQ(doc.ReadDocumentData(seeds::Meshes()).status, Status::Ok);
+    CObList& objects = doc.GetPage(0)->m_objects;
+    ASSERT_EQ(objects.GetCount(), 2);
+    const int32_t nodes[] = {16, 9};
+    int i = 0;
+    for (POSITION pos = objects.GetHeadPosition(); pos; ++i) {
+        const auto* mesh = dynamic_cast<const CMeshObject*>(static_cast<CDiagramObject*>(objects.GetNext(pos)));
+        ASSERT_TRUE(mesh);
+        EXPECT_EQ(mesh->NodeCount(), nodes[i]);
+        EXPECT_TRUE(mesh->m_pNodes[0].bColored);
+    }
 }

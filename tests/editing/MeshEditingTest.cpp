@@ -118,6 +118,19 @@ TEST(MeshEditing, AfterDeleteColumnTheOldAnchorsStayAndANewColumnSnapsOntoThem)
     EXPECT_EQ(bottom.ptRight, o[14]);
 }
 
+TEST(MeshEditing, TheSelectedNodeStaysSelectedWhereANewLineMovesIt)
+{
+    auto mesh = RectangleMesh();
+    ASSERT_TRUE(mesh->HitTestEditPart(120.0f, 80.0f, true));
+    ASSERT_EQ(mesh->m_nSelNode, 8);
+    mesh->AddRow(0);
+    mesh->AddColumn(1);
+    // Node (2, 2) of the first grid is node (3, 3) of the 4 x 4 one.
+    EXPECT_EQ(mesh->m_nSelNode, 15);
+    EXPECT_TRUE(mesh->m_pNodes[15].bSelected);
+    EXPECT_EQ(mesh->m_pNodes[15].ptNode, PointF(120.0f, 80.0f));
+}
+
 TEST(MeshEditing, BorderLinesAreNeverDeletedAndOutOfRangeLinesChangeNothing)
 {
     auto mesh = RectangleMesh();
