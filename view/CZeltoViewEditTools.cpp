@@ -5,6 +5,7 @@
 #include "core/CDiagramObject.h"
 #include "core/ObjectId.h"
 #include "core/ObjectStyleTypes.h"
+#include "images/CImageObject.h"
 #include "view/CommandTests.h"
 #include "view/ObjectEditOps.h"
 
@@ -58,7 +59,16 @@ void CZeltoView::OnCropObjects()
     m_bPageClip = TRUE;
 }
 
-void CZeltoView::OnColorPick() { m_nToolMode = 32; }
+void CZeltoView::OnColorPick()
+{
+    // Only a bitmap picture that is not a PNG or GIF file gives its colours.
+    const CDiagramObject* o = m_pCurrent;
+    if (!o || o->m_nKind != OBJ_IMAGE || GetObjectFacts(*o).nImageType != 1)
+        return;
+    if (const auto* image = dynamic_cast<const CImageObject*>(o); image && image->m_bPngGif)
+        return;
+    m_nToolMode = 32;
+}
 
 // ---------------------------------------------------------------- interactive fill
 

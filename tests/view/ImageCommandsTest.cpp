@@ -7,6 +7,7 @@
 #include "view/ImageCommandSteps.h"
 
 #include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/CColorDialog.h"
 
 #include <QLineEdit>
 #include <QSlider>
@@ -234,6 +235,40 @@ TEST_F(ImageCommands, PixelateAndFadeActOnTheSelectionWhenTheToolIsOn)
     EXPECT_EQ(m_view->m_nImageSelectShape, 3);
     Run(950);
     EXPECT_EQ(m_view->m_nImageSelectShape, 2);
+}
+
+TEST_F(ImageCommands, ColorizeTakesTheChosenColourAndColorPickOnlyABitmap)
+{
+    CImageObject* image = AddImage();
+    const QImage before = Pixels(*image);
+    const ColorDialogRunner previous = SetColorDialogRunner([](QColor&, bool) { return false; });
+    Run(34073);
+    EXPECT_EQ(Steps(), 0) << "no colour chosen";
+    SetColorDialogRunner([](QColor& c, bool) {
+        c = QColor(200, 40, 40);
+        return true;
+    });
+    Run(34073);
+    SetColorDialogRunner(previous);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(image->m_bImageModified);
+    EXPECT_NE(Pixels(*image), before);
+
+    const struct {
+        const char* name;
+        std::function<void(CImageObject&)> setup;
+        int32_t mode;
+    } rows[] = {
+        {"a jpeg", [](CImageObject&) {}, 32},
+        {"a png", [](CImageObject& i) { i.m_bPngGif = TRUE; }, 0},
+        {"a metafile", [](CImageObject& i) { i.m_nImageType = 2; }, 0},
+    };
+    for (const auto& r : rows) {
+        m_view->ClearPage();
+        r.setup(*AddImage());
+        Run(34087);
+        EXPECT_EQ(m_view->m_nToolMode, r.mode) << r.name;
+    }
 }
 
 } // namespace
