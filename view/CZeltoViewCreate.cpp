@@ -8,7 +8,9 @@
 #include "core/FloatToInt.h"
 #include "document/CZeltoDoc.h"
 #include "shapes/CDrawObject.h"
+#include "platform/mfc/AfxMessageBox.h"
 #include "table/CTableObject.h"
+#include "table/dialogs/CFormTableDesignDlg.h"
 #include "text/CTextObject.h"
 #include "view/NewShapeExtents.h"
 #include "view/ViewSettings.h"
@@ -199,12 +201,29 @@ void CZeltoView::AddCalendarNames(CDiagramObject* pObject)
     calendar->m_astrWeekdayNames.Append(m_astrWeekdays);
 }
 
-BOOL CZeltoView::CreateGridTableAt(BOOL, int32_t x, int32_t y)
+BOOL CZeltoView::CreateGridTableAt(BOOL bAsk, int32_t x, int32_t y)
 {
     if (x < 0 || y < 0)
         x = y = 0;
     const int32_t kind = m_nToolCommand;
     int32_t rows = 5, columns = 5;
+    if (bAsk) {
+        CFormTableDesignDlg dlg;
+        if (dlg.DoModal() == IDOK) {
+            rows = dlg.m_nRows > 0 ? dlg.m_nRows : 5;
+            columns = dlg.m_nColumns > 0 ? dlg.m_nColumns : 5;
+        }
+        // Typed counts pass the spinners' ranges; a table too large to hold makes nothing.
+        if (!CTableObject::FitsImportLimits(rows, columns)) {
+            AfxMessageBox(CString(QStringLiteral("A table holds at most %1 rows, %2 columns and %3 cells.")
+                                      .arg(CTableObject::kImportMaxRows)
+                                      .arg(CTableObject::kImportMaxColumns)
+                                      .arg(CTableObject::kImportMaxCells)),
+                          MB_OK | MB_ICONWARNING);
+            m_nToolMode = 0;
+            return FALSE;
+        }
+    }
     // A design whose preset sets the counts gets them before its cells are built.
     if ((kind >= 23 && kind <= 32) || kind == 36) {
         CTableObject probe;

@@ -1,12 +1,18 @@
 // The table tools: a grid table placed at a press (mode 15) or dropped, a template placed
 // in its default size (mode 14), each one creation step.
 #include "core/ObjectStyleTypes.h"
+#include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/VirtualKey.h"
 #include "table/CTableObject.h"
+#include "table/dialogs/CFormTableDesignDlg.h"
 #include "view/CZeltoView.h"
 #include "view/ToolsFixture.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 CTableObject* LastTable(CZeltoView& view)
@@ -14,6 +20,23 @@ CTableObject* LastTable(CZeltoView& view)
     return dynamic_cast<CTableObject*>(static_cast<CDiagramObject*>(view.m_objects.GetTail()));
 }
 class TableTools : public ToolsTest {};
+
+// For its lifetime the grid-table dialog runs `steps` in place of a user.
+class FormTableDialogSteps {
+public:
+    explicit FormTableDialogSteps(std::function<void(CFormTableDesignDlg&)> steps)
+        : m_previous(SetDialogRunner([steps = std::move(steps)](CDialog& dlg) {
+              auto* form = dynamic_cast<CFormTableDesignDlg*>(&dlg);
+              ASSERT_NE(form, nullptr);
+              steps(*form);
+          }))
+    {
+    }
+    ~FormTableDialogSteps() { SetDialogRunner(m_previous); }
+
+private:
+    DialogRunner m_previous;
+};
 } // namespace
 
 TEST_F(TableTools, GridTableToolPlacesFiveByFiveCellsAtThePress)
@@ -21,6 +44,7 @@ TEST_F(TableTools, GridTableToolPlacesFiveByFiveCellsAtThePress)
     View().m_nToolMode = 15;
     View().m_nToolCommand = 3;
     const int steps = View().GetUndoIndex();
+    FormTableDialogSteps close([](CFormTableDesignDlg& dlg) { dlg.CloseButton()->click(); });
     View().OnLButtonDown(MK_LBUTTON, CPoint(kPageOriginInClient.x + 30, kPageOriginInClient.y + 40));
     CTableObject* t = LastTable(View());
     ASSERT_NE(t, nullptr);
@@ -34,6 +58,49 @@ TEST_F(TableTools, GridTableToolPlacesFiveByFiveCellsAtThePress)
     EXPECT_EQ(View().m_nToolMode, 0);
     ASSERT_EQ(View().GetUndoIndex(), steps + 1);
     EXPECT_EQ(View().GetUndoStep(steps).nAction, 4);
+}
+
+TEST_F(TableTools, GridTableToolTakesTheCountsOfTheDesignDialog)
+{
+    struct {
+        const char* what;
+        const char* rows;
+        const char* columns;
+        bool close;
+        int expectRows, expectColumns; // 0: no table
+    } const cases[] = {
+        {"typed counts", "3", "2", true, 3, 2},
+        {"a count beyond the spinner", "150", "2", true, 150, 2},
+        {"counts of 0 or less become 5", "0", "-4", true, 5, 5},
+        {"Escape keeps 5 x 5", "3", "3", false, 5, 5},
+        {"a table too large to hold", "100000", "50", true, 0, 0},
+    };
+    int messages = 0;
+    const MessageBoxSink previous = SetMessageBoxSink([&](const MessageBoxRequest&) { return ++messages, IDOK; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FormTableDialogSteps steps([&](CFormTableDesignDlg& dlg) {
+            EXPECT_EQ(dlg.RowsEdit().edit->text(), "5");
+            dlg.RowsEdit().edit->setText(c.rows);
+            dlg.ColumnsEdit().edit->setText(c.columns);
+            c.close ? dlg.CloseButton()->click() : dlg.reject();
+        });
+        const int before = View().m_objects.GetCount();
+        View().m_nToolCommand = 1;
+        View().m_nToolMode = 15;
+        View().OnLButtonDown(MK_LBUTTON, CPoint(kPageOriginInClient.x + 30, kPageOriginInClient.y + 40));
+        EXPECT_EQ(View().m_nToolMode, 0);
+        if (c.expectRows == 0) {
+            EXPECT_EQ(View().m_objects.GetCount(), before);
+            continue;
+        }
+        CTableObject* t = LastTable(View());
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->m_nRows, c.expectRows);
+        EXPECT_EQ(t->m_nColumns, c.expectColumns);
+    }
+    SetMessageBoxSink(previous);
+    EXPECT_EQ(messages, 1) << "only the table too large to hold is reported";
 }
 
 TEST_F(TableTools, GridTableSizesByDesign)
