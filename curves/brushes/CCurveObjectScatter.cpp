@@ -4,6 +4,7 @@
 
 #include "core/LibraryRecordCache.h"
 #include "core/PatternPathHelpers.h"
+#include "curves/PathArrays.h"
 #include "curves/brushes/ScatterFigures.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -70,6 +71,24 @@ void StampOutline(const CCurveObject& curve, const PointF* points, const BYTE* t
         }
         out.StartFigure();
         out.AddPath(&stamp, FALSE);
+        out.SetMarker();
+    }
+}
+
+// An opaque fill of the stamps one by one paints what the fill of all of them paints (copies of
+// one figure wind alike, so overlaps never cancel), and the raster engine fills a thousand
+// small figures many times faster than one path of them all. Each stamp ends at a marker.
+void FillStampByStamp(Graphics& graphics, const Gdiplus::SolidBrush& brush, const GraphicsPath& path)
+{
+    const std::vector<PointF> points = PathPointsOf(path);
+    const std::vector<BYTE> types = PathTypesOf(path);
+    size_t start = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (!(types[i] & Gdiplus::PathPointTypePathMarker) && i + 1 < points.size())
+            continue;
+        const GraphicsPath stamp(&points[start], &types[start], Gdiplus::INT(i + 1 - start), Gdiplus::FillModeWinding);
+        graphics.FillPath(&brush, &stamp);
+        start = i + 1;
     }
 }
 
@@ -85,7 +104,10 @@ void CCurveObject::DrawScatterBrush(Pen& pen, GraphicsPath& path, Graphics& grap
         DrawScatterRecord(path);
     path.SetFillMode(Gdiplus::FillModeWinding);
     Gdiplus::SolidBrush brush(Gdiplus::Color::FromCOLORREF(m_clrFill, m_byFillAlpha));
-    graphics.FillPath(&brush, &path);
+    if (m_byFillAlpha == 255)
+        FillStampByStamp(graphics, brush, path);
+    else
+        graphics.FillPath(&brush, &path);
     graphics.DrawPath(&pen, &path);
 }
 
@@ -142,5 +164,6 @@ void CCurveObject::DrawScatterFigures(GraphicsPath& path)
         if (uint32_t(i) % step != 0)
             continue;
         scatter::AddScatterFigure(path, *figure, samples[size_t(i)], w, w0, uint32_t(i));
+        path.SetMarker();
     }
 }

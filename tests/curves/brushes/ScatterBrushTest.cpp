@@ -3,6 +3,8 @@
 #include "BrushTestSupport.h"
 
 #include "curves/PathArrays.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/SolidBrush.h"
 #include "tests/curves/CurveTestSupport.h"
 
 #include <QTemporaryDir>
@@ -308,6 +310,60 @@ TEST(ScatterBrush, TheStampsAreFilledAndStrokedTogether)
     EXPECT_EQ(calls[1].name, "DrawPath");
     EXPECT_EQ(path.GetFillMode(), Gdiplus::FillModeWinding);
     EXPECT_EQ(Figures(path).size(), 3u);
+}
+
+// Opaque stamps are filled one by one, each with its own figures together, then stroked as one
+// path; the page shows what one fill of them all shows.
+TEST(ScatterBrush, OpaqueStampsAreFilledOneByOneThenStrokedTogether)
+{
+    auto curve = Scatter(10, 3); // a flower: eight petals and a heart a stamp
+    curve->m_clrFill = RGB(0, 128, 0);
+    curve->m_byFillAlpha = 255;
+    GraphicsPath path;
+    path.AddLines(curve->m_pPoints, curve->m_nPoints);
+    const auto calls = brushtest::Paint(*curve, &CCurveObject::DrawScatterBrush, path);
+    ASSERT_EQ(calls.size(), 4u);
+    for (size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(calls[k].name, "FillPath") << k;
+        EXPECT_EQ(calls[k].brushColor, 0xFF008000u);
+        EXPECT_EQ(Figures(GraphicsPath(calls[k].points.data(), calls[k].types.data(),
+                                       Gdiplus::INT(calls[k].points.size()))).size(),
+                  9u)
+            << "a whole stamp";
+        ExpectNear(Centre(Bounds(calls[k].points)), {10.0f + 10.0f * float(k), 100.0f}, 0.5f, "on its sample");
+    }
+    EXPECT_EQ(calls[3].name, "DrawPath");
+    EXPECT_EQ(Figures(path).size(), 27u);
+
+    // The same page as one fill of all stamps.
+    Gdiplus::Bitmap one(80, 140), each(80, 140);
+    for (Gdiplus::Bitmap* target : {&one, &each}) {
+        Gdiplus::Graphics graphics(target);
+        graphics.Clear(Gdiplus::Color(0xFFFFFFFFu));
+        GraphicsPath outline;
+        outline.AddLines(curve->m_pPoints, curve->m_nPoints);
+        if (target == &each) {
+            Gdiplus::Pen pen = brushtest::OutlinePenOf(*curve);
+            curve->DrawScatterBrush(pen, outline, graphics);
+        } else {
+            curve->DrawScatterFigures(outline);
+            outline.SetFillMode(Gdiplus::FillModeWinding);
+            Gdiplus::SolidBrush brush(Gdiplus::Color(0xFF008000u));
+            graphics.FillPath(&brush, &outline);
+            Gdiplus::Pen pen = brushtest::OutlinePenOf(*curve);
+            graphics.DrawPath(&pen, &outline);
+        }
+    }
+    int differing = 0;
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 80; ++x) {
+            Gdiplus::Color a, b;
+            one.GetPixel(x, y, &a);
+            each.GetPixel(x, y, &b);
+            const int d = std::abs(int(a.GetG()) - int(b.GetG())) + std::abs(int(a.GetR()) - int(b.GetR()));
+            differing += d > 24 ? 1 : 0;
+        }
+    EXPECT_LT(differing, 10) << "only antialiased edge pixels may differ";
 }
 
 TEST(BrushSamplePoints, ByCurveKind)
