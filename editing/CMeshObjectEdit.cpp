@@ -126,7 +126,7 @@ void CMeshObject::InsertGridLine(const GridLineSplit& split, int32_t index)
             InsertOutlinePoint(p1n, p2n, n.ptNode);
             InsertOutlinePoint(p1n, n.ptNode, n.*split.bSplit);
             InsertOutlinePoint(n.ptNode, p2n, n.*split.aSplit);
-        } else if (border) {
+        } else if (border && m_nOutlinePoints >= 4) {
             const int32_t k = FindMidwayAnchor(a.ptNode, b.ptNode);
             if (k >= 0) {
                 const bool towardAFollows = (i == 0) == split.towardAFollowsOnFirstBorder;

@@ -169,6 +169,21 @@ TEST(MeshEditing, AGridLineThatWouldPassTheOutlinesThousandPointsIsRefused)
     EXPECT_EQ(mesh->m_nOutlinePoints, CMeshObject::kMaxOutlinePoints);
 }
 
+TEST(MeshEditing, AGridOverAnOutlineOfTooFewPointsStillTakesNewLines)
+{
+    // A file may pair a grid with an outline of a single point that two border nodes share:
+    // there is no anchor half way between them to snap to.
+    auto mesh = RectangleMesh();
+    mesh->Node(1, 0).ptNode = mesh->Node(0, 0).ptNode;
+    mesh->m_aOutline[0] = mesh->Node(0, 0).ptNode;
+    mesh->m_nOutlinePoints = 1;
+    mesh->AddRow(0);
+    mesh->AddColumn(0);
+    EXPECT_EQ(mesh->m_nRows, 3);
+    EXPECT_EQ(mesh->m_nColumns, 3);
+    EXPECT_EQ(mesh->m_nOutlinePoints, 1);
+}
+
 TEST(MeshEditing, ANewNodeBlendsTheColoursOfItsNeighboursOnlyWhenBothAreColoured)
 {
     const struct {
