@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
 
 using brushtest::ExpectNear;
 using Gdiplus::GraphicsCall;
@@ -258,4 +259,19 @@ TEST(BristleBrush, RecordStyleStretchesTheRecordAlongTheCurvesPoints)
 
     curve->m_nPatternSymbol = 8;
     EXPECT_TRUE(Paint(*curve).empty()) << "a missing record paints nothing";
+}
+
+// A huge bristle width would thin for ever (0.25 is below its precision): the passes stop at a
+// thousand.
+TEST(BristleBrush, ThinningPassesOfAHugeWidthAreBounded)
+{
+    auto curve = Bristles(9, 3);
+    curve->m_fBristleCount = 2.0f;
+    curve->m_fBristleWidth = 1.0e8f;
+    EXPECT_EQ(Paint(*curve).size(), 1001u);
+    // Widths that are no number end too (a pen of such a width draws nothing).
+    for (float width : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        curve->m_fBristleWidth = width;
+        EXPECT_LE(Paint(*curve).size(), 1001u) << width;
+    }
 }
