@@ -250,6 +250,12 @@ public:
     // QFD symbols, kinds 996..1020: one glyph outline each (QFDSymbols.cpp).
     void DrawQFDSymbol(Gdiplus::Graphics* pGraphics);
     void BuildQFDSymbolPath(Gdiplus::GraphicsPath* pPath);
+    // EPC, fault-tree and TQM symbols, kinds 295..385 (EPCSymbols.cpp).
+    void BuildEPCPath(Gdiplus::GraphicsPath* pPath);
+    void DrawEPCText(Gdiplus::Graphics* pGraphics);
+    // Decision tree nodes, kinds 981..989 (DecisionTreeNodes.cpp).
+    void BuildDecisionTreePath(Gdiplus::GraphicsPath* pPath);
+    void DrawDecisionTreeText(Gdiplus::Graphics* pGraphics);
 
     // The table's own clipboard of whole rows or columns (CTableObjectClipboard.cpp).
     // Whether whole rows (1) or whole columns (2) are selected.

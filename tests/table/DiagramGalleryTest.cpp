@@ -1,7 +1,7 @@
-// Every flowchart, SDL, data-flow, audit, BPMN and QFD kind placed from its pane at its
-// default size and painted through the table's Draw on white paper, probed where the worked
-// layouts put line, fill, shadow or nothing. Set ZELTO_GALLERY_PNG to a file name to get the
-// sheet.
+// Every diagram template kind (flowchart to database diagrams, decision trees and QFD symbols)
+// placed from its pane at its default size and painted through the table's Draw on white
+// paper, probed where the worked layouts put line, fill, shadow or nothing. Set
+// ZELTO_GALLERY_PNG to a file name to get the sheets.
 #include "tests/table/ChartFixture.h"
 
 #include "platform/gdi/CDC.h"
@@ -65,7 +65,9 @@ std::vector<int32_t> GalleryKinds()
     std::vector<int32_t> kinds;
     for (int32_t k = 37; k <= 290; ++k)
         kinds.push_back(k);
-    for (int32_t k = 996; k <= 1020; ++k)
+    for (int32_t k = 295; k <= 607; ++k)
+        kinds.push_back(k);
+    for (int32_t k = 981; k <= 1020; ++k)
         kinds.push_back(k);
     return kinds;
 }
@@ -74,7 +76,9 @@ std::vector<int32_t> GalleryKinds()
 bool PaintsNothing(int32_t kind)
 {
     return (kind >= 87 && kind <= 90) || (kind >= 107 && kind <= 110) || (kind >= 141 && kind <= 145) ||
-           kind == 169 || kind == 170 || (kind >= 224 && kind <= 250) || kind == 259 || kind == 260;
+           kind == 169 || kind == 170 || (kind >= 224 && kind <= 250) || kind == 259 || kind == 260 ||
+           (kind >= 310 && kind <= 312) || (kind >= 325 && kind <= 360) || (kind >= 385 && kind <= 607) ||
+           (kind >= 990 && kind <= 995);
 }
 
 // Sheets of `perSheet` cells, `columns` across, each cell labelled with its kind.
@@ -117,29 +121,50 @@ TEST(DiagramGallery, EveryKindAtItsPaneSize)
     WriteSheets(cells, 8, 40);
 }
 
+namespace {
+
+constexpr QRgb kShadow = 0xFF0000FF, kFill = 0xFFFFFF00, kLine = 0xFFFF0000;
+
+// The kind at its pane size (or `frame`'s), yellow fill, red line, blue shadow when asked.
+QImage PaintedInColours(int32_t kind, CRect frame, bool shadow)
+{
+    auto t = charts::Placed(kind, kMargin, kMargin);
+    if (!frame.IsRectEmpty())
+        t->m_rcBounds = CRect(kMargin, kMargin, kMargin + frame.Width(), kMargin + frame.Height());
+    t->m_nEffect = shadow ? 1 : 0;
+    t->m_clrShadow = RGB(0, 0, 255);
+    t->m_nFillType = 0;
+    t->m_clrFill = RGB(255, 255, 0);
+    t->m_clrLine = RGB(255, 0, 0);
+    t->m_nLineWidth = 1;
+    return PaintThroughDraw(*t);
+}
+
+// A pixel probe of a kind painted by PaintedInColours.
+struct Probe {
+    int32_t kind;
+    CRect frame; // empty: the default size
+    bool shadow;
+    float x, y;
+    QRgb expected;
+    const char* what;
+};
+
+template <size_t N>
+void ExpectProbes(const Probe (&cases)[N])
+{
+    for (const Probe& c : cases) {
+        const QImage image = PaintedInColours(c.kind, c.frame, c.shadow);
+        EXPECT_TRUE(Near(At(image, c.x, c.y), c.expected))
+            << c.what << ": kind " << c.kind << std::hex << " got " << At(image, c.x, c.y);
+    }
+}
+
+} // namespace
+
 TEST(DiagramGallery, WorkedPointsOfThePaintedSymbols)
 {
-    const auto painted = [](int32_t kind, CRect frame, bool shadow) {
-        auto t = charts::Placed(kind, kMargin, kMargin);
-        if (!frame.IsRectEmpty())
-            t->m_rcBounds = CRect(kMargin, kMargin, kMargin + frame.Width(), kMargin + frame.Height());
-        t->m_nEffect = shadow ? 1 : 0;
-        t->m_clrShadow = RGB(0, 0, 255);
-        t->m_nFillType = 0;
-        t->m_clrFill = RGB(255, 255, 0);
-        t->m_clrLine = RGB(255, 0, 0);
-        t->m_nLineWidth = 1;
-        return PaintThroughDraw(*t);
-    };
-    constexpr QRgb kShadow = 0xFF0000FF, kFill = 0xFFFFFF00, kLine = 0xFFFF0000;
-    const struct {
-        int32_t kind;
-        CRect frame; // empty: the default size
-        bool shadow;
-        float x, y;
-        QRgb expected;
-        const char* what;
-    } cases[] = {
+    const Probe cases[] = {
         // The event circle at 34 x 34 with its shadow circle moved (3, 3): the rim right and
         // below shows the shadow, the circle covers the rest.
         {171, {}, true, 36.0f, 20.0f, kShadow, "shadow rim right of the circle"},
@@ -170,9 +195,33 @@ TEST(DiagramGallery, WorkedPointsOfThePaintedSymbols)
         {252, {}, false, 17.0f, 17.0f, kLine, "solid parallel marker"},
         {258, {}, false, 17.0f, 17.0f, kFill, "the outlined one keeps the fill"},
     };
-    for (const auto& c : cases) {
-        const QImage image = painted(c.kind, c.frame, c.shadow);
-        EXPECT_TRUE(Near(At(image, c.x, c.y), c.expected))
-            << c.what << ": kind " << c.kind << std::hex << " got " << At(image, c.x, c.y);
-    }
+    ExpectProbes(cases);
+}
+
+TEST(DiagramGallery, WorkedPointsOfTheProcessChainAndDatabaseSymbols)
+{
+    const Probe cases[] = {
+        // "Process path" (297) at 100 x 55: the body rectangle over the hexagon moved (10, 5),
+        // whose left tip stays at x 0; it peeks out right of and below the rectangle.
+        {297, {}, false, 50.0f, 27.0f, kFill, "297 rectangle filled"},
+        {297, {}, false, 100.0f, 27.0f, kLine, "297 rectangle's right edge over the hexagon"},
+        {297, {}, false, 105.0f, 32.0f, kFill, "297 hexagon right of the rectangle"},
+        {297, {}, false, 50.0f, 58.0f, kFill, "297 hexagon below the rectangle"},
+        {297, {}, false, 3.0f, 58.0f, kPaper, "297 hexagon slopes in from its left tip"},
+        {297, {}, false, 112.0f, 32.0f, kPaper, "297 hexagon's right tip at 110"},
+        // Inhibit gate (315): radius H/2 on a wide body, centred across; W/2 on a tall one.
+        {315, CRect(0, 0, 100, 40), false, 50.0f, 4.0f, kFill, "wide hexagon's top vertex at y 0"},
+        {315, CRect(0, 0, 100, 40), false, 28.0f, 20.0f, kPaper, "wide hexagon spans H, not W"},
+        {315, CRect(0, 0, 100, 40), false, 65.0f, 20.0f, kFill, "wide hexagon's right flank"},
+        {318, CRect(0, 0, 40, 100), false, 20.0f, 33.0f, kFill, "tall hexagon's top vertex at 30"},
+        {318, CRect(0, 0, 40, 100), false, 20.0f, 27.0f, kPaper, "tall hexagon above its top"},
+        // "Connected issue" (384) on 40 x 40: the arms' ends stay open between them.
+        {384, {}, false, 20.0f, 20.0f, kFill, "384 crossing filled"},
+        {384, {}, false, 20.0f, 10.0f, kPaper, "384 open between the upper arms"},
+        // Decision nodes sit in their body; a chance node is an ellipse.
+        {982, CRect(0, 0, 60, 40), false, 30.0f, 20.0f, kFill, "chance node filled"},
+        {982, CRect(0, 0, 60, 40), false, 2.0f, 2.0f, kPaper, "chance node's corner"},
+        {984, CRect(0, 0, 40, 40), false, 20.0f, 20.0f, kPaper, "rejected branch has no fill"},
+    };
+    ExpectProbes(cases);
 }

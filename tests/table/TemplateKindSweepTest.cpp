@@ -85,14 +85,14 @@ struct KindSpan {
 };
 constexpr KindSpan kPaintsNothing[] = {
     {87, 90},     {107, 110},   {141, 145},   {169, 170},  {224, 250},  {259, 260},
-    // EPC, FTA and TQM (297 paints its body rectangle over any outline); mind maps; value
-    // stream maps; database diagrams; UML; SysML.
-    {291, 296},   {298, 751},
+    // The frameless EPC, FTA and TQM kinds with an empty cell; mind maps; value stream maps;
+    // database diagrams; UML; SysML.
+    {291, 294},   {310, 312},   {325, 360},   {385, 751},
     // Business-chart kinds whose drawers are still to come, and the map gaps.
     {753, 782},   {803, 812},   {833, 875},   {879, 902},  {921, 923},
-    // Chart shapes (924 follows kind 801), decision trees, the kinds between, and the mock-up,
-    // project, calendar and chemistry templates.
-    {925, 995},   {1021, 1346},
+    // Chart shapes (924 follows kind 801), the kinds between, and the mock-up, project,
+    // calendar and chemistry templates.
+    {925, 980},   {990, 995},   {1021, 1346},
 };
 
 bool ListedAsPaintingNothing(int32_t kind)

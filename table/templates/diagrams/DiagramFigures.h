@@ -10,6 +10,14 @@
 
 class CTableObject;
 
+// What an outline builder works on: the path it appends to, the body's size and the table.
+struct DiagramBody {
+    Gdiplus::GraphicsPath& p;
+    float W;
+    float H;
+    CTableObject& table;
+};
+
 // A COLORREF as the templates draw it: opaque.
 Gdiplus::Color DiagramColor(COLORREF color);
 

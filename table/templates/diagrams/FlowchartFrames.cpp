@@ -13,12 +13,7 @@ using Gdiplus::PointF;
 
 namespace {
 
-struct Body {
-    Gdiplus::GraphicsPath& p;
-    float W;
-    float H;
-    CTableObject& table;
-};
+using Body = DiagramBody;
 
 constexpr int32_t kFirstFlowchartKind = 37;
 constexpr int32_t kLastFlowchartKind = 290;
