@@ -169,6 +169,31 @@ public:
     void DrawPieCutOneSlice(Gdiplus::Graphics* pGraphics);
     void DrawDonaut(Gdiplus::Graphics* pGraphics);
     void DrawCutDonaut(Gdiplus::Graphics* pGraphics);
+    // Renderers of the three-dimensional types (CGraphObject3DBars.cpp, ...3DBarsH.cpp,
+    // ...3DAreas.cpp, ...BoxCharts.cpp, ...3DScatter.cpp). Types 34, 35, 36, 44 and 45 set the
+    // coordinate style to 0 for good; type 46 turns the spin angle and keeps its ball stops in
+    // the gradient record.
+    void Draw3DBar(Gdiplus::Graphics* pGraphics);
+    void Draw3DBarPro(Gdiplus::Graphics* pGraphics);
+    void Draw3DStackedBar(Gdiplus::Graphics* pGraphics);
+    void Draw3DPercentageBar(Gdiplus::Graphics* pGraphics);
+    void Draw3DBarColumn(Gdiplus::Graphics* pGraphics);
+    void Draw3DBarH(Gdiplus::Graphics* pGraphics);
+    void Draw3DStackedBarH(Gdiplus::Graphics* pGraphics);
+    void Draw3DPercentageBarH(Gdiplus::Graphics* pGraphics);
+    void Draw3DLine(Gdiplus::Graphics* pGraphics);
+    void Draw3DArea(Gdiplus::Graphics* pGraphics);
+    void Draw3DStackedArea(Gdiplus::Graphics* pGraphics);
+    void Draw3DPercentageArea(Gdiplus::Graphics* pGraphics);
+    void Draw3DBarWith3DAxis(Gdiplus::Graphics* pGraphics);
+    void Draw3DBarProWith3DAxis(Gdiplus::Graphics* pGraphics);
+    void Draw3DStackedWith3DAxis(Gdiplus::Graphics* pGraphics);
+    void Draw3DPercentWith3DAxis(Gdiplus::Graphics* pGraphics);
+    void Draw3DColumnWith3DAxis(Gdiplus::Graphics* pGraphics);
+    void Draw3DLineWith3DAxis(Gdiplus::Graphics* pGraphics);
+    void Draw3DScatter(Gdiplus::Graphics* pGraphics);
+    void Draw3DScatterPoints(Gdiplus::Graphics* pGraphics);
+    void Draw3DPlotSpin(Gdiplus::Graphics* pGraphics);
     // The percentage scale left of a percentage chart's value axis: 100% down to 0% in
     // tens (the odd tens with the minor grid), all with one left edge.
     void DrawPercentageScale(Gdiplus::Graphics* pGraphics, int32_t xLeft, int32_t baseY, int32_t plotH);
@@ -272,6 +297,16 @@ private:
     void DrawGrowthRateScale(Gdiplus::Graphics* pGraphics, const ChartFlatFrame& f, int32_t zeroY, float max,
                              BOOL whole);
     void DrawMidZeroLines(Gdiplus::Graphics* pGraphics, const ChartFlatFrame& f, float max, const Gdiplus::Pen& black);
+    // Types 27 and 28, 30 and 32: blocks side by side, or segments stacked in one block.
+    void Draw3DClusteredBars(Gdiplus::Graphics* pGraphics, bool pro);
+    void Draw3DStackedBars(Gdiplus::Graphics* pGraphics, bool percentage);
+    // Types 31 and 33: segments laid end to end.
+    void Draw3DStackedBarsH(Gdiplus::Graphics* pGraphics, bool percentage);
+    // Types 36, 37 and 38: area blocks.
+    void Draw3DAreaBlocks(Gdiplus::Graphics* pGraphics, int32_t type);
+    // Types 40 and 41, 42 and 43 in the open box.
+    void DrawBoxBars(Gdiplus::Graphics* pGraphics, bool pro);
+    void DrawBoxStacked(Gdiplus::Graphics* pGraphics, bool percentage);
     void SetChartDefaults();
     // A value array of `count` floats per series in use, value[c] = 10 s + 10 c.
     void AllocateDefaultValues();

@@ -253,7 +253,9 @@ void CGraphObject::DrawCategoryLabelRow(Gdiplus::Graphics* pGraphics, const Cate
         return;
     const Gdiplus::Font font = ChartFont(m_strAxisLabelFont, m_nAxisLabelFontSize);
     const Gdiplus::FontFamily family(m_strAxisLabelFont.ToQString());
-    const Gdiplus::StringFormat format = ChartFormat(Gdiplus::StringAlignmentCenter);
+    Gdiplus::StringFormat format = ChartFormat(Gdiplus::StringAlignmentCenter);
+    if (row.bNearAlign)
+        format.SetAlignment(Gdiplus::StringAlignmentNear);
     const Gdiplus::SolidBrush brush(ChartColor(m_clrAxisLabel));
     const float fontSize = float(m_nAxisLabelFontSize);
     const int64_t step = CategoryLabelRow::UsableStep(m_nLabelStep);

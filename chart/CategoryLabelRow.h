@@ -32,6 +32,7 @@ struct CategoryLabelRow {
     float fClosingWidth = 0.0f;   // width of the closing label's rectangle, centred on the cursor
     bool bLevelShift = false;     // numbers with a step above 1 drawn level: centred on the cursor
     bool bWidenOnlyWider = false; // rotated texts: the rectangle grows to the text, never shrinks
+    bool bNearAlign = false;      // texts start at the slot's left edge instead of its centre
 
     // catW: one category's width; gap: the space between categories; step: the label step.
     static CategoryLabelRow BarForm(float start, float textTop, int32_t axisY, int32_t catW, int32_t gap,

@@ -21,3 +21,12 @@ inline int32_t ChartFractionToCoord(float num, float den, float length)
 {
     return TruncToInt(ChartFraction(num, den) * length);
 }
+
+// The same in double precision, for the layouts whose heights are worked out in double.
+inline double ChartRatio(double num, double den)
+{
+    if (den == 0.0)
+        return 0.0;
+    const double f = num / den;
+    return std::isfinite(f) ? f : 0.0;
+}

@@ -137,8 +137,11 @@ TEST(ChartGallery, SheetOfEveryTypeAtItsDefaultData)
         c->m_nLegendPosition = 4;
         PaintInto(sheet, *c, [](Gdiplus::Graphics&) {});
     }
-    // Every flat type paints its plot in the series colours somewhere in its cell.
-    for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}) {
+    // Every type with a renderer paints its plot in the series colours somewhere in its cell.
+    for (int type = 0; type < CGraphObject::kTypeCount; ++type) {
+        // The default data rises at the 3D line's own 45 degrees, so its ribbons stand edge-on.
+        if (!FindChartType(type)->renderer || type == 35)
+            continue;
         const int left = 5 + kCell * (type % kColumns), top = 5 + kCell * (type / kColumns);
         // The scatter chart's points take the colour of each pair's first series.
         const QRgb series1 = ChartColor(g_aSeriesColors[type == 13 ? 0 : 1].color).GetValue();
