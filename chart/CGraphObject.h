@@ -290,6 +290,8 @@ private:
     // outline pen), and types 7 and 15, 11 and 10.
     ChartHorizontalFrame HorizontalFrame() const;
     void DrawHorizontalFrame(Gdiplus::Graphics* pGraphics, const ChartHorizontalFrame& f, Gdiplus::Pen& P);
+    // The percentage labels under the horizontal percentage bars, their tops at `top`.
+    void DrawHorizontalPercentScale(Gdiplus::Graphics* pGraphics, const ChartHorizontalFrame& f, float top);
     void DrawClusteredBarsH(Gdiplus::Graphics* pGraphics, int32_t type);
     void DrawStackedBarsH(Gdiplus::Graphics* pGraphics, bool percentage);
     // Types 16, 17 and 18 about the middle zero line; the growth-rate scale and the lines.

@@ -104,6 +104,17 @@ void CGraphObject::DrawHorizontalFrame(Gdiplus::Graphics* pGraphics, const Chart
     P.SetDashStyle(Gdiplus::DashStyleSolid);
 }
 
+void CGraphObject::DrawHorizontalPercentScale(Gdiplus::Graphics* pGraphics, const ChartHorizontalFrame& f, float top)
+{
+    const Gdiplus::Font font = ChartFont(m_strAxisLabelFont, m_nAxisLabelFontSize);
+    const Gdiplus::StringFormat format = ChartFormat(Gdiplus::StringAlignmentNear);
+    const Gdiplus::SolidBrush brush(ChartColor(m_clrAxisLabel));
+    for (const PercentTick& t : kPercentTicks) {
+        const float x = t.fFraction < 0 ? float(f.xLeft - 3) : float(f.xLeft + t.fFraction * f.plotW - 5);
+        pGraphics->DrawString(FormatString(QStringLiteral("%d%%"), t.nPercent), &font, PointF(x, top), &format, &brush);
+    }
+}
+
 void CGraphObject::Draw2DBarH(Gdiplus::Graphics* pGraphics) { DrawClusteredBarsH(pGraphics, kBarH); }
 
 void CGraphObject::Draw2DBarHD(Gdiplus::Graphics* pGraphics) { DrawClusteredBarsH(pGraphics, kBarHD); }
@@ -233,12 +244,7 @@ void CGraphObject::DrawStackedBarsH(Gdiplus::Graphics* pGraphics, bool percentag
     Gdiplus::StringFormat format = ChartFormat(Gdiplus::StringAlignmentNear);
     const Gdiplus::SolidBrush labelBrush(ChartColor(m_clrAxisLabel));
     if (percentage) {
-        const float top = float(yt0 + ChartTrunc(0.12 * f.plotH) + 10);
-        for (const PercentTick& t : kPercentTicks) {
-            const float x = t.fFraction < 0 ? float(f.xLeft - 3) : float(f.xLeft + t.fFraction * f.plotW - 5);
-            pGraphics->DrawString(FormatString(QStringLiteral("%d%%"), t.nPercent), &font, PointF(x, top), &format,
-                                  &labelBrush);
-        }
+        DrawHorizontalPercentScale(pGraphics, f, float(yt0 + ChartTrunc(0.12 * f.plotH) + 10));
         format = ChartFormat(Gdiplus::StringAlignmentCenter);
     } else {
         DrawHorizontalValueLabels(pGraphics, ClampToInt(yt0), max, min, AllValuesWhole());
