@@ -256,6 +256,18 @@ public:
     // Decision tree nodes, kinds 981..989 (DecisionTreeNodes.cpp).
     void BuildDecisionTreePath(Gdiplus::GraphicsPath* pPath);
     void DrawDecisionTreeText(Gdiplus::Graphics* pGraphics);
+    // Mind map topics and branch arrows, kinds 390..427 (MindMapShapes.cpp).
+    void BuildMindMapPath(Gdiplus::GraphicsPath* pPath);
+    void DrawMindMapArrows(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pOutline, Gdiplus::Pen* pPen);
+    void DrawMindMapText(Gdiplus::Graphics* pGraphics);
+    // Value stream map symbols, kinds 431..475 (VSMSymbols.cpp).
+    void BuildVSMPath(Gdiplus::GraphicsPath* pPath);
+    void DrawVSMStrokes(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pOutline, Gdiplus::Pen* pPen);
+    void DrawVSMText(Gdiplus::Graphics* pGraphics);
+    // Database diagram symbols of six notations, kinds 476..607 (ERDSymbols.cpp, ERDTexts.cpp).
+    void BuildERDPath(Gdiplus::GraphicsPath* pPath);
+    void DrawERDStrokes(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pOutline, Gdiplus::Pen* pPen);
+    void DrawERDText(Gdiplus::Graphics* pGraphics);
 
     // The table's own clipboard of whole rows or columns (CTableObjectClipboard.cpp).
     // Whether whole rows (1) or whole columns (2) are selected.

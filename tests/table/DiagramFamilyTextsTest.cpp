@@ -63,6 +63,21 @@ TEST(DiagramFamilyTexts, CellTextPlaceholderOrFixedLabel)
         {986, " ", " ", false},            // a space is not empty
         {981, "", nullptr, true},
         {982, "Go", "Go", true},
+        {391, "Branch", "Branch", false}, // arrows without outline
+        {405, "Topic", "Topic", false},
+        {390, "Topic", nullptr, false},    // nothing at all
+        {413, "Idea", "Idea", true},
+        {431, "Cut", "Cut", true},
+        {494, "", "1", false},             // the cardinalities: notation, no frame
+        {497, "", "M:N", false},
+        {509, "", "0..*", false},
+        {513, "", "(0,n)", false},
+        {513, "0..9", "0..9", false},
+        {515, "", "(0,1)", false},
+        {516, "", "Table", true},
+        {516, " ", " ", true},             // a space replaces the placeholder
+        {571, "", "#,#,#,(#,#)", true},
+        {596, "Label", nullptr, false},
     };
     for (const auto& c : cases) {
         auto t = WithText(c.kind, QString::fromUtf8(c.cell));

@@ -77,7 +77,11 @@ bool PaintsNothing(int32_t kind)
 {
     return (kind >= 87 && kind <= 90) || (kind >= 107 && kind <= 110) || (kind >= 141 && kind <= 145) ||
            kind == 169 || kind == 170 || (kind >= 224 && kind <= 250) || kind == 259 || kind == 260 ||
-           (kind >= 310 && kind <= 312) || (kind >= 325 && kind <= 360) || (kind >= 385 && kind <= 607) ||
+           (kind >= 310 && kind <= 312) || (kind >= 325 && kind <= 360) || (kind >= 385 && kind <= 390) ||
+           (kind >= 405 && kind <= 412) || (kind >= 428 && kind <= 430) || kind == 437 || (kind >= 439 && kind <= 446) ||
+           kind == 464 || kind == 465 || (kind >= 473 && kind <= 475) || (kind >= 488 && kind <= 490) ||
+           kind == 502 || kind == 503 || (kind >= 505 && kind <= 507) || (kind >= 521 && kind <= 525) ||
+           (kind >= 541 && kind <= 560) || (kind >= 573 && kind <= 580) || (kind >= 596 && kind <= 607) ||
            (kind >= 990 && kind <= 995);
 }
 
@@ -222,6 +226,27 @@ TEST(DiagramGallery, WorkedPointsOfTheProcessChainAndDatabaseSymbols)
         {982, CRect(0, 0, 60, 40), false, 30.0f, 20.0f, kFill, "chance node filled"},
         {982, CRect(0, 0, 60, 40), false, 2.0f, 2.0f, kPaper, "chance node's corner"},
         {984, CRect(0, 0, 40, 40), false, 20.0f, 20.0f, kPaper, "rejected branch has no fill"},
+        // Mind maps: the 24-tooth burst (425) on a wide body has radius H/2 about the centre,
+        // its first tooth up; the 12-spike burst (426) reaches 1.3 R at 60 degrees, past a
+        // square body.
+        {425, CRect(0, 0, 200, 100), false, 100.0f, 50.0f, kFill, "425 centre"},
+        {425, CRect(0, 0, 200, 100), false, 100.0f, 9.0f, kFill, "425 first tooth up"},
+        {425, CRect(0, 0, 200, 100), false, 45.0f, 50.0f, kPaper, "425 radius H/2, not W/2"},
+        {426, CRect(0, 0, 100, 100), false, 78.0f, 101.0f, kFill, "426 spike past the body"},
+        {427, CRect(0, 0, 400, 300), false, -8.0f, 45.0f, kFill, "427 bulges left of the body"},
+        // Value stream maps: "Process" fills only its 20-unit band, "Production Control" all.
+        {431, {}, false, 50.0f, 10.0f, kFill, "431 band filled"},
+        {431, {}, false, 50.0f, 50.0f, kPaper, "431 body unfilled"},
+        {432, {}, false, 50.0f, 50.0f, kFill, "432 filled whole"},
+        {438, {}, false, 12.0f, 15.0f, 0xFFFFFFFF, "438 white box"},
+        {438, {}, false, 6.0f, 9.0f, kFill, "438 arrow filled round the boxes"},
+        // Database diagrams: the entity's header band in the heading colour over the fill.
+        {476, {}, false, 60.0f, 12.0f, 0xFFD7D7D7, "476 header band in the heading colour"},
+        {476, {}, false, 60.0f, 45.0f, kFill, "476 body"},
+        {593, {}, false, 10.0f, 10.0f, 0xFF000000, "593 black dot"},
+        {594, {}, false, 15.0f, 15.0f, 0xFF000000, "594 black dot in the middle"},
+        {594, {}, false, 4.0f, 15.0f, kFill, "594 ring keeps the fill"},
+        {569, CRect(0, 0, 100, 40), false, 50.0f, 20.0f, kFill, "569 capsule cuts no hole"},
     };
     ExpectProbes(cases);
 }

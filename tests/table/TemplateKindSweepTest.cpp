@@ -25,22 +25,35 @@ void ExpectBoundedPaint(CTableObject& t, size_t maxCalls, const char* what)
 
 } // namespace
 
+namespace {
+
+const CRect kSweepFrames[] = {CRect(5, 5, 5, 5), CRect(5, 5, 6, 6), CRect(0, 0, 10000, 10000)};
+const struct {
+    int32_t rows, columns; // the arrays' size; 0 is a count that says there is nothing
+} kSweepCounts[] = {{0, 0}, {0, 3}, {3, 0}, {1, 1}, {1, 8}, {40, 1}, {40, 12}};
+
+// The kind as placed, with arrays of at least one record but the stored counts given, over
+// `frame`.
+std::unique_ptr<CTableObject> WithCounts(int32_t kind, int32_t rows, int32_t columns, const CRect& frame)
+{
+    auto t = charts::Placed(kind);
+    t->ResizeArrays(std::max(1, rows), std::max(1, columns));
+    t->m_nRows = rows;
+    t->m_nColumns = columns;
+    t->m_rcBounds = frame;
+    return t;
+}
+
+} // namespace
+
 TEST(TemplateKindSweep, CountsAndFramesOfEveryChartKind)
 {
-    const CRect frames[] = {CRect(5, 5, 5, 5), CRect(5, 5, 6, 6), CRect(0, 0, 10000, 10000)};
-    const struct {
-        int32_t rows, columns; // the arrays' size; 0 is a count that says there is nothing
-    } counts[] = {{0, 0}, {0, 3}, {3, 0}, {1, 1}, {1, 8}, {40, 1}, {40, 12}};
     for (int32_t kind = 753; kind <= 980; ++kind)
-        for (const CRect& frame : frames)
-            for (const auto& c : counts) {
-                auto t = charts::Placed(kind);
-                t->ResizeArrays(std::max(1, c.rows), std::max(1, c.columns));
-                t->m_nRows = c.rows;
-                t->m_nColumns = c.columns;
+        for (const CRect& frame : kSweepFrames)
+            for (const auto& c : kSweepCounts) {
+                auto t = WithCounts(kind, c.rows, c.columns, frame);
                 for (int32_t r = 0; r < c.rows; ++r)
                     t->m_pRows[r].fHeight = 20.0f;
-                t->m_rcBounds = frame;
                 t->m_nTemplateStyle = 2;
                 // A grid of boxes draws every cell it is given: the bound grows with the table.
                 ExpectBoundedPaint(*t, 2000 + 30 * size_t(c.rows) * size_t(c.columns), "sweep");
@@ -85,9 +98,11 @@ struct KindSpan {
 };
 constexpr KindSpan kPaintsNothing[] = {
     {87, 90},     {107, 110},   {141, 145},   {169, 170},  {224, 250},  {259, 260},
-    // The frameless EPC, FTA and TQM kinds with an empty cell; mind maps; value stream maps;
-    // database diagrams; UML; SysML.
-    {291, 294},   {310, 312},   {325, 360},   {385, 751},
+    // The frameless EPC, FTA, TQM, mind-map, value-stream and database kinds with an empty
+    // cell and no placeholder; UML; SysML.
+    {291, 294},   {310, 312},   {325, 360},   {385, 390},  {405, 412},  {428, 430},
+    {437, 437},   {439, 446},   {464, 465},   {473, 475},  {488, 490},  {502, 503},
+    {505, 507},   {521, 525},   {541, 560},   {573, 580},  {596, 751},
     // Business-chart kinds whose drawers are still to come, and the map gaps.
     {753, 782},   {803, 812},   {833, 875},   {879, 902},  {921, 923},
     // Chart shapes (924 follows kind 801), the kinds between, and the mock-up, project,
@@ -152,4 +167,23 @@ TEST(TemplateKindSweep, KindsThatPaintNothingAsPlaced)
     for (int32_t kind : unexpected)
         kinds << QString::number(kind);
     EXPECT_TRUE(unexpected.empty()) << "kinds against the list: " << kinds.join(QStringLiteral(", ")).toStdString();
+}
+
+TEST(TemplateKindSweep, DiagramKindsWithZeroOneAndManyRowsAndColumns)
+{
+    // Every cell holds a text, so each text pass reads as far as its kind reads; the entity
+    // tables list one line per row and the row lines of 528 follow the row count.
+    std::vector<int32_t> kinds;
+    for (int32_t kind = 295; kind <= 607; ++kind)
+        kinds.push_back(kind);
+    for (int32_t kind = 981; kind <= 989; ++kind)
+        kinds.push_back(kind);
+    for (int32_t kind : kinds)
+        for (const CRect& frame : kSweepFrames)
+            for (const auto& c : kSweepCounts) {
+                auto t = WithCounts(kind, c.rows, c.columns, frame);
+                for (int32_t i = 0; i < std::max(1, c.rows) * std::max(1, c.columns); ++i)
+                    CopyToFixed(t->m_pCells[i].szText, QStringLiteral("Text"));
+                ExpectBoundedPaint(*t, 2000 + 4 * size_t(c.rows) * size_t(std::max(1, c.columns)), "diagram");
+            }
 }

@@ -4,6 +4,7 @@
 #include "table/CTableObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using Gdiplus::PointF;
@@ -66,19 +67,20 @@ void AddDiagramDocument(Gdiplus::GraphicsPath& path, float W, float H)
     path.CloseFigure();
 }
 
-void AddDiagramCylinder(Gdiplus::GraphicsPath& path, float W, float H)
+void AddDiagramCylinder(Gdiplus::GraphicsPath& path, float W, float H, float top)
 {
+    const float rim = top * H, drop = (1.0f - top) * H;
     path.StartFigure();
-    path.AddArc(0.0f, 0.0f, W, 0.3f * H, 180.0f, -180.0f);
+    path.AddArc(0.0f, 0.0f, W, rim, 180.0f, -180.0f);
     PointF end;
     path.GetLastPoint(&end);
-    path.AddLine(end.X, end.Y, end.X, end.Y + 0.7f * H);
-    path.AddArc(0.0f, 0.7f * H, W, 0.3f * H, 0.0f, 180.0f);
+    path.AddLine(end.X, end.Y, end.X, end.Y + drop);
+    path.AddArc(0.0f, drop, W, rim, 0.0f, 180.0f);
     path.GetLastPoint(&end);
-    path.AddLine(end.X, end.Y, 0.0f, 0.3f * H);
+    path.AddLine(end.X, end.Y, 0.0f, rim);
     path.CloseFigure();
     path.StartFigure();
-    path.AddArc(0.0f, 0.0f, W, 0.3f * H, 180.0f, 360.0f);
+    path.AddArc(0.0f, 0.0f, W, rim, 180.0f, 360.0f);
 }
 
 void AddDiagramCylinderRims(Gdiplus::GraphicsPath& path, float W, float H, std::initializer_list<float> drops,
@@ -95,6 +97,31 @@ void AddDiagramCylinderRims(Gdiplus::GraphicsPath& path, float W, float H, std::
             path.AddArc(box, 0.0f, 180.0f);
         }
     }
+}
+
+void AddDiagramCapsule(Gdiplus::GraphicsPath& path, float W, float h, float y0)
+{
+    path.StartFigure();
+    path.AddArc(0.0f, y0, h, h, 90.0f, 180.0f);
+    path.AddArc(W - h, y0, h, h, 270.0f, 180.0f);
+    path.CloseFigure();
+}
+
+void AddDiagramCloud(Gdiplus::GraphicsPath& path, float W, float H)
+{
+    const PointF p[9] = {{0.0f, 0.5f * H}, {0.2f * W, 0.0f}, {0.5f * W, 0.0f}, {0.8f * W, 0.0f}, {W, 0.5f * H},
+                         {0.8f * W, H},    {0.5f * W, H},    {0.2f * W, H},    {0.0f, 0.5f * H}};
+    path.StartFigure();
+    for (int j = 0; j < 8; ++j) {
+        const float dx = p[j + 1].X - p[j].X, dy = p[j + 1].Y - p[j].Y;
+        const float L = std::sqrt(dx * dx + dy * dy);
+        // A chord of no length (a body of no size) has no normal: it bulges nowhere.
+        const float nx = L > 0.0f ? dy / L : 0.0f, ny = L > 0.0f ? -dx / L : 0.0f;
+        const float out = 0.6f * L;
+        path.AddBezier(p[j].X, p[j].Y, p[j].X + out * nx, p[j].Y + out * ny, p[j + 1].X + out * nx,
+                       p[j + 1].Y + out * ny, p[j + 1].X, p[j + 1].Y);
+    }
+    path.CloseFigure();
 }
 
 bool DiagramScanFits(float strokes) { return strokes <= kMaxDiagramScanStrokes; }

@@ -41,13 +41,20 @@ void AddDiagramCentredCircle(Gdiplus::GraphicsPath& path, float W, float H, floa
 // The document: a rectangle whose bottom edge is a wave at three quarters of the height.
 void AddDiagramDocument(Gdiplus::GraphicsPath& path, float W, float H);
 // The cylinder: body and bottom arc, closed, then the top ellipse as an open figure that later
-// arcs continue.
-void AddDiagramCylinder(Gdiplus::GraphicsPath& path, float W, float H);
+// arcs continue. Its ellipses are `top` of the height high.
+void AddDiagramCylinder(Gdiplus::GraphicsPath& path, float W, float H, float top = 0.3f);
 // The cylinder with its top ellipse continued by both halves of the ellipse boxes (0, drop, W,
 // 0.3H + drop) for each drop: the arc from 0 degrees sweeping 180 and the one from 180 sweeping
 // -180, in that order when `fromZeroFirst`, else the other way round.
 void AddDiagramCylinderRims(Gdiplus::GraphicsPath& path, float W, float H, std::initializer_list<float> drops,
                             bool fromZeroFirst);
+
+// The capsule of height h whose top lies at y0: half circles of h x h boxes at both ends of
+// the W-wide body (from 90 and from 270 degrees, each sweeping 180), closed.
+void AddDiagramCapsule(Gdiplus::GraphicsPath& path, float W, float h, float y0);
+// The cloud of eight bulges round the W x H body: a Bezier over each chord of the eight points
+// on the body's edges, its control points 0.6 chord lengths out along the outer normal.
+void AddDiagramCloud(Gdiplus::GraphicsPath& path, float W, float H);
 
 // Scan-filled figures add one stroke per unit of their extent, which the outline stroke paints
 // solid. Beyond this many strokes a symbol is built as the area those strokes cover, filled

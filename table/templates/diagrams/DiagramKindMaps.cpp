@@ -11,11 +11,11 @@ static constexpr DiagramBuilderRow kBuilders[] = {
     {{111, 258}, "BuildBPMNPath", &CTableObject::BuildBPMNPath},
     {{37, 110}, "BuildFlowchartPath", &CTableObject::BuildFlowchartPath},
     {{261, 290}, "BuildFlowchartPath", &CTableObject::BuildFlowchartPath},
-    {{431, 475}, "BuildVSMPath", nullptr},
+    {{431, 475}, "BuildVSMPath", &CTableObject::BuildVSMPath},
     {{295, 385}, "BuildEPCPath", &CTableObject::BuildEPCPath},
-    {{390, 427}, "BuildMindMapPath", nullptr},
+    {{390, 427}, "BuildMindMapPath", &CTableObject::BuildMindMapPath},
     {{981, 989}, "BuildDecisionTreePath", &CTableObject::BuildDecisionTreePath},
-    {{476, 607}, "BuildERDPath", nullptr},
+    {{476, 607}, "BuildERDPath", &CTableObject::BuildERDPath},
     {{611, 713}, "BuildUMLPath", nullptr},
     {{715, 751}, "BuildSysMLPath", nullptr},
 };
@@ -25,9 +25,9 @@ static constexpr DiagramTextRow kTextPasses[] = {
     {{37, 110}, "DrawFlowchartText", &CTableObject::DrawFlowchartText},
     {{261, 290}, "DrawFlowchartText", &CTableObject::DrawFlowchartText},
     {{295, 384}, "DrawEPCText", &CTableObject::DrawEPCText},
-    {{431, 475}, "DrawVSMText", nullptr},
-    {{391, 427}, "DrawMindMapText", nullptr},
-    {{476, 595}, "DrawERDText", nullptr},
+    {{431, 475}, "DrawVSMText", &CTableObject::DrawVSMText},
+    {{391, 427}, "DrawMindMapText", &CTableObject::DrawMindMapText},
+    {{476, 595}, "DrawERDText", &CTableObject::DrawERDText},
     {{611, 713}, "DrawUMLText", nullptr},
     {{981, 989}, "DrawDecisionTreeText", &CTableObject::DrawDecisionTreeText},
     {{715, 751}, "DrawSysMLText", nullptr},
@@ -55,10 +55,10 @@ static constexpr DiagramPainterRow kPainters[] = {
     // Family extra strokes: each kind in at most one of these.
     {{611, 713}, S::BeforeStroke, "DrawUMLStrokes", nullptr},
     {{715, 751}, S::BeforeStroke, "DrawSysMLStrokes", nullptr},
-    {{476, 607}, S::BeforeStroke, "DrawERDStrokes", nullptr},
-    {{431, 475}, S::BeforeStroke, "DrawVSMStrokes", nullptr},
+    {{476, 607}, S::BeforeStroke, "DrawERDStrokes", &CTableObject::DrawERDStrokes},
+    {{431, 475}, S::BeforeStroke, "DrawVSMStrokes", &CTableObject::DrawVSMStrokes},
     // Branch arrows of the mind maps, over the stroked outline.
-    {{391, 405}, S::AfterStroke, "DrawMindMapArrows", nullptr},
+    {{391, 405}, S::AfterStroke, "DrawMindMapArrows", &CTableObject::DrawMindMapArrows},
 };
 
 // "Insert Row" and "Add Row": the first row holding the kind decides; kinds in no row accept.
