@@ -4,6 +4,7 @@
 #include "app/CColorTableDlg.h"
 #include "app/COptionsSheet.h"
 #include "app/CRulerCornerView.h"
+#include "app/FillDialogHosts.h"
 #include "app/CRulerView.h"
 #include "app/CFlatSplitterWnd.h"
 #include "app/CPagePresetTargets.h"
@@ -229,6 +230,7 @@ CMainFrame::CMainFrame(CZeltoDoc* document) : m_pDocument(document), m_updates([
     if (g_pApp)
         g_pApp->m_nLookId = UINT(GetProfileInt(AppKey::SectionWorkspace, AppKey::ApplicationLook, int(kDefaultLook)));
     setWindowTitle(QStringLiteral("Zelto"));
+    InstallFillDialogs();
 }
 
 CMainFrame::~CMainFrame()
