@@ -51,6 +51,28 @@ TEST(DiagramFamilyStrokes, BranchArrowsCarryOneHeadAtTheirEnd)
     }
 }
 
+TEST(DiagramFamilyStrokes, ConnectedIssueArmsAreFiveUnitsWhateverTheSize)
+{
+    // The offsets are absolute: on 100 x 100 the upper arms start 5 in from 20 and 80; on
+    // 10 x 10 they have crossed over each other.
+    const struct {
+        int32_t size;
+        float firstX, thirdX;
+    } cases[] = {{100, 25.0f, 75.0f}, {10, 7.0f, 3.0f}};
+    for (const auto& c : cases) {
+        auto t = Sized(384, c.size, c.size);
+        t->m_nGridWidth = t->m_nGridHeight = c.size;
+        Gdiplus::GraphicsPath path;
+        t->BuildEPCPath(&path);
+        ASSERT_EQ(path.GetPointCount(), 12);
+        Gdiplus::PointF v[12];
+        path.GetPathPoints(v, 12);
+        EXPECT_FLOAT_EQ(v[0].X, c.firstX) << c.size;
+        EXPECT_FLOAT_EQ(v[2].X, c.thirdX) << c.size;
+        EXPECT_FLOAT_EQ(v[0].Y, 0.2f * float(c.size));
+    }
+}
+
 TEST(DiagramFamilyStrokes, TheCloudBulgesPastTheBody)
 {
     auto t = Sized(427, 400, 300);
@@ -137,6 +159,19 @@ TEST(DiagramFamilyStrokes, LabelsBelowNarrowSymbolsGetSixtyUnits)
     }
 }
 
+TEST(DiagramFamilyStrokes, DataBoxOfOneCellShowsOnlyThatCell)
+{
+    // The data box writes cells 0 to 3 in its bands; a table of one cell has the rest empty.
+    auto t = Sized(451, 100, 80);
+    t->ResizeArrays(1, 1);
+    CopyToFixed(t->CellAt(0, 0)->szText, QStringLiteral("C/T"));
+    const auto painted = charts::Record(*t);
+    const auto texts = painted->recorder.Named(QStringLiteral("DrawString"));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, QStringLiteral("C/T"));
+    EXPECT_FLOAT_EQ(texts[0].layout.Height, 20.0f);
+}
+
 TEST(DiagramFamilyStrokes, ThreeColumnEntityRowLines)
 {
     const struct {
@@ -156,20 +191,20 @@ TEST(DiagramFamilyStrokes, ThreeColumnEntityRowLines)
 
 TEST(DiagramFamilyStrokes, EntityRowsReadOnlyTheCellsTheTableHas)
 {
-    // One column of four rows: every kind lists rows 1 to 3 in 15-unit lines under the
+    // One column of five rows: every kind lists rows 1 to 4 in 15-unit lines under the
     // 25-unit band, and no cell of a column the table lacks shows a neighbour's text.
     for (int32_t kind : {476, 477, 528}) {
         auto t = charts::Placed(kind);
-        t->ResizeArrays(4, 1);
-        const char* names[] = {"Order", "id", "date", "total"};
-        for (int32_t r = 0; r < 4; ++r)
+        t->ResizeArrays(5, 1);
+        const char* names[] = {"Order", "id", "date", "total", "state"};
+        for (int32_t r = 0; r < 5; ++r)
             CopyToFixed(t->CellAt(r, 0)->szText, QString::fromUtf8(names[r]));
         const auto painted = charts::Record(*t);
         const auto texts = painted->recorder.Named(QStringLiteral("DrawString"));
-        ASSERT_EQ(texts.size(), 4u) << kind;
+        ASSERT_EQ(texts.size(), 5u) << kind;
         EXPECT_EQ(texts[0].text, QStringLiteral("Order"));
         EXPECT_FLOAT_EQ(texts[0].layout.Height, 25.0f);
-        for (int32_t r = 1; r < 4; ++r) {
+        for (int32_t r = 1; r < 5; ++r) {
             EXPECT_EQ(texts[size_t(r)].text, QString::fromUtf8(names[r])) << kind;
             EXPECT_FLOAT_EQ(texts[size_t(r)].layout.Y, 25.0f + 15.0f * float(r - 1)) << kind;
             EXPECT_FLOAT_EQ(texts[size_t(r)].layout.Height, 15.0f);
