@@ -119,6 +119,9 @@ public:
     void OnFileNewFromTemplate();
     void OnOutputPdf();
     void OnFileExport();
+    // File > Import: an SVG drawing onto the active page as one undo step, by the chosen file's
+    // ending; the filter chosen last is offered first.
+    void OnFileImport();
     // Printing and the print preview of all pages, through the page tabs.
     void OnFilePrint();
     void OnFilePrintPreview();

@@ -311,6 +311,7 @@ const MessageEntry kDocMessageEntries[] = {
     CommandEntry<&CZeltoDoc::OnFileNewFromTemplate>(ID_FILE_NEWFROMTEMPLATE),
     CommandEntry<&CZeltoDoc::OnOutputPdf>(IDC_PDF),
     CommandEntry<&CZeltoDoc::OnFileExport>(ID_FILE_EXPORT),
+    CommandEntry<&CZeltoDoc::OnFileImport>(ID_FILE_IMPORT),
     CommandEntry<&CZeltoDoc::OnFilePrint>(ID_FILE_PRINT),
     CommandEntry<&CZeltoDoc::OnFilePrintPreview>(ID_FILE_PRINT_PREVIEW),
     CommandEntry<&CZeltoDoc::OnPageSetup>(IDC_PAGESETUP),

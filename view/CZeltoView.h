@@ -292,6 +292,12 @@ public:
     // mode 8, record `m_nPendingSymbolId` of `m_strPendingSymbolFile`; FALSE, with nothing
     // placed, when the record cannot be read.
     BOOL InsertSymbolAt(int32_t x, int32_t y);
+    // Imports an SVG file onto the page as one creation step, by its own coordinates, then
+    // repaints, leaves the tool and marks the document modified. FALSE, doing nothing, when the
+    // path does not end in "svg".
+    BOOL InsertSvgFile(const CString& path);
+    // The same with `m_strPendingFile` (tool mode 9).
+    BOOL InsertPendingSvg() { return InsertSvgFile(m_strPendingFile); }
     // Symbol Character (734): the character map; on OK its face and left-clicked character
     // arm the font-character tool (mode 10).
     void OnDrawCharacter();

@@ -145,8 +145,11 @@ void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen,
         AddCreatedObject(image);
         break;
     }
+    case 3:
+        // The drawing keeps its own coordinates; the point is not used.
+        InsertSvgFile(path);
+        return;
     default:
-        // SVG drawings are placed by their own importer once it exists.
         return;
     }
     ShowObjectStatus();

@@ -159,6 +159,10 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
         // The file is placed, then the press selects what lies under it.
         InsertSymbolAt(p.x, p.y);
         break;
+    case 9:
+        // The drawing keeps its own coordinates, then the press selects what lies under it.
+        InsertPendingSvg();
+        break;
     case 10:
         PlaceFontCharacter(p.x, p.y);
         return;

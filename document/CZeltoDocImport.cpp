@@ -1,0 +1,44 @@
+// File > Import: the drawing importers, chosen by the file's ending.
+#include "document/CZeltoDoc.h"
+
+#include "app/CMainFrame.h"
+#include "document/ImportSvgFile.h"
+#include "platform/mfc/AfxMessageBox.h"
+#include "platform/mfc/CFileDialog.h"
+
+namespace {
+
+// The filter chosen last time, offered first.
+int g_nImportFilterIndex = 1;
+
+constexpr char16_t kImportFilter[] =
+    u"SVG Files(.svg)|*.svg|DXF Files (*.dxf)|*.dxf|EMF Files (*.emf)|*.emf|WMF Files (*.wmf)|*.wmf|";
+
+struct ImportEnding {
+    const char* ending;   // the last three characters, compared without regard to case
+    void (*import)(const CString& path);
+};
+// The DXF and metafile importers add their rows here.
+constexpr ImportEnding kImportEndings[] = {
+    {"SVG", &ImportSvgFile},
+};
+
+} // namespace
+
+void CZeltoDoc::OnFileImport()
+{
+    CFileDialog dialog(TRUE, CString(), CString(), OFN_HIDEREADONLY | OFN_EXPLORER,
+                       CString(QString::fromUtf16(kImportFilter)), g_pMainFrame);
+    dialog.m_ofn.nFilterIndex = DWORD(g_nImportFilterIndex);
+    if (dialog.DoModal() != IDOK)
+        return;
+    g_nImportFilterIndex = int(dialog.m_ofn.nFilterIndex);
+    const CString path = dialog.GetPathName();
+    const QString tail = path.ToQString().right(3);
+    for (const ImportEnding& e : kImportEndings)
+        if (tail.compare(QLatin1String(e.ending), Qt::CaseInsensitive) == 0) {
+            e.import(path);
+            SetModifiedFlag();
+            return;
+        }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The frame every drawing import runs in: one creation step on the page view, each element
+// handed in list order to the builder of its tag (tags compared without regard to case), the
+// step counted once, also when nothing was built. The SVG, DXF and metafile importers each
+// give a reader and a table of tags and builders.
+#include "formats/CElement.h"
+
+class CDiagramObject;
+class CPageViewServices;
+
+template <class Reader>
+struct ImportTagRow {
+    const char* tag;
+    void (*build)(Reader& reader, const CElement& element, CPageViewServices& view);
+};
+
+// Opens the step (action 4, creation) and closes it; the importers call the pair around their
+// builders, RunImportFrame does it for them.
+void BeginImportStep(CPageViewServices& view);
+void EndImportStep(CPageViewServices& view);
+// The row of `tag`, compared without regard to case; null when no row has it.
+template <class Reader, size_t N>
+const ImportTagRow<Reader>* FindImportRow(const ImportTagRow<Reader> (&rows)[N], const QString& tag)
+{
+    for (const ImportTagRow<Reader>& row : rows)
+        if (tag.compare(QLatin1String(row.tag), Qt::CaseInsensitive) == 0)
+            return &row;
+    return nullptr;
+}
+
+template <class Reader, size_t N>
+void RunImportFrame(CPageViewServices& view, Reader& reader, const CElementList& elements,
+                    const ImportTagRow<Reader> (&rows)[N])
+{
+    BeginImportStep(view);
+    for (const auto& element : elements)
+        if (const ImportTagRow<Reader>* row = FindImportRow(rows, element->m_strTag))
+            row->build(reader, *element, view);
+    EndImportStep(view);
+}
+
+// Puts a built object on the view's page: its page and current layer, the tail of the object
+// list, recorded before and after in the open step. The view owns it from here on.
+void PlaceImportedObject(CPageViewServices& view, CDiagramObject* object);

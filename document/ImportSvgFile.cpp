@@ -1,0 +1,24 @@
+#include "document/ImportSvgFile.h"
+
+#include "document/CZeltoDoc.h"
+#include "formats/svg/CSvgDocument.h"
+#include "formats/svg/SvgBuilders.h"
+#include "platform/mfc/CString.h"
+#include "view/CZeltoView.h"
+
+BOOL ImportSvgFileInto(CPageViewServices& view, const CString& path)
+{
+    CSvgDocument document;
+    const BOOL loaded = ImportSvgDocument(&document, path);
+    BuildSvgDocument(document, view);
+    return loaded;
+}
+
+void ImportSvgFile(const CString& path)
+{
+    CZeltoView* page = g_pDoc ? g_pDoc->GetActivePage() : nullptr;
+    if (!page)
+        return;
+    ImportSvgFileInto(*page, path);
+    page->InvalidateClient();
+}

@@ -1,0 +1,177 @@
+// SVG elements made of points become curve objects, their points mapped by the element's
+// whole transform.
+#include "curves/CCurveObject.h"
+#include "formats/CElement.h"
+#include "formats/NumberScan.h"
+#include "formats/svg/CSvgDocument.h"
+#include "formats/svg/SvgBuilders.h"
+#include "formats/svg/SvgCurveFromPath.h"
+#include "formats/svg/SvgPresentation.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Gdiplus::PointF;
+
+float SvgStrokeScale(double a, double b, double c, double d)
+{
+    const double det = std::fabs(a * d - b * c);
+    return std::isfinite(det) ? float(std::sqrt(det)) : 1.0f;
+}
+
+namespace {
+
+void BoundsOf(const std::vector<PointF>& points, int& l, int& t, int& r, int& b)
+{
+    l = t = r = b = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const int x0 = SaturateToInt(points[i].X), y0 = SaturateToInt(points[i].Y);
+        l = i == 0 ? x0 : std::min(l, x0);
+        t = i == 0 ? y0 : std::min(t, y0);
+        r = i == 0 ? x0 : std::max(r, x0);
+        b = i == 0 ? y0 : std::max(b, y0);
+    }
+}
+
+void MapPoints(std::vector<PointF>& points, const Affine& m)
+{
+    for (PointF& p : points)
+        p = m.Map(p);
+}
+
+// The curve constructor drops a last point near the first of an open figure; such a figure
+// keeps every point as a typed path instead.
+bool ConstructorWouldDrop(const std::vector<PointF>& points)
+{
+    return points.size() >= 4 && std::fabs(points.front().X - points.back().X) < 4.0f &&
+           std::fabs(points.front().Y - points.back().Y) < 4.0f;
+}
+
+void GradientGeometry(CCurveObject& curve, const SvgPresentation& v, bool relative)
+{
+    if (!HandOverSvgGradient(curve, v, true))
+        return;
+    const SvgGradient& g = v.gradient;
+    if (g.m_nKind == 2) {
+        curve.m_ptGradientStart = PointF(float(g.m_nX1), float(g.m_nY1));
+        curve.m_ptGradientEnd = PointF(float(g.m_nX2), float(g.m_nY2));
+    } else {
+        const float dx = relative ? float(curve.m_rcBounds.left) : 0.0f;
+        const float dy = relative ? float(curve.m_rcBounds.top) : 0.0f;
+        curve.m_ptGradientCenter = PointF(float(g.m_nCx) - dx, float(g.m_nCy) - dy);
+        curve.m_fGradientRadius = float(g.m_nR);
+    }
+}
+
+// The look and the "points" list mapped by the element's transform; the line width grows
+// with the map's scale.
+SvgPresentation ReadMappedPoints(CSvgDocument& document, const CElement& e, std::vector<PointF>& points, float& width)
+{
+    SvgPresentation v = ReadSvgPresentation(&document, e);
+    e.GetPointsAttribute(points);
+    const Affine m = e.GetTransformMatrix();
+    MapPoints(points, m);
+    width = v.fLineWidth * SvgStrokeScale(m.a, m.b, m.c, m.d);
+    return v;
+}
+
+std::vector<BYTE> OpenLineTypes(size_t n)
+{
+    std::vector<BYTE> types(n, 1);
+    if (n)
+        types[0] = 0;
+    return types;
+}
+
+} // namespace
+
+CCurveObject* MakeSvgTypedPath(const std::vector<PointF>& points, const std::vector<BYTE>& types,
+                               const SvgPresentation& v, float lineWidth)
+{
+    int l, t, r, b;
+    BoundsOf(points, l, t, r, b);
+    auto* curve = new CCurveObject(points.data(), types.data(), int32_t(points.size()), lineWidth, v.nDashStyle,
+                                   v.clrLine, l, t, r, b);
+    curve->m_clrFill = v.clrFill;
+    StoreSvgPresentation(*curve, v, kStoreLine | kStoreFill | kStoreFillColor);
+    GradientGeometry(*curve, v, true);
+    return curve;
+}
+
+void ImportSvgPolygon(CSvgDocument& document, const CElement& e, CPageViewServices& view)
+{
+    float width = 0.0f;
+    std::vector<PointF> points;
+    const SvgPresentation v = ReadMappedPoints(document, e, points, width);
+    auto* curve = new CCurveObject(points.data(), int32_t(points.size()), CURVE_POLYLINE, 0, width, v.nDashStyle,
+                                   v.clrLine, v.clrFill);
+    StoreSvgPresentation(*curve, v, kStoreLine | kStoreFill | kStoreFillColor);
+    curve->m_bClosed = TRUE;
+    GradientGeometry(*curve, v, false);
+    PlaceImportedObject(view, curve);
+}
+
+void ImportSvgPolyline(CSvgDocument& document, const CElement& e, CPageViewServices& view)
+{
+    float width = 0.0f;
+    std::vector<PointF> points;
+    const SvgPresentation v = ReadMappedPoints(document, e, points, width);
+    CCurveObject* curve = nullptr;
+    if (ConstructorWouldDrop(points)) {
+        const std::vector<BYTE> types = OpenLineTypes(points.size());
+        int l, t, r, b;
+        BoundsOf(points, l, t, r, b);
+        curve = new CCurveObject(points.data(), types.data(), int32_t(points.size()), width, v.nDashStyle, v.clrLine,
+                                 l, t, r, b);
+    } else {
+        curve = new CCurveObject(points.data(), int32_t(points.size()), CURVE_POLYLINE, 0, width, v.nDashStyle,
+                                 v.clrLine, v.clrFill);
+    }
+    StoreSvgPresentation(*curve, v, kStoreLine | kStoreFillColor);
+    curve->m_bClosed = FALSE;
+    PlaceImportedObject(view, curve);
+}
+
+void ImportSvgLine(CSvgDocument& document, const CElement& e, CPageViewServices& view)
+{
+    const SvgPresentation v = ReadSvgPresentation(&document, e);
+    std::vector<PointF> points = {
+        {e.GetFloatAttribute(QStringLiteral("x1")), e.GetFloatAttribute(QStringLiteral("y1"))},
+        {e.GetFloatAttribute(QStringLiteral("x2")), e.GetFloatAttribute(QStringLiteral("y2"))}};
+    const Affine m = e.GetTransformMatrix();
+    MapPoints(points, m);
+    const float width = v.fLineWidth * SvgStrokeScale(m.a, m.b, m.c, m.d);
+    auto* curve = new CCurveObject(points.data(), 2, CURVE_POLYLINE, 0, width, v.nDashStyle, v.clrLine, v.clrFill);
+    StoreSvgPresentation(*curve, v, kStoreLine);
+    curve->m_bClosed = FALSE;
+    PlaceImportedObject(view, curve);
+}
+
+void ImportSvgPath(CSvgDocument& document, const CElement& e, CPageViewServices& view)
+{
+    const SvgPresentation v = ReadSvgPresentation(&document, e);
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+    e.ParsePathData(points, types);
+    int kind = e.HasAttribute(QStringLiteral("d")) ? e.ClassifyPathData() : -1;
+    const Affine m = e.GetTransformMatrix();
+    MapPoints(points, m);
+    const float width = v.fLineWidth * SvgStrokeScale(m.a, m.b, m.c, m.d);
+    const bool closed = e.IsClosedPath();
+    // Only one figure of plain lines or of cubic curves keeps its own kind.
+    if ((kind == CURVE_POLYLINE || kind == CURVE_BEZIER) && (points.empty() || ConstructorWouldDrop(points)))
+        kind = points.empty() ? kind : CURVE_PATH;
+    if (kind == CURVE_BEZIER && !points.empty() && (points.size() - 1) % 3 != 0)
+        kind = CURVE_PATH;
+    CCurveObject* curve = nullptr;
+    if (kind == CURVE_PATH) {
+        curve = MakeSvgTypedPath(points, types, v, width);
+    } else {
+        curve = new CCurveObject(points.data(), int32_t(points.size()), kind, 0, width, v.nDashStyle, v.clrLine,
+                                 v.clrFill);
+        StoreSvgPresentation(*curve, v, kStoreLine | kStoreFill | kStoreFillColor);
+        GradientGeometry(*curve, v, true);
+    }
+    curve->m_bClosed = closed ? TRUE : FALSE;
+    PlaceImportedObject(view, curve);
+}

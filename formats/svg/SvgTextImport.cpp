@@ -1,0 +1,80 @@
+// An SVG "text" becomes a text object (outline and fill alike) or a text-art object.
+#include "core/ObjectStyleTypes.h"
+#include "formats/CElement.h"
+#include "formats/NumberScan.h"
+#include "formats/svg/CSvgDocument.h"
+#include "formats/svg/SvgBuilders.h"
+#include "platform/gdiplus/Font.h"
+#include "text/CTextArtObject.h"
+#include "text/CTextObject.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// SVG's initial font size.
+constexpr int kDefaultFontSize = 16;
+
+int AlignmentOf(const QString& anchor)
+{
+    if (anchor.isEmpty() || anchor == QLatin1String("start"))
+        return 0;
+    return anchor == QLatin1String("middle") ? 1 : 2;
+}
+
+// The width the text takes in its face and size, in page units.
+int MeasuredWidth(const QString& text, const QString& face, int size)
+{
+    if (text.isEmpty() || size <= 0)
+        return 0;
+    const Gdiplus::Font font(face, float(size), Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
+    const QFontMetricsF metrics(font.ToQFont(float(size)));
+    return SaturateToInt(std::ceil(metrics.horizontalAdvance(text)));
+}
+
+} // namespace
+
+void ImportSvgText(CSvgDocument&, const CElement& e, CPageViewServices& view)
+{
+    const Affine m = e.GetTransformMatrix();
+    const Gdiplus::PointF anchorPoint =
+        m.Map(Gdiplus::PointF(e.GetFloatAttribute(QStringLiteral("x")), e.GetFloatAttribute(QStringLiteral("y"))));
+    const int x = SaturateToInt(anchorPoint.X), y = SaturateToInt(anchorPoint.Y);
+    const QString anchor = e.GetAttributeString(QStringLiteral("text-anchor")).trimmed();
+    const COLORREF fill = e.HasAttribute(QStringLiteral("fill")) ? e.GetColorAttribute(QStringLiteral("fill")) : 0;
+    const COLORREF line = e.HasAttribute(QStringLiteral("stroke")) ? e.GetColorAttribute(QStringLiteral("stroke")) : 0;
+    const QString text =
+        e.HasAttribute(QStringLiteral("text")) ? e.GetAttributeString(QStringLiteral("text")) : e.m_strText;
+    int size = e.HasAttribute(QStringLiteral("font-size")) ? e.GetIntAttribute(QStringLiteral("font-size")) : kDefaultFontSize;
+    // The size grows with the transform's scale, as the file draws it.
+    size = std::clamp(SaturateToInt(size * std::sqrt(std::fabs(m.a * m.d - m.b * m.c))), 0, 4096);
+    QString face = e.GetAttributeString(QStringLiteral("font-family")).trimmed();
+    const int rotation = e.HasAttribute(QStringLiteral("rotate")) ? e.GetIntAttribute(QStringLiteral("rotate"))
+                                                                   : SaturateToInt(m.RotationDegrees() + 1e-6);
+    int length = e.HasAttribute(QStringLiteral("textLength")) ? e.GetIntAttribute(QStringLiteral("textLength")) : -1;
+    if (length < 0)
+        length = MeasuredWidth(text, face, size);
+    const int align = AlignmentOf(anchor);
+    // The anchor is where the text starts, centres or ends.
+    const int left = align == 0 ? x : align == 1 ? x - length / 2 : x - length;
+    // Both kinds take the same fields; a text art shows its outline in the fill colour.
+    auto fillIn = [&](auto* object, int kind, int height, COLORREF lineColor) {
+        object->m_nKind = kind;
+        object->m_strText = CString(text);
+        object->m_rcBounds = CRect(left, y - height, left + length, y);
+        object->m_bBold = object->m_bItalic = object->m_bUnderline = FALSE;
+        object->m_nAlign = align;
+        object->m_clrFill = fill;
+        object->m_clrLine = lineColor;
+        object->m_nFontSize = size;
+        object->m_strFontFace = CString(face);
+        object->m_nRotation = rotation;
+        PlaceImportedObject(view, object);
+    };
+    if (line == fill)
+        fillIn(new CTextObject(), OBJ_TEXT, std::max(20, size * 5 / 4), line);
+    else
+        fillIn(new CTextArtObject(), OBJ_TEXTART, 50, fill);
+}

@@ -1,0 +1,236 @@
+#include "curves/CCurveObject.h"
+#include "formats/svg/CSvgDocument.h"
+#include "formats/svg/SvgBuilders.h"
+#include "shapes/CDrawObject.h"
+#include "support/FakePageView.h"
+#include "text/CTextArtObject.h"
+#include "text/CTextObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Builds an SVG body onto a fake page; the fixture owns what was built.
+class SvgBuildersTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        for (POSITION pos = m_view.m_objects.GetHeadPosition(); pos;)
+            delete m_view.m_objects.GetNext(pos);
+        m_view.m_objects.RemoveAll();
+    }
+    std::vector<CDiagramObject*> Build(const char* body, const char* root = "")
+    {
+        CSvgDocument doc;
+        const QByteArray text = QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + root + ">" + body + "</svg>";
+        ImportSvgDocumentFromBytes(&doc, text);
+        const int before = int(m_view.m_objects.GetCount());
+        BuildSvgDocument(doc, m_view);
+        std::vector<CDiagramObject*> out;
+        int i = 0;
+        for (POSITION pos = m_view.m_objects.GetHeadPosition(); pos; ++i) {
+            auto* o = static_cast<CDiagramObject*>(m_view.m_objects.GetNext(pos));
+            if (i >= before)
+                out.push_back(o);
+        }
+        return out;
+    }
+    template <class T>
+    T* One(const char* body, const char* root = "")
+    {
+        const auto objects = Build(body, root);
+        EXPECT_EQ(objects.size(), 1u) << body;
+        return objects.empty() ? nullptr : dynamic_cast<T*>(objects[0]);
+    }
+    FakePageView m_view;
+};
+
+TEST_F(SvgBuildersTest, OneStepPerImportAlsoWhenNothingIsBuilt)
+{
+    m_view.m_nPageIndex = 2;
+    m_view.m_nCurrentLayer = 3;
+    const auto objects = Build("<rect width='5' height='5'/><image/><circle r='3'/>");
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(m_view.m_undoActions, std::vector<int32_t>{4});
+    EXPECT_EQ(m_view.m_undoStepsEnded, 1);
+    EXPECT_EQ(m_view.m_recordedBefore.size(), 2u);
+    EXPECT_EQ(objects[1]->m_nPage, 2);
+    EXPECT_EQ(objects[1]->m_nLayer, 3);
+    Build("");
+    EXPECT_EQ(m_view.m_undoStepsEnded, 2);
+}
+
+TEST_F(SvgBuildersTest, ShapeBoxesFollowTheWholeTransform)
+{
+    struct Case {
+        const char* body;
+        int32_t kind;
+        CRect box;
+        int32_t rotation;
+    } const cases[] = {
+        {"<rect x='10.7' y='20.2' width='30.9' height='40.5'/>", 1, {10, 20, 41, 60}, 0},
+        {"<circle cx='100' cy='100' r='10.5'/>", 3, {89, 89, 110, 110}, 0},
+        {"<ellipse cx='50' cy='50' rx='20' ry='10'/>", 4, {30, 40, 70, 60}, 0},
+        {"<rect x='5' y='5' width='10' height='10' transform='translate(10,20) scale(2)'/>", 1, {20, 30, 40, 50}, 0},
+        {"<rect width='10' height='10' transform='scale(1.5)'/>", 1, {0, 0, 15, 15}, 0},
+        {"<rect x='0' y='0' width='10' height='10' transform='matrix(1 0 0 1 50 50)'/>", 1, {50, 50, 60, 60}, 0},
+        {"<g transform='translate(100,0)'><g transform='scale(2)'><rect width='10' height='10'/></g></g>", 1,
+         {100, 0, 120, 20}, 0},
+        {"<rect x='-10' y='-5' width='20' height='10' transform='rotate(30)'/>", 1, {-10, -5, 10, 5}, 30},
+        {"<rect ry='5' width='100' height='20'/>", 2, {0, 0, 100, 20}, 0},
+    };
+    for (const Case& c : cases) {
+        auto* shape = One<CDrawObject>(c.body);
+        ASSERT_NE(shape, nullptr) << c.body;
+        EXPECT_EQ(shape->m_nShapeKind, c.kind) << c.body;
+        EXPECT_EQ(shape->m_rcBounds, c.box) << c.body;
+        EXPECT_EQ(shape->m_nRotation, c.rotation) << c.body;
+    }
+}
+
+TEST_F(SvgBuildersTest, SkewedAndTurnedEllipsesBecomeTypedPaths)
+{
+    for (const char* body : {"<rect width='10' height='10' transform='skewX(30)'/>",
+                             "<circle r='10' transform='scale(1,2) rotate(20)'/>",
+                             "<ellipse rx='20' ry='10' transform='rotate(45)'/>",
+                             "<rect width='10' height='10' transform='scale(-1,1)'/>"}) {
+        auto* curve = One<CCurveObject>(body);
+        ASSERT_NE(curve, nullptr) << body;
+        EXPECT_EQ(curve->m_nCurveKind, CURVE_PATH) << body;
+        EXPECT_TRUE(curve->m_bClosed);
+    }
+    auto* skewed = One<CCurveObject>("<rect width='10' height='10' transform='skewX(45)' fill='red'/>");
+    ASSERT_NE(skewed, nullptr);
+    EXPECT_EQ(skewed->m_rcBounds, CRect(0, 0, 20, 10));
+    EXPECT_EQ(skewed->m_clrFill, COLORREF(0x0000FF));
+    EXPECT_TRUE(skewed->m_bFilled);
+}
+
+TEST_F(SvgBuildersTest, PresentationValues)
+{
+    // No fill means black; no stroke means none.
+    auto* plain = One<CDrawObject>("<rect width='5' height='5'/>");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_TRUE(plain->m_bFilled);
+    EXPECT_EQ(plain->m_clrFill, COLORREF(0));
+    EXPECT_TRUE(plain->m_bNoOutline);
+    EXPECT_FLOAT_EQ(plain->m_fLineWidth, 1.0f);
+    EXPECT_EQ(plain->m_nMiterLimit, 5);
+
+    auto* styled = One<CDrawObject>(
+        "<rect width='5' height='5' fill='none' stroke='#00f' stroke-width='3' stroke-opacity='0.5' "
+        "stroke-linecap='round' stroke-linejoin='2' opacity='2'/>");
+    ASSERT_NE(styled, nullptr);
+    EXPECT_FALSE(styled->m_bFilled);
+    EXPECT_FALSE(styled->m_bNoOutline);
+    EXPECT_EQ(styled->m_clrLine, COLORREF(0xFF0000));
+    EXPECT_FLOAT_EQ(styled->m_fLineWidth, 3.0f);
+    EXPECT_EQ(styled->m_byLineAlpha, 127);
+    EXPECT_EQ(styled->m_byFillAlpha, 255);   // opacity clamped to 1
+    EXPECT_EQ(styled->m_nLineCap, 1);
+    EXPECT_EQ(styled->m_nLineJoin, 2);
+
+    auto* scaled = One<CDrawObject>("<rect width='5' height='5' stroke='red' stroke-width='2' transform='scale(3)'/>");
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_FLOAT_EQ(scaled->m_fLineWidth, 6.0f);
+
+    auto* classy = One<CDrawObject>("<style>.k{fill:none;stroke:#FF0000}</style><rect class='k' width='5' height='5'/>");
+    ASSERT_NE(classy, nullptr);
+    EXPECT_FALSE(classy->m_bFilled);
+    EXPECT_FALSE(classy->m_bNoOutline);
+    EXPECT_EQ(classy->m_clrLine, COLORREF(0x0000FF));
+
+    auto* missing = One<CDrawObject>("<rect width='5' height='5' fill='url(#none)'/>");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->m_clrFill, COLORREF(0xFFFFFF));
+}
+
+TEST_F(SvgBuildersTest, GradientsAreHandedOver)
+{
+    auto* shape = One<CDrawObject>(
+        "<defs><linearGradient id='g' x1='0%' y1='0%' x2='100%' y2='0%'>"
+        "<stop offset='0%' stop-color='#ff0000'/><stop offset='50%' stop-color='lime' stop-opacity='0.5'/>"
+        "<stop offset='100%' stop-color='blue' stop-opacity='7'/></linearGradient></defs>"
+        "<rect x='100' width='200' height='10' fill='url(#g)'/>");
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->m_nFillType, 2);
+    EXPECT_EQ(shape->m_nGradientStyle, 15);
+    EXPECT_EQ(shape->m_gradient.nCount, 3);
+    EXPECT_EQ(shape->m_gradient.aColors[0], 0xFFFF0000u);
+    EXPECT_EQ(shape->m_gradient.aColors[1], 0x7F00FF00u);
+    EXPECT_EQ(shape->m_gradient.aColors[2], 0xFF0000FFu);
+    EXPECT_FLOAT_EQ(shape->m_gradient.aPositions[1], 0.5f);
+    EXPECT_FLOAT_EQ(shape->m_ptGradientStart.X, 100.0f);
+    EXPECT_FLOAT_EQ(shape->m_ptGradientEnd.X, 300.0f);
+
+    // Stops after the tenth are ignored.
+    QByteArray many = "<defs><radialGradient id='r'>";
+    for (int i = 0; i < 14; ++i)
+        many += "<stop offset='" + QByteArray::number(i / 13.0) + "' stop-color='red'/>";
+    many += "</radialGradient></defs><circle r='10' fill='url(#r)'/>";
+    auto* circle = One<CDrawObject>(many.constData());
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(circle->m_nFillType, 4);
+    EXPECT_EQ(circle->m_gradient.nCount, 10);
+}
+
+TEST_F(SvgBuildersTest, Curves)
+{
+    auto* polygon = One<CCurveObject>("<polygon points='0,0 100,0 100,100' transform='matrix(0 1 -1 0 0 0)'/>");
+    ASSERT_NE(polygon, nullptr);
+    EXPECT_EQ(polygon->m_nCurveKind, CURVE_POLYLINE);
+    EXPECT_TRUE(polygon->m_bClosed);
+    EXPECT_EQ(polygon->m_nPoints, 3);
+    EXPECT_EQ(polygon->m_rcBounds, CRect(-100, 0, 0, 100));
+
+    // The last point near the first stays.
+    auto* polyline = One<CCurveObject>("<polyline points='0,0 50,0 50,50 2,2' stroke='red' fill='none'/>");
+    ASSERT_NE(polyline, nullptr);
+    EXPECT_EQ(polyline->m_nPoints, 4);
+    EXPECT_FALSE(polyline->m_bClosed);
+
+    auto* line = One<CCurveObject>("<line x1='10' y1='10' x2='110' y2='60' transform='scale(2)'/>");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->m_rcBounds, CRect(20, 20, 220, 120));
+
+    auto* two = One<CCurveObject>("<path d='M0 0 L10 0 M20 20 L30 30'/>");
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->m_nCurveKind, CURVE_PATH);
+    auto* cubic = One<CCurveObject>("<path d='M0 0 C10 0 20 10 20 20'/>");
+    ASSERT_NE(cubic, nullptr);
+    EXPECT_EQ(cubic->m_nCurveKind, CURVE_BEZIER);
+    auto* rel = One<CCurveObject>("<path d='m10 10 l10 0 0 10z' transform='rotate(90)'/>");
+    ASSERT_NE(rel, nullptr);
+    EXPECT_TRUE(rel->m_bClosed);
+    EXPECT_EQ(rel->m_rcBounds, CRect(-20, 10, -10, 20));
+    EXPECT_EQ(rel->m_nRotation, 0);
+    auto* empty = One<CCurveObject>("<path/>");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->m_nCurveKind, -1);
+}
+
+TEST_F(SvgBuildersTest, Text)
+{
+    auto* black = One<CTextObject>("<text x='100' y='200' textLength='80'>Hello</text>");
+    ASSERT_NE(black, nullptr);
+    EXPECT_EQ(black->m_clrLine, COLORREF(0));
+    EXPECT_EQ(black->m_rcBounds, CRect(100, 180, 180, 200));
+    EXPECT_EQ(black->m_nFontSize, 16);
+    EXPECT_EQ(black->m_strText.ToQString(), "Hello");
+
+    auto* art = One<CTextArtObject>("<text x='100' y='200' textLength='80' fill='red'>Hi</text>");
+    ASSERT_NE(art, nullptr);
+    EXPECT_EQ(art->m_clrFill, COLORREF(0x0000FF));
+    EXPECT_EQ(art->m_rcBounds, CRect(100, 150, 180, 200));
+
+    auto* measured = One<CTextObject>(
+        "<text x='10' y='50' style='font-size:12.5px;font-family:Arial, sans-serif' text-anchor='end'>Wide text</text>");
+    ASSERT_NE(measured, nullptr);
+    EXPECT_EQ(measured->m_nFontSize, 12);
+    EXPECT_EQ(measured->m_strFontFace.ToQString(), "Arial, sans-serif");
+    EXPECT_EQ(measured->m_nAlign, 2);
+    EXPECT_GT(measured->m_rcBounds.Width(), 20);
+    EXPECT_EQ(measured->m_rcBounds.right, 10);
+}
+
+} // namespace
