@@ -2,6 +2,7 @@
 
 #include "platform/mfc/NumberText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -29,6 +30,13 @@ int32_t SaturateToInt(double value)
     if (value <= -2147483648.0)
         return std::numeric_limits<int32_t>::min();
     return int32_t(value);
+}
+
+float ClampImportCoordinate(double value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    return float(std::clamp(value, -kMaxImportCoordinate, kMaxImportCoordinate));
 }
 
 float LeadingFloat(QStringView text) { return FiniteOrZero(_wtof(text.toString())); }

@@ -16,6 +16,11 @@ int32_t SaturateToInt(double value);
 // A float that is not finite, or beyond the float range, becomes 0.
 float FiniteOrZero(double value);
 
+// Imported coordinates stay within a page-sized world (a million units either way), so that
+// boxes, their widths and centres never overflow.
+inline constexpr double kMaxImportCoordinate = 1.0e6;
+float ClampImportCoordinate(double value);
+
 // Reads SVG numbers one after the other: "10,20", "1e-5", "0.5.5" (0.5 and .5), "-1-2"
 // (-1 and -2); separators are blanks and commas.
 class NumberScanner {

@@ -12,5 +12,8 @@ struct SvgPresentation;
 // are stored, and a gradient handed over with the path builder's geometry.
 CCurveObject* MakeSvgTypedPath(const std::vector<Gdiplus::PointF>& points, const std::vector<BYTE>& types,
                                const SvgPresentation& values, float lineWidth);
+struct Affine;
+// Maps points by the element's transform, each coordinate kept within the import's world.
+void MapImportedPoints(std::vector<Gdiplus::PointF>& points, const Affine& m);
 // The mean scale of a map, by which line widths grow.
 float SvgStrokeScale(double a, double b, double c, double d);

@@ -16,7 +16,15 @@ using Gdiplus::PointF;
 float SvgStrokeScale(double a, double b, double c, double d)
 {
     const double det = std::fabs(a * d - b * c);
-    return std::isfinite(det) ? float(std::sqrt(det)) : 1.0f;
+    return std::isfinite(det) ? std::min(float(std::sqrt(det)), 1000.0f) : 1.0f;
+}
+
+void MapImportedPoints(std::vector<PointF>& points, const Affine& m)
+{
+    for (PointF& p : points) {
+        p = m.Map(p);
+        p = PointF(ClampImportCoordinate(p.X), ClampImportCoordinate(p.Y));
+    }
 }
 
 namespace {
@@ -33,11 +41,6 @@ void BoundsOf(const std::vector<PointF>& points, int& l, int& t, int& r, int& b)
     }
 }
 
-void MapPoints(std::vector<PointF>& points, const Affine& m)
-{
-    for (PointF& p : points)
-        p = m.Map(p);
-}
 
 // The curve constructor drops a last point near the first of an open figure; such a figure
 // keeps every point as a typed path instead.
@@ -70,7 +73,7 @@ SvgPresentation ReadMappedPoints(CSvgDocument& document, const CElement& e, std:
     SvgPresentation v = ReadSvgPresentation(&document, e);
     e.GetPointsAttribute(points);
     const Affine m = e.GetTransformMatrix();
-    MapPoints(points, m);
+    MapImportedPoints(points, m);
     width = v.fLineWidth * SvgStrokeScale(m.a, m.b, m.c, m.d);
     return v;
 }
@@ -139,7 +142,7 @@ void ImportSvgLine(CSvgDocument& document, const CElement& e, CPageViewServices&
         {e.GetFloatAttribute(QStringLiteral("x1")), e.GetFloatAttribute(QStringLiteral("y1"))},
         {e.GetFloatAttribute(QStringLiteral("x2")), e.GetFloatAttribute(QStringLiteral("y2"))}};
     const Affine m = e.GetTransformMatrix();
-    MapPoints(points, m);
+    MapImportedPoints(points, m);
     const float width = v.fLineWidth * SvgStrokeScale(m.a, m.b, m.c, m.d);
     auto* curve = new CCurveObject(points.data(), 2, CURVE_POLYLINE, 0, width, v.nDashStyle, v.clrLine, v.clrFill);
     StoreSvgPresentation(*curve, v, kStoreLine);
@@ -155,7 +158,7 @@ void ImportSvgPath(CSvgDocument& document, const CElement& e, CPageViewServices&
     e.ParsePathData(points, types);
     int kind = e.HasAttribute(QStringLiteral("d")) ? e.ClassifyPathData() : -1;
     const Affine m = e.GetTransformMatrix();
-    MapPoints(points, m);
+    MapImportedPoints(points, m);
     const float width = v.fLineWidth * SvgStrokeScale(m.a, m.b, m.c, m.d);
     const bool closed = e.IsClosedPath();
     // Only one figure of plain lines or of cubic curves keeps its own kind.

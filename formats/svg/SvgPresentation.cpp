@@ -56,7 +56,7 @@ SvgPresentation ReadSvgPresentation(const CSvgDocument* document, const CElement
         v.fLineWidth = e.GetFloatAttribute(QStringLiteral("stroke-width"));
     else if (classHas("stroke-width"))
         v.fLineWidth = document->GetClassFloat(cls, QStringLiteral("stroke-width"));
-    v.fLineWidth = std::max(0.0f, v.fLineWidth);
+    v.fLineWidth = std::clamp(v.fLineWidth, 0.0f, 1000.0f);
 
     v.bNoOutline = e.IsStrokeNone();
     if (e.HasAttribute(QStringLiteral("stroke"))) {

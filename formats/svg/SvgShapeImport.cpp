@@ -54,8 +54,7 @@ void BuildOutline(ShapeKind kind, const ShapeGeometry& g, const Affine& m, std::
         path.GetPathPoints(points.data(), n);
         path.GetPathTypes(types.data(), n);
     }
-    for (PointF& p : points)
-        p = m.Map(p);
+    MapImportedPoints(points, m);
 }
 
 void ShapeGradientGeometry(CDrawObject& shape, ShapeKind kind, const SvgPresentation& v)
@@ -103,16 +102,20 @@ void BuildShape(CSvgDocument& document, const CElement& e, CPageViewServices& vi
     const PointF centre = m.Map(PointF(g.left + g.width / 2, g.top + g.height / 2));
     const double sx = aligned ? m.a : m.ScaleX(), sy = aligned ? m.d : m.ScaleY();
     const double w = g.width * sx, h = g.height * sy;
-    int left = SaturateToInt(centre.X - w / 2), top = SaturateToInt(centre.Y - h / 2);
-    int right = SaturateToInt(centre.X + w / 2), bottom = SaturateToInt(centre.Y + h / 2);
+    auto coordinate = [](double v) { return SaturateToInt(ClampImportCoordinate(v)); };
+    int left = coordinate(centre.X - w / 2), top = coordinate(centre.Y - h / 2);
+    int right = coordinate(centre.X + w / 2), bottom = coordinate(centre.Y + h / 2);
     if (aligned && kind != kCircle) {
         const PointF tl = m.Map(PointF(g.left, g.top));
         const PointF br = m.Map(PointF(g.left + g.width, g.top + g.height));
-        left = SaturateToInt(tl.X);
-        top = SaturateToInt(tl.Y);
-        right = SaturateToInt(br.X);
-        bottom = SaturateToInt(br.Y);
+        left = coordinate(tl.X);
+        top = coordinate(tl.Y);
+        right = coordinate(br.X);
+        bottom = coordinate(br.Y);
     }
+    // A circle stretched one way is an ellipse.
+    if (kind == kCircle && std::fabs(w - h) > 0.5)
+        kind = kEllipse;
     auto* shape = new CDrawObject(4, 1, kind, lineWidth, v.nDashStyle, v.clrLine, v.bFilled, v.clrFill, left, top,
                                   right, bottom);
     StoreSvgPresentation(*shape, v, kStoreLine | kStoreFill | kStoreFillColor);

@@ -24,14 +24,21 @@ int AlignmentOf(const QString& anchor)
     return anchor == QLatin1String("middle") ? 1 : 2;
 }
 
-// The width the text takes in its face and size, in page units.
-int MeasuredWidth(const QString& text, const QString& face, int size)
+// The width the text takes in its face and size, and the height above its baseline, in page
+// units.
+struct TextExtent {
+    int width = 0;
+    int ascent = 0;
+    int height = 0;
+};
+TextExtent MeasureText(const QString& text, const QString& face, int size)
 {
-    if (text.isEmpty() || size <= 0)
-        return 0;
+    if (size <= 0)
+        return {};
     const Gdiplus::Font font(face, float(size), Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
     const QFontMetricsF metrics(font.ToQFont(float(size)));
-    return SaturateToInt(std::ceil(metrics.horizontalAdvance(text)));
+    return {text.isEmpty() ? 0 : SaturateToInt(std::ceil(metrics.horizontalAdvance(text))),
+            SaturateToInt(std::ceil(metrics.ascent())), SaturateToInt(std::ceil(metrics.height()))};
 }
 
 } // namespace
@@ -41,7 +48,8 @@ void ImportSvgText(CSvgDocument&, const CElement& e, CPageViewServices& view)
     const Affine m = e.GetTransformMatrix();
     const Gdiplus::PointF anchorPoint =
         m.Map(Gdiplus::PointF(e.GetFloatAttribute(QStringLiteral("x")), e.GetFloatAttribute(QStringLiteral("y"))));
-    const int x = SaturateToInt(anchorPoint.X), y = SaturateToInt(anchorPoint.Y);
+    const int x = SaturateToInt(ClampImportCoordinate(anchorPoint.X));
+    const int y = SaturateToInt(ClampImportCoordinate(anchorPoint.Y));
     const QString anchor = e.GetAttributeString(QStringLiteral("text-anchor")).trimmed();
     const COLORREF fill = e.HasAttribute(QStringLiteral("fill")) ? e.GetColorAttribute(QStringLiteral("fill")) : 0;
     const COLORREF line = e.HasAttribute(QStringLiteral("stroke")) ? e.GetColorAttribute(QStringLiteral("stroke")) : 0;
@@ -54,16 +62,18 @@ void ImportSvgText(CSvgDocument&, const CElement& e, CPageViewServices& view)
     const int rotation = e.HasAttribute(QStringLiteral("rotate")) ? e.GetIntAttribute(QStringLiteral("rotate"))
                                                                    : SaturateToInt(m.RotationDegrees() + 1e-6);
     int length = e.HasAttribute(QStringLiteral("textLength")) ? e.GetIntAttribute(QStringLiteral("textLength")) : -1;
+    const TextExtent extent = MeasureText(text, face, size);
     if (length < 0)
-        length = MeasuredWidth(text, face, size);
+        length = extent.width;
+    length = std::min(length, int(kMaxImportCoordinate));
     const int align = AlignmentOf(anchor);
     // The anchor is where the text starts, centres or ends.
     const int left = align == 0 ? x : align == 1 ? x - length / 2 : x - length;
     // Both kinds take the same fields; a text art shows its outline in the fill colour.
-    auto fillIn = [&](auto* object, int kind, int height, COLORREF lineColor) {
+    auto fillIn = [&](auto* object, int kind, int top, int bottom, COLORREF lineColor) {
         object->m_nKind = kind;
         object->m_strText = CString(text);
-        object->m_rcBounds = CRect(left, y - height, left + length, y);
+        object->m_rcBounds = CRect(left, top, left + length, bottom);
         object->m_bBold = object->m_bItalic = object->m_bUnderline = FALSE;
         object->m_nAlign = align;
         object->m_clrFill = fill;
@@ -73,8 +83,11 @@ void ImportSvgText(CSvgDocument&, const CElement& e, CPageViewServices& view)
         object->m_nRotation = rotation;
         PlaceImportedObject(view, object);
     };
-    if (line == fill)
-        fillIn(new CTextObject(), OBJ_TEXT, std::max(20, size * 5 / 4), line);
-    else
-        fillIn(new CTextArtObject(), OBJ_TEXTART, 50, fill);
+    if (line == fill) {
+        // The text is laid out from the box's top, so its baseline lands on y.
+        const int top = y - std::max(1, extent.ascent);
+        fillIn(new CTextObject(), OBJ_TEXT, top, std::max(y, top + extent.height), line);
+    } else {
+        fillIn(new CTextArtObject(), OBJ_TEXTART, y - 50, y, fill);
+    }
 }

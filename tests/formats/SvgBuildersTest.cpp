@@ -71,6 +71,7 @@ TEST_F(SvgBuildersTest, ShapeBoxesFollowTheWholeTransform)
         {"<rect x='10.7' y='20.2' width='30.9' height='40.5'/>", 1, {10, 20, 41, 60}, 0},
         {"<circle cx='100' cy='100' r='10.5'/>", 3, {89, 89, 110, 110}, 0},
         {"<ellipse cx='50' cy='50' rx='20' ry='10'/>", 4, {30, 40, 70, 60}, 0},
+        {"<circle cx='150' cy='40' r='20' transform='matrix(1 0 0 0.5 0 20)'/>", 4, {130, 30, 170, 50}, 0},
         {"<rect x='5' y='5' width='10' height='10' transform='translate(10,20) scale(2)'/>", 1, {20, 30, 40, 50}, 0},
         {"<rect width='10' height='10' transform='scale(1.5)'/>", 1, {0, 0, 15, 15}, 0},
         {"<rect x='0' y='0' width='10' height='10' transform='matrix(1 0 0 1 50 50)'/>", 1, {50, 50, 60, 60}, 0},
@@ -214,7 +215,12 @@ TEST_F(SvgBuildersTest, Text)
     auto* black = One<CTextObject>("<text x='100' y='200' textLength='80'>Hello</text>");
     ASSERT_NE(black, nullptr);
     EXPECT_EQ(black->m_clrLine, COLORREF(0));
-    EXPECT_EQ(black->m_rcBounds, CRect(100, 180, 180, 200));
+    // The box starts one ascent above the baseline and reaches below it.
+    EXPECT_EQ(black->m_rcBounds.left, 100);
+    EXPECT_EQ(black->m_rcBounds.right, 180);
+    EXPECT_GE(black->m_rcBounds.top, 170);
+    EXPECT_LE(black->m_rcBounds.top, 190);
+    EXPECT_GE(black->m_rcBounds.bottom, 200);
     EXPECT_EQ(black->m_nFontSize, 16);
     EXPECT_EQ(black->m_strText.ToQString(), "Hello");
 

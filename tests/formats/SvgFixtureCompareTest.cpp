@@ -1,0 +1,87 @@
+// Each fixture is imported, drawn as the page export draws it and compared with the picture
+// rsvg-convert made of the same file (committed beside it): the masks of covered pixels must
+// agree within the fixture's tolerance, the share of pixels covered in one picture only
+// among those covered in either. Set ZELTO_FIXTURE_OUT to a folder to keep our pictures.
+#include "tools/ImportPage.h"
+#include "document/PageImage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString DataPath(const QString& name)
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/data/formats/") + name;
+}
+
+// A pixel is covered when it is clearly darker than the white page.
+bool Covered(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 3 * 255 - 96; }
+
+// Whether `image` covers a pixel within `reach` pixels of (x, y).
+bool CoveredNear(const QImage& image, int x, int y, int reach)
+{
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int px = x + dx, py = y + dy;
+            if (px >= 0 && py >= 0 && px < image.width() && py < image.height() && Covered(image.pixel(px, py)))
+                return true;
+        }
+    return false;
+}
+
+// A pixel covered in one picture agrees when the other covers one within `reach` of it.
+double MaskDisagreement(const QImage& ours, const QImage& theirs, int reach)
+{
+    qint64 either = 0, one = 0;
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+            const bool a = Covered(ours.pixel(x, y)), b = Covered(theirs.pixel(x, y));
+            if (!a && !b)
+                continue;
+            ++either;
+            if ((a && !CoveredNear(theirs, x, y, reach)) || (b && !CoveredNear(ours, x, y, reach)))
+                ++one;
+        }
+    return either ? double(one) / double(either) : 0.0;
+}
+
+struct Fixture {
+    const char* name;
+    int reach;          // pixels an edge may stand off: the two smooth edges differently
+    double tolerance;   // share of covered pixels that may disagree
+};
+// Text also differs by the font engines' hinting and spacing, and rsvg-convert draws text
+// without a size at 12 where SVG asks for 16, so it is given more reach and tolerance.
+constexpr Fixture kFixtures[] = {
+    {"paths-relative", 1, 0.03},         {"transforms-nested", 1, 0.03}, {"viewbox-mm", 1, 0.03},
+    {"use-clones", 1, 0.03},             {"shapes-and-styles", 1, 0.03}, {"gradients", 1, 0.03},
+    {"text", 3, 0.40},                   {"inkscape-mm-relative", 1, 0.03}, {"inkscape-clones", 1, 0.03},
+    {"inkscape-nested-groups", 1, 0.03}, {"inkscape-gradients", 1, 0.03},   {"inkscape-text", 3, 0.40},
+};
+
+TEST(SvgFixtureCompare, CoveredPixelsAgreeWithRsvg)
+{
+    const QString keep = qEnvironmentVariable("ZELTO_FIXTURE_OUT");
+    for (const Fixture& f : kFixtures) {
+        const QString name = QString::fromLatin1(f.name);
+        CZeltoView page;
+        QString why;
+        ASSERT_TRUE(ImportDrawingPage(page, DataPath(name + ".svg"), &why)) << f.name << ": " << why.toStdString();
+        EXPECT_FALSE(page.m_objects.IsEmpty()) << f.name;
+        const CSize size = page.GetPageSize();
+        const QImage ours = RenderPageArea(page, CRect(0, 0, size.cx, size.cy)).convertToFormat(QImage::Format_RGB32);
+        const QImage theirs(DataPath(name + ".rsvg.png"));
+        ASSERT_FALSE(theirs.isNull()) << f.name;
+        ASSERT_EQ(ours.size(), theirs.size()) << f.name;
+        if (!keep.isEmpty())
+            ours.save(QDir(keep).filePath(name + ".png"));
+        const double d = MaskDisagreement(ours, theirs.convertToFormat(QImage::Format_RGB32), f.reach);
+        EXPECT_LE(d, f.tolerance) << f.name;
+        std::printf("%-24s disagreement %.3f\n", f.name, d);
+    }
+}
+
+} // namespace

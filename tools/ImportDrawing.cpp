@@ -1,0 +1,106 @@
+// Test tool: imports a drawing file onto an empty page and lists what was built, one line
+// per object, and can save the page as the page export draws it.
+//   zelto_import FILE [--png OUT.png]
+// Files are chosen by their extension (".svg"). A file that cannot be read prints why and
+// exits with 1; bad arguments exit with 2.
+#include "core/ObjectStyleTypes.h"
+#include "curves/CCurveObject.h"
+#include "document/ImportSvgFile.h"
+#include "formats/svg/CSvgDocument.h"
+#include "shapes/CDrawObject.h"
+#include "text/CTextArtObject.h"
+#include "text/CTextObject.h"
+#include "tools/ImportPage.h"
+#include "document/PageImage.h"
+#include "view/CZeltoView.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace {
+
+QString Hex(COLORREF c) { return QString::asprintf("%06X", unsigned(RGB(GetBValue(c), GetGValue(c), GetRValue(c)))); }
+
+QString Describe(CDiagramObject* o)
+{
+    const CRect& b = o->m_rcBounds;
+    QString line = QString::asprintf("bounds=%d,%d,%d,%d", b.left, b.top, b.right, b.bottom);
+    const QString look = QStringLiteral(" filled=%1 fill=%2 outline=%3 line=%4 width=%5")
+                             .arg(o->m_bFilled ? 1 : 0)
+                             .arg(Hex(o->m_clrFill))
+                             .arg(o->m_bNoOutline ? 0 : 1)
+                             .arg(Hex(o->m_clrLine))
+                             .arg(double(o->m_fLineWidth));
+    if (auto* shape = dynamic_cast<CDrawObject*>(o))
+        return QStringLiteral("kind=shape %1 shape=%2,%3,%4 rotation=%5 filltype=%6%7")
+            .arg(line)
+            .arg(shape->m_nGroup)
+            .arg(shape->m_nCategory)
+            .arg(shape->m_nShapeKind)
+            .arg(shape->m_nRotation)
+            .arg(shape->m_nFillType)
+            .arg(look);
+    if (auto* curve = dynamic_cast<CCurveObject*>(o))
+        return QStringLiteral("kind=curve %1 curvekind=%2 points=%3 closed=%4 filltype=%5%6")
+            .arg(line)
+            .arg(curve->m_nCurveKind)
+            .arg(curve->m_nPoints)
+            .arg(curve->m_bClosed ? 1 : 0)
+            .arg(curve->m_nFillType)
+            .arg(look);
+    auto describeText = [&](const char* kind, const auto& t, COLORREF colour) {
+        return QStringLiteral("kind=%1 %2 size=%3 face=\"%4\" align=%5 colour=%6 text=\"%7\"")
+            .arg(QLatin1String(kind), line)
+            .arg(t.m_nFontSize)
+            .arg(t.m_strFontFace.ToQString())
+            .arg(t.m_nAlign)
+            .arg(Hex(colour), t.m_strText.ToQString());
+    };
+    if (auto* text = dynamic_cast<CTextObject*>(o))
+        return describeText("text", *text, text->m_clrLine);
+    if (auto* art = dynamic_cast<CTextArtObject*>(o))
+        return describeText("textart", *art, art->m_clrFill);
+    return QStringLiteral("kind=%1 %2").arg(o->m_nKind).arg(line);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout), err(stderr);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    QString file, png;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--png") && i + 1 < args.size())
+            png = args[++i];
+        else if (file.isEmpty() && !args[i].startsWith(QLatin1String("--")))
+            file = args[i];
+        else
+            file.clear(), i = int(args.size());
+    }
+    if (file.isEmpty()) {
+        err << "usage: zelto_import FILE [--png OUT.png]\n";
+        return 2;
+    }
+    if (QFileInfo(file).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) != 0) {
+        err << "zelto_import: " << file << ": not a drawing file this tool reads (.svg)\n";
+        return 1;
+    }
+    CZeltoView page;
+    QString why;
+    if (!ImportDrawingPage(page, file, &why)) {
+        err << "zelto_import: " << file << ": " << why << "\n";
+        return 1;
+    }
+    for (POSITION pos = page.m_objects.GetHeadPosition(); pos;)
+        if (auto* o = dynamic_cast<CDiagramObject*>(page.m_objects.GetNext(pos)))
+            out << Describe(o) << "\n";
+    if (!png.isEmpty() && !RenderPageImage(page).save(png)) {
+        err << "zelto_import: cannot write " << png << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// An SVG drawing imported onto an empty white page of the drawing's own size, for the test
+// tools and the fixture comparisons.
+#include "document/ImportSvgFile.h"
+#include "formats/NumberScan.h"
+#include "formats/svg/CSvgDocument.h"
+#include "platform/mfc/CString.h"
+#include "view/CZeltoView.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The page size is the root's width and height in page units (its view box without them);
+// without either, the extent of what was built. False, with `why`, when the file cannot be read.
+inline bool ImportDrawingPage(CZeltoView& page, const QString& path, QString* why)
+{
+    Xml::Document xml;
+    if (!xml.Load(path)) {
+        if (why)
+            *why = xml.ErrorText();
+        return false;
+    }
+    const Xml::Node* root = xml.DocumentElement();
+    double w = SvgLengthToPageUnits(root->AttributeValue(QStringLiteral("width")));
+    double h = SvgLengthToPageUnits(root->AttributeValue(QStringLiteral("height")));
+    const std::vector<float> vb = ScanNumbers(root->AttributeValue(QStringLiteral("viewBox")));
+    if ((w <= 0 || h <= 0) && vb.size() >= 4 && vb[2] > 0 && vb[3] > 0) {
+        if (w <= 0 && h <= 0) {
+            w = vb[2];
+            h = vb[3];
+        } else if (w <= 0) {
+            w = h * vb[2] / vb[3];
+        } else {
+            h = w * vb[3] / vb[2];
+        }
+    }
+    page.m_clrBackground = RGB(255, 255, 255);
+    CPageViewServices* previous = g_pActiveView;
+    g_pActiveView = &page;
+    ImportSvgFileInto(page, CString(path));
+    g_pActiveView = previous;
+    if (w <= 0 || h <= 0) {
+        int right = 1, bottom = 1;
+        for (POSITION pos = page.m_objects.GetHeadPosition(); pos;)
+            if (auto* o = dynamic_cast<CDiagramObject*>(page.m_objects.GetNext(pos))) {
+                right = std::max(right, o->m_rcBounds.right + 1);
+                bottom = std::max(bottom, o->m_rcBounds.bottom + 1);
+            }
+        w = right;
+        h = bottom;
+    }
+    page.SetPageSize(std::clamp(int(std::ceil(w - 1e-6)), 1, 20000), std::clamp(int(std::ceil(h - 1e-6)), 1, 20000));
+    return true;
+}
