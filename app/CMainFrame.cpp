@@ -72,6 +72,7 @@ const MessageEntry kPaneEntries[] = {
     CommandRangeEntry<&CMainFrame::OnOptionPage>(IDC_ARROWHEADVALUE, IDC_ARROWHEADVALUE),
     CommandEntry<&CMainFrame::OnDefaultFillColor>(IDC_DEFAULTFILLCOLOR),
     CommandEntry<&CMainFrame::OnMirrorObject>(IDC_MIRROROBJECT),
+    CommandEntry<&CMainFrame::OnCustomGradientFill>(IDC_CUSTOMGRADIENTFILL),
     CommandEntry<&CMainFrame::OnSearch>(IDC_SEARCH),
     CommandEntry<&CMainFrame::ShowRibbonCustomizeDialog>(ID_TOOLS_OPTIONS),
 };
@@ -481,6 +482,8 @@ void CMainFrame::OnMirrorObject()
     if (page && page->m_pCurrent)
         page->SendCommand(IDC_MIRROROBJECT);
 }
+
+void CMainFrame::OnCustomGradientFill() { RunGradientFillDialog(); }
 
 void CMainFrame::OnSearch()
 {

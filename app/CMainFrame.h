@@ -67,6 +67,8 @@ public:
     // Mirror goes to the page only when it has a current object; Search goes to the tabs.
     void OnMirrorObject();
     void OnSearch();
+    // "Custom" of the gradient gallery: the gradient fill dialog on the current object.
+    void OnCustomGradientFill();
     // "Option" of the application menu: the "Options" sheet with the ribbon customisation.
     void ShowRibbonCustomizeDialog();
     // Whether the route can carry command `id` out: a forwarded command by the page view it

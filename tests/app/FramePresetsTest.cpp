@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "app/CFillSettingDlg.h"
 #include "app/CMainFrame.h"
 #include "app/FramePresets.h"
 #include "app/RibbonPreviews.h"
@@ -503,4 +504,51 @@ TEST_F(FramePresetRouting, ScreenshotOfEveryCategory)
         EXPECT_TRUE(m_frame->grab().save(path)) << path.toStdString();
     }
 }
+}
+
+// The quick-style and gradient galleries and the Custom gradient command on a real page.
+TEST_F(FramePresetRouting, QuickStyleGradientGalleryAndCustomGradientOnAPage)
+{
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    m_frame->RunUpdatePass();
+    EXPECT_FALSE(ribbon->IsCommandEnabled(IDC_PATHGRADIENTFILL)) << "an empty page";
+    EXPECT_FALSE(ribbon->IsCommandEnabled(IDC_CUSTOMGRADIENTFILL)) << "an empty page";
+    CDrawObject* a = AddSelectedShape();
+    CDrawObject* b = AddSelectedShape();
+    EXPECT_TRUE(ribbon->IsCommandEnabled(IDC_PATHGRADIENTFILL));
+    EXPECT_TRUE(ribbon->IsCommandEnabled(IDC_DIRECTSTYLE));
+    EXPECT_TRUE(ribbon->IsCommandEnabled(IDC_CUSTOMGRADIENTFILL));
+
+    ASSERT_TRUE(ribbon->SetGallerySelection(IDC_DIRECTSTYLE, 6));
+    m_frame->OnCommand(IDC_DIRECTSTYLE);
+    for (CDrawObject* s : {a, b}) {
+        EXPECT_EQ(s->m_nFillType, 1);
+        EXPECT_EQ(s->m_clrFill, 0xBD814Fu);
+        EXPECT_TRUE(s->m_bNoOutline);
+        EXPECT_EQ(s->m_nEffect, 1) << "soft shadow";
+        EXPECT_EQ(s->m_nShadowDir, 5) << "in perspective";
+        EXPECT_EQ(s->m_clrShadow, 0xC0C0C0u);
+    }
+
+    a->m_clrFill = RGB(255, 255, 255);
+    b->m_bSelected = FALSE;
+    ASSERT_TRUE(ribbon->SetGallerySelection(IDC_PATHGRADIENTFILL, 2));
+    m_frame->OnCommand(IDC_PATHGRADIENTFILL);
+    EXPECT_EQ(a->m_nFillType, 2);
+    EXPECT_EQ(a->m_nGradientStyle, 1);
+    EXPECT_EQ(a->m_nGradientAngle, 90);
+    EXPECT_EQ(a->m_clrFill, RGB(255, 255, 255));
+    EXPECT_LT(GetRValue(a->m_clrFill2), 255) << "white darkened toward its second colour";
+    EXPECT_EQ(b->m_nFillType, 1) << "not selected";
+
+    // Custom: the gradient fill dialog, its radial sample, then OK.
+    const DialogRunner previous = SetDialogRunner([](CDialog& d) {
+        auto& dlg = static_cast<CFillSettingDlg&>(d);
+        dlg.OnSampleRadial();
+        dlg.OnOK();
+    });
+    m_frame->OnCommand(IDC_CUSTOMGRADIENTFILL);
+    SetDialogRunner(previous);
+    EXPECT_EQ(a->m_nFillType, 4);
+    EXPECT_EQ(Page()->m_style.nGradientStyle, 17);
 }
