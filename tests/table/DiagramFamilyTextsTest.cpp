@@ -135,3 +135,31 @@ TEST(DiagramFamilyTexts, DecisionNodesSitBelowAShownTitle)
         EXPECT_FLOAT_EQ(texts[0].layout.Height, hidden ? 90.0f : 60.0f);
     }
 }
+
+TEST(DiagramFamilyTexts, LabelRectanglesByKind)
+{
+    // Branch labels may lie partly outside the body; process boxes write in their band; the
+    // dashed-side data types leave their 15-unit strip free; ORM readings sit under the roles.
+    const struct {
+        int32_t kind;
+        int32_t w, h;
+        Gdiplus::RectF layout;
+    } cases[] = {
+        {391, 500, 30, {400, 0, 100, 30}},  {397, 100, 100, {-25, 0, 75, 25}}, {403, 100, 100, {50, 0, 100, 25}},
+        {404, 100, 100, {50, 75, 100, 25}}, {413, 150, 70, {0, 0, 150, 70}},   {431, 100, 80, {0, 0, 100, 20}},
+        {434, 100, 80, {0, 20, 100, 60}},   {453, 100, 60, {-8, 20, 92, 40}},  {562, 100, 30, {0, 0, 85, 30}},
+        {564, 100, 30, {15, 0, 85, 30}},    {583, 100, 61, {0, 30, 100, 30}},  {988, 60, 40, {0, 0, 60, 40}},
+    };
+    for (const auto& c : cases) {
+        auto t = WithText(c.kind, QStringLiteral("Label"));
+        t->m_rcBounds = CRect(0, 0, c.w, c.h);
+        const auto painted = charts::Record(*t);
+        const std::vector<Written> texts = Texts(painted->recorder);
+        ASSERT_FALSE(texts.empty()) << c.kind;
+        const Gdiplus::RectF& r = texts[0].layout;
+        EXPECT_FLOAT_EQ(r.X, c.layout.X) << c.kind;
+        EXPECT_FLOAT_EQ(r.Y, c.layout.Y) << c.kind;
+        EXPECT_FLOAT_EQ(r.Width, c.layout.Width) << c.kind;
+        EXPECT_FLOAT_EQ(r.Height, c.layout.Height) << c.kind;
+    }
+}
