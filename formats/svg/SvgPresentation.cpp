@@ -110,16 +110,15 @@ SvgPresentation ReadSvgPresentation(const CSvgDocument* document, const CElement
         v.clrFill = e.GetColorAttribute(QStringLiteral("fill"));
     } else if (v.bFilled) {
         v.gradient.Resolve(document, e.GetFillUrlId(), &v.stops);
+    } else if (classHas("fill")) {
+        // A class rule's fill counts over an element that is not filled.
+        v.bFilled = !classText("fill").contains(QLatin1String("none"));
+        if (v.bFilled)
+            v.clrFill = document->GetClassColor(cls, QStringLiteral("fill"));
     } else if (!e.HasAttribute(QStringLiteral("fill"))) {
-        if (classHas("fill")) {
-            v.bFilled = !classText("fill").contains(QLatin1String("none"));
-            if (v.bFilled)
-                v.clrFill = document->GetClassColor(cls, QStringLiteral("fill"));
-        } else {
-            // SVG fills black where no fill is given.
-            v.bFilled = TRUE;
-            v.clrFill = 0;
-        }
+        // SVG fills black where no fill is given.
+        v.bFilled = TRUE;
+        v.clrFill = 0;
     }
     return v;
 }
