@@ -301,6 +301,10 @@ private:
     void DrawMidZeroLines(Gdiplus::Graphics* pGraphics, const ChartFlatFrame& f, float max, const Gdiplus::Pen& black);
     // Types 27 and 28, 30 and 32: blocks side by side, or segments stacked in one block.
     void Draw3DClusteredBars(Gdiplus::Graphics* pGraphics, bool pro);
+    // The blocks of types 27 and 40 (turned columns for 28 and 41) from x on the floor `foot`,
+    // w wide, barGap apart within a category and gap between categories.
+    void DrawClusteredBlocks(Gdiplus::Graphics* pGraphics, bool pro, int64_t x, int64_t foot, int32_t w,
+                             int32_t barGap, int32_t gap, double fullH);
     void Draw3DStackedBars(Gdiplus::Graphics* pGraphics, bool percentage);
     // Types 31 and 33: segments laid end to end.
     void Draw3DStackedBarsH(Gdiplus::Graphics* pGraphics, bool percentage);
@@ -313,6 +317,10 @@ private:
     // A value array of `count` floats per series in use, value[c] = 10 s + 10 c.
     void AllocateDefaultValues();
 };
+
+// The angle in degrees (0 to 359) of every spin plot's floor axes; one degree more per screen
+// paint of a spin chart.
+extern int32_t g_nSpinAngle;
 
 // A point marker of the marked-line and scatter charts in the 4 x 4 box around (x, y): 0 square,
 // 1 circle, 2 triangle up, 3 diamond, 4 triangle down; other kinds draw nothing.

@@ -35,20 +35,6 @@ BlockScale ClusteredScale(const CGraphObject& c, double fullH)
     return {double(min), double(max), fullH};
 }
 
-// Top face and side face of a block of width w, depth d and height h whose front face spans
-// x..x+w and top..foot; `topFrom` and `sideTo` are the colours at the back edges.
-void DrawBlockBack(Gdiplus::Graphics* g, int64_t x, int64_t top, int64_t foot, int64_t w, int64_t d,
-                   const RectF& topOn, Gdiplus::Color c, Gdiplus::Color back, const Gdiplus::Pen& outline)
-{
-    const Point topFace[] = {FacePoint(x, top), FacePoint(x + w, top), FacePoint(x + w + d, top - d),
-                             FacePoint(x + d, top - d)};
-    DrawGradientFace(g, topFace, topOn, back, c, true, true, outline);
-    const Point side[] = {FacePoint(x + w, top), FacePoint(x + w + d, top - d), FacePoint(x + w + d, foot - d),
-                          FacePoint(x + w, foot)};
-    const RectF sideOn(float(x + w), float(top - d), float(d), float(foot - top + d));
-    DrawGradientFace(g, side, sideOn, c, back, false, false, outline);
-}
-
 } // namespace
 
 void CGraphObject::Draw3DBar(Gdiplus::Graphics* pGraphics) { Draw3DClusteredBars(pGraphics, false); }
@@ -70,51 +56,42 @@ void CGraphObject::Draw3DClusteredBars(Gdiplus::Graphics* pGraphics, bool pro)
     const int32_t catW = int32_t((int64_t(span) - int64_t(nC - 1) * gap) / nC);
     const int32_t barGap = ChartTrunc(gap / (2 * nS) + 0.5);
     const int32_t barW = int32_t((int64_t(catW) - int64_t(nS - 1) * barGap) / nS);
-    const BlockScale scale = ClusteredScale(*this, 0.9 * f.plotH);
-    const int64_t baseY = f.baseY;
-
-    const Gdiplus::Pen outline(ChartColor(m_clrBarBorder), 1.0f);
-    const Gdiplus::Pen separator(ChartColor(m_clrAxis), 1.0f);
-    int64_t x = f.xLeft + int64_t(nC == 1 ? 2 : pro ? 1 : 4) * barGap;
+    const int64_t x = f.xLeft + int64_t(nC == 1 ? 2 : pro ? 1 : 4) * barGap;
     DrawCategoryLabelRow(pGraphics, CategoryLabelRow::StackForm(float(x), float(f.textTop), f.axisY, catW, gap,
                                                                 m_nLabelStep, nullptr));
+    DrawClusteredBlocks(pGraphics, pro, x, f.baseY, barW, barGap, gap, 0.9 * f.plotH);
+}
+
+void CGraphObject::DrawClusteredBlocks(Gdiplus::Graphics* pGraphics, bool pro, int64_t x, int64_t foot, int32_t w,
+                                       int32_t barGap, int32_t gap, double fullH)
+{
+    const int32_t nS = SeriesInUse(), nC = CategoriesInUse();
+    const BlockScale scale = ClusteredScale(*this, fullH);
+    const Gdiplus::Pen outline(ChartColor(m_clrBarBorder), 1.0f);
+    const Gdiplus::Pen separator(ChartColor(m_clrAxis), 1.0f);
     const bool separators = m_nCoordinateStyle != 1 || m_nGridlineStyle == 5;
     for (int32_t j = 0; j < nC; ++j) {
         for (int32_t i = 0; i < nS; ++i) {
             const float v = GetValue(i, j);
-            const int64_t h = scale.Height(v), top = baseY - h;
+            const int64_t h = scale.Height(v), top = foot - h;
             const Gdiplus::Color C = ChartColor(m_series[i].clr), S = ChartColor(ChartFaceShade(m_series[i].clr));
             if (pro) {
-                const double mid = double(x) + 0.5 * barW;
-                const int64_t mx = ChartTrunc(mid), ml = ChartTrunc(mid - 1);
-                const int32_t hw = ChartTrunc(0.5 * barW + 5);
-                // One rectangle for both side faces: the left face lies left of it and shows
-                // the repeated tile.
-                const RectF on(float(ml), float(top - 10), float(hw), float(h + 10));
-                const Point left[] = {FacePoint(x, top - 10), FacePoint(mx, top), FacePoint(mx, baseY),
-                                      FacePoint(x, baseY - 10)};
-                DrawGradientFace(pGraphics, left, on, S, C, false, false, outline);
-                const Point diamond[] = {FacePoint(x, top - 10), FacePoint(mx, top), FacePoint(x + barW, top - 10),
-                                         FacePoint(mx, top - 20)};
-                DrawSolidFace(pGraphics, diamond, C, outline);
-                const Point right[] = {FacePoint(mx, top), FacePoint(x + barW, top - 10),
-                                       FacePoint(x + barW, baseY - 10), FacePoint(mx, baseY)};
-                DrawGradientFace(pGraphics, right, on, C, S, false, false, outline);
+                DrawTurnedColumn(pGraphics, x, top, foot, w, C, S, outline);
             } else {
-                DrawFrontFace(pGraphics, FrontRect(x, top, barW, h), C, outline);
-                DrawBlockBack(pGraphics, x, top, baseY, barW, 10, RectF(float(x), float(top - 10), float(barW + 10), 10.0f),
-                              C, S, outline);
+                DrawFrontFace(pGraphics, FrontRect(x, top, w, h), C, outline);
+                DrawBlockTopAndSide(pGraphics, x, top, foot, w, 10, RectF(float(x), float(top - 10), float(w + 10), 10.0f),
+                                    C, S, outline);
             }
             if (m_bShowValues) {
                 const float band = pro ? 20.0f : 10.0f;
                 DrawValueLabelIn(pGraphics, ChartValueText(v, m_bIntegerValues),
-                                 RectF(float(x), float(top) - band, float(barW), band));
+                                 RectF(float(x), float(top) - band, float(w), band));
             }
-            x += barW + barGap;
+            x += w + barGap;
         }
         if (separators && j < nC - 1) {
             const float sx = float(x + gap / 2);
-            pGraphics->DrawLine(&separator, sx, float(baseY), sx, float(baseY - 3));
+            pGraphics->DrawLine(&separator, sx, float(foot), sx, float(foot - 3));
         }
         x += gap - barGap;
     }
@@ -151,7 +128,7 @@ void CGraphObject::Draw3DStackedBars(Gdiplus::Graphics* pGraphics, bool percenta
             const int64_t h = ChartTrunc(ChartRatio(v, total) * fullH), top = y - h;
             const Gdiplus::Color C = ChartColor(m_series[i].clr);
             DrawFrontFace(pGraphics, FrontRect(x, top, barW, h), C, outline);
-            DrawBlockBack(pGraphics, x, top, y, barW, dp, RectF(float(x), float(top - dp), float(barW + dp), float(dp)),
+            DrawBlockTopAndSide(pGraphics, x, top, y, barW, dp, RectF(float(x), float(top - dp), float(barW + dp), float(dp)),
                           C, G, outline);
             if (m_bShowValues) {
                 const float value = percentage ? float(ChartRatio(double(v) * 100.0, total)) : v;
@@ -192,7 +169,7 @@ void CGraphObject::Draw3DBarColumn(Gdiplus::Graphics* pGraphics)
             const int64_t h = scale.Height(v), top = b - h;
             const Gdiplus::Color C = ChartColor(m_series[i].clr), S = ChartColor(ChartFaceShade(m_series[i].clr));
             DrawFrontFace(pGraphics, FrontRect(x, top, barW, h), C, outline);
-            DrawBlockBack(pGraphics, x, top, b, barW, dp,
+            DrawBlockTopAndSide(pGraphics, x, top, b, barW, dp,
                           RectF(float(x), float(top - dp), float(barW + 10), float(dp + 2)), C, S, outline);
             if (m_bShowValues)
                 DrawValueLabelIn(pGraphics, ChartValueText(v, m_bIntegerValues),

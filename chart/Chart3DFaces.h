@@ -44,3 +44,16 @@ void DrawGradientFace(Gdiplus::Graphics* pGraphics, const Gdiplus::Point (&face)
 // Fills the face with `fill` and outlines it.
 void DrawSolidFace(Gdiplus::Graphics* pGraphics, const Gdiplus::Point (&face)[4], Gdiplus::Color fill,
                    const Gdiplus::Pen& outline);
+
+// Top face and side face of an upright block of width w and depth d whose front face spans
+// x..x + w and top..foot: the top face's gradient lies over `topOn` from `back` at its upper
+// edge to `c`, the side face's over its own band from `c` to `back`.
+void DrawBlockTopAndSide(Gdiplus::Graphics* pGraphics, int64_t x, int64_t top, int64_t foot, int64_t w, int64_t d,
+                         const Gdiplus::RectF& topOn, Gdiplus::Color c, Gdiplus::Color back, const Gdiplus::Pen& outline);
+
+// A square column of width w turned 45 degrees, its front edge at the middle: a left face from
+// the shade to the colour, a diamond top in the colour and a right face from the colour to the
+// shade, the two side faces sharing one gradient rectangle that the left face lies outside of,
+// so it shows the ramp's repeated tile.
+void DrawTurnedColumn(Gdiplus::Graphics* pGraphics, int64_t x, int64_t top, int64_t foot, int32_t w, Gdiplus::Color c,
+                      Gdiplus::Color shade, const Gdiplus::Pen& outline);

@@ -45,14 +45,14 @@ constexpr ChartTypeInfo kChartTypes[] = {
     {36, "3DArea", &CGraphObject::Draw3DArea},
     {37, "3DStackedArea", &CGraphObject::Draw3DStackedArea},
     {38, "3DPercentageArea", &CGraphObject::Draw3DPercentageArea},
-    {39, "3DScatter", nullptr},
-    {40, "3DBarWith3DAxis", nullptr},
-    {41, "3DBarProWith3DAxis", nullptr},
-    {42, "3DStackedWith3DAxis", nullptr},
-    {43, "3DPercentWith3DAxis", nullptr},
-    {44, "3DColumnWith3DAxis", nullptr},
-    {45, "3DLineWith3DAxis", nullptr},
-    {46, "3DPlotSpin", nullptr},
+    {39, "3DScatter", &CGraphObject::Draw3DScatter},
+    {40, "3DBarWith3DAxis", &CGraphObject::Draw3DBarWith3DAxis},
+    {41, "3DBarProWith3DAxis", &CGraphObject::Draw3DBarProWith3DAxis},
+    {42, "3DStackedWith3DAxis", &CGraphObject::Draw3DStackedWith3DAxis},
+    {43, "3DPercentWith3DAxis", &CGraphObject::Draw3DPercentWith3DAxis},
+    {44, "3DColumnWith3DAxis", &CGraphObject::Draw3DColumnWith3DAxis},
+    {45, "3DLineWith3DAxis", &CGraphObject::Draw3DLineWith3DAxis},
+    {46, "3DPlotSpin", &CGraphObject::Draw3DPlotSpin},
 };
 static_assert(std::size(kChartTypes) == CGraphObject::kTypeCount);
 

@@ -139,12 +139,13 @@ TEST(ChartGallery, SheetOfEveryTypeAtItsDefaultData)
     }
     // Every type with a renderer paints its plot in the series colours somewhere in its cell.
     for (int type = 0; type < CGraphObject::kTypeCount; ++type) {
-        // The default data rises at the 3D line's own 45 degrees, so its ribbons stand edge-on.
-        if (!FindChartType(type)->renderer || type == 35)
+        // The default data rises at the 3D line's own 45 degrees, so its ribbons stand edge-on;
+        // an image of a spin plot shows no plot.
+        if (!FindChartType(type)->renderer || type == 35 || type == 46)
             continue;
         const int left = 5 + kCell * (type % kColumns), top = 5 + kCell * (type / kColumns);
-        // The scatter chart's points take the colour of each pair's first series.
-        const QRgb series1 = ChartColor(g_aSeriesColors[type == 13 ? 0 : 1].color).GetValue();
+        // The scatter charts' points take the colour of each pair's or triple's first series.
+        const QRgb series1 = ChartColor(g_aSeriesColors[type == 13 || type == 39 ? 0 : 1].color).GetValue();
         int hits = 0;
         for (int y = top + 40; y < top + 290; ++y)
             for (int x = left + 5; x < left + 295; ++x)

@@ -229,8 +229,10 @@ TEST(ChartPreviewArt, EveryTypeHasAPictureOfItsSizeDrawnFromASampleChart)
         const QImage image = RenderChartPreview(type);
         QPainter(&sheet).drawImage((type % 8) * 295, (type / 8) * 205, image);
         EXPECT_EQ(image.size(), QSize(art->nWidth, art->nHeight)) << type;
-        // The frame's border is drawn along the top edge.
-        EXPECT_EQ(QColor(image.pixel(art->nWidth / 2, 0)).lightness() < 128, true) << type;
+        // The frame's border is drawn along the top edge; on a chart this small the deep box of
+        // types 44 and 45 rises over its middle, so they are probed near the left corner.
+        const int x = type == 44 || type == 45 ? 3 : art->nWidth / 2;
+        EXPECT_EQ(QColor(image.pixel(x, 0)).lightness() < 128, true) << type;
     }
     const QString folder = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR");
     if (!folder.isEmpty())
