@@ -1,6 +1,7 @@
 #include "app/FillDialogHosts.h"
 
 #include "app/CDirectSampleDlg.h"
+#include "app/CFillOPatternSelDlg.h"
 #include "app/CFillSettingDlg.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
@@ -30,6 +31,48 @@ bool RunCustomFillDialog(CustomFillRequest& r)
     r.fOffsetX = dlg.m_fOffsetX;
     r.fOffsetY = dlg.m_fOffsetY;
     r.stops = g_editGradient;
+    return true;
+}
+
+bool RunPatternFillDialog(PatternFillRequest& r)
+{
+    // A tile never set (or damaged) opens at the gallery's tile instead of one that never ends.
+    auto tile = [](int32_t t) {
+        return t < CFillOPatternSelDlg::kMinTile || t > CFillOPatternSelDlg::kMaxTile ? 20 : t;
+    };
+    CFillOPatternSelDlg dlg;
+    dlg.m_nPattern = r.nPattern;
+    dlg.m_clrFore2 = r.clrFront;
+    dlg.m_clrFore1 = r.clrBack;
+    dlg.m_clrBack = r.clrLine2;
+    dlg.m_nTileWidth = tile(r.nTileW);
+    dlg.m_nTileHeight = tile(r.nTileH);
+    dlg.m_bTransform = r.bTransform;
+    dlg.m_nRotate = r.nRotate;
+    dlg.m_bMirror = r.bMirror;
+    dlg.m_nOffset = r.nOffset;
+    dlg.m_nOffsetMode = r.nOffsetDir;
+    dlg.m_bSymbolOriginalSize = r.bSymbolSize;
+    dlg.m_nSkew = r.nSkew;
+    dlg.m_strSymbolFile = r.strSymbolFile;
+    dlg.m_nSymbol = r.nSymbol;
+    if (dlg.DoModal() != IDOK)
+        return false;
+    r.nPattern = dlg.m_nPattern;
+    r.clrFront = dlg.m_clrFore2;
+    r.clrBack = dlg.m_clrFore1;
+    r.clrLine2 = dlg.m_clrBack;
+    r.nTileW = dlg.m_nTileWidth;
+    r.nTileH = dlg.m_nTileHeight;
+    r.bTransform = dlg.m_bTransform;
+    r.nRotate = dlg.m_nRotate;
+    r.bMirror = dlg.m_bMirror;
+    r.nOffset = dlg.m_nOffset;
+    r.nOffsetDir = dlg.m_nOffsetMode;
+    r.bSymbolSize = dlg.m_bSymbolOriginalSize;
+    r.nSkew = dlg.m_nSkew;
+    r.strSymbolFile = dlg.m_strSymbolFile;
+    r.nSymbol = dlg.m_nSymbol;
     return true;
 }
 
@@ -66,5 +109,6 @@ void InstallFillDialogs()
 {
     FillDialogRunners runners = GetFillDialogRunners();
     runners.customFill = RunCustomFillDialog;
+    runners.patternFill = RunPatternFillDialog;
     SetFillDialogRunners(std::move(runners));
 }

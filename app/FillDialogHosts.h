@@ -4,6 +4,8 @@
 
 // Runs "Custom Fill Selection" on a request: true on OK, with the request holding the result.
 bool RunCustomFillDialog(CustomFillRequest& request);
+// Runs "Fill Pattern Selection" on a request: true on OK, with the request holding the result.
+bool RunPatternFillDialog(PatternFillRequest& request);
 // Custom gradient of the frame: the "Gradient Fill Dialog" on the current object of the active
 // page (a calendar, shape, curve, symbol or text art); on OK its template goes to the selection.
 bool RunGradientFillDialog();
