@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include "text/CMaskWindow.h"
+
 #include "app/AppProfileKeys.h"
 #include "app/CColorTableDlg.h"
 #include "app/COptionsSheet.h"
@@ -528,6 +530,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
                     m_pSplitter->UpdateRulers(3, 0, 0, at.x(), at.y(), 0, 0, 0.0f);
                 }
             }
+        break;
+    case QEvent::MouseButtonPress:
+        // The open editor commits before the press can change the current object.
+        if (watched->isWidgetType() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            KillFocusBeforePress(watched);
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::KeyRelease:

@@ -367,6 +367,9 @@ public:
     float m_fGridX = 0.0f;
     float m_fGridY = 0.0f;
     int32_t m_nHeaderEdit = 0;
+    // Not stored: what the last hit test found (0 a body cell, 1 a column heading, 2 a row
+    // heading, 3 the title); the in-place editor reads it when it stores its text.
+    int32_t m_nHitKind = 0;
     TableCellRecord m_editCell;
     TableCellRecord* m_pEditPiece = nullptr;
     CRect m_rcEditPiece;

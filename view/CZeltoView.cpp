@@ -1,5 +1,7 @@
 #include "view/CZeltoView.h"
 
+#include "text/CInplaceEditor.h"
+
 #include "core/CDiagramObject.h"
 #include "document/CZeltoDoc.h"
 #include "editing/EditCommands.h"
@@ -175,6 +177,12 @@ const std::vector<CZeltoView*>& CZeltoView::OpenViews() { return LiveViews(); }
 
 CZeltoView::~CZeltoView()
 {
+    // An editor over this page goes with it, so no commit reaches a page that is gone.
+    if (g_pInplaceEditor && g_pInplaceEditor->View() == this) {
+        CInplaceEditor* editor = g_pInplaceEditor;
+        g_pInplaceEditor = nullptr;
+        delete editor;
+    }
     if (m_pWindow)
         m_pWindow->ViewDestroyed();
     FreeContents();

@@ -27,6 +27,9 @@ class CDiagramObject;
 class CConnector;
 class CCurveObject;
 class CInplaceEditor;
+class QWidget;
+class CTableObject;
+struct TableCellRecord;
 struct ContextMenuPopup;
 
 // The open in-place text editor, or null.
@@ -62,6 +65,8 @@ public:
     virtual CSize ClientSize() const = 0;
     // The scroll range or position changed: the bars follow.
     virtual void ScrollStateChanged() = 0;
+    // The widget that child windows over the page (the in-place editor) belong to; none headless.
+    virtual QWidget* ChildParent() const { return nullptr; }
     // The view is being destroyed: the window lets go of it.
     virtual void ViewDestroyed() {}
     // The pointer-position and object texts of the status bar changed.
@@ -278,6 +283,21 @@ public:
     // A 300 x 100 paragraph text frame at the page point, selected and current, as one
     // creation step; back to mode 0. Returns TRUE.
     BOOL PlaceTextFrame(int32_t x, int32_t y);
+    // The in-place editor openers, one per kind of edited text. Each closes nothing: the
+    // editor of the page is replaced, and the text tool's opener deletes an open one first.
+    // They make the object current, open the editor over it with its text and font and give it
+    // the focus; null when the object's kind does not open one here.
+    CInplaceEditor* OpenTextEditor(CDiagramObject* object);
+    CInplaceEditor* OpenTextArtEditor(CDiagramObject* object);
+    CInplaceEditor* OpenConnectorLabelEditor(CDiagramObject* object);
+    CInplaceEditor* OpenCalloutEditor(CDiagramObject* object);
+    // A cell of a table, over its rectangle (shrunk by 2 on each side when `bSingleClick`,
+    // with the column's alignment).
+    CInplaceEditor* OpenTableCellEditor(CTableObject* table, TableCellRecord* cell, const CRect& cellRect,
+                                        bool bSingleClick);
+    CInplaceEditor* OpenTableTitleEditor(CTableObject* table, const CRect& titleRect);
+    // The double-click's opener for the current object; false when none opens.
+    bool OpenEditorOnDoubleClick();
     // A text art of the armed style, sub-style and effect at the point, current and recorded
     // as one creation step; the tool returns to mode 0.
     BOOL PlaceTextArt(int32_t x, int32_t y);

@@ -2,6 +2,8 @@
 // AddCreatedObject, the one place a creation is listed and recorded for undo.
 #include "view/CZeltoView.h"
 
+#include "text/CInplaceEditor.h"
+
 #include "calendar/CCalendarObject.h"
 #include "chart/CGraphObject.h"
 #include "core/CDiagramObject.h"
@@ -64,6 +66,13 @@ BOOL CZeltoView::PlaceTextFrame(int32_t x, int32_t y)
     text->m_bSelected = TRUE;
     AddCreatedObject(text);
     m_nToolMode = 0;
+    // The new frame is typed into at once; an editor still open goes first.
+    if (g_pInplaceEditor) {
+        CInplaceEditor* previous = g_pInplaceEditor;
+        g_pInplaceEditor = nullptr;
+        delete previous;
+    }
+    OpenTextEditor(text);
     return TRUE;
 }
 

@@ -428,7 +428,11 @@ void CZeltoView::OnLButtonDblClk(UINT flags, CPoint point)
             start(*m_pCurrent);
         m_nToolMode = 26;
         InvalidateClient();
+        return;
     }
+    // A double-click on the current text, text art, connector label or callout types into it.
+    if (!m_bDrawing)
+        OpenEditorOnDoubleClick();
 }
 
 void CZeltoView::OnRButtonDown(UINT flags, CPoint point)

@@ -1,5 +1,7 @@
 #include "view/CZeltoViewWidget.h"
 
+#include "text/CMaskWindow.h"
+
 #include "platform/gdi/CDC.h"
 #include "platform/mfc/CCommandRouter.h"
 #include "platform/mfc/ReplaceableHook.h"
@@ -109,6 +111,8 @@ void CZeltoViewWidget::mousePressEvent(QMouseEvent* event)
     if (!m_pView)
         return;
     const UINT flags = MouseFlags(event->buttons(), event->modifiers());
+    if (event->button() == Qt::LeftButton)
+        KillFocusBeforePress(viewport());
     if (event->button() == Qt::LeftButton)
         m_pView->OnLButtonDown(flags, ClientPoint(event));
     else if (event->button() == Qt::RightButton)

@@ -32,6 +32,7 @@ public:
     void UpdateNow() override;
     CSize ClientSize() const override;
     CPoint ScreenToClient(const CPoint& screen) const override;
+    QWidget* ChildParent() const override { return viewport(); }
     void ScrollStateChanged() override;
     void SetStatusCursorText(const CString& text) override;
     void SetStatusObjectText(const CString& text) override;
