@@ -11,7 +11,8 @@ constexpr uint32_t kPageSetters = S::SelectionShadow | S::CastShadow | S::BevelS
                                   S::ExtrudeEffect | S::Fancy3DEffect | S::SelectionFillColor |
                                   S::SelectionLineColor | S::SelectionLineWidth | S::SelectionLineStyle |
                                   S::SelectionShadowColor | S::SelectionGradientFill | S::StyleTemplate |
-                                  S::LineStyleTemplate | S::HatchFill | S::TextureFill | S::CurveBrush;
+                                  S::LineStyleTemplate | S::HatchFill | S::TextureFill | S::CurveBrush |
+                                  S::TextBullet | S::PendingFontName | S::PendingFontSize;
 }
 
 bool CPagePresetTargets::Supports(uint32_t setters) const
@@ -164,4 +165,26 @@ void CPagePresetTargets::ApplyTextureFill(const CString& path)
 {
     if (m_pPage)
         ::ApplyTextureFill(path);
+}
+
+void CPagePresetTargets::SetTextBullet(BOOL on, int32_t kind, int32_t style)
+{
+    if (m_pPage)
+        m_pPage->SetTextBullet(on, kind, style);
+}
+
+void CPagePresetTargets::ApplyFontName(const CString& face)
+{
+    if (!m_pPage)
+        return;
+    m_pPage->m_strPendingFontName = face;
+    m_pPage->OnTextCommand(701);
+}
+
+void CPagePresetTargets::ApplyFontSize(int32_t size)
+{
+    if (!m_pPage)
+        return;
+    m_pPage->m_nPendingFontSize = size;
+    m_pPage->OnTextCommand(715);
 }

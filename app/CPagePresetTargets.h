@@ -32,7 +32,7 @@ public:
     void SetSelectionGradientFill(int32_t preset) override;
     void WriteStyleTemplate(const StyleTemplateFields& fields) override;
     void ApplyStyleToSelection() override;
-    void SetTextBullet(BOOL, int32_t, int32_t) override {}
+    void SetTextBullet(BOOL on, int32_t kind, int32_t style) override;
     void SetSelectionLineColor(COLORREF color, BOOL connectorsToo) override;
     void SetSelectionLineWidth(int32_t width, BOOL connectorsToo) override;
     void SetSelectionLineStyle(int32_t style) override;
@@ -41,8 +41,8 @@ public:
     void ApplyLineStyleToSelection() override;
     void ApplyHatchFill(int32_t pattern, int32_t tileWidth, int32_t tileHeight) override;
     void ApplyTextureFill(const CString& path) override;
-    void ApplyFontName(const CString&) override {}
-    void ApplyFontSize(int32_t) override {}
+    void ApplyFontName(const CString& face) override;
+    void ApplyFontSize(int32_t size) override;
     FormCellStyle* EditedFormCell() override { return nullptr; }
     void FormCellChanged() override {}
     void ShowSymbolFolder(int32_t library, const CString& root, const CString& folder, const CString& name) override;

@@ -1,6 +1,7 @@
 #include "view/CZeltoView.h"
 
 #include "text/CInplaceEditor.h"
+#include "view/TextCommands.h"
 
 #include "core/CDiagramObject.h"
 #include "document/CZeltoDoc.h"
@@ -168,6 +169,12 @@ const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, 
 
 bool CZeltoView::OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui)
 {
+    // The text commands run from their table.
+    if (kind != CmdMsgKind::Update && FindTextCommand(id)) {
+        if (kind == CmdMsgKind::Execute)
+            OnTextCommand(id);
+        return true;
+    }
     if (DispatchOwn(id, kind, ui))
         return true;
     return g_pDoc && g_pDoc->OnCmdMsg(id, kind, ui);

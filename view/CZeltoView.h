@@ -298,6 +298,26 @@ public:
     CInplaceEditor* OpenTableTitleEditor(CTableObject* table, const CRect& titleRect);
     // The double-click's opener for the current object; false when none opens.
     bool OpenEditorOnDoubleClick();
+
+    // The text commands (CZeltoViewText.cpp): runs the row of the text command table for `id`.
+    void OnTextCommand(UINT id);
+    // One modification step over the selected, unlocked objects in list order; `change`
+    // changes one of them by its kind.
+    bool ChangeSelectedTexts(const std::function<bool(CDiagramObject&)>& change);
+    // Bullets of the current paragraph text (mode 1): on flag, kind (1 numbers, 2 symbols), style.
+    void SetTextBullet(BOOL on, int32_t kind, int32_t style);
+    // Wrap picture 1810..1813: the one other selected object that overlaps the current
+    // paragraph text becomes the picture the text flows around.
+    bool WrapTextAroundPicture(UINT id);
+    // Text > Font Name and Text > Size: the dialog for the current text or text art, the
+    // choice for the selection. False when nothing changed.
+    bool OnTextFontDialog();
+    bool OnTextSizeDialog();
+    // The spelling check of the page's texts; repaints when it closes.
+    bool OnSpellingCheck();
+    // What the ribbon's font boxes hold when the frame forwards Font Name (701) and Font Size (715).
+    CString m_strPendingFontName;
+    int32_t m_nPendingFontSize = 0;
     // A text art of the armed style, sub-style and effect at the point, current and recorded
     // as one creation step; the tool returns to mode 0.
     BOOL PlaceTextArt(int32_t x, int32_t y);

@@ -335,9 +335,10 @@ TEST_F(FramePresetRouting, CommandsWhoseSettersThePageLacksStayDisabled)
 {
     CDrawObject* shape = AddSelectedShape();
     CRibbonBar* ribbon = m_frame->GetRibbon();
+    // The page carries out the font boxes (the text commands 701 and 715) now.
     for (UINT id : {IDC_TEXTFONTNAME, ID_FONTSIZE})
         if (ribbon->HasCommand(id)) {
-            EXPECT_FALSE(ribbon->IsCommandEnabled(id)) << id;
+            EXPECT_TRUE(ribbon->IsCommandEnabled(id)) << id;
         }
     // The hatch gallery is carried out by the page view: its 20th entry tiles by 40.
     ASSERT_TRUE(ribbon->HasCommand(IDC_HATCHFILL));
