@@ -251,6 +251,37 @@ public:
     void DrawBrushStroke(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
     // Mode 1, by `m_nStrokeStyle`.
     void DrawCalligraphyBrush(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path);
+    // A row of the calligraphy style table.
+    struct CalligraphyStyle;
+    // Outline styles: each replaces the path's content with the stroke's outline, or leaves it
+    // for fewer than two points.
+    void DrawCalligraphyBrush1(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush2(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush3(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush4(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush5(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush6(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush7(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush8(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush9(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush10(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush11(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush12(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush13(Gdiplus::GraphicsPath& path);
+    void DrawCalligraphyBrush14(Gdiplus::GraphicsPath& path);
+    // Calligraphy offsets: first[] and second[] (m_nPoints each) on opposite sides of the points,
+    // second[i] the mirror of first[i] through point i. Each does nothing without both lists.
+    void ComputeTaperOffsets(Gdiplus::PointF* first, Gdiplus::PointF* second, float taper, float width) const;
+    void ComputeSwellOffsets(int32_t peak, Gdiplus::PointF* first, Gdiplus::PointF* second) const;
+    void ComputeGrowOffsets(Gdiplus::PointF* first, Gdiplus::PointF* second, float growth) const;
+    void ComputeWaistOffsets(Gdiplus::PointF* first, Gdiplus::PointF* second) const;
+    void ComputeBeadOffsets(Gdiplus::PointF* first, Gdiplus::PointF* second) const;
+    // Both ends of the segment from `start` to `end` offset across it: half the width at the
+    // start, 0.45 of that at the end when the brush shrinks. A segment running straight left or
+    // of no length writes nothing and returns FALSE.
+    BOOL ComputeSegmentOffsets(float width, const Gdiplus::PointF& start, const Gdiplus::PointF& end,
+                               Gdiplus::PointF* upperStart, Gdiplus::PointF* lowerStart, Gdiplus::PointF* upperEnd,
+                               Gdiplus::PointF* lowerEnd) const;
     // Mode 2: the curve's brush record bent along the stroke, by `m_nArtisticScaleType`.
     void DrawArtisticBrushSmooth(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
     void DrawArtisticBrushStretch(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
