@@ -63,15 +63,21 @@ void BM_ImportAndRenderSvg10000(benchmark::State& state)
     const QString path = DrawingPath();
     const QString out = Folder().filePath("rsvg.png");
     qint64 objects = 0;
+    double importNs = 0, renderNs = 0;
+    using Clock = std::chrono::steady_clock;
     TimeAgainstPerIteration(
         state, "rsvg_us",
         [&] {
             CZeltoView page;
             QString why;
+            const Clock::time_point t0 = Clock::now();
             ImportDrawingPage(page, path, &why);
+            const Clock::time_point t1 = Clock::now();
             objects = page.m_objects.GetCount();
             const CSize size = page.GetPageSize();
             benchmark::DoNotOptimize(RenderPageArea(page, CRect(0, 0, size.cx, size.cy)));
+            renderNs += std::chrono::duration<double, std::nano>(Clock::now() - t1).count();
+            importNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
             page.FreeContents();
         },
         [&] {
@@ -80,6 +86,9 @@ void BM_ImportAndRenderSvg10000(benchmark::State& state)
             process.waitForFinished(-1);
         });
     state.counters["objects"] = double(objects);
+    // Our side split: reading and building, then drawing.
+    state.counters["import_us"] = importNs / double(state.iterations()) / 1000.0;
+    state.counters["render_us"] = renderNs / double(state.iterations()) / 1000.0;
 }
 BENCHMARK(BM_ImportAndRenderSvg10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
