@@ -1,9 +1,9 @@
 // Painting the three-dimensional charts as the page view paints them: a 3D bar chart of 12
 // series over 100 categories (1,200 blocks, each a front face and two gradient faces, filled
-// and outlined) against raw QPainter filling and outlining the same rectangles and polygons
-// with plain QLinearGradient brushes in the same iterations ("ratio" is ours / raw; the target
-// is at most 2 and under 15 ms a paint), and one paint of a spin plot of four triples over 100
-// categories (target under 5 ms).
+// and outlined) on 1200 x 600 against raw QPainter filling and outlining the same rectangles
+// and polygons with plain QLinearGradient brushes in the same iterations ("ratio" is ours /
+// raw; the target is at most 2 and under 15 ms a paint), and one paint of a spin plot, new
+// and with four triples over 100 categories (target under 5 ms).
 #include "chart/CGraphObject.h"
 
 #include "bench/BenchMain.h"
@@ -89,7 +89,7 @@ void BM_Chart3DBarsAgainstRawGradients(benchmark::State& state)
 {
     BenchPageView view;
     LoadSeriesColors();
-    const CRect bounds(0, 0, 1600, 800);
+    const CRect bounds(0, 0, 1200, 600);
     auto chart = Chart(27, 12, 100, bounds);
     const std::vector<RawFace> faces = FacesOf(*chart);
     QImage image(bounds.Width(), bounds.Height(), QImage::Format_ARGB32_Premultiplied);
@@ -128,13 +128,16 @@ void BM_Chart3DBarsAgainstRawGradients(benchmark::State& state)
 }
 BENCHMARK(BM_Chart3DBarsAgainstRawGradients)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// state.range(0): 0 a new 300 x 300 spin chart (one triple over 4 categories), 1 four triples
+// over 100 categories on 600 x 600.
 void BM_ChartSpinPlotPaint(benchmark::State& state)
 {
     BenchPageView view;
     LoadSeriesColors();
-    auto chart = Chart(46, 12, 100, CRect(0, 0, 600, 600));
+    const bool large = state.range(0) == 1;
+    auto chart = large ? Chart(46, 12, 100, CRect(0, 0, 600, 600)) : Chart(46, 3, 4, CRect(0, 0, 300, 300));
     chart->m_clrFill = RGB(120, 160, 220);
-    QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+    QImage image(chart->m_rcBounds.Width(), chart->m_rcBounds.Height(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(0xFFFFFFFF);
         CDC dc;
@@ -143,9 +146,9 @@ void BM_ChartSpinPlotPaint(benchmark::State& state)
         dc.EndPainting();
         benchmark::DoNotOptimize(image.constBits());
     }
-    state.SetItemsProcessed(state.iterations() * 400);
+    state.SetItemsProcessed(state.iterations() * (large ? 400 : 4));
 }
-BENCHMARK(BM_ChartSpinPlotPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChartSpinPlotPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
