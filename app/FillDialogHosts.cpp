@@ -2,6 +2,7 @@
 
 #include "app/CDirectSampleDlg.h"
 #include "app/CFillOPatternSelDlg.h"
+#include "app/CFillSelectionDlg.h"
 #include "app/CFillSettingDlg.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
@@ -76,6 +77,17 @@ bool RunPatternFillDialog(PatternFillRequest& r)
     return true;
 }
 
+bool RunTextureFillDialog(TextureFillRequest& r)
+{
+    CFillSelectionDlg dlg;
+    dlg.m_strResult = r.strFile;
+    // Without a picture chosen or handed in there is nothing to give the objects.
+    if (dlg.DoModal() != IDOK || dlg.m_strResult.IsEmpty())
+        return false;
+    r.strFile = dlg.m_strResult;
+    return true;
+}
+
 bool RunGradientFillDialog()
 {
     auto* page = dynamic_cast<CZeltoView*>(g_pActiveView);
@@ -110,5 +122,6 @@ void InstallFillDialogs()
     FillDialogRunners runners = GetFillDialogRunners();
     runners.customFill = RunCustomFillDialog;
     runners.patternFill = RunPatternFillDialog;
+    runners.textureFill = RunTextureFillDialog;
     SetFillDialogRunners(std::move(runners));
 }

@@ -6,6 +6,8 @@
 bool RunCustomFillDialog(CustomFillRequest& request);
 // Runs "Fill Pattern Selection" on a request: true on OK, with the request holding the result.
 bool RunPatternFillDialog(PatternFillRequest& request);
+// Runs "Texture Selection Dialog": true on OK with a picture, chosen or handed in.
+bool RunTextureFillDialog(TextureFillRequest& request);
 // Custom gradient of the frame: the "Gradient Fill Dialog" on the current object of the active
 // page (a calendar, shape, curve, symbol or text art); on OK its template goes to the selection.
 bool RunGradientFillDialog();

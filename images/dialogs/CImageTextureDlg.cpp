@@ -128,12 +128,17 @@ void CImageTextureDlg::FillTree()
 
 void CImageTextureDlg::FillList(const QString& folder, bool recurse)
 {
-    const QSignalBlocker quiet(m_pList);
-    m_pList->clear();
+    ListPictures(m_pList, folder, recurse);
+}
+
+void CImageTextureDlg::ListPictures(QListWidget* list, const QString& folder, bool recurse)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
     const QStringList files = LibraryFolders::PictureFiles(folder, PictureExtensions(), recurse);
     if (files.isEmpty())
         return;
-    m_pList->setUpdatesEnabled(false);
+    list->setUpdatesEnabled(false);
     const QSize size(kThumbWidth, kThumbHeight);
     for (const QString& path : files) {
         // Thumbnails are kept by file and date: a second opening reads no picture again.
@@ -143,10 +148,12 @@ void CImageTextureDlg::FillList(const QString& folder, bool recurse)
         auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(OnWhite(thumbnail))),
                                          LibraryFolders::LastComponent(path));
         item->setData(kPathRole, path);
-        m_pList->addItem(item);
+        list->addItem(item);
     }
-    m_pList->setUpdatesEnabled(true);
+    list->setUpdatesEnabled(true);
 }
+
+QString CImageTextureDlg::PathOf(const QListWidgetItem* item) { return item ? item->data(kPathRole).toString() : QString(); }
 
 void CImageTextureDlg::OnTreeSelection()
 {

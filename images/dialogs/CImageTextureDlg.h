@@ -10,6 +10,7 @@
 #include <vector>
 
 class QListWidget;
+class QListWidgetItem;
 class QSlider;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -54,6 +55,12 @@ public:
     CString m_strRoot;               // "\Textures" in the data folders
     CString m_strFolder;             // the folder the list shows
     QTreeWidgetItem* m_hRootItem = nullptr;
+
+    // Fills `list` with 80 x 60 thumbnails on white of the pictures of library folder
+    // `folder` (and its sub-folders' with `recurse`); a picture Qt cannot read gets no item.
+    static void ListPictures(QListWidget* list, const QString& folder, bool recurse);
+    // The file a listed thumbnail shows.
+    static QString PathOf(const QListWidgetItem* item);
 
     // The picture types the list shows.
     static const QStringList& PictureExtensions();
