@@ -151,6 +151,11 @@ public:
     // their kind map names for the kind and nothing for a kind without one; every drawer paints
     // its whole kind inside the grid area from the table's own fields and builds its own pens
     // and brushes. Later chart families add their drawers here, one block per family.
+    // Chemistry templates (table/templates/chemistry/): molecule fragments 1231..1260 draw
+    // their bonds, then their labels; formulas, ions and reaction symbols 1311..1346.
+    void DrawMolecule(Gdiplus::Graphics* pGraphics);
+    void DrawMoleculeLabels(Gdiplus::Graphics* pGraphics);
+    void DrawChemicalFormula(Gdiplus::Graphics* pGraphics);
     void DrawMarketingChart(Gdiplus::Graphics* pGraphics);
     void DrawChartShape(Gdiplus::Graphics* pGraphics);
     // Marketing curves (MarketingCurves.cpp).

@@ -57,7 +57,7 @@ ShadowOffset ShadowOffsetOf(int32_t dir) { return dir >= 1 && dir <= 4 ? kShadow
 // The drawer of the grid designs, the form table, the business charts and the QFD symbols;
 // the mock-up, project, calendar and chemistry kinds draw through painters of their own, and
 // every other kind through the diagram templates' shape and text passes.
-enum class KindDrawer { GridDesign, FormTable, MarketingChart, ChartShape, QFDSymbol, OtherTemplate, Diagram };
+enum class KindDrawer { GridDesign, FormTable, MarketingChart, ChartShape, QFDSymbol, Molecule, ChemicalFormula, OtherTemplate, Diagram };
 
 struct KindRange {
     int32_t first;
@@ -71,6 +71,8 @@ static constexpr KindRange kKindDrawers[] = {
     {752, 752, KindDrawer::FormTable},
     {924, 980, KindDrawer::ChartShape},
     {996, 1020, KindDrawer::QFDSymbol},
+    {1231, 1260, KindDrawer::Molecule},
+    {1311, 1346, KindDrawer::ChemicalFormula},
     {1031, 1346, KindDrawer::OtherTemplate},
 };
 
@@ -210,6 +212,12 @@ void CTableObject::DrawByKind(Graphics* pGraphics, const Gdiplus::Pen* pPen, con
         break;
     case KindDrawer::QFDSymbol:
         DrawQFDSymbol(pGraphics);
+        break;
+    case KindDrawer::Molecule:
+        DrawMolecule(pGraphics);
+        break;
+    case KindDrawer::ChemicalFormula:
+        DrawChemicalFormula(pGraphics);
         break;
     case KindDrawer::OtherTemplate:
         // The mock-up, project, calendar and chemistry painters are not part of this build.
