@@ -187,3 +187,25 @@ TEST(TemplateKindSweep, DiagramKindsWithZeroOneAndManyRowsAndColumns)
                 ExpectBoundedPaint(*t, 2000 + 4 * size_t(c.rows) * size_t(std::max(1, c.columns)), "diagram");
             }
 }
+
+TEST(TemplateKindSweep, ChemistryKindsWithAnyCountsFramesAndStoredSizes)
+{
+    // Molecules and formulas read a fixed number of cells whatever the grid holds, and take
+    // their letters from the frame's height and the stored text size.
+    for (int32_t kind = 1231; kind <= 1346; ++kind) {
+        if (kind > 1260 && kind < 1311)
+            continue;
+        for (const CRect& frame : kSweepFrames)
+            for (const auto& c : kSweepCounts)
+                for (int32_t textSize : {0, 11, INT32_MAX}) {
+                    auto t = WithCounts(kind, c.rows, c.columns, frame);
+                    t->m_nCellFontSize = textSize;
+                    t->m_nLineWidth = textSize;
+                    ExpectBoundedPaint(*t, 100, "chemistry");
+                    for (const auto& call : charts::Record(*t)->recorder.Named(QStringLiteral("DrawString"))) {
+                        EXPECT_GE(call.fontSize, 1.0f) << kind;
+                        EXPECT_LE(call.fontSize, 10000.0f) << kind;
+                    }
+                }
+    }
+}

@@ -39,6 +39,12 @@ std::unique_ptr<Gdiplus::Font> FontOfSize(const CTableObject& t, int32_t size)
                                            Gdiplus::UnitPixel);
 }
 
+// The label and caption font of the stored text size.
+std::unique_ptr<Gdiplus::Font> TextSizeFont(const CTableObject& t)
+{
+    return FontOfSize(t, FormulaFontSize(t, FormulaFont::Caption));
+}
+
 // An arrow from `from` to `to` with a filled head of cap height, width and inset in pen widths.
 void DrawArrow(Gdiplus::Graphics* g, const CTableObject& t, PointF from, PointF to, float height, float width,
                float inset)
@@ -77,7 +83,7 @@ void CTableObject::DrawMoleculeLabels(Gdiplus::Graphics* pGraphics)
 {
     if (!pGraphics)
         return;
-    const auto font = FontOfSize(*this, m_nCellFontSize);
+    const auto font = TextSizeFont(*this);
     if (!font)
         return;
     const Gdiplus::SolidBrush brush(Color::FromCOLORREF(m_clrCellText));
@@ -158,7 +164,7 @@ void CTableObject::DrawChemicalFormula(Gdiplus::Graphics* pGraphics)
 
     const std::unique_ptr<Gdiplus::Font> fonts[] = {FontOfSize(*this, FormulaFontSize(*this, FormulaFont::Big)),
                                                     FontOfSize(*this, FormulaFontSize(*this, FormulaFont::Small)),
-                                                    FontOfSize(*this, FormulaFontSize(*this, FormulaFont::Caption))};
+                                                    TextSizeFont(*this)};
     using SA = StringAlignment;
     static constexpr struct {
         SA align, lineAlign;

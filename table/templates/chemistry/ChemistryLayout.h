@@ -44,6 +44,7 @@ struct FormulaPiece {
 // free text of the reaction symbols; empty for other kinds.
 std::vector<FormulaPiece> FormulaPiecesOf(const CTableObject& table);
 
-// The pixel sizes of the three formula fonts: ⌊H⌋, ⌊2⌊H⌋/3⌋ and the cell text size. A size
-// below 1 means the pieces in that font are not drawn.
+// The pixel sizes of the three formula fonts: ⌊H⌋, ⌊2⌊H⌋/3⌋ and the cell text size, held to
+// the largest a document keeps for the table's faces. A size below 1 means the pieces in that
+// font are not drawn.
 int32_t FormulaFontSize(const CTableObject& table, FormulaFont font);

@@ -4,6 +4,9 @@
 // symbols in the cell text size.
 #include "table/templates/chemistry/ChemistryLayout.h"
 
+#include "table/templates/business/ChartConventions.h"
+
+#include <algorithm>
 #include <cmath>
 
 using Gdiplus::RectF;
@@ -156,7 +159,7 @@ int32_t FormulaFontSize(const CTableObject& t, FormulaFont font)
     case FormulaFont::Small: return int32_t(int64_t(t.m_nGridHeight) * 2 / 3);
     case FormulaFont::Caption: break;
     }
-    return t.m_nCellFontSize;
+    return std::min(t.m_nCellFontSize, kMaxChartFontSize);
 }
 
 std::vector<FormulaPiece> FormulaPiecesOf(const CTableObject& t)
