@@ -1,5 +1,8 @@
 #include "app/CZeltoApp.h"
 
+#include "text/CHTMLTextDlg.h"
+#include "text/CInsertSymbolDlg.h"
+
 #include "app/AppProfileKeys.h"
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
@@ -65,6 +68,12 @@ bool CZeltoApp::InitInstance(const QStringList& arguments, const StartOptions& o
     m_pRecentFileList->ReadList();
     const QStringList files = CommandLineFiles(arguments);
     InitAppFolders();
+    // The HTML editor's "More..." shows the symbol dialog; its choice is not inserted there.
+    CHTMLTextDlg::SetSymbolChooser([](QWidget* parent, QString&) {
+        CInsertSymbolDlg dialog(parent);
+        dialog.DoModal();
+        return false;
+    });
     if (!ProcessShellCommand())
         return false;
     m_pMainFrame->setAcceptDrops(true);

@@ -1,8 +1,9 @@
 #include "text/CSearchPhotoDialog.h"
 
+#include "text/CAutoCompleteComboBox.h"
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,7 +13,7 @@
 
 CSearchPhotoDialog::CSearchPhotoDialog(QWidget* parent)
     : QDialog(parent),
-      m_cbFind(new QComboBox(this)),
+      m_cbFind(new CAutoCompleteComboBox(this)),
       m_editReplace(new QLineEdit(this)),
       m_pMatchCase(new QCheckBox(QStringLiteral("Match Case"), this)),
       m_pWholeWord(new QCheckBox(QStringLiteral("Match Whole Word"), this)),
@@ -26,10 +27,6 @@ CSearchPhotoDialog::CSearchPhotoDialog(QWidget* parent)
     setWindowTitle(QStringLiteral("Find and Replace Dialog"));
     setModal(false);
     // The box completes what is typed from the sorted list of texts searched for before.
-    m_cbFind->setEditable(true);
-    m_cbFind->setInsertPolicy(QComboBox::NoInsert);
-    m_cbFind->completer()->setCaseSensitivity(Qt::CaseInsensitive);
-    m_cbFind->completer()->setCompletionMode(QCompleter::InlineCompletion);
     m_pOk->setDefault(true);
 
     auto* grid = new QGridLayout(this);
@@ -97,10 +94,7 @@ void CSearchPhotoDialog::OnOK()
     ReadControls();
     // The history is sorted; a text searched for again is listed again.
     const QString text = m_strFind.ToQString();
-    int at = 0;
-    while (at < m_cbFind->count() && QString::compare(m_cbFind->itemText(at), text, Qt::CaseInsensitive) < 0)
-        ++at;
-    m_cbFind->insertItem(at, text);
+    m_cbFind->AddSorted(text);
     m_cbFind->setEditText(text);
     emit SearchRequested(kFindCommand);
     hide();

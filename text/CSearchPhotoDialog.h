@@ -3,6 +3,7 @@
 // texts searched for before), the replacement and the options. The document does the
 // searching; OK sends it 551 and hides the dialog, Find Next sends 552 and keeps it open.
 #include "platform/mfc/CString.h"
+#include "text/CAutoCompleteComboBox.h"
 #include "platform/mfc/WinTypes.h"
 
 #include <QDialog>
@@ -56,7 +57,7 @@ protected:
     void reject() override;
 
 private:
-    QComboBox* m_cbFind;
+    CAutoCompleteComboBox* m_cbFind;
     QLineEdit* m_editReplace;
     QCheckBox* m_pMatchCase;
     QCheckBox* m_pWholeWord;
