@@ -9,7 +9,7 @@
 //       80A0C0 and F0E040) and the effect type (default 0) as the shape stores them.
 #include "document/CZeltoDoc.h"
 #include "shapes/CDrawObject.h"
-#include "tools/RenderPageImage.h"
+#include "tools/RenderWholePageImage.h"
 #include "view/CZeltoView.h"
 
 #include <QApplication>
@@ -77,7 +77,7 @@ int RenderShape(const QStringList& args, QTextStream& err)
     shape->m_nShadowOffsetY = 6;
     shape->m_nShadowDir = 1;
     page.m_objects.AddTail(shape);  // the page owns it
-    const QImage image = RenderPageImage(page);
+    const QImage image = RenderWholePageImage(page);
     g_pActiveView = previous;
     if (!image.save(args[0])) {
         err << "cannot write " << args[0] << "\n";
@@ -102,7 +102,7 @@ int RenderDocument(const QStringList& args, QTextStream& err)
             continue;
         }
         const QString out = QString("%1-%2.png").arg(args[1]).arg(i + 1);
-        if (!RenderPageImage(page).save(out))
+        if (!RenderWholePageImage(page).save(out))
             err << "cannot write " << out << "\n";
     }
     return r.status == DocumentReadResult::Status::Ok ? 0 : 1;

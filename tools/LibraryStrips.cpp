@@ -8,7 +8,7 @@
 #include "libraries/LibraryItemChoice.h"
 #include "libraries/ShapeLibraryNames.h"
 #include "libraries/ShapeLibraryPage.h"
-#include "tools/RenderPageImage.h"
+#include "tools/RenderWholePageImage.h"
 #include "view/CZeltoView.h"
 #include "view/NewShapeExtents.h"
 
@@ -376,7 +376,7 @@ QImage PaintShape(CZeltoView& v)
     v.SetPageSize(kSide, kSide);
     v.m_clrBackground = RGB(255, 255, 255);
     v.CreateShape(left, top, left + sw, top + sh);
-    const QImage image = RenderPageImage(v);
+    const QImage image = RenderWholePageImage(v);
     v.ClearPage();
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)

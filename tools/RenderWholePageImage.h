@@ -6,7 +6,7 @@
 
 #include <QImage>
 
-inline QImage RenderPageImage(CZeltoView& page)
+inline QImage RenderWholePageImage(CZeltoView& page)
 {
     const CSize size = page.GetPageSize();
     QImage image(size.cx, size.cy, QImage::Format_RGB32);
