@@ -202,8 +202,8 @@ CTableObject::CTableObject(const CTableObject& src) : CDiagramObject()
         if (const auto* m = dynamic_cast<const MergedCell*>(src.m_mergedCells.GetNext(pos)))
             m_mergedCells.AddTail(new MergedCell(*m));
     for (POSITION pos = src.m_splitCells.GetHeadPosition(); pos;)
-        if (const auto* s = dynamic_cast<const SplitCell*>(src.m_splitCells.GetNext(pos)))
-            m_splitCells.AddTail(new SplitCell(*s));
+        if (const auto* s = dynamic_cast<const ::SplitCell*>(src.m_splitCells.GetNext(pos)))
+            m_splitCells.AddTail(new ::SplitCell(*s));
 }
 
 CTableObject::~CTableObject()

@@ -11,6 +11,7 @@
 #include "table/TableRecords.h"
 
 #include <cstdint>
+#include <vector>
 
 class CGraphObject;
 namespace Gdiplus {
@@ -283,6 +284,74 @@ public:
     // Writes the clipboard into the selected rows or columns, in order, until either runs out.
     void PasteSelection();
 
+    // Merged ranges and split pieces of the form table (CTableObjectMerge.cpp).
+    // Joins the cells from the one whose top-left corner is the selection's to the one whose
+    // bottom-right corner is; nothing unless both are cell corners.
+    void MergeCells(const CRect& selection);
+    // Cuts the cell whose top-left corner is the selection's into `count` equal pieces, stacked
+    // when `orientation` is non-zero, side by side otherwise.
+    void SplitCell(int32_t orientation, int32_t count, const CRect& selection);
+    // Rectangles (x, y, width, height) relative to the object's corner; empty for a range or
+    // piece that names a row or column the table does not have.
+    Gdiplus::Rect GetMergedCellRect(const MergedCell& merged) const;
+    Gdiplus::Rect GetSplitCellRect(const ::SplitCell& piece) const;
+    // Page rectangles, by which an edited range or piece is found again.
+    CRect GetSplitCellPageRect(const ::SplitCell& piece) const;
+    CRect GetMergedCellPageRect(const MergedCell& merged) const;
+    // Painted by the form table with the origin at the object's corner.
+    void DrawMergedCells(Gdiplus::Graphics* pGraphics);
+    void DrawSplitCells(Gdiplus::Graphics* pGraphics);
+    // The in-place editor's result into the piece or range whose rectangle is `m_rcEditPiece`.
+    void StoreEditedCell();
+    // Insert Symbol, Font Color and Background Color while a form-table cell is edited: the
+    // piece or range under edit, else the addressed cell when it lies inside the grid.
+    void SetEditedCellSymbol(int32_t row, int32_t column, int32_t font, int32_t code);
+    void SetEditedCellTextColor(int32_t column, int32_t row, COLORREF color);
+    void SetEditedCellFillColor(int32_t row, int32_t column, COLORREF color);
+    std::vector<MergedCell*> MergedCells() const;
+    std::vector<::SplitCell*> SplitCells() const;
+    BOOL IsInGrid(int32_t row, int32_t column) const;
+    BOOL IsValidMerge(const MergedCell& merged) const;
+
+    // Row and column editing (CTableObjectRows.cpp). Every index is checked against the
+    // table's counts; one out of range changes nothing.
+    // A new row before (bBefore) or after row `index`; before `m_nRows` appends.
+    void InsertRow(int32_t index, BOOL bBefore);
+    // A new column before column `index`; `m_nColumns` appends.
+    void InsertColumn(int32_t index);
+    // The only row or column is never removed; ranges and pieces left naming a missing row or
+    // column are dropped.
+    void DeleteRow(int32_t index);
+    void DeleteColumn(int32_t index);
+    // Exchanges the texts, colours, fills, alignments, underline and symbol flags of two rows.
+    void SwapRows(int32_t first, int32_t second);
+    // The Highlight commands; all three values 0 removes the highlight. Kinds 37..914 ignore them.
+    void HighlightRow(int32_t row, BOOL fill, int32_t style, COLORREF color);
+    void HighlightColumn(int32_t column, BOOL fill, int32_t style, COLORREF color);
+    // Whether a row is selected or its heading is being edited.
+    BOOL HasRowTarget() const { return m_nSelType == 1 || m_nHeaderEdit == 2; }
+    // Whether a column heading is being edited with whole columns selected.
+    BOOL HasColumnTarget() const { return m_nHeaderEdit != 0 && m_nSelType == 2; }
+    // Commits an edited heading: `size` is the editor's width (column) or height (row).
+    void SetHeaderText(const QString& text, float size, int32_t column, int32_t row);
+
+    // The cell hit test (CTableObjectHitTest.cpp). The cell record under a page point and, on
+    // a hit, its rectangle in rcCell; null when nothing editable is there. Never an address
+    // outside the rows x columns cells.
+    TableCellRecord* CellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    using CellTest = TableCellRecord* (CTableObject::*)(CRect& rcCell, int32_t x, int32_t y);
+    // The test of a kind; null for a family whose own test is not built yet.
+    static CellTest CellTestOf(int32_t kind);
+    TableCellRecord* GridCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* SquareGridCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* StripCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* TemplateCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* FormCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    // The shown grid cell under a point, walked as GetCellRect walks it.
+    BOOL ShownCellAt(int32_t x, int32_t y, int32_t& row, int32_t& column, CRect& rc) const;
+    // Element `index` of the cell array, null outside it.
+    TableCellRecord* CellAtIndex(int64_t index);
+
     // Own fields, in the record's order.
     CString m_strTitle = CString(QStringLiteral("Double click to add table title"));
     int32_t m_nTableKind = 0;
@@ -390,5 +459,15 @@ private:
     void AllocateHeadings();
     // Every cell empty at its position, with the given horizontal alignment.
     void ResetCells(int32_t nAlign);
+    // The piece or range whose page rectangle is `m_rcEditPiece`, null when none is.
+    ::SplitCell* EditedSplitCell() const;
+    MergedCell* EditedMergedCell() const;
+    void DropStrayPieces();
+    // The shown cell (r, c) of a grid table as a heading, the corner or a data cell.
+    TableCellRecord* GridCellAt(int32_t r, int32_t c);
+    // Fills `m_editCell` for a heading hit of the given kind (1 column, 2 row).
+    TableCellRecord* EditHeading(int32_t kind, const QString& name, int32_t row, int32_t column);
+    // Makes the piece edit record on first use and records the piece's rectangle.
+    TableCellRecord* EditPieceFrom(const CRect& r, CRect& rcCell);
 
 };

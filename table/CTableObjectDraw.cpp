@@ -474,6 +474,9 @@ void CTableObject::DrawFormTable(Graphics* g)
             g->DrawLine(&pen, x, float(t), x + W, float(t));
     }
     DrawFlowchartText(g);
+    // Merged ranges cover the cells and lines under them; pieces divide their host cells.
+    DrawMergedCells(g);
+    DrawSplitCells(g);
     Gdiplus::Pen outer(Opaque(m_clrLine), float(m_nLineWidth));
     if (m_bBorder) {
         g->DrawRectangle(&outer, x, y, W, H);
