@@ -453,6 +453,11 @@ public:
     Gdiplus::GraphicsPath* m_pSolidInk = nullptr;
     // Not stored: the resolved photo path the picture in `m_hCacheBitmap` was decoded from.
     QString m_strPhotoCachePath;
+    // Not stored: the row heights the cell hit test last saw and the row tops it summed from
+    // them, so a click on a long table does not sum every row again.
+    mutable std::vector<float> m_hitRowHeights;
+    mutable std::vector<int32_t> m_hitRowTops;
+    mutable float m_fHitTop = 0.0f;
 
 private:
     void SetTableDefaults();

@@ -7,6 +7,7 @@
 #include "core/FloatToInt.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 
@@ -230,12 +231,26 @@ BOOL CTableObject::ShownCellAt(int32_t x, int32_t y, int32_t& row, int32_t& colu
 {
     if (!HasArrays())
         return FALSE;
-    // The rectangles are those of GetCellRect in its walk order, summed once per row and
-    // column instead of once per cell: a row that does not hold y holds none of its cells.
+    // The rectangles are those of GetCellRect in its walk order. The row tops are summed as
+    // GetCellRect sums them, once for the heights last seen; every cell of a row shares its
+    // top and height, and every row its column edges.
     const float top = GridTop();
-    float sy = 0.0f;
-    for (int32_t r = 0; r < m_nRows; sy += m_pRows[r].fHeight, ++r) {
-        const int32_t y0 = Trunc(sy + top), h = Trunc(m_pRows[r].fHeight);
+    bool same = m_hitRowHeights.size() == size_t(m_nRows) && std::bit_cast<uint32_t>(m_fHitTop) == std::bit_cast<uint32_t>(top);
+    for (int32_t r = 0; same && r < m_nRows; ++r)
+        same = std::bit_cast<uint32_t>(m_pRows[r].fHeight) == std::bit_cast<uint32_t>(m_hitRowHeights[size_t(r)]);
+    if (!same) {
+        m_hitRowHeights.resize(size_t(m_nRows));
+        m_hitRowTops.resize(size_t(m_nRows));
+        m_fHitTop = top;
+        float sy = 0.0f;
+        for (int32_t r = 0; r < m_nRows; ++r) {
+            m_hitRowHeights[size_t(r)] = m_pRows[r].fHeight;
+            m_hitRowTops[size_t(r)] = Trunc(sy + top);
+            sy += m_pRows[r].fHeight;
+        }
+    }
+    for (int32_t r = 0; r < m_nRows; ++r) {
+        const int32_t y0 = m_hitRowTops[size_t(r)], h = Trunc(m_hitRowHeights[size_t(r)]);
         if (y < y0 || y >= y0 + h)
             continue;
         float sx = 0.0f;
@@ -248,6 +263,8 @@ BOOL CTableObject::ShownCellAt(int32_t x, int32_t y, int32_t& row, int32_t& colu
             column = c;
             return TRUE;
         }
+        // Every row has the same column edges: a point beside them is beside every row.
+        return FALSE;
     }
     return FALSE;
 }

@@ -17,6 +17,8 @@
 
 #include <Qt>
 
+class CTableObject;
+
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -822,6 +824,35 @@ public:
     void OnCropObjects();
     // Command Color Pick: the next press on a bitmap picks its colour (mode 32).
     void OnColorPick();
+
+    // Table commands (CZeltoViewTable.cpp): each acts on the current table; a failed guard
+    // does nothing and records nothing.
+    CTableObject* CurrentTable() const;
+    // One modification step around a change of `table`, then a repaint.
+    void ModifyTable(CTableObject& table, const std::function<void(CTableObject&)>& change);
+    void OnTableCreateChart();
+    void OnTableColor();
+    void OnTableInsertRow();
+    void OnTableAddRow();
+    void OnTableInsertColumn();
+    void OnTableAddColumn();
+    void OnTableDeleteRow();
+    void OnTableDeleteColumn();
+    void OnTableMoveUp();
+    void OnTableMoveDown();
+    void OnTableHighlight(BOOL fill, int32_t style, COLORREF color);
+    void OnTableTextBold();
+    void OnTableTextItalic();
+    void OnTableTextBoldItalic();
+    void OnTableTextRed();
+    void OnTableFillHighlight();
+    void OnTableRemoveHighlight();
+    void OnTableTitleShape(int32_t shape);
+    void OnTableTitleTransparent();
+    void OnTableTitleRectangle();
+    void OnTableTitleRoundRectangle();
+    void OnTableMergeCells();
+    void OnTableSplitCell();
     // Starts tracking the rectangle or ellipse box of an image selection at the client point.
     void TrackImageSelection(CPoint client);
 
