@@ -1,6 +1,7 @@
 #include "InplaceEditorFixture.h"
 
 #include "text/CInsertSymbolDlg.h"
+#include "support/DialogScreenshot.h"
 #include "text/CMaskWindow.h"
 
 #include <QPushButton>
@@ -319,6 +320,7 @@ TEST_F(InplaceEditorPage, InsertSymbolKeepsTheEditorOpenAndCancelLeavesTheText)
         editor->setTextCursor(caret);
         SetDialogRunner([&](CDialog& d) {
             auto& dlg = static_cast<CInsertSymbolDlg&>(d);
+            SaveDialogScreenshot(dlg, "insert-symbol.png");
             // The dialog has the focus now: the editor commits but stays.
             QApplication::setActiveWindow(&dlg);
             editor->OnCommand(CInplaceEditor::kCommit);

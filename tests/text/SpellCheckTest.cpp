@@ -7,6 +7,7 @@
 #include "shapes/CDrawObject.h"
 #include "table/CTableObject.h"
 #include "text/CSpellCheckDlg.h"
+#include "support/DialogScreenshot.h"
 #include "text/CTextObject.h"
 
 #include <QFile>
@@ -87,6 +88,7 @@ public:
     void Start(bool stopFirst = false)
     {
         CSpellCheckDlg dlg(m_view);
+        SaveDialogScreenshot(dlg, "spell-check.png");
         if (stopFirst)
             dlg.OnStop();
         dlg.OnStart();
@@ -193,6 +195,7 @@ public:
         SetDialogRunner([&, choice, replacement](CDialog& d) {
             auto& dlg = static_cast<CSpellWordDlg&>(d);
             m_asked.push_back(dlg.m_strWord);
+            SaveDialogScreenshot(dlg, "spell-word.png");
             if (!replacement.isEmpty())
                 dlg.ReplacementEdit()->setText(replacement);
             dlg.Choose(choice);
