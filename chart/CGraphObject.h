@@ -305,6 +305,10 @@ private:
     // w wide, barGap apart within a category and gap between categories.
     void DrawClusteredBlocks(Gdiplus::Graphics* pGraphics, bool pro, int64_t x, int64_t foot, int32_t w,
                              int32_t barGap, int32_t gap, double fullH);
+    // Types 34 and 44: for each category (catW apart from x), one block per series w wide,
+    // each series p behind and above the one before it on the floor `foot`.
+    void DrawBlockRows(Gdiplus::Graphics* pGraphics, int64_t x, int64_t foot, int32_t catW, int32_t w, int32_t p,
+                       double fullH);
     void Draw3DStackedBars(Gdiplus::Graphics* pGraphics, bool percentage);
     // Types 31 and 33: segments laid end to end.
     void Draw3DStackedBarsH(Gdiplus::Graphics* pGraphics, bool percentage);

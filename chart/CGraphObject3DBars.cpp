@@ -153,28 +153,33 @@ void CGraphObject::Draw3DBarColumn(Gdiplus::Graphics* pGraphics)
     const int32_t gap = span / (8 * nC);
     const int32_t catW = int32_t((int64_t(span) - int64_t(nC - 1) * gap) / nC);
     const int32_t barW = catW / nS, dp = barW / 2;
-    const BlockScale scale = ClusteredScale(*this, 0.9 * f.plotH);
-
-    const Gdiplus::Pen outline(ChartColor(m_clrBarBorder), 1.0f);
     CategoryLabelRow row = CategoryLabelRow::LineForm(float(f.xLeft), float(f.textTop), f.axisY, catW, m_nLabelStep,
                                                       nullptr);
     row.bNearAlign = true;
     DrawCategoryLabelRow(pGraphics, row);
-    int64_t cx = f.xLeft;
+    DrawBlockRows(pGraphics, f.xLeft, int64_t(f.baseY), catW, barW, dp, 0.9 * f.plotH);
+}
+
+void CGraphObject::DrawBlockRows(Gdiplus::Graphics* pGraphics, int64_t x, int64_t foot, int32_t catW, int32_t w,
+                                 int32_t p, double fullH)
+{
+    const int32_t nS = SeriesInUse(), nC = CategoriesInUse();
+    const BlockScale scale = ClusteredScale(*this, fullH);
+    const Gdiplus::Pen outline(ChartColor(m_clrBarBorder), 1.0f);
     for (int32_t j = 0; j < nC; ++j) {
         // The back row first: each nearer row covers the one behind it.
         for (int32_t i = nS - 1; i >= 0; --i) {
             const float v = GetValue(i, j);
-            const int64_t x = cx + int64_t(i) * dp, b = int64_t(f.baseY) - int64_t(i) * dp;
+            const int64_t bx = x + int64_t(i) * p, b = foot - int64_t(i) * p;
             const int64_t h = scale.Height(v), top = b - h;
             const Gdiplus::Color C = ChartColor(m_series[i].clr), S = ChartColor(ChartFaceShade(m_series[i].clr));
-            DrawFrontFace(pGraphics, FrontRect(x, top, barW, h), C, outline);
-            DrawBlockTopAndSide(pGraphics, x, top, b, barW, dp,
-                          RectF(float(x), float(top - dp), float(barW + 10), float(dp + 2)), C, S, outline);
+            DrawFrontFace(pGraphics, FrontRect(bx, top, w, h), C, outline);
+            DrawBlockTopAndSide(pGraphics, bx, top, b, w, p, RectF(float(bx), float(top - p), float(w + 10), float(p + 2)),
+                                C, S, outline);
             if (m_bShowValues)
                 DrawValueLabelIn(pGraphics, ChartValueText(v, m_bIntegerValues),
-                                 RectF(float(x), float(top - dp), float(barW), float(dp)));
+                                 RectF(float(bx), float(top - p), float(w), float(p)));
         }
-        cx += catW;
+        x += catW;
     }
 }

@@ -57,19 +57,6 @@ BoxLayout LayBox(const CGraphObject& c, int32_t type)
     return l;
 }
 
-// top and bottom of types 40, 41 and 44: a user value counts from 0.001.
-struct BoxScale {
-    double bottom, top, full;
-    int64_t Height(float v) const { return ChartTrunc(ChartRatio(double(v) - bottom, top - bottom) * full); }
-};
-
-BoxScale BoxValueScale(const CGraphObject& c, double full)
-{
-    const double top = c.m_fMaxValue >= 0.001f ? c.m_fMaxValue : c.LargestValue(false);
-    const double bottom = c.m_fMinValue >= 0.001f ? c.m_fMinValue : 0.0f;
-    return {bottom, top, full};
-}
-
 } // namespace
 
 void CGraphObject::Draw3DBarWith3DAxis(Gdiplus::Graphics* pGraphics) { DrawBoxBars(pGraphics, false); }
@@ -146,25 +133,7 @@ void CGraphObject::Draw3DColumnWith3DAxis(Gdiplus::Graphics* pGraphics)
     const int64_t start = int64_t(l.x0) + ChartTrunc(0.15 * l.W1);
     CategoryLabelRow row = CategoryLabelRow::LineForm(float(start), float(l.labelTop), l.J, C, m_nLabelStep, nullptr);
     DrawCategoryLabelRow(pGraphics, row);
-    const BoxScale scale = BoxValueScale(*this, 0.9 * l.H1);
-    const Gdiplus::Pen face(ChartColor(m_clrBarBorder), 1.0f);
-    int64_t x = start;
-    for (int32_t i = 0; i < n; ++i) {
-        // The back row first: each nearer row covers the one behind it.
-        for (int32_t j = s - 1; j >= 0; --j) {
-            const float v = GetValue(j, i);
-            const int64_t bx = x + int64_t(j) * p, floor = int64_t(l.F) - int64_t(j) * p;
-            const int64_t h = scale.Height(v), top = floor - h;
-            const Gdiplus::Color c = ChartColor(m_series[j].clr), d = ChartColor(ChartFaceShade(m_series[j].clr));
-            DrawFrontFace(pGraphics, FrontRect(bx, top, w, h), c, face);
-            DrawBlockTopAndSide(pGraphics, bx, top, floor, w, p,
-                                RectF(float(bx), float(top - p), float(w + 10), float(p + 2)), c, d, face);
-            if (m_bShowValues)
-                DrawValueLabelIn(pGraphics, ChartValueText(v, m_bIntegerValues),
-                                 RectF(float(bx), float(top - p), float(w), float(p)));
-        }
-        x += C;
-    }
+    DrawBlockRows(pGraphics, start, int64_t(l.F), C, w, p, 0.9 * l.H1);
 }
 
 void CGraphObject::Draw3DLineWith3DAxis(Gdiplus::Graphics* pGraphics)
