@@ -269,6 +269,23 @@ public:
     void DrawCalligraphyBrush12(Gdiplus::GraphicsPath& path);
     void DrawCalligraphyBrush13(Gdiplus::GraphicsPath& path);
     void DrawCalligraphyBrush14(Gdiplus::GraphicsPath& path);
+    // Styles that paint themselves with the pen the dispatch hands on (recoloured to the fill
+    // for most); each does nothing for fewer than two points. Style 27 serves 28 too.
+    void DrawCalligraphyBrush15(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush16(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush17(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush18(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush19(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush20(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush21(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush22(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush23(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush24(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush25(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush26(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush27(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush29(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    void DrawCalligraphyBrush30(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
     // Calligraphy offsets: first[] and second[] (m_nPoints each) on opposite sides of the points,
     // second[i] the mirror of first[i] through point i. Each does nothing without both lists.
     void ComputeTaperOffsets(Gdiplus::PointF* first, Gdiplus::PointF* second, float taper, float width) const;

@@ -14,7 +14,8 @@ using Gdiplus::GraphicsPath;
 using Gdiplus::Pen;
 
 struct CCurveObject::CalligraphyStyle {
-    void (CCurveObject::*outline)(GraphicsPath&);
+    void (CCurveObject::*outline)(GraphicsPath&);              // builds the outline the closing pass paints
+    void (CCurveObject::*painter)(Pen&, GraphicsPath&, Graphics&); // or paints the stroke itself
     int32_t skippedKinds[2];   // curve kinds the renderer is not run for; 0 ends the list
     bool recolourPen;          // the pen takes the fill colour before the renderer runs
     bool closingPass;
@@ -23,23 +24,40 @@ struct CCurveObject::CalligraphyStyle {
 namespace {
 
 using Style = CCurveObject::CalligraphyStyle;
+using C = CCurveObject;
 
-// Styles 1 to 14, in style order. A style past the table paints the plain outline.
+// Styles 1 to 30, in style order. A style past the table paints the plain outline.
 constexpr Style kCalligraphyStyles[] = {
-    {&CCurveObject::DrawCalligraphyBrush1, {CURVE_ARC_CW, 0}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush2, {CURVE_ARC_CW, 0}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush3, {CURVE_ARC_CW, 0}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush4, {CURVE_ARC_CW, CURVE_PATH}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush5, {CURVE_ARC_CW, 0}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush6, {CURVE_ARC_CW, 0}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush7, {CURVE_ARC_CW, CURVE_PATH}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush8, {CURVE_ARC_CW, 0}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush9, {CURVE_ARC_CW, 0}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush10, {CURVE_ARC_CW, CURVE_PATH}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush11, {CURVE_ARC_CW, CURVE_PATH}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush12, {CURVE_ARC_CW, 0}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush13, {CURVE_SPLINE, 0}, false, true},
-    {&CCurveObject::DrawCalligraphyBrush14, {CURVE_SPLINE, 0}, false, true},
+    {&C::DrawCalligraphyBrush1, nullptr, {CURVE_ARC_CW, 0}, false, true},
+    {&C::DrawCalligraphyBrush2, nullptr, {CURVE_ARC_CW, 0}, false, true},
+    {&C::DrawCalligraphyBrush3, nullptr, {CURVE_ARC_CW, 0}, false, true},
+    {&C::DrawCalligraphyBrush4, nullptr, {CURVE_ARC_CW, CURVE_PATH}, false, true},
+    {&C::DrawCalligraphyBrush5, nullptr, {CURVE_ARC_CW, 0}, false, true},
+    {&C::DrawCalligraphyBrush6, nullptr, {CURVE_ARC_CW, 0}, false, true},
+    {&C::DrawCalligraphyBrush7, nullptr, {CURVE_ARC_CW, CURVE_PATH}, false, true},
+    {&C::DrawCalligraphyBrush8, nullptr, {CURVE_ARC_CW, 0}, false, true},
+    {&C::DrawCalligraphyBrush9, nullptr, {CURVE_ARC_CW, 0}, false, true},
+    {&C::DrawCalligraphyBrush10, nullptr, {CURVE_ARC_CW, CURVE_PATH}, false, true},
+    {&C::DrawCalligraphyBrush11, nullptr, {CURVE_ARC_CW, CURVE_PATH}, false, true},
+    {&C::DrawCalligraphyBrush12, nullptr, {CURVE_ARC_CW, 0}, false, true},
+    {&C::DrawCalligraphyBrush13, nullptr, {CURVE_SPLINE, 0}, false, true},
+    {&C::DrawCalligraphyBrush14, nullptr, {CURVE_SPLINE, 0}, false, true},
+    {nullptr, &C::DrawCalligraphyBrush15, {0, 0}, true, false},
+    {nullptr, &C::DrawCalligraphyBrush16, {CURVE_ARC_CW, CURVE_PATH}, true, false},
+    {nullptr, &C::DrawCalligraphyBrush17, {CURVE_ARC_CW, 0}, true, true},
+    {nullptr, &C::DrawCalligraphyBrush18, {CURVE_ARC_CW, 0}, true, true},
+    {nullptr, &C::DrawCalligraphyBrush19, {CURVE_ARC_CW, 0}, true, true},
+    {nullptr, &C::DrawCalligraphyBrush20, {CURVE_ARC_CW, 0}, true, true},
+    {nullptr, &C::DrawCalligraphyBrush21, {CURVE_ARC_CW, 0}, true, true},
+    {nullptr, &C::DrawCalligraphyBrush22, {CURVE_ARC_CW, 0}, true, true},
+    {nullptr, &C::DrawCalligraphyBrush23, {CURVE_ARC_CW, 0}, true, true},
+    {nullptr, &C::DrawCalligraphyBrush24, {CURVE_ARC_CW, 0}, true, true},
+    {nullptr, &C::DrawCalligraphyBrush25, {CURVE_ARC_CW, 0}, false, false},
+    {nullptr, &C::DrawCalligraphyBrush26, {CURVE_ARC_CW, 0}, false, false},
+    {nullptr, &C::DrawCalligraphyBrush27, {0, 0}, false, true},
+    {nullptr, &C::DrawCalligraphyBrush27, {0, 0}, false, true},
+    {nullptr, &C::DrawCalligraphyBrush29, {0, 0}, true, false},
+    {nullptr, &C::DrawCalligraphyBrush30, {0, 0}, true, false},
 };
 
 bool Skipped(const Style& style, int32_t kind)
@@ -61,8 +79,12 @@ void CCurveObject::DrawCalligraphyBrush(Graphics& graphics, Pen& pen, GraphicsPa
     if (style) {
         if (style->recolourPen)
             pen.SetColor(fill);
-        if (!Skipped(*style, m_nCurveKind))
-            (this->*style->outline)(path);
+        if (!Skipped(*style, m_nCurveKind)) {
+            if (style->outline)
+                (this->*style->outline)(path);
+            else
+                (this->*style->painter)(pen, path, graphics);
+        }
     }
     if (style && !style->closingPass)
         return;

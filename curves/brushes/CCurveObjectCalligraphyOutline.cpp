@@ -13,12 +13,11 @@ using Gdiplus::PointF;
 
 namespace {
 
-using Points = std::vector<PointF>;
+using calligraphy::PointCount;
+using calligraphy::Points;
 
 // Which side the converted polygon starts with.
 enum class Order { FirstReversedThenSecond, FirstThenSecondReversed };
-
-int32_t PointCount(const CCurveObject& curve) { return curve.m_pPoints ? curve.m_nPoints : 0; }
 
 // The stroke becomes the curve: a closed, filled polygon of both sides without caps. A typed
 // path becomes a polyline, since its point types no longer fit.

@@ -1,5 +1,7 @@
 #include "curves/brushes/CalligraphyGeometry.h"
 
+#include "curves/CCurveObject.h"
+#include "curves/brushes/BrushRecordMapping.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
 #include <cmath>
@@ -8,6 +10,8 @@ using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
 
 namespace calligraphy {
+
+int32_t PointCount(const CCurveObject& curve) { return curve.m_pPoints ? curve.m_nPoints : 0; }
 
 PointF OffsetDirection(const PointF& a, const PointF& b)
 {
@@ -87,6 +91,11 @@ void AddSide(GraphicsPath& outline, const PointF* side, int32_t n, bool bezier, 
     if (reversed)
         piece.Reverse();
     outline.AddPath(&piece, connect ? TRUE : FALSE);
+}
+
+Gdiplus::Color Shade(const Gdiplus::Color& color, int amount)
+{
+    return Gdiplus::Color(brushmap::ShadeWrapped(color.GetValue(), amount, 255));
 }
 
 } // namespace calligraphy
