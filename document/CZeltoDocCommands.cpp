@@ -8,6 +8,7 @@
 #include "core/AppFolder.h"
 #include "document/CTabbedViewView.h"
 #include "document/CTemplateDlg.h"
+#include "document/ExportSvgFile.h"
 #include "document/PageImage.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFileDialog.h"
@@ -32,13 +33,15 @@ constexpr DWORD kFileDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_
 
 QWidget* DialogParent() { return g_pMainFrame; }
 
-// The export formats there are writers for, in the order of the dialog's filters.
+// The export formats there are writers for, in the order of the dialog's filters; a format
+// without an image format is the SVG page export.
 struct ExportFormat {
     const char* filter;
     const char* extension;
     const char* imageFormat;
 };
 constexpr ExportFormat kExportFormats[] = {
+    {"SVG File|*.svg|", "svg", nullptr},
     {"JPEG File|*.jpg|", "jpg", "JPG"},
     {"PNG File|*.png|", "png", "PNG"},
 };
@@ -294,8 +297,13 @@ void CZeltoDoc::OnFileExport()
     CZeltoView* page = GetActivePage();
     if (!page || !MayWrite(dlg.GetPathName().ToQString(), path))
         return;
-    if (!RenderPageImage(*page).save(path, format.imageFormat))
-        AfxMessageBox(CString(QStringLiteral("Cannot save %1.").arg(QDir::toNativeSeparators(path))), MB_OK | MB_ICONEXCLAMATION);
+    QString why;
+    const bool written = format.imageFormat ? RenderPageImage(*page).save(path, format.imageFormat)
+                                            : ExportSvgFile(CString(path), FALSE, &why);
+    if (!written) {
+        const QString message = QStringLiteral("Cannot save %1.").arg(QDir::toNativeSeparators(path));
+        AfxMessageBox(CString(why.isEmpty() ? message : message + QStringLiteral("\n") + why), MB_OK | MB_ICONEXCLAMATION);
+    }
 }
 
 namespace {

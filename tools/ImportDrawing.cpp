@@ -1,10 +1,11 @@
 // Test tool: imports a drawing file onto an empty page and lists what was built, one line
-// per object, and can save the page as the page export draws it.
-//   zelto_import FILE [--png OUT.png]
+// per object, and can save the page as the page export draws it and write it back as SVG.
+//   zelto_import FILE [--png OUT.png] [--svg OUT.svg]
 // Files are chosen by their extension (".svg"). A file that cannot be read prints why and
 // exits with 1; bad arguments exit with 2.
 #include "core/ObjectStyleTypes.h"
 #include "curves/CCurveObject.h"
+#include "document/ExportSvgFile.h"
 #include "document/ImportSvgFile.h"
 #include "formats/svg/CSvgDocument.h"
 #include "shapes/CDrawObject.h"
@@ -72,17 +73,19 @@ int main(int argc, char** argv)
     QTextStream out(stdout), err(stderr);
     QStringList args = app.arguments();
     args.removeFirst();
-    QString file, png;
+    QString file, png, svg;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--png") && i + 1 < args.size())
             png = args[++i];
+        else if (args[i] == QLatin1String("--svg") && i + 1 < args.size())
+            svg = args[++i];
         else if (file.isEmpty() && !args[i].startsWith(QLatin1String("--")))
             file = args[i];
         else
             file.clear(), i = int(args.size());
     }
     if (file.isEmpty()) {
-        err << "usage: zelto_import FILE [--png OUT.png]\n";
+        err << "usage: zelto_import FILE [--png OUT.png] [--svg OUT.svg]\n";
         return 2;
     }
     if (QFileInfo(file).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) != 0) {
@@ -100,6 +103,12 @@ int main(int argc, char** argv)
             out << Describe(o) << "\n";
     if (!png.isEmpty() && !RenderPageImage(page).save(png)) {
         err << "zelto_import: cannot write " << png << "\n";
+        return 1;
+    }
+    why.clear();
+    const CSize size = page.GetPageSize();
+    if (!svg.isEmpty() && !ExportSvgPage(page, svg, FALSE, size.cx, size.cy, &why)) {
+        err << "zelto_import: cannot write " << svg << ": " << why << "\n";
         return 1;
     }
     return 0;

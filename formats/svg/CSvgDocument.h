@@ -27,6 +27,8 @@ public:
 
     // Makes a new, empty node tree; 0 on success.
     long CreateDom();
+    // A new element node of that name for the exported document, owned by the caller.
+    static std::unique_ptr<Xml::Node> CreateElement(const QString& tagName);
 
     // Collects the elements and definitions of a loaded tree.
     void Collect(const Xml::Node& root);
@@ -52,9 +54,17 @@ public:
     // The map from the root's width, height and viewBox to page units (identity without them).
     const Affine& RootTransform() const { return m_rootTransform; }
 
+    // The name of the page's layer record `index` for an exported element's "layer"; empty
+    // for an index outside the page's records.
+    QString LayerNameOf(int index) const;
+    // Where an exported element goes: appended to the elements, returned for more attributes.
+    CElement* AppendElement(std::unique_ptr<CElement> element);
+
     CElementList m_elements;
     CElementList m_definitions;
     QStringList m_layerNames;
+    // Every layer record's name, by index, for the export's "layer" attributes.
+    QStringList m_layerRecordNames;
     std::unique_ptr<Xml::Document> m_pDom;
     QString m_strXmlDeclaration;
     QString m_strDocType;

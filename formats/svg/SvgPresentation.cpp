@@ -11,7 +11,9 @@ namespace {
 
 int AlphaOf(float opacity) { return SaturateToInt(std::clamp(opacity, 0.0f, 1.0f) * 255.0f); }
 
-// Numbers are our own export's codes; the SVG words map onto the page objects' codes.
+// Numbers are our own export's codes; the SVG words map onto the page objects' codes. The
+// first value of a property counts, so a word that our export writes after its number for
+// viewers never replaces the number.
 int CapOf(const QString& text)
 {
     const QString t = text.trimmed();
@@ -95,7 +97,12 @@ SvgPresentation ReadSvgPresentation(const CSvgDocument* document, const CElement
         v.bMiterLimit = true;
         v.nMiterLimit = std::max(1, SaturateToInt(document->GetClassFloat(cls, QStringLiteral("stroke-miterlimit"))));
     }
-    v.nDashStyle = e.GetDashStyle();
+    // Our own export writes the dash style's number before the standard dash list, which
+    // does not say which style it came from.
+    if (e.HasAttribute(QStringLiteral("stroke-dash")))
+        v.nDashStyle = std::max(0, LeadingInt(e.GetAttributeString(QStringLiteral("stroke-dash"))));
+    else
+        v.nDashStyle = e.GetDashStyle();
 
     if (e.HasAttribute(QStringLiteral("fill-opacity")))
         v.nFillAlpha = AlphaOf(e.GetFloatAttribute(QStringLiteral("fill-opacity")));

@@ -325,7 +325,7 @@ TEST_F(DocumentCommands, ExportWritesThePageImageWithOneExtension)
     m_fileRequests.clear();
     SetFileDialogRunner([this](FileDialogRequest& r) {
         m_fileRequests.push_back(r);
-        r.filterIndex = 2;
+        r.filterIndex = 3;
         r.chosen = QStringList{m_profile.Path("picture.png")};
         return true;
     });
@@ -336,7 +336,35 @@ TEST_F(DocumentCommands, ExportWritesThePageImageWithOneExtension)
     // The page (800 x 1100) and the shape reaching past it, grown by 2 on each side.
     EXPECT_EQ(image.size(), QSize(1004, 1104));
     EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
-    EXPECT_EQ(g_nExportFilterIndex, 2);
+    EXPECT_EQ(g_nExportFilterIndex, 3);
+}
+
+TEST_F(DocumentCommands, ExportWritesTheCurrentPageAsSvgFirstInTheList)
+{
+    AddShape(0, 0, CRect(100, 100, 300, 200))->m_strId = CString("box");
+    m_files.push_back(m_profile.Path("drawing.svg"));
+    m_fileRequests.clear();
+    SetFileDialogRunner([this](FileDialogRequest& r) {
+        m_fileRequests.push_back(r);
+        r.filterIndex = 1;
+        r.chosen = QStringList{m_profile.Path("drawing")};
+        return true;
+    });
+    m_tabs->SendCommand(ID_FILE_EXPORT);
+    ASSERT_EQ(m_fileRequests.size(), 1u);
+    const QStringList filters = m_fileRequests[0].filters;
+    ASSERT_EQ(filters.size(), 3);
+    EXPECT_TRUE(filters[0].startsWith(QStringLiteral("SVG File"))) << filters[0].toStdString();
+    EXPECT_TRUE(filters[1].startsWith(QStringLiteral("JPEG File")));
+    EXPECT_TRUE(filters[2].startsWith(QStringLiteral("PNG File")));
+    QFile file(m_profile.Path("drawing.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    // The document's page size, and the shape's outline in its layer's group.
+    EXPECT_TRUE(text.contains("width=\"800\" height=\"1100\"")) << text.constData();
+    EXPECT_TRUE(text.contains("d=\"M100.000000,100.000000  L 300.000000,100.000000 300.000000,200.000000 "
+                              "100.000000,200.000000 Z\" ID=\"box\"")) << text.constData();
+    EXPECT_EQ(g_nExportFilterIndex, 1);
 }
 
 TEST_F(DocumentCommands, ObjectClipboardHoldsCopiesUntilCleared)

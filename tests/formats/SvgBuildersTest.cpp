@@ -146,6 +146,33 @@ TEST_F(SvgBuildersTest, PresentationValues)
     EXPECT_EQ(missing->m_clrFill, COLORREF(0xFFFFFF));
 }
 
+TEST_F(SvgBuildersTest, ANumericCapJoinOrDashWinsOverTheWordAfterIt)
+{
+    // Our export writes its own number first and the standard word for viewers after it; a
+    // word is read only where no number of the property came before it.
+    struct Case {
+        const char* style;
+        int cap, join, dash;
+    };
+    const Case cases[] = {
+        {"stroke-linecap:1;stroke-linecap:round;stroke-linejoin:3;stroke-linejoin:miter", 1, 3, 0},
+        {"stroke-linecap:3;stroke-linecap:round;stroke-linejoin:1;stroke-linejoin:bevel", 3, 1, 0},
+        {"stroke-linecap:round;stroke-linecap:2;stroke-linejoin:round;stroke-linejoin:1", 1, 2, 0},
+        {"stroke-linecap:square;stroke-linejoin:bevel", 2, 1, 0},
+        {"stroke-dash:19;stroke-dasharray:1.000000,3.000000", 0, 0, 19},
+        {"stroke-dash:2;stroke-dasharray:6,2,2,2", 0, 0, 2},
+        {"stroke-dasharray:5,3", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const QByteArray body = QByteArray("<rect width='5' height='5' style='") + c.style + "'/>";
+        auto* o = One<CDrawObject>(body.constData());
+        ASSERT_NE(o, nullptr) << c.style;
+        EXPECT_EQ(o->m_nLineCap, c.cap) << c.style;
+        EXPECT_EQ(o->m_nLineJoin, c.join) << c.style;
+        EXPECT_EQ(o->m_nDashStyle, c.dash) << c.style;
+    }
+}
+
 TEST_F(SvgBuildersTest, GradientsAreHandedOver)
 {
     auto* shape = One<CDrawObject>(

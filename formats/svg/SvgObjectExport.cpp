@@ -1,0 +1,391 @@
+// One page object as an SVG element: its style string, its layer, a text's attributes, its
+// geometry and its identifier; gradient fills add their definitions to the document.
+#include "core/ObjectStyleTypes.h"
+#include "curves/CCurveObject.h"
+#include "formats/CElement.h"
+#include "formats/svg/CSvgDocument.h"
+#include "formats/svg/SvgElementWriters.h"
+#include "formats/svg/SvgExport.h"
+#include "libraries/CSymbolObject.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Matrix.h"
+#include "shapes/CDrawObject.h"
+#include "text/CTextArtObject.h"
+#include "text/CTextObject.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using Gdiplus::PointF;
+
+// The standard words that follow our own cap and join numbers, so viewers draw them; our
+// importer reads the number that comes first.
+struct LineWord {
+    int32_t nCode;
+    const char* word;
+};
+// Flat (0) is SVG's default butt; the triangle cap reaches out like a round one.
+constexpr LineWord kCapWords[] = {{1, "round"}, {2, "square"}, {3, "round"}};
+// Miter (0) is SVG's default; the miter that turns to a bevel past its limit is SVG's miter.
+constexpr LineWord kJoinWords[] = {{1, "bevel"}, {2, "round"}, {3, "miter"}};
+
+const char* WordOf(const LineWord* words, size_t count, int32_t code)
+{
+    for (size_t i = 0; i < count; ++i)
+        if (words[i].nCode == code)
+            return words[i].word;
+    return nullptr;
+}
+
+// The dash patterns the pens draw, in line widths.
+struct DashPattern {
+    int32_t nStyle;
+    int nCount;
+    float afDashes[6];
+};
+constexpr DashPattern kDashPatterns[] = {
+    {1, 2, {3, 1}},          {2, 4, {3, 1, 1, 1}},   {3, 6, {3, 1, 1, 1, 1, 1}}, {4, 2, {1, 1}},
+    {5, 4, {2, 2, 2, 2}},    {6, 4, {3, 3, 3, 3}},   {7, 4, {4, 4, 4, 4}},       {8, 4, {5, 5, 5, 5}},
+    {9, 4, {10, 10, 10, 10}}, {10, 4, {8, 16, 8, 16}}, {11, 4, {10, 3, 10, 3}},   {12, 4, {10, 4, 10, 4}},
+    {13, 4, {12, 3, 12, 3}}, {14, 4, {10, 1, 1, 1}}, {15, 4, {15, 1, 1, 1}},     {16, 4, {20, 1, 1, 1}},
+    {17, 6, {15, 1, 1, 1, 1, 1}}, {18, 6, {20, 1, 1, 1, 1, 1}}, {19, 4, {1, 3, 1, 3}}, {20, 4, {1, 5, 1, 5}},
+    {21, 4, {1, 8, 1, 8}},
+};
+
+// "stroke-dasharray" in page units for a dash style; empty for solid or an unknown style.
+QString DashArrayOf(int32_t style, float lineWidth)
+{
+    const float unit = lineWidth > 1.0f ? lineWidth : 1.0f;
+    for (const DashPattern& d : kDashPatterns)
+        if (d.nStyle == style) {
+            QString text;
+            for (int i = 0; i < d.nCount; ++i)
+                text += (i ? QStringLiteral(",") : QString()) + SvgFloat(double(d.afDashes[i] * unit));
+            return text;
+        }
+    return QString();
+}
+
+QString Opacity(int alpha) { return SvgFloat(double(float(alpha) / 255.0f)); }
+
+CElement* NewDefinition(CSvgDocument& document, const char* tag)
+{
+    document.m_definitions.push_back(std::make_unique<CElement>(QString::fromLatin1(tag)));
+    return document.m_definitions.back().get();
+}
+
+void AddStop(CSvgDocument& document, const CDiagramObject& o, const QString& suffix, const QString& colour,
+             double opacity, double offset)
+{
+    CElement* stop = NewDefinition(document, "stop");
+    stop->AddAttribute(QStringLiteral("id"), o.m_strId.ToQString() + suffix);
+    stop->AddAttribute(QStringLiteral("stop-color"), colour);
+    stop->AddAttribute(QStringLiteral("stop-opacity"), SvgFloat(opacity));
+    stop->AddAttribute(QStringLiteral("offset"), SvgFloat(offset));
+}
+
+// One stop per entry of the stop table; at most ten, so every suffix is two characters.
+void AddTableStops(CSvgDocument& document, const CDiagramObject& o)
+{
+    const int count = o.m_gradient.UsedCount();
+    for (int i = 0; i < count; ++i)
+        AddStop(document, o, QStringLiteral("_%1").arg(i), SvgArgbColor(o.m_gradient.aColors[i]), 1.0,
+                double(o.m_gradient.aPositions[i]));
+}
+
+void AddLinearGradient(CSvgDocument& document, const CDiagramObject& o)
+{
+    float x1, y1, x2, y2;
+    if (o.m_ptGradientStart.X < 0.0f && o.m_ptGradientEnd.X < 0.0f) {
+        const double a = double(o.m_nGradientAngle) * 3.14159 / 180.0;
+        const int w = o.m_rcBounds.right - o.m_rcBounds.left;
+        const int h = o.m_rcBounds.bottom - o.m_rcBounds.top;
+        const int cx = o.m_rcBounds.left + w / 2, cy = o.m_rcBounds.top + h / 2;
+        const int rx = w / 2 + 10, ry = h / 2 + 10;
+        x1 = float(cx - rx * std::cos(a));
+        y1 = float(cy - ry * std::sin(a));
+        x2 = float(cx + rx * std::cos(a));
+        y2 = float(cy + ry * std::sin(a));
+    } else {
+        x1 = o.m_ptGradientStart.X;
+        y1 = o.m_ptGradientStart.Y;
+        x2 = o.m_ptGradientEnd.X;
+        y2 = o.m_ptGradientEnd.Y;
+    }
+    CElement* g = NewDefinition(document, "linearGradient");
+    g->AddAttribute(QStringLiteral("id"), o.m_strId.ToQString());
+    g->AddAttribute(QStringLiteral("x1"), SvgFloat(x1));
+    g->AddAttribute(QStringLiteral("y1"), SvgFloat(y1));
+    g->AddAttribute(QStringLiteral("x2"), SvgFloat(x2));
+    g->AddAttribute(QStringLiteral("y2"), SvgFloat(y2));
+    g->AddAttribute(QStringLiteral("gradientUnits"), QStringLiteral("userSpaceOnUse"));
+    const int lineAlpha = o.m_byLineAlpha, fillAlpha = o.m_byFillAlpha;
+    if (o.m_nGradientStyle >= 15) {
+        AddTableStops(document, o);
+    } else if (o.m_nGradientStyle == 1) {
+        AddStop(document, o, QStringLiteral("_1"), SvgColor(o.m_clrFill2), float(lineAlpha) / 255.0f, 0.0);
+        AddStop(document, o, QStringLiteral("_2"), SvgColor(o.m_clrFill), float(fillAlpha) / 255.0f, 1.0);
+    } else if (o.m_nGradientStyle == 9) {
+        AddStop(document, o, QStringLiteral("_1"), SvgColor(o.m_clrFill), float(fillAlpha) / 255.0f, 0.0);
+        AddStop(document, o, QStringLiteral("_2"), SvgColor(o.m_clrFill2), float(lineAlpha) / 255.0f, 0.5);
+        AddStop(document, o, QStringLiteral("_3"), SvgColor(o.m_clrFill), float(fillAlpha) / 255.0f, 1.0);
+    }
+}
+
+void AddRadialGradient(CSvgDocument& document, const CDiagramObject& o)
+{
+    float cx = o.m_ptGradientCenter.X, cy = o.m_ptGradientCenter.Y;
+    if (o.m_nKind == OBJ_CURVE || o.m_nKind == OBJ_SYMBOL) {
+        cx = float(double(o.m_ptGradientCenter.X) + 0.5 * (o.m_rcBounds.right - o.m_rcBounds.left));
+        cy = float(double(o.m_ptGradientCenter.Y) + 0.5 * (o.m_rcBounds.bottom - o.m_rcBounds.top));
+    }
+    CElement* g = NewDefinition(document, "radialGradient");
+    g->AddAttribute(QStringLiteral("id"), o.m_strId.ToQString());
+    g->AddAttribute(QStringLiteral("cx"), SvgFloat(cx));
+    g->AddAttribute(QStringLiteral("cy"), SvgFloat(cy));
+    g->AddAttribute(QStringLiteral("fx"), SvgFloat(cx));
+    g->AddAttribute(QStringLiteral("fy"), SvgFloat(cy));
+    g->AddAttribute(QStringLiteral("r"), SvgFloat(o.m_fGradientRadius));
+    g->AddAttribute(QStringLiteral("gradientUnits"), QStringLiteral("userSpaceOnUse"));
+    AddTableStops(document, o);
+}
+
+QString PointText(PointF p) { return QString::asprintf("%f,%f ", double(p.X), double(p.Y)); }
+
+// The curve's outline on the page: built where the painter builds it, then moved to where the
+// painter draws it.
+Gdiplus::GraphicsPath CurvePageOutline(CCurveObject& curve, PointF origin)
+{
+    Gdiplus::GraphicsPath local;
+    curve.RebuildPath(&local);
+    Gdiplus::Matrix move;
+    move.Translate(origin.X, origin.Y);
+    local.Transform(&move);
+    return local;
+}
+
+// "M" + the first point + " C " + every further point, "Z" when closed; empty without points.
+QString BezierRunData(const std::vector<PointF>& points, PointF offset, BOOL closed)
+{
+    if (points.empty())
+        return QString();
+    QString d = QStringLiteral("M") + PointText({points[0].X + offset.X, points[0].Y + offset.Y});
+    if (points.size() > 1)
+        d += QStringLiteral(" C ");
+    for (size_t i = 1; i < points.size(); ++i)
+        d += PointText({points[i].X + offset.X, points[i].Y + offset.Y});
+    if (closed)
+        d += u'Z';
+    return d;
+}
+
+std::vector<PointF> OwnPoints(const CCurveObject& c)
+{
+    if (!c.m_pPoints || c.m_nPoints <= 0)
+        return {};
+    return std::vector<PointF>(c.m_pPoints, c.m_pPoints + c.m_nPoints);
+}
+
+QString PointList(const std::vector<PointF>& points, PointF offset)
+{
+    QString text;
+    for (const PointF& p : points)
+        text += PointText({p.X + offset.X, p.Y + offset.Y});
+    return text;
+}
+
+void AddGeometry(CElement* e, const char* name, const QString& value)
+{
+    if (!value.isEmpty())
+        e->AddAttribute(QString::fromLatin1(name), value);
+}
+
+} // namespace
+
+QString SvgTypedPathData(const Gdiplus::GraphicsPath& path, PointF offset)
+{
+    const std::vector<PointF>& points = path.Points();
+    const std::vector<BYTE>& types = path.Types();
+    const size_t n = std::min(points.size(), types.size());
+    QString d;
+    int previous = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const int kind = types[i] & Gdiplus::PathPointTypePathTypeMask;
+        const PointF p{points[i].X + offset.X, points[i].Y + offset.Y};
+        if (i == 0)
+            d += u'M';
+        else if (kind == Gdiplus::PathPointTypeStart)
+            d += QStringLiteral(" M");
+        else if (kind == Gdiplus::PathPointTypeLine && previous != Gdiplus::PathPointTypeLine)
+            d += QStringLiteral(" L ");
+        else if (kind == Gdiplus::PathPointTypeBezier && previous != Gdiplus::PathPointTypeBezier)
+            d += QStringLiteral(" C ");
+        d += PointText(p);
+        if (types[i] & Gdiplus::PathPointTypeCloseSubpath)
+            d += u'Z';
+        previous = kind;
+    }
+    return d;
+}
+
+void ExportSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* element)
+{
+    if (!object || !element)
+        return;
+    const CDiagramObject& o = *object;
+    QString style = o.m_bNoOutline ? QStringLiteral("stroke:none;") : QStringLiteral("stroke:") + SvgColor(o.m_clrLine) + u';';
+    style += QStringLiteral("stroke-width:") + SvgFloat(o.m_fLineWidth) + u';';
+    // A line without alpha is not drawn on the page; viewers need the zero to agree.
+    style += QStringLiteral("stroke-opacity:") + Opacity(o.m_byLineAlpha) + u';';
+    if (o.m_nDashStyle != 0) {
+        style += QStringLiteral("stroke-dash:%1;").arg(o.m_nDashStyle);
+        const QString dashes = DashArrayOf(o.m_nDashStyle, o.m_fLineWidth);
+        if (!dashes.isEmpty())
+            style += QStringLiteral("stroke-dasharray:") + dashes + u';';
+    }
+    if (o.m_nLineCap != 0) {
+        style += QStringLiteral("stroke-linecap:%1;").arg(o.m_nLineCap);
+        if (const char* word = WordOf(kCapWords, std::size(kCapWords), o.m_nLineCap))
+            style += QStringLiteral("stroke-linecap:%1;").arg(QLatin1String(word));
+    }
+    if (o.m_nLineJoin != 0) {
+        style += QStringLiteral("stroke-linejoin:%1;").arg(o.m_nLineJoin);
+        if (const char* word = WordOf(kJoinWords, std::size(kJoinWords), o.m_nLineJoin))
+            style += QStringLiteral("stroke-linejoin:%1;").arg(QLatin1String(word));
+    }
+    if (o.m_nMiterLimit != 0)
+        style += QStringLiteral("stroke-miterlimit:%1;").arg(o.m_nMiterLimit);
+    if (!o.m_bFilled) {
+        style += QStringLiteral("fill:none;");
+    } else if (o.m_nFillType == 1) {
+        style += QStringLiteral("fill:") + SvgColor(o.m_clrFill) + QStringLiteral(";fill-opacity:") +
+                 Opacity(o.m_byFillAlpha) + u';';
+    } else if (o.m_nFillType >= 2 && o.m_nFillType <= 4) {
+        style += QStringLiteral("fill:url(#%1)").arg(o.m_strId.ToQString());
+        if (document) {
+            if (o.m_nFillType == 2)
+                AddLinearGradient(*document, o);
+            else
+                AddRadialGradient(*document, o);
+        }
+    }
+    // A text's letters are painted in its line colour and never outlined; what viewers read
+    // last wins, while our importer keeps reading what comes first.
+    if (o.m_nKind == OBJ_TEXT) {
+        if (!style.endsWith(u';'))
+            style += u';';
+        style += QStringLiteral("fill:") + SvgColor(o.m_clrLine) + QStringLiteral(";fill-opacity:1.000000;stroke:none;");
+    }
+    element->AddAttribute(QStringLiteral("style"), style);
+    element->AddAttribute(QStringLiteral("layer"), document ? document->LayerNameOf(o.m_nLayer) : QString());
+}
+
+void ExportSvgTextAttributes(CDiagramObject* object, CElement* element)
+{
+    auto* text = dynamic_cast<CTextObject*>(object);
+    if (!text || !element)
+        return;
+    const CRect& b = text->m_rcBounds;
+    element->AddAttribute(QStringLiteral("font-family"), text->m_strFontFace.ToQString());
+    element->AddAttribute(QStringLiteral("font-size"), SvgInt(text->m_nFontSize));
+    const int64_t middle = int64_t(b.left) + (int64_t(b.right) - b.left) / 2;
+    const int64_t x = text->m_nAlign == 0 ? b.left : text->m_nAlign == 1 ? middle : b.right;
+    element->AddAttribute(QStringLiteral("x"), SvgInt(x));
+    element->AddAttribute(QStringLiteral("text-anchor"), text->m_nAlign == 0   ? QStringLiteral("start")
+                                                         : text->m_nAlign == 1 ? QStringLiteral("middle")
+                                                                               : QStringLiteral("end"));
+    element->AddAttribute(QStringLiteral("y"), SvgInt(b.bottom));
+    element->AddAttribute(QStringLiteral("textLength"), SvgInt(int64_t(b.right) - b.left));
+    if (text->m_nRotation > 0) {
+        const bool centre = text->m_nAlign == 0;
+        const int64_t cx = centre ? middle : b.left;
+        const int64_t cy = centre ? int64_t(b.top) + (int64_t(b.bottom) - b.top) / 2 : b.bottom;
+        element->AddAttribute(QStringLiteral("transform"),
+                              QStringLiteral("rotate(%1 %2, %3)").arg(text->m_nRotation).arg(cx).arg(cy));
+    }
+}
+
+void ExportSvgShapeOutline(CDiagramObject* object, CElement* element)
+{
+    auto* shape = dynamic_cast<CDrawObject*>(object);
+    if (!shape || !element)
+        return;
+    const CRect& b = shape->m_rcBounds;
+    Gdiplus::GraphicsPath outline;
+    shape->RebuildPathForRect(&outline, b.left, b.top, b.right, b.bottom);
+    AddGeometry(element, "d", SvgTypedPathData(outline));
+}
+
+void ExportSvgTextArtOutline(CDiagramObject* object, CElement* element)
+{
+    auto* art = dynamic_cast<CTextArtObject*>(object);
+    if (!art || !element)
+        return;
+    Gdiplus::GraphicsPath outline;
+    art->BuildTextPath(&outline);
+    AddGeometry(element, "d", SvgTypedPathData(outline));
+}
+
+void ExportSvgSymbolOutline(CDiagramObject* object, CElement* element)
+{
+    auto* symbol = dynamic_cast<CSymbolObject*>(object);
+    if (!symbol || !element)
+        return;
+    const CRect& b = symbol->m_rcBounds;
+    Gdiplus::GraphicsPath outline;
+    symbol->BuildTransformedPath(&outline, b.left, b.top, b.right, b.bottom);
+    AddGeometry(element, "d", SvgTypedPathData(outline, PointF(float(b.left), float(b.top))));
+}
+
+void ExportSvgCurveOutline(CDiagramObject* object, CElement* element)
+{
+    auto* curve = dynamic_cast<CCurveObject*>(object);
+    if (!curve || !element)
+        return;
+    // The painter draws a curve's points from its bounds' corner, or its group's.
+    const CRect& o = curve->m_bGrouped ? curve->m_rcGroup : curve->m_rcBounds;
+    const PointF origin(float(o.left), float(o.top));
+    switch (curve->m_nCurveKind) {
+    case CURVE_CLOUD:
+    case CURVE_SPLINE:
+    case CURVE_FREEHAND:
+    case CURVE_BSPLINE:
+    case CURVE_ARC_CW:
+    case CURVE_ELLIPSE3:
+        AddGeometry(element, "d", BezierRunData(CurvePageOutline(*curve, origin).Points(), {}, curve->m_bClosed));
+        break;
+    case CURVE_POLYLINE: AddGeometry(element, "points", PointList(OwnPoints(*curve), origin)); break;
+    case CURVE_BEZIER: AddGeometry(element, "d", BezierRunData(OwnPoints(*curve), origin, curve->m_bClosed)); break;
+    case CURVE_RECT3: AddGeometry(element, "points", PointList(CurvePageOutline(*curve, origin).Points(), {})); break;
+    case CURVE_LINE: {
+        const std::vector<PointF> p = OwnPoints(*curve);
+        if (p.size() < 2)
+            break;
+        element->AddAttribute(QStringLiteral("x1"), SvgFloat(p[0].X + origin.X));
+        element->AddAttribute(QStringLiteral("y1"), SvgFloat(p[0].Y + origin.Y));
+        element->AddAttribute(QStringLiteral("x2"), SvgFloat(p[1].X + origin.X));
+        element->AddAttribute(QStringLiteral("y2"), SvgFloat(p[1].Y + origin.Y));
+        break;
+    }
+    case CURVE_PATH: AddGeometry(element, "d", SvgTypedPathData(CurvePageOutline(*curve, origin))); break;
+    default: break;
+    }
+}
+
+void ExportSvgObject(CDiagramObject* object, CElement* element, CSvgDocument* document)
+{
+    if (!object || !element)
+        return;
+    ExportSvgStyle(object, document, element);
+    switch (object->m_nKind) {
+    case OBJ_TEXT: ExportSvgTextAttributes(object, element); break;
+    case OBJ_CURVE: ExportSvgCurveOutline(object, element); break;
+    case OBJ_SHAPE: ExportSvgShapeOutline(object, element); break;
+    case OBJ_SYMBOL: ExportSvgSymbolOutline(object, element); break;
+    case OBJ_TEXTART: ExportSvgTextArtOutline(object, element); break;
+    default: break;
+    }
+    element->AddAttribute(QStringLiteral("ID"), object->m_strId.ToQString());
+}
