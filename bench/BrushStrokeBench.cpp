@@ -1,7 +1,9 @@
 // Painting brush strokes as the page view does: 50 artistic curves, each on its own record of
 // a 500-record brush library, repainted (target under 50 ms a repaint); and a freehand curve of
 // 1,000 samples in each scatter style (target under 20 ms). Each against QPainter stroking or
-// filling the same amount of plain geometry in the same run ("ratio").
+// filling the same amount of plain geometry in the same run ("ratio"). And a freehand curve of
+// 500 points in calligraphy styles 15 (40 shaded passes) and 17 (40 nested outlines) at width
+// 40 (target under 50 ms each), against QPainter stroking as many plain passes.
 #include "curves/CCurveObject.h"
 
 #include "bench/BenchMain.h"
@@ -172,6 +174,53 @@ BENCHMARK(BM_ScatterCurveOfAThousandSamples)
     ->Arg(21)
     ->Arg(100)
     ->Unit(benchmark::kMillisecond);
+
+constexpr int kCalligraphyPoints = 500;
+
+void BM_CalligraphyPassesAtWidth40(benchmark::State& state)
+{
+    BenchPageView view;
+    const int32_t style = int32_t(state.range(0));
+    std::vector<Gdiplus::PointF> p;
+    for (int i = 0; i < kCalligraphyPoints; ++i) {
+        const float x = 900.0f * float(i) / float(kCalligraphyPoints - 1);
+        p.emplace_back(50.0f + x, 400.0f + 150.0f * std::sin(x / 90.0f));
+    }
+    std::vector<std::unique_ptr<CCurveObject>> curves;
+    auto c = std::make_unique<CCurveObject>(p.data(), int32_t(p.size()), CURVE_FREEHAND, 0, 1.0f, 0,
+                                            RGB(20, 20, 60), RGB(60, 90, 200));
+    c->m_nBrushMode = 1;
+    c->m_nStrokeStyle = style;
+    c->m_fBrushWidth = 40.0f;
+    c->m_nBrushStep = 1;
+    curves.push_back(std::move(c));
+    // The same passes as plain polylines: 40 strokes of the curve at falling widths for style
+    // 15, 40 closed bands of both sides for style 17.
+    QPainterPath line;
+    line.moveTo(p[0].X, p[0].Y);
+    for (const auto& q : p)
+        line.lineTo(q.X, q.Y);
+    QPainterPath band = line;
+    for (auto it = p.rbegin(); it != p.rend(); ++it)
+        band.lineTo(it->X, it->Y + 20.0f);
+    band.closeSubpath();
+    auto plainPasses = [&](QImage& image) {
+        image.fill(0xFFFFFFFF);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (int pass = 0; pass < 40; ++pass) {
+            painter.setPen(QPen(QColor(60, 90, 200 - pass), style == 15 ? 40.0 - pass : 1.0));
+            painter.drawPath(style == 15 ? line : band);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    };
+    QImage image(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    PaintOnImage(curves, image);
+    TimeAgainstPerIteration(
+        state, "qpainter_us", [&] { PaintOnImage(curves, image); }, [&] { plainPasses(image); });
+}
+BENCHMARK(BM_CalligraphyPassesAtWidth40)->Arg(15)->Arg(17)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -295,6 +295,18 @@ TEST(CalligraphyBrush, OutlineShapes)
          {{{70, 59}, true}, {{70, 61}, false}, {{12, 50}, true}, {{128, 50}, true}, {{131, 50}, false}}},
         {"style 11, a band between the ends", 11, &CCurveObject::DrawCalligraphyBrush11,
          {{{70, 59}, true}, {{70, 61}, false}, {{18, 50}, false}, {{122, 50}, false}, {{21, 59}, true}}},
+        {"style 3, full at the ends, narrowest before the middle", 11, &CCurveObject::DrawCalligraphyBrush3,
+         {{{22, 58}, true}, {{60, 53}, true}, {{60, 56}, false}, {{12, 50}, true}, {{128, 50}, true}}},
+        {"style 4, pointed, widest at the middle", 11, &CCurveObject::DrawCalligraphyBrush4,
+         {{{70, 58}, true}, {{70, 61}, false}, {{30, 51}, true}, {{30, 53}, false}, {{18, 50}, false}}},
+        {"style 9, growing to a pointed end", 11, &CCurveObject::DrawCalligraphyBrush9,
+         {{{110, 58}, true}, {{110, 60.5f}, false}, {{30, 52}, false}, {{122, 50}, false}}},
+        {"style 12, beads of w/2 and 0.6 of it", 11, &CCurveObject::DrawCalligraphyBrush12,
+         {{{30, 55}, true}, {{30, 57.5f}, false}, {{40, 59}, true}, {{12, 50}, true}}},
+        {"style 13, nearly w just after point 1", 11, &CCurveObject::DrawCalligraphyBrush13,
+         {{{30, 59}, true}, {{40, 65}, true}, {{40, 67.5f}, false}, {{18, 50}, false}}},
+        {"style 14, widest at point n-3", 11, &CCurveObject::DrawCalligraphyBrush14,
+         {{{100, 59}, true}, {{110, 52}, true}, {{110, 55}, false}, {{40, 52.4f}, true}, {{40, 53}, false}}},
     };
     for (const Row& row : rows) {
         std::vector<PointF> p;

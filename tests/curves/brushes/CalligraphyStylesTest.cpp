@@ -42,15 +42,17 @@ std::vector<PointF> Row(int n, float y = 50.0f, float x0 = 20.0f, float dx = 10.
 }
 
 // Every drawing call of one paint through the dispatch that has something to paint, the
-// outline path being the polyline of the points.
-std::vector<GraphicsCall> Paint(CCurveObject& curve)
+// outline path being the polyline of the points, or the curve's own outline when asked.
+std::vector<GraphicsCall> Paint(CCurveObject& curve, bool builtOutline = false)
 {
     Gdiplus::GraphicsRecorder recorder;
     {
         Gdiplus::Graphics graphics(&recorder, 1000, 1000);
         Gdiplus::Pen pen = brushtest::OutlinePenOf(curve);
         GraphicsPath path;
-        if (curve.m_nPoints > 0)
+        if (builtOutline)
+            curve.BuildPath(&path);
+        else if (curve.m_nPoints > 0)
             path.AddLines(curve.m_pPoints, curve.m_nPoints);
         curve.DrawCalligraphyBrush(graphics, pen, path);
     }
@@ -516,5 +518,81 @@ TEST(CalligraphyStyles, ArcKindByStyle)
         auto single = Stroke(style, Row(1), 6.0f);
         for (const GraphicsCall& call : Paint(*single))
             EXPECT_LE(call.points.size(), 1u) << style;
+    }
+}
+
+// Every style on one Bezier segment of width 10 through the dispatch: the calls in order, as
+// runs of one name and point count. A 180-degree cap is two Bezier pieces (7 points), a side
+// a Bezier chain (4) or a cardinal spline through the 4 points (10), a spline through m
+// samples 3(m - 1) + 1 points; -2 stands for a cross line, which has no length in the first
+// pass.
+TEST(CalligraphyStyles, FiguresOnABezierSegment)
+{
+    const std::vector<PointF> points = {{20, 50}, {50, 20}, {90, 80}, {120, 50}};
+    auto probe = curvetest::CurveOf(CURVE_BEZIER, points);
+    GraphicsPath outline;
+    probe->BuildPath(&outline);
+    std::vector<PointF> buffer(CCurveObject::kBrushSampleCapacity);
+    const int m = probe->GetBrushSamplePoints(&outline, buffer.data());
+    ASSERT_GT(m, 4) << "the flattened outline";
+    const int band = 2 * (3 * (m - 1) + 1);
+    struct Run {
+        const char* name;
+        int times;
+        int points;
+    };
+    struct Case {
+        int32_t style;
+        std::vector<Run> runs;
+    };
+    const Case cases[] = {
+        {1, {{"FillPath", 1, 7 + 4 + 4}, {"DrawPath", 1, 15}}},
+        {2, {{"FillPath", 1, 4 + 7 + 4 + 7}, {"DrawPath", 1, 22}}},
+        {3, {{"FillPath", 1, 22}, {"DrawPath", 1, 22}}},
+        {4, {{"FillPath", 1, 10 + 10}, {"DrawPath", 1, 20}}},
+        {5, {{"FillPath", 1, 22}, {"DrawPath", 1, 22}}},
+        {6, {{"FillPath", 1, 4 + 7 + 4}, {"DrawPath", 1, 15}}},
+        {7, {{"FillPath", 1, 7 + 7}, {"DrawPath", 1, 14}}},
+        {8, {{"FillPath", 1, 8}, {"DrawPath", 1, 8}}},
+        {9, {{"FillPath", 1, 8}, {"DrawPath", 1, 8}}},
+        {10, {{"FillPath", 1, 20}, {"DrawPath", 1, 20}}},
+        {11, {{"FillPath", 1, 4}, {"DrawPath", 1, 4}}},
+        {12, {{"FillPath", 1, 22}, {"DrawPath", 1, 22}}},
+        {13, {{"FillPath", 1, 20}, {"DrawPath", 1, 20}}},
+        {14, {{"FillPath", 1, 20}, {"DrawPath", 1, 20}}},
+        {15, {{"DrawPath", 10, 4}}},
+        {16, {{"FillPath", 1, 15}, {"DrawPath", 1, 15}}},   // ten times over, below
+        {17, {{"DrawPath", 10, band}}},
+        {18, {{"DrawLine", m, -2}, {"DrawPath", 1, band}}},   // five passes, below
+        {19, {{"DrawCurve", 20, 10}}},
+        {20, {{"DrawCurve", 20, 10}}},
+        {21, {{"DrawPath", 5, 4}}},
+        {22, {{"FillPath", 4, 8}}},
+        {23, {{"DrawPath", 9, 4}}},
+        {24, {{"DrawPath", 7, 4}}},
+        {25, {{"FillPath", 4, 8}}},
+        {26, {{"FillPath", 5, 8}}},
+        {27, {{"FillPath", 1, 20}, {"DrawPath", 2, 10}}},
+        {28, {{"FillPath", 1, 20}, {"DrawPath", 3, 10}}},
+        {29, {{"FillPath", 1, 20}, {"DrawPath", 1, 20}, {"DrawPath", 1, 4}}},
+        {30, {{"FillPath", 1, 20}, {"DrawPath", 1, 20}, {"DrawPath", 1, 4}}},
+    };
+    for (const Case& c : cases) {
+        auto curve = Stroke(c.style, points, 10.0f, CURVE_BEZIER);
+        const auto calls = Paint(*curve, true);
+        const int repeats = c.style == 16 ? 10 : c.style == 18 ? 5 : 1;
+        size_t at = 0;
+        for (int r = 0; r < repeats; ++r)
+            for (const Run& run : c.runs)
+                for (int k = 0; k < run.times; ++k, ++at) {
+                    ASSERT_LT(at, calls.size()) << "style " << c.style;
+                    EXPECT_EQ(calls[at].name, QLatin1String(run.name)) << "style " << c.style << " call " << at;
+                    if (run.points == -2) {
+                        EXPECT_LE(calls[at].points.size(), 2u) << "style " << c.style << " call " << at;
+                    } else {
+                        EXPECT_EQ(int(calls[at].points.size()), run.points) << "style " << c.style << " call " << at;
+                    }
+                }
+        EXPECT_EQ(at, calls.size()) << "style " << c.style << ": no more calls";
     }
 }
