@@ -56,7 +56,18 @@ void AddObject(CSvgDocument& document, CDiagramObject* object)
             AddObjectElement(document, object, QStringLiteral("text"), text->m_strText.ToQString());
         break;
     case OBJ_CHART:
-    case OBJ_TABLE: AddGroupElement(document, *object); break;
+        AddGroupElement(document, *object);
+        ExportSvgChart(object, &document);
+        break;
+    case OBJ_TABLE:
+        AddGroupElement(document, *object);
+        if (auto* table = dynamic_cast<CTableObject*>(object)) {
+            if (table->m_nTableKind == 752)
+                ExportSvgTable(table, &document);
+            else if (table->m_nTableKind >= 1 && table->m_nTableKind <= 37)
+                ExportSvgTableDesign(table, &document);
+        }
+        break;
     default: break;   // images, calendars, mesh fills and connectors are not written
     }
 }

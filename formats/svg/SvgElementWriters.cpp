@@ -81,6 +81,8 @@ std::unique_ptr<CElement> MakeSvgPolyline(const QString& id, const QString& poin
     auto e = MakeTagged("polyline", id);
     e->AddAttribute(QStringLiteral("points"), points);
     AddStroke(*e, stroke, strokeWidth);
+    // SVG fills a polyline black unless told otherwise; a chart's line is never filled.
+    e->AddAttribute(QStringLiteral("fill"), QStringLiteral("none"));
     return e;
 }
 

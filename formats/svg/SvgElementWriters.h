@@ -25,7 +25,7 @@ std::unique_ptr<CElement> MakeSvgRect(const QString& id, int x, int y, int width
 // "line": id, x1, y1, x2, y2, stroke, stroke-width.
 std::unique_ptr<CElement> MakeSvgLine(const QString& id, int x1, int y1, int x2, int y2, COLORREF stroke,
                                       int strokeWidth);
-// "polyline": id, points, stroke, stroke-width (no fill attribute).
+// "polyline": id, points, stroke, stroke-width, fill none.
 std::unique_ptr<CElement> MakeSvgPolyline(const QString& id, const QString& points, COLORREF stroke, int strokeWidth);
 // "polygon": id, points, stroke, stroke-width, fill (colour or none; no opacity).
 std::unique_ptr<CElement> MakeSvgPolygon(const QString& id, const QString& points, COLORREF stroke, int strokeWidth,

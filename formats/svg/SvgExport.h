@@ -42,3 +42,10 @@ void ExportSvgTextArtOutline(CDiagramObject* object, CElement* element);
 // SVG path data of GDI+ points and point types, every point moved by `offset`: "M" and the
 // first point, " M", " L " and " C " where the command changes, "Z" after a closing point.
 QString SvgTypedPathData(const Gdiplus::GraphicsPath& path, Gdiplus::PointF offset = {});
+
+// The table's picture after its group: designs 1 to 18, and the form table (kind 752).
+void ExportSvgTableDesign(CTableObject* table, CSvgDocument* document);
+void ExportSvgTable(CTableObject* table, CSvgDocument* document);
+// The chart's picture after its group, for the flat types the export draws (0, 1, 12, 13,
+// 14, 16, 18, 21); other types leave the group empty.
+void ExportSvgChart(CDiagramObject* chart, CSvgDocument* document);

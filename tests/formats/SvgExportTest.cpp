@@ -382,7 +382,7 @@ TEST(SvgExport, ElementWritersGiveTheirAttributesInOrder)
          "rect id=r x=1 y=2 width=3 height=4 stroke=#ff0000 stroke-width=2 fill=#00ff00 fill-opacity=1.000000"},
         {MakeSvgRect("r", 1, 2, 3, 4, 0, 1, 0, 1.0f, FALSE), "rect id=r x=1 y=2 width=3 height=4 stroke=#000000 stroke-width=1 fill=none"},
         {MakeSvgLine("l", 1, 2, 3, 4, RGB(0, 0, 0x0a), 1), "line id=l x1=1 y1=2 x2=3 y2=4 stroke=#00000a stroke-width=1"},
-        {MakeSvgPolyline("p", "1,2 3,4 ", 0, 1), "polyline id=p points=1,2 3,4  stroke=#000000 stroke-width=1"},
+        {MakeSvgPolyline("p", "1,2 3,4 ", 0, 1), "polyline id=p points=1,2 3,4  stroke=#000000 stroke-width=1 fill=none"},
         {MakeSvgPolygon("q", "1,2 ", 0, 1, RGB(1, 2, 3), TRUE), "polygon id=q points=1,2  stroke=#000000 stroke-width=1 fill=#010203"},
         {MakeSvgPolygon("q", "", 0, 1, 0, FALSE), "polygon id=q points= stroke=#000000 stroke-width=1 fill=none"},
         {MakeSvgCircle("c", 5, 6, 2, 0, 1, RGB(9, 9, 9), TRUE), "circle id=c cx=5 cy=6 r=2 stroke=#000000 stroke-width=1 fill=#090909"},
