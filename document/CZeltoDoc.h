@@ -162,6 +162,9 @@ public:
     BOOL m_bLandscape = FALSE;
     int32_t m_nPageWidth = 800;   // hundredths of an inch, shared by all pages
     int32_t m_nPageHeight = 1100;
+    // Where imported DXF drawings start on the page: its left and top edges.
+    int32_t m_nPageOffsetX = 0;
+    int32_t m_nPageOffsetY = 0;
 
 private:
     struct NoPages {};

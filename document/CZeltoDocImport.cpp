@@ -2,6 +2,7 @@
 #include "document/CZeltoDoc.h"
 
 #include "app/CMainFrame.h"
+#include "document/ImportDxfFile.h"
 #include "document/ImportSvgFile.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFileDialog.h"
@@ -21,6 +22,7 @@ struct ImportEnding {
 // The DXF and metafile importers add their rows here.
 constexpr ImportEnding kImportEndings[] = {
     {"SVG", &ImportSvgFile},
+    {"DXF", &ImportDxfFile},
 };
 
 } // namespace

@@ -39,6 +39,13 @@ void RunImportFrame(CPageViewServices& view, Reader& reader, const CElementList&
     EndImportStep(view);
 }
 
+class CString;
+class CZeltoView;
+// Runs `importInto` on the document's active page and repaints the page; nothing without one.
+void ImportOntoActivePage(const CString& path, BOOL (*importInto)(CZeltoView& view, const CString& path));
+
 // Puts a built object on the view's page: its page and current layer, the tail of the object
 // list, recorded before and after in the open step. The view owns it from here on.
 void PlaceImportedObject(CPageViewServices& view, CDiagramObject* object);
+// The same on the given layer of the page.
+void PlaceImportedObject(CPageViewServices& view, CDiagramObject* object, int32_t layer);

@@ -16,9 +16,5 @@ BOOL ImportSvgFileInto(CPageViewServices& view, const CString& path)
 
 void ImportSvgFile(const CString& path)
 {
-    CZeltoView* page = g_pDoc ? g_pDoc->GetActivePage() : nullptr;
-    if (!page)
-        return;
-    ImportSvgFileInto(*page, path);
-    page->InvalidateClient();
+    ImportOntoActivePage(path, [](CZeltoView& page, const CString& file) { return ImportSvgFileInto(page, file); });
 }

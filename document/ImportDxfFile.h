@@ -1,0 +1,17 @@
+#pragma once
+// Brings a DXF drawing onto a page: the file's layer names onto the page's layers, then
+// every element built in one creation step, whatever the file gives.
+#include "platform/mfc/WinTypes.h"
+
+class CDxfReader;
+class CString;
+class CZeltoView;
+
+// Gives the page's layers the names of the file's layer records in file order, at most as
+// many as a page holds; a file without layer records leaves the layers alone.
+void ApplyDxfLayers(CZeltoView& view, const CDxfReader& reader);
+// Imports the file onto `view` as one step (an unreadable file gives an empty step); FALSE
+// when the file could not be read.
+BOOL ImportDxfFileInto(CZeltoView& view, const CString& path);
+// Imports the file onto the document's active page and repaints it.
+void ImportDxfFile(const CString& path);

@@ -1,0 +1,120 @@
+#pragma once
+// Reads an ASCII DXF drawing into import elements, every position already mapped onto the
+// page: HEADER gives the extents and one fit scale, TABLES the layer records, BLOCKS the
+// block definitions (kept as elements of their own), ENTITIES the drawing, with each block
+// reference expanded into placed copies. It makes no page objects itself.
+#include "formats/CElement.h"
+#include "formats/dxf/DxfEntityProps.h"
+#include "platform/mfc/WinTypes.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CString;
+class DxfPairReader;
+
+// One record of the LAYER table.
+struct DxfLayer {
+    QString szName;                              // matched exactly against an entity's layer
+    int32_t nFlags = 5;
+    int32_t nColor = 1;                          // colour of entities drawn BYLAYER
+    QString szLinetype = QStringLiteral("SOLID");
+    int32_t nLineWeight = 1;                     // hundredths of a millimetre
+    int32_t nPlot = 1;
+};
+
+class CDxfReader {
+public:
+    // Files larger than this are not read.
+    static constexpr qint64 kMaxFileBytes = qint64(512) << 20;
+
+    // The page transform from the document's page size and horizontal page offset.
+    CDxfReader();
+    CDxfReader(int32_t pageWidth, int32_t pageHeight, int32_t originX);
+
+    // Reads the whole file; FALSE when it is not a regular file of bounded size, cannot be
+    // opened or is a binary DXF (then both lists stay empty). A file that ends without "EOF"
+    // ends the reading where it stops.
+    BOOL Read(const CString& path);
+    BOOL ReadBytes(const QByteArray& data);
+
+    // The page transform: X = X0 + s (x - xmin), Y = H - s (y - ymin); lengths times s.
+    float X(float x) const;
+    float Y(float y) const;
+    float Length(float v) const;
+
+    // The first layer record named exactly `name`, or null.
+    const DxfLayer* FindLayer(const QString& name) const;
+    // Whether the file had a LAYER table with at least one record.
+    bool HasLayerTable() const { return !m_layers.empty(); }
+
+    // Appends "layer", "stroke", "stroke-width" and, where the linetype gives one, "linestyle".
+    void AddStyleAttributes(CElement& element, const DxfEntityProps& props) const;
+
+    // Rewrites a copied block element's positions for its insertion at (ix, iy) with scales
+    // (sx, sy); positions are page positions already.
+    static void PlaceBlockElement(CElement& element, float ix, float iy, float sx, float sy);
+
+    using EntityReader = std::unique_ptr<CElement> (CDxfReader::*)(DxfPairReader& pairs);
+    // The reader of an entity name, null for entities the import does not read.
+    static EntityReader FindEntityReader(std::string_view name);
+
+    // The entity readers: each starts on the entity's "0" pair, reads its groups and ends on
+    // the pair that ended it (the next "0" pair, or the end of the file).
+    std::unique_ptr<CElement> ReadLineEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadPolylineEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadArcEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadCircleEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadEllipseEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadSplineEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadSolidEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadTraceEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadPointEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadXlineEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadMlineEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadLeaderEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadTextEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadAttribEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadAttdefEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadMtextEntity(DxfPairReader& pairs);
+    std::unique_ptr<CElement> ReadHatchEntity(DxfPairReader& pairs);
+    // Gives nothing for a dimension of type 32, whose block copies go to the drawing list.
+    std::unique_ptr<CElement> ReadDimensionEntity(DxfPairReader& pairs);
+
+    CElementList m_elements;        // the drawing list, in the order made
+    CElementList m_blockElements;   // the elements of every block definition, in file order
+    int32_t m_nPageWidth = 800;
+    int32_t m_nPageHeight = 1100;
+    int32_t m_nOriginX = 0;
+    float m_fScale = 1.0f;
+    float m_fExtMaxX = 0, m_fExtMaxY = 0;
+    float m_fExtMinX = 0, m_fExtMinY = 0;
+    std::vector<DxfLayer> m_layers; // every record of the LAYER table, in file order
+    int32_t m_nLayers = 0;
+
+private:
+    void ReadHeaderSection(DxfPairReader& pairs);
+    // Reads a section's pairs up to "ENDSEC", running `read` on each "0" pair named `record`.
+    void ReadSectionRecords(DxfPairReader& pairs, std::string_view record, void (CDxfReader::*read)(DxfPairReader&));
+    void ReadTablesSection(DxfPairReader& pairs);
+    void ReadTable(DxfPairReader& pairs);
+    void ReadLayerRecord(DxfPairReader& pairs);
+    void ReadBlocksSection(DxfPairReader& pairs);
+    void ReadBlock(DxfPairReader& pairs);
+    void ReadEntitiesSection(DxfPairReader& pairs);
+    void ReadInsertEntity(DxfPairReader& pairs);
+    void ReadShapeEntity(DxfPairReader& pairs);
+    // Appends placed copies of every element of block `name` defined so far.
+    void ExpandBlock(const QString& name, float ix, float iy, float sx, float sy, const DxfEntityProps* style);
+    // The common tail of TEXT, ATTRIB and ATTDEF.
+    std::unique_ptr<CElement> ReadTextLike(DxfPairReader& pairs, const char* tag, int32_t kind);
+    void AddBlockElement(std::unique_ptr<CElement> element, const QString& block, float bx, float by, float bz,
+                         int32_t flags);
+
+    QHash<QString, int32_t> m_layerIndex;              // first record of each name
+    QHash<QString, std::vector<int32_t>> m_blockIndex; // block name -> its elements, file order
+};

@@ -1,0 +1,363 @@
+// The readers of the geometric DXF entities: each turns one entity into one element of the
+// DXF vocabulary, positions mapped onto the page, then the style attributes.
+#include "formats/NumberScan.h"
+#include "formats/dxf/CDxfReader.h"
+#include "formats/dxf/DxfEntityReading.h"
+#include "formats/dxf/DxfPairReader.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.1415926f;
+
+} // namespace
+
+std::unique_ptr<CElement> CDxfReader::ReadLineEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    float v[6] = {};
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 10: v[0] = X(pairs.Float()); return true;
+        case 20: v[1] = Y(pairs.Float()); return true;
+        case 30: v[2] = pairs.Float(); return true;
+        case 11: v[3] = X(pairs.Float()); return true;
+        case 21: v[4] = Y(pairs.Float()); return true;
+        case 31: v[5] = pairs.Float(); return true;
+        default: return false;
+        }
+    });
+    auto e = std::make_unique<CElement>(QStringLiteral("line"));
+    AddFloats(*e, {"x1", "y1", "z1", "x2", "y2", "z2"}, v);
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+// LWPOLYLINE carries its vertices as repeated 10/20 groups and ends at the next "0" pair;
+// POLYLINE is a header (its own point is a placeholder, not a vertex) followed by VERTEX
+// entities and SEQEND.
+std::unique_ptr<CElement> CDxfReader::ReadPolylineEntity(DxfPairReader& pairs)
+{
+    const bool heavy = pairs.ValueIs("POLYLINE");
+    DxfEntityProps props;
+    int32_t flags = 0;
+    float x = 0;
+    bool inVertex = false, haveX = false;
+    QString points;
+    for (;;) {
+        if (!pairs.Next())
+            break;
+        const int32_t code = pairs.Code();
+        if (code == 0) {
+            if (!heavy || !pairs.ValueIs("VERTEX"))
+                break;   // SEQEND, the next entity or the section's end
+            inVertex = true;
+            haveX = false;
+            continue;
+        }
+        const bool takesPoints = !heavy || inVertex;
+        switch (code) {
+        case 10:
+            if (takesPoints) {
+                x = X(pairs.Float());
+                haveX = true;
+            }
+            break;
+        case 20:
+            if (takesPoints && haveX) {
+                AppendPoint(points, x, Y(pairs.Float()));
+                haveX = false;
+            }
+            break;
+        case 70:
+            if (!inVertex)
+                flags = pairs.Int();
+            break;
+        case 30:
+        case 39:
+        case 90: break;
+        default:
+            if (!inVertex)
+                props.ReadGroup(pairs);
+            break;
+        }
+    }
+    auto e = std::make_unique<CElement>(QStringLiteral("polyline"));
+    e->AddAttribute(QStringLiteral("points"), points);
+    e->AddAttribute(QStringLiteral("isclosed"), QString::number(flags));
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadArcEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    float cx = 0, cy = 0, cz = 0, radius = 0, start = 0, end = 0;
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 10: cx = X(pairs.Float()); return true;
+        case 20: cy = Y(pairs.Float()); return true;
+        case 30: cz = pairs.Float(); return true;
+        case 40: radius = pairs.Float(); return true;
+        case 50: start = pairs.Float(); return true;
+        case 51: end = pairs.Float(); return true;
+        default: return false;
+        }
+    });
+    const float r = Length(radius);
+    const float a0 = start * kPi / 180.0f, a1 = end * kPi / 180.0f;
+    const float v[7] = {cx, cy, cz, cx + r * std::cos(a0), cy - r * std::sin(a0), cx + r * std::cos(a1),
+                        cy - r * std::sin(a1)};
+    auto e = std::make_unique<CElement>(QStringLiteral("arc"));
+    AddFloats(*e, {"x1", "y1", "cz", "x2", "y2", "x3", "y3"}, v);
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadCircleEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    float v[4] = {};
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 10: v[0] = X(pairs.Float()); return true;
+        case 20: v[1] = Y(pairs.Float()); return true;
+        case 30: v[2] = pairs.Float(); return true;
+        case 40: v[3] = Length(pairs.Float()); return true;
+        default: return false;
+        }
+    });
+    auto e = std::make_unique<CElement>(QStringLiteral("circle"));
+    AddFloats(*e, {"cx", "cy", "cz", "r"}, v);
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadEllipseEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    float cx = 0, cy = 0, cz = 0, mx = 0, my = 0, ratio = 0, start = 0, end = 0;
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 10: cx = X(pairs.Float()); return true;
+        case 20: cy = Y(pairs.Float()); return true;
+        case 30: cz = pairs.Float(); return true;
+        case 11: mx = Length(pairs.Float()); return true;
+        case 21: my = Length(pairs.Float()); return true;
+        case 31: return true;
+        case 40: ratio = pairs.Float(); return true;
+        case 41: start = pairs.Float(); return true;
+        case 42: end = pairs.Float(); return true;
+        default: return false;
+        }
+    });
+    auto e = std::make_unique<CElement>(QStringLiteral("ellipse"));
+    const float v[3] = {cx, cy, cz};
+    AddFloats(*e, {"cx", "cy", "cz"}, v);
+    const int32_t wholeX = SaturateToInt(mx), wholeY = SaturateToInt(my);
+    if (wholeX != 0 && wholeY != 0) {
+        const float rx = std::sqrt(mx * mx + my * my);
+        const float w[3] = {std::atan(my / mx) * 180.0f / kPi, rx, ratio * rx};
+        AddFloats(*e, {"rotation", "rx", "ry"}, w);
+    } else if (wholeX != 0) {
+        const float w[2] = {mx, ratio * mx};
+        AddFloats(*e, {"rx", "ry"}, w);
+    } else {
+        const float w[2] = {my, ratio * my};
+        AddFloats(*e, {"ry", "rx"}, w);
+    }
+    const float angles[2] = {start, end};
+    AddFloats(*e, {"startangle", "endangle"}, angles);
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+// The curve carries its fit points; a spline given by control points alone carries those.
+std::unique_ptr<CElement> CDxfReader::ReadSplineEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    int32_t flags = 1, knots = 1, controls = 1, fits = 1;
+    float degree = 0, fitX = 0, controlX = 0;
+    QString fitPoints, controlPoints;
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 10: controlX = X(pairs.Float()); return true;
+        case 20: AppendPoint(controlPoints, controlX, Y(pairs.Float())); return true;
+        case 11: fitX = X(pairs.Float()); return true;
+        case 21: AppendPoint(fitPoints, fitX, Y(pairs.Float())); return true;
+        case 70: flags = pairs.Int(); return true;
+        case 71: degree = pairs.Float(); return true;
+        case 72: knots = pairs.Int(); return true;
+        case 73: controls = pairs.Int(); return true;
+        case 74: fits = pairs.Int(); return true;
+        case 30:
+        case 31:
+        case 40:
+        case 42:
+        case 43:
+        case 44: return true;
+        default: return false;
+        }
+    });
+    auto e = std::make_unique<CElement>(QStringLiteral("spline"));
+    e->AddAttribute(QStringLiteral("spline_flag"), QString::number(flags));
+    e->AddAttribute(QStringLiteral("Degree_spline_curve"), QString::asprintf("%f", double(degree)));
+    e->AddAttribute(QStringLiteral("Number_of_knots"), QString::number(knots));
+    e->AddAttribute(QStringLiteral("Number_of_control_points"), QString::number(controls));
+    e->AddAttribute(QStringLiteral("Number_of_fit_points"), QString::number(fits));
+    e->AddAttribute(QStringLiteral("points"), fitPoints.isEmpty() ? controlPoints : fitPoints);
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+// Four corners in file order (10/20 to 13/23); the last is written without a comma.
+static void ReadCorners(CDxfReader& reader, DxfPairReader& pairs, DxfEntityProps& props, float (&c)[12])
+{
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        const int32_t n = code % 10, kind = code / 10;
+        if (n > 3 || code < 10 || code > 33)
+            return false;
+        if (kind == 1)
+            c[n * 3] = reader.X(pairs.Float());
+        else if (kind == 2)
+            c[n * 3 + 1] = reader.Y(pairs.Float());
+        else
+            c[n * 3 + 2] = pairs.Float();
+        return true;
+    });
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadSolidEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    float c[12] = {};
+    ReadCorners(*this, pairs, props, c);
+    auto e = std::make_unique<CElement>(QStringLiteral("solid"));
+    e->AddAttribute(QStringLiteral("points"),
+                    QString::asprintf("%f,%f,%f,%f,%f,%f,%f,%f", double(c[0]), double(c[1]), double(c[3]),
+                                      double(c[4]), double(c[6]), double(c[7]), double(c[9]), double(c[10])));
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadTraceEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    float c[12] = {};
+    ReadCorners(*this, pairs, props, c);
+    auto e = std::make_unique<CElement>(QStringLiteral("trace"));
+    AddFloats(*e, {"x1", "y1", "z1", "x2", "y2", "z2", "x3", "y3", "z3", "x4", "y4", "z4"}, c);
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadPointEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    float v[2] = {};
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 10: v[0] = X(pairs.Float()); return true;
+        case 20: v[1] = Y(pairs.Float()); return true;
+        case 210:
+        case 220:
+        case 50: return true;
+        default: return false;
+        }
+    });
+    auto e = std::make_unique<CElement>(QStringLiteral("point"));
+    AddFloats(*e, {"x1", "y1"}, v);
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadXlineEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    float v[3] = {};
+    int32_t d[3] = {};
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 10: v[0] = X(pairs.Float()); return true;
+        case 20: v[1] = Y(pairs.Float()); return true;
+        case 30: v[2] = pairs.Float(); return true;
+        case 11:
+        case 21:
+        case 31: d[code / 10 - 1] = SaturateToInt(pairs.Float()); return true;
+        default: return false;
+        }
+    });
+    auto e = std::make_unique<CElement>(QStringLiteral("xline"));
+    AddFloats(*e, {"x1", "y1", "z1"}, v);
+    e->AddAttribute(QStringLiteral("x2"), QString::number(d[0]));
+    e->AddAttribute(QStringLiteral("y2"), QString::number(d[1]));
+    e->AddAttribute(QStringLiteral("z2"), QString::number(d[2]));
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadMlineEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    float start[2] = {}, vx = 0;
+    int32_t vertices = 0, elements = 0;
+    QString points;
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 10: start[0] = X(pairs.Float()); return true;
+        case 20: start[1] = Y(pairs.Float()); return true;
+        case 11: vx = X(pairs.Float()); return true;
+        case 21: AppendPoint(points, vx, Y(pairs.Float())); return true;
+        case 72: vertices = pairs.Int(); return true;
+        case 73: elements = pairs.Int(); return true;
+        case 2:
+        case 12:
+        case 22:
+        case 40:
+        case 41:
+        case 42:
+        case 70:
+        case 71:
+        case 74:
+        case 75: return true;
+        default: return false;
+        }
+    });
+    auto e = std::make_unique<CElement>(QStringLiteral("mline"));
+    AddFloats(*e, {"startpointx", "startpointy"}, start);
+    e->AddAttribute(QStringLiteral("numberofvertex"), QString::number(vertices));
+    e->AddAttribute(QStringLiteral("numberofelement"), QString::number(elements));
+    e->AddAttribute(QStringLiteral("points"), points);
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadLeaderEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    float vx = 0, width = 0, height = 0;
+    int32_t vertices = 0, arrowhead = 0, flag = 0;
+    QString points;
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 10: vx = X(pairs.Float()); return true;
+        case 20: AppendPoint(points, vx, Y(pairs.Float())); return true;
+        case 76: vertices = SaturateToInt(pairs.Float()); return true;
+        case 40: width = float(SaturateToInt(m_fScale * float(SaturateToInt(pairs.Float())))); return true;
+        case 41: height = float(SaturateToInt(m_fScale * pairs.Float())); return true;
+        case 71: arrowhead = pairs.Int(); return true;
+        case 73: flag = pairs.Int(); return true;
+        default: return code == 3 || code == 340 || (code >= 211 && code <= 223) || code == 72 || code == 74 ||
+                        code == 75 || code == 77;
+        }
+    });
+    auto e = std::make_unique<CElement>(QStringLiteral("leader"));
+    e->AddAttribute(QStringLiteral("numberofvertices"), QString::number(vertices));
+    e->AddAttribute(QStringLiteral("points"), points);
+    const float size[2] = {width, height};
+    AddFloats(*e, {"textrectwidth", "textrectheight"}, size);
+    e->AddAttribute(QStringLiteral("arrowheadtype"), QString::number(arrowhead));
+    e->AddAttribute(QStringLiteral("leaderflag"), QString::number(flag));
+    return e;
+}

@@ -1,0 +1,169 @@
+// The readers of the DXF text entities TEXT, ATTRIB, ATTDEF and MTEXT, and the fonts of the
+// text style names.
+#include "formats/NumberScan.h"
+#include "formats/dxf/CDxfReader.h"
+#include "formats/dxf/DxfEntityReading.h"
+#include "formats/dxf/DxfTextFonts.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr float kPi = 3.1415926f;
+
+enum TextKind { kText, kAttrib, kAttdef };
+
+struct StyleFont {
+    const char* style;    // compared exactly, case kept
+    const char* family;
+    const char* first;    // "Bold" or "Italic", in the order they are added
+    const char* second;
+};
+constexpr StyleFont kStyleFonts[] = {
+    {"ARIAL", "Arial", nullptr, nullptr},
+    {"ARIAL_BOLD", "Arial", "Bold", nullptr},
+    {"ARIAL_ITALIC", "Arial", "Italic", nullptr},
+    {"ARIAL_BOLD_ITALIC", "Arial", "Italic", "Bold"},
+    {"TIMES", "Times", nullptr, nullptr},
+    {"TIMES_BOLD", "Times", "Bold", nullptr},
+    {"TIMES_ITALIC", "Times", "Italic", nullptr},
+    {"TIMES_BOLD_ITALIC", "Times", "Bold", "Italic"},
+    {"ISOCPEUR", "Isocpeur", nullptr, nullptr},
+    {"ISOCPEUR_ITALIC", "Isocpeur", "Italic", nullptr},
+    {"ARIAL_BLACK", "Arial_Black", nullptr, nullptr},
+};
+
+// MTEXT's inline formatting codes stand before the words: with a "|" in the text, the words
+// are what follows the last "\", "|" or ";".
+QString StripMtextCodes(const QString& text)
+{
+    if (!text.contains(u'|'))
+        return text;
+    qsizetype cut = -1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'\\' || text[i] == u'|' || text[i] == u';')
+            cut = i;
+    return text.mid(cut + 1);
+}
+
+} // namespace
+
+void AddDxfFontAttributes(const QString& style, CElement& e)
+{
+    for (const StyleFont& row : kStyleFonts) {
+        if (style != QLatin1String(row.style))
+            continue;
+        e.AddAttribute(QStringLiteral("font-family"), QLatin1String(row.family));
+        for (const char* flag : {row.first, row.second})
+            if (flag)
+                e.AddAttribute(QLatin1String(flag), QStringLiteral("true"));
+        return;
+    }
+    e.AddAttribute(QStringLiteral("font-family"), QStringLiteral("Arial"));
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadTextLike(DxfPairReader& pairs, const char* tag, int32_t kind)
+{
+    DxfEntityProps props;
+    QString text, style, attributeTag;
+    float x = 0, y = 0, z = 0, size = 0, widthFactor = 1.0f, rotation = 0, oblique = 0;
+    int32_t generation = 0, hAlign = 0, vAlign = 0;
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 1: text = pairs.Text(); return true;
+        case 2:
+            if (kind == kText)
+                return false;
+            attributeTag = pairs.Text();
+            return true;
+        case 7: style = pairs.Text(); return true;
+        case 10: x = X(pairs.Float()); return true;
+        case 20: y = Y(pairs.Float()); return true;
+        case 30: z = pairs.Float(); return true;
+        case 11:
+        case 21: return true;
+        case 40: size = Length(2.0f * pairs.Float()); return true;
+        case 41: widthFactor = pairs.Float(); return true;
+        case 50: rotation = pairs.Float(); return true;
+        case 51: oblique = pairs.Float(); return true;
+        case 70: return kind != kText;
+        case 71: generation = pairs.Int(); return true;
+        case 72: hAlign = pairs.Int(); return true;
+        case 73: vAlign = pairs.Int(); return true;
+        default: return false;
+        }
+    });
+    auto e = std::make_unique<CElement>(QLatin1String(tag));
+    e->AddAttribute(QStringLiteral("text"), text);
+    if (kind != kText)
+        e->AddAttribute(QStringLiteral("tag"), attributeTag);
+    AddDxfFontAttributes(style, *e);
+    const float v[7] = {x, ClampImportCoordinate(y - size), z, size, oblique, rotation, widthFactor};
+    AddFloats(*e, {"x", "y", "z", "font-size", "obliqueAngle", "rotation", "scale"}, v);
+    e->AddAttribute(QStringLiteral("hAlign"), QString::number(hAlign));
+    e->AddAttribute(QStringLiteral("backward"), QString::number((generation & 2) ? 1 : 0));
+    e->AddAttribute(QStringLiteral("upsideDown"), QString::number((generation & 4) ? 1 : 0));
+    e->AddAttribute(QStringLiteral("vAlign"), QString::number(vAlign));
+    AddStyleAttributes(*e, props);
+    return e;
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadTextEntity(DxfPairReader& pairs)
+{
+    return ReadTextLike(pairs, "text", kText);
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadAttribEntity(DxfPairReader& pairs)
+{
+    return ReadTextLike(pairs, "attributetext", kAttrib);
+}
+
+std::unique_ptr<CElement> CDxfReader::ReadAttdefEntity(DxfPairReader& pairs)
+{
+    return ReadTextLike(pairs, "attdeftext", kAttdef);
+}
+
+// A long MTEXT comes as group 3 pieces before its last piece in group 1: they are joined.
+std::unique_ptr<CElement> CDxfReader::ReadMtextEntity(DxfPairReader& pairs)
+{
+    DxfEntityProps props;
+    QString pieces, last, style;
+    float x = 0, y = 0, z = 0, dx = 0, dy = 0, height = 0, width = 0, angle = 0;
+    bool hasDirection = false;
+    int32_t attachment = 0, direction = 0;
+    ReadEntityGroups(pairs, props, [&](int32_t code) {
+        switch (code) {
+        case 1: last = pairs.Text(); return true;
+        case 3: pieces += pairs.Text(); return true;
+        case 7: style = pairs.Text(); return true;
+        case 10: x = X(pairs.Float()); return true;
+        case 20: y = Y(pairs.Float()); return true;
+        case 30: z = pairs.Float(); return true;
+        case 11: dx = pairs.Float(); hasDirection = true; return true;
+        case 21: dy = pairs.Float(); hasDirection = true; return true;
+        case 40: height = Length(pairs.Float()); return true;
+        case 41: width = Length(pairs.Float()); return true;
+        case 50: angle = pairs.Float() * 180.0f / kPi; return true;
+        case 71: attachment = pairs.Int(); return true;
+        case 72: direction = pairs.Int(); return true;
+        default: return false;
+        }
+    });
+    float rotation = angle;
+    if (hasDirection && dx != 0.0f)
+        rotation = FiniteOrZero(-std::atan(dy / dx) * 180.0f / kPi);
+    else if (hasDirection && dy == 1.0f)
+        rotation = -90.0f;
+    else if (hasDirection && dy == -1.0f)
+        rotation = 90.0f;
+    auto e = std::make_unique<CElement>(QStringLiteral("mtext"));
+    e->AddAttribute(QStringLiteral("text"), StripMtextCodes(pieces + last));
+    AddDxfFontAttributes(style, *e);
+    const float v[6] = {x, y, z, height, width, height};
+    AddFloats(*e, {"x", "y", "z", "height", "rectwidth", "rectheight"}, v);
+    e->AddAttribute(QStringLiteral("Align"), QString::number(attachment));
+    e->AddAttribute(QStringLiteral("direction"), QString::number(direction));
+    AddFloats(*e, {"rotation"}, &rotation);
+    AddStyleAttributes(*e, props);
+    return e;
+}
