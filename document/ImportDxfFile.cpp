@@ -27,13 +27,18 @@ void ApplyDxfLayers(CZeltoView& view, const CDxfReader& reader)
         view.m_nCurrentLayer = 0;
 }
 
+void BuildDxfDrawing(CZeltoView& view, const CDxfReader& reader)
+{
+    ApplyDxfLayers(view, reader);
+    DxfImportPage page{[&view](const QString& name) { return view.GetLayerIndex(CString(name)); }};
+    RunImportFrame(view, page, reader.m_elements, kDxfImportRows);
+}
+
 BOOL ImportDxfFileInto(CZeltoView& view, const CString& path)
 {
     CDxfReader reader;
     const BOOL read = reader.Read(path);
-    ApplyDxfLayers(view, reader);
-    DxfImportPage page{[&view](const QString& name) { return view.GetLayerIndex(CString(name)); }};
-    RunImportFrame(view, page, reader.m_elements, kDxfImportRows);
+    BuildDxfDrawing(view, reader);
     return read;
 }
 

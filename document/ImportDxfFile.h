@@ -10,6 +10,8 @@ class CZeltoView;
 // Gives the page's layers the names of the file's layer records in file order, at most as
 // many as a page holds; a file without layer records leaves the layers alone.
 void ApplyDxfLayers(CZeltoView& view, const CDxfReader& reader);
+// Puts what `reader` read onto `view`: its layer names, then its elements as one step.
+void BuildDxfDrawing(CZeltoView& view, const CDxfReader& reader);
 // Imports the file onto `view` as one step (an unreadable file gives an empty step); FALSE
 // when the file could not be read.
 BOOL ImportDxfFileInto(CZeltoView& view, const CString& path);

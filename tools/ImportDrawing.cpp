@@ -1,11 +1,13 @@
 // Test tool: imports a drawing file onto an empty page and lists what was built, one line
 // per object, and can save the page as the page export draws it and write it back as SVG.
 //   zelto_import FILE [--png OUT.png] [--svg OUT.svg]
-// Files are chosen by their extension (".svg"). A file that cannot be read prints why and
+// Files are chosen by their extension (".svg", ".dxf"). A file that cannot be read prints why and
 // exits with 1; bad arguments exit with 2.
+#include "connectors/CConnector.h"
 #include "core/ObjectStyleTypes.h"
 #include "curves/CCurveObject.h"
 #include "document/ExportSvgFile.h"
+#include "document/ImportDxfFile.h"
 #include "document/ImportSvgFile.h"
 #include "formats/svg/CSvgDocument.h"
 #include "shapes/CDrawObject.h"
@@ -26,7 +28,7 @@ QString Hex(COLORREF c) { return QString::asprintf("%06X", unsigned(RGB(GetBValu
 QString Describe(CDiagramObject* o)
 {
     const CRect& b = o->m_rcBounds;
-    QString line = QString::asprintf("bounds=%d,%d,%d,%d", b.left, b.top, b.right, b.bottom);
+    QString line = QString::asprintf("bounds=%d,%d,%d,%d layer=%d", b.left, b.top, b.right, b.bottom, o->m_nLayer);
     const QString look = QStringLiteral(" filled=%1 fill=%2 outline=%3 line=%4 width=%5")
                              .arg(o->m_bFilled ? 1 : 0)
                              .arg(Hex(o->m_clrFill))
@@ -62,6 +64,15 @@ QString Describe(CDiagramObject* o)
         return describeText("text", *text, text->m_clrLine);
     if (auto* art = dynamic_cast<CTextArtObject*>(o))
         return describeText("textart", *art, art->m_clrFill);
+    if (auto* connector = dynamic_cast<CConnector*>(o))
+        return QStringLiteral("kind=connector %1 type=%2 route=%3,%4,%5,%6 label=\"%7\"")
+            .arg(line)
+            .arg(connector->m_nConnectorType)
+            .arg(connector->m_aRoute[0].x)
+            .arg(connector->m_aRoute[0].y)
+            .arg(connector->m_aRoute[1].x)
+            .arg(connector->m_aRoute[1].y)
+            .arg(connector->m_strLabel.ToQString());
     return QStringLiteral("kind=%1 %2").arg(o->m_nKind).arg(line);
 }
 
@@ -88,13 +99,22 @@ int main(int argc, char** argv)
         err << "usage: zelto_import FILE [--png OUT.png] [--svg OUT.svg]\n";
         return 2;
     }
-    if (QFileInfo(file).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) != 0) {
-        err << "zelto_import: " << file << ": not a drawing file this tool reads (.svg)\n";
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix != QLatin1String("svg") && suffix != QLatin1String("dxf")) {
+        err << "zelto_import: " << file << ": not a drawing file this tool reads (.svg, .dxf)\n";
         return 1;
     }
     CZeltoView page;
     QString why;
-    if (!ImportDrawingPage(page, file, &why)) {
+    if (suffix == QLatin1String("dxf")) {
+        // A DXF drawing is fitted to the default page.
+        page.m_clrBackground = RGB(255, 255, 255);
+        page.SetPageSize(800, 1100);
+        if (!ImportDxfFileInto(page, CString(file))) {
+            err << "zelto_import: " << file << ": not a readable ASCII DXF file\n";
+            return 1;
+        }
+    } else if (!ImportDrawingPage(page, file, &why)) {
         err << "zelto_import: " << file << ": " << why << "\n";
         return 1;
     }

@@ -268,7 +268,7 @@ void CDxfReader::ReadEntitiesSection(DxfPairReader& pairs)
             ReadShapeEntity(pairs);
         } else if (EntityReader reader = FindEntityReader(pairs.Value())) {
             if (std::unique_ptr<CElement> element = (this->*reader)(pairs))
-                m_elements.push_back(std::move(element));
+                AddDrawingElement(std::move(element));
         } else {
             pairs.Next();
         }
@@ -303,14 +303,22 @@ void CDxfReader::ExpandBlock(const QString& name, float ix, float iy, float sx, 
     // The index may grow while copies are made (never for this name): copy the positions.
     const std::vector<int32_t> members = *it;
     for (const int32_t i : members) {
+        if (m_elements.size() >= kMaxDrawingElements)
+            return;
         const CElement& source = *m_blockElements[size_t(i)];
         auto copy = std::make_unique<CElement>(source.m_strTag);
         copy->m_attributes = source.m_attributes;
         PlaceBlockElement(*copy, ix, iy, sx, sy);
         if (style)
             AddStyleAttributes(*copy, *style);
-        m_elements.push_back(std::move(copy));
+        AddDrawingElement(std::move(copy));
     }
+}
+
+void CDxfReader::AddDrawingElement(std::unique_ptr<CElement> element)
+{
+    if (m_elements.size() < kMaxDrawingElements)
+        m_elements.push_back(std::move(element));
 }
 
 void CDxfReader::PlaceBlockElement(CElement& e, float ix, float iy, float sx, float sy)

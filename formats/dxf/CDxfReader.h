@@ -31,6 +31,8 @@ class CDxfReader {
 public:
     // Files larger than this are not read.
     static constexpr qint64 kMaxFileBytes = qint64(512) << 20;
+    // Block references multiply what a file holds: the drawing list stops growing here.
+    static constexpr size_t kMaxDrawingElements = 2000000;
 
     // The page transform from the document's page size and horizontal page offset.
     CDxfReader();
@@ -112,6 +114,8 @@ private:
     void ExpandBlock(const QString& name, float ix, float iy, float sx, float sy, const DxfEntityProps* style);
     // The common tail of TEXT, ATTRIB and ATTDEF.
     std::unique_ptr<CElement> ReadTextLike(DxfPairReader& pairs, const char* tag, int32_t kind);
+    // Appends to the drawing list while it has room.
+    void AddDrawingElement(std::unique_ptr<CElement> element);
     void AddBlockElement(std::unique_ptr<CElement> element, const QString& block, float bx, float by, float bz,
                          int32_t flags);
 

@@ -20,8 +20,11 @@ constexpr char kBinarySentinel[] = "AutoCAD Binary DXF";
 bool IsCBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 // A code line as a number: optional minus, digits without a leading zero (except "0").
+// Writers pad code lines with blanks on both sides ("  0 "), so blanks after it count too.
 int32_t ParseCode(std::string_view line)
 {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+        line.remove_suffix(1);
     size_t i = 0;
     const bool negative = !line.empty() && line[0] == '-';
     if (negative)

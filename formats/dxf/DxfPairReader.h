@@ -1,7 +1,7 @@
 #pragma once
 // The group/value pairs of an ASCII DXF file. Lines end at CR, LF or CRLF; leading blanks of
-// a line are dropped and trailing ones kept, so group codes and keywords are compared with
-// the whole line. The text is Windows-1252 until $ACADVER names AC1021 or later, then UTF-8.
+// a line are dropped and trailing ones kept, so keywords are compared with the whole line;
+// a group code may have blanks after it. The text is Windows-1252 until $ACADVER names AC1021 or later, then UTF-8.
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +10,7 @@
 
 class DxfPairReader {
 public:
-    // A code line that is not a plain decimal number ("010", "10 ", "x") is no group.
+    // A code line that is not a plain decimal number ("010", "1 0", "x") is no group.
     static constexpr int32_t kNoCode = -100000;
 
     explicit DxfPairReader(QByteArray data);

@@ -4,6 +4,7 @@
 #include "view/CZeltoView.h"
 #include "formats/svg/CSvgDocument.h"
 #include "formats/svg/SvgBuilders.h"
+#include "FileMutations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,13 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A small generator of our own, so every run tries the same variants.
-struct Lcg {
-    uint32_t state;
-    uint32_t Next() { return state = state * 1664525u + 1013904223u; }
-    int Below(int n) { return n > 0 ? int((Next() >> 8) % uint32_t(n)) : 0; }
-};
 
 // Values that probe the readers' limits.
 const char* const kHostile[] = {"1e39", "-1e39", "nan", "inf", "1e-45", "99999999999", "-2147483649", "",
@@ -28,13 +22,8 @@ QByteArray Mutate(const QByteArray& in, Lcg& rng)
 {
     QByteArray s = in;
     switch (rng.Below(6)) {
-    case 0:   // flip bytes
-        for (int k = 0; k < 4 && !s.isEmpty(); ++k)
-            s[rng.Below(int(s.size()))] = char(rng.Below(256));
-        break;
-    case 1:   // cut the file short
-        s.truncate(rng.Below(int(s.size()) + 1));
-        break;
+    case 0: ApplyMutation(CommonMutation::FlipBytes, s, rng); break;
+    case 1: ApplyMutation(CommonMutation::CutShort, s, rng); break;
     case 2: { // put a hostile value in place of a quoted attribute value
         const int at = int(s.indexOf('"', rng.Below(int(s.size()))));
         const int end = at < 0 ? -1 : int(s.indexOf('"', at + 1));
@@ -42,20 +31,11 @@ QByteArray Mutate(const QByteArray& in, Lcg& rng)
             s.replace(at + 1, end - at - 1, kHostile[rng.Below(int(std::size(kHostile)))]);
         break;
     }
-    case 3: { // repeat a piece many times
-        const int at = rng.Below(int(s.size()));
-        const QByteArray piece = s.mid(at, 1 + rng.Below(40));
-        s.insert(at, piece.repeated(1 + rng.Below(200)));
-        break;
-    }
+    case 3: ApplyMutation(CommonMutation::RepeatPiece, s, rng); break;
     case 4:   // deeply nested groups
         s.replace("<rect", QByteArray("<g transform=\"scale(1.01)\">").repeated(300) + "<rect");
         break;
-    default: { // a long number
-        const int at = rng.Below(int(s.size()));
-        s.insert(at, QByteArray(5000, '9'));
-        break;
-    }
+    default: ApplyMutation(CommonMutation::LongNumber, s, rng); break;
     }
     return s;
 }
