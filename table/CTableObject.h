@@ -159,6 +159,28 @@ public:
     void DrawChemicalFormula(Gdiplus::Graphics* pGraphics);
     void DrawMarketingChart(Gdiplus::Graphics* pGraphics);
     void DrawChartShape(Gdiplus::Graphics* pGraphics);
+    // Circular charts: rings, pies and targets (CircularRings.cpp), hubs and spokes
+    // (CircularHubs.cpp), rings of balls (CircularBallRings.cpp), trapezoid rings and the single
+    // node (CircularTrapezoids.cpp). 759 and 761 store their ball diameter as column 0's width
+    // and every row's height.
+    void DrawCircularChart753(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart754(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart755(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart756(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart757(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart758(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart759(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart760(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart761(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart762(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart763(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart764(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart765(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart766(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart767(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart768(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart769(Gdiplus::Graphics* pGraphics);
+    void DrawCircularChart770(Gdiplus::Graphics* pGraphics);
     // Marketing curves (MarketingCurves.cpp).
     void DrawMarketingCurve876(Gdiplus::Graphics* pGraphics);
     void DrawMarketingCurve877(Gdiplus::Graphics* pGraphics);

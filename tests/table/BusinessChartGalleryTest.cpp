@@ -4,6 +4,7 @@
 #include "tests/table/ChartFixture.h"
 
 #include "core/AppFolder.h"
+#include "support/GallerySheet.h"
 #include "support/PixelAt.h"
 
 #include <QFileInfo>
@@ -183,28 +184,6 @@ std::vector<int32_t> GalleryKinds()
     return kinds;
 }
 
-void WriteSheet(const std::vector<std::unique_ptr<Gdiplus::Bitmap>>& cells, int columns)
-{
-    const char* file = std::getenv("ZELTO_GALLERY_PNG");
-    if (!file || cells.empty())
-        return;
-    int w = 1, h = 1;
-    for (const auto& cell : cells) {
-        w = std::max(w, int(cell->GetWidth()));
-        h = std::max(h, int(cell->GetHeight()));
-    }
-    const int rows = int((cells.size() + size_t(columns) - 1) / size_t(columns));
-    Gdiplus::Bitmap sheet(columns * w, rows * h);
-    Gdiplus::Graphics g(&sheet);
-    g.Clear(Gdiplus::Color(kPaper));
-    for (size_t i = 0; i < cells.size(); ++i)
-        g.DrawImage(cells[i].get(), int(i % size_t(columns)) * w, int(i / size_t(columns)) * h);
-    const QFileInfo info(QString::fromLocal8Bit(file));
-    CLSID png;
-    Gdiplus::GetEncoderClsid(QStringLiteral("image/png"), &png);
-    sheet.Save(info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("-charts.") + info.suffix(),
-               &png);
-}
 
 } // namespace
 
@@ -231,6 +210,6 @@ TEST(BusinessChartGallery, EveryKindAtItsPaneSize)
                                             << got;
                 }
     }
-    WriteSheet(cells, 6);
+    WriteGallerySheet(cells, 6, "charts");
     InitAppFolders();
 }
