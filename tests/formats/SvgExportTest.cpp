@@ -1,6 +1,7 @@
 // The SVG export: a fixture page written byte for byte as a golden file (also under a German
 // locale), read back by our importer field by field, the style string's properties, the
 // element writers, the document's structure and a failed write.
+#include "ExportFixturePages.h"
 #include "core/ObjectStyleTypes.h"
 #include "curves/CCurveObject.h"
 #include "document/ExportSvgFile.h"
@@ -38,80 +39,13 @@ QByteArray ReadAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The fixture page: a gradient-filled rectangle on layer 1, a text, a closed polygon with
-// dashes, round caps and joins, a typed curve, and a shape on a hidden layer.
+// The fixture page, owned for one test.
 class ExportFixturePage {
 public:
-    ExportFixturePage()
-    {
-        m_page.m_nLayers = 3;
-        m_page.m_layers[0].szName = CString("Background");
-        m_page.m_layers[1].szName = CString("Layer 1");
-        m_page.m_layers[2].szName = CString("Hidden");
-        m_page.m_layers[2].bVisible = FALSE;
-        m_page.SetPageSize(400, 300);
-
-        auto* rect = new CDrawObject(4, 1, 1, 2.0f, 0, RGB(0x12, 0x34, 0x56), TRUE, RGB(255, 0, 0), 10, 20, 110, 80);
-        rect->m_strId = CString("rect1");
-        rect->m_nLayer = 1;
-        rect->m_nFillType = 2;
-        rect->m_nGradientStyle = 1;
-        rect->m_clrFill2 = RGB(0, 0, 255);
-        rect->m_byFillAlpha = 255;
-        rect->m_ptGradientStart = Gdiplus::PointF(10.0f, 50.0f);
-        rect->m_ptGradientEnd = Gdiplus::PointF(110.0f, 50.0f);
-        Add(rect);
-
-        auto* text = new CTextObject();
-        text->m_strId = CString("text1");
-        text->m_strText = CString("Fish & <Chips>");
-        text->m_strFontFace = CString("Arial");
-        text->m_nFontSize = 16;
-        text->m_nAlign = 1;
-        text->m_rcBounds = CRect(20, 100, 220, 130);
-        Add(text);
-
-        Gdiplus::PointF triangle[] = {{150.0f, 20.0f}, {190.0f, 20.0f}, {170.0f, 50.0f}};
-        auto* polygon = new CCurveObject(triangle, 3, CURVE_POLYLINE, 0, 1.5f, 1, RGB(0, 128, 0), RGB(255, 255, 0));
-        polygon->m_strId = CString("poly1");
-        polygon->m_bClosed = TRUE;
-        polygon->m_bFilled = TRUE;
-        polygon->m_nFillType = 1;
-        polygon->m_byFillAlpha = 128;
-        polygon->m_byLineAlpha = 255;
-        polygon->m_nLineCap = 1;
-        polygon->m_nLineJoin = 2;
-        Add(polygon);
-
-        const Gdiplus::PointF path[] = {{200.0f, 100.0f}, {260.0f, 100.0f}, {270.0f, 110.0f}, {270.0f, 130.0f},
-                                        {260.0f, 140.0f}};
-        const BYTE types[] = {0, 1, 3, 3, 0x83};
-        auto* typed = new CCurveObject(path, types, 5, 1.0f, 0, RGB(0, 0, 0), 200, 100, 270, 140);
-        typed->m_strId = CString("path1");
-        typed->m_byLineAlpha = 255;
-        Add(typed);
-
-        auto* hidden = new CDrawObject(4, 1, 1, 1.0f, 0, 0, FALSE, 0, 300, 200, 350, 250);
-        hidden->m_strId = CString("hidden1");
-        hidden->m_nLayer = 2;
-        Add(hidden);
-    }
-    ~ExportFixturePage()
-    {
-        for (POSITION pos = m_page.m_objects.GetHeadPosition(); pos;)
-            delete m_page.m_objects.GetNext(pos);
-        m_page.m_objects.RemoveAll();
-    }
-    QByteArray Bytes()
-    {
-        CSvgDocument document;
-        FillSvgDocument(document, m_page, FALSE);
-        return SvgDocumentBytes(document, 400, 300);
-    }
+    ExportFixturePage() { FillExportFixturePage(m_page); }
+    ~ExportFixturePage() { FreePageObjects(m_page); }
+    QByteArray Bytes() { return ExportPageBytes(m_page); }
     CZeltoView m_page;
-
-private:
-    void Add(CDiagramObject* o) { m_page.m_objects.AddTail(o); }
 };
 
 // Qt's default locale and, where the system has it, the C runtime's use a decimal comma.

@@ -2,6 +2,7 @@
 // rsvg-convert made of the same file (committed beside it): the masks of covered pixels must
 // agree within the fixture's tolerance, the share of pixels covered in one picture only
 // among those covered in either. Set ZELTO_FIXTURE_OUT to a folder to keep our pictures.
+#include "ExportFixturePages.h"
 #include "tools/ImportPage.h"
 #include "document/PageImage.h"
 
@@ -60,6 +61,8 @@ constexpr Fixture kFixtures[] = {
     {"use-clones", 1, 0.03},             {"shapes-and-styles", 1, 0.03}, {"gradients", 1, 0.03},
     {"text", 3, 0.40},                   {"inkscape-mm-relative", 1, 0.03}, {"inkscape-clones", 1, 0.03},
     {"inkscape-nested-groups", 1, 0.03}, {"inkscape-gradients", 1, 0.03},   {"inkscape-text", 3, 0.40},
+    // Written by our own export (the golden pages of the export's tests).
+    {"export-fixture", 3, 0.05},         {"export-tables", 3, 0.03},        {"export-charts", 3, 0.05},
 };
 
 TEST(SvgFixtureCompare, CoveredPixelsAgreeWithRsvg)
@@ -81,6 +84,44 @@ TEST(SvgFixtureCompare, CoveredPixelsAgreeWithRsvg)
         const double d = MaskDisagreement(ours, theirs.convertToFormat(QImage::Format_RGB32), f.reach);
         EXPECT_LE(d, f.tolerance) << f.name;
         std::printf("%-24s disagreement %.3f\n", f.name, d);
+    }
+}
+
+struct ExportTolerance {
+    const char* name;
+    int reach;
+    double tolerance;
+};
+// Each exported page as rsvg-convert draws its file, against our own drawing of the page.
+// Texts differ most: the file puts a text's baseline on its box's bottom where the page lays
+// it out from the top, and a table cell's centred text is anchored on the cell's left edge;
+// chart labels and legends are laid out by the export's own rules, not the chart painter's.
+constexpr ExportTolerance kExportTolerances[] = {
+    {"export-fixture", 3, 0.15}, {"export-tables", 3, 0.55}, {"export-charts", 3, 0.25},
+};
+
+TEST(SvgFixtureCompare, ExportedPagesAsRsvgDrawsThemAgreeWithOurPageRender)
+{
+    const QString keep = qEnvironmentVariable("ZELTO_FIXTURE_OUT");
+    for (const ExportFixture& f : kExportFixtures) {
+        const ExportTolerance* t = nullptr;
+        for (const ExportTolerance& e : kExportTolerances)
+            if (std::string(e.name) == f.name)
+                t = &e;
+        ASSERT_NE(t, nullptr) << f.name;
+        CZeltoView page;
+        f.fill(page);
+        const CSize size = page.GetPageSize();
+        const QImage ours = RenderPageArea(page, CRect(0, 0, size.cx, size.cy)).convertToFormat(QImage::Format_RGB32);
+        FreePageObjects(page);
+        const QString name = QString::fromLatin1(f.name);
+        const QImage theirs(DataPath(name + ".rsvg.png"));
+        ASSERT_EQ(ours.size(), theirs.size()) << f.name;
+        if (!keep.isEmpty())
+            ours.save(QDir(keep).filePath(name + ".page.png"));
+        const double d = MaskDisagreement(ours, theirs.convertToFormat(QImage::Format_RGB32), t->reach);
+        EXPECT_LE(d, t->tolerance) << f.name;
+        std::printf("%-24s page against rsvg %.3f\n", f.name, d);
     }
 }
 

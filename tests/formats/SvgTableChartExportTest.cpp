@@ -1,6 +1,7 @@
 // Tables and charts as SVG primitives: the element sequences and identifier suffixes the
 // writers give, numbers worked out by hand from the layout rules, golden files of the table
 // designs and chart types, and charts whose counts or ranges leave nothing to divide by.
+#include "ExportFixturePages.h"
 #include "chart/CGraphObject.h"
 #include "document/ExportSvgFile.h"
 #include "formats/svg/CSvgDocument.h"
@@ -21,37 +22,10 @@ QString DataPath(const QString& name)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/data/formats/") + name;
 }
 
-std::unique_ptr<CGraphObject> Chart(int type, int series, int categories, CRect bounds = CRect(0, 0, 400, 300))
-{
-    auto c = std::make_unique<CGraphObject>();
-    c->m_nChartType = type;
-    c->m_nSeries = series;
-    c->m_nCategories = categories;
-    c->CreateDefaultData();
-    c->m_rcBounds = bounds;
-    c->m_strId = CString("C");
-    return c;
-}
-
+std::unique_ptr<CGraphObject> Chart(int type, int series, int categories) { return ExportChart(type, series, categories); }
 std::unique_ptr<CTableObject> Table(int kind, BOOL title, BOOL rowHeadings, CRect bounds = CRect(0, 0, 300, 130))
 {
-    auto t = std::make_unique<CTableObject>();
-    t->m_nTableKind = kind;
-    t->m_bNoTitle = !title;
-    t->m_bRowHeadings = rowHeadings;
-    t->m_nTitleHeight = 30;
-    t->m_rcBounds = bounds;
-    t->m_nRows = 3;
-    t->m_nColumns = 3;
-    t->CreateDefaultCells();
-    for (int c = 0; c < 3; ++c)
-        t->m_pColumns[c].fWidth = 100.0f;
-    for (int r = 0; r < 3; ++r)
-        t->m_pRows[r].fHeight = 33.4f;
-    for (int i = 0; i < 9; ++i)
-        CopyToFixed(t->m_pCells[i].szText, QStringLiteral("c%1").arg(i));
-    t->m_strId = CString("T");
-    return t;
+    return ExportTable(kind, title, rowHeadings, bounds);
 }
 
 // "tag suffix" of every element after the group, the identifier's "T" or "C" cut off.
@@ -321,65 +295,23 @@ TEST(SvgTableExport, FormTableWithMergedAndSplitCells)
 // A page of every exported table design and chart type, written and compared byte for byte.
 TEST(SvgTableChartExport, GoldenPagesOfTablesAndCharts)
 {
-    struct Golden {
-        const char* file;
-        void (*fill)(CZeltoView&);
-    };
-    const Golden goldens[] = {
-        {"export-tables.svg",
-         [](CZeltoView& page) {
-             int y = 0;
-             for (int kind : {1, 2, 5, 10, 13})
-                 for (BOOL title : {TRUE, FALSE})
-                     for (BOOL headings : {TRUE, FALSE}) {
-                         auto t = Table(kind, title, headings, CRect(0, y, 300, y + 130));
-                         t->m_strId = CString(QStringLiteral("T%1%2%3").arg(kind).arg(title).arg(headings));
-                         page.m_objects.AddTail(t.release());
-                         y += 140;
-                     }
-             auto form = Table(752, FALSE, FALSE, CRect(0, y, 300, y + 100));
-             auto* merged = new MergedCell;
-             merged->m_nFirstRow = merged->m_nFirstColumn = 0;
-             merged->m_nLastRow = merged->m_nLastColumn = 1;
-             merged->m_strText = CString("M");
-             form->m_mergedCells.AddTail(merged);
-             form->SplitCell(1, 2, CRect(200, y + 66, 300, y + 100));
-             form->m_strId = CString("F");
-             page.m_objects.AddTail(form.release());
-         }},
-        {"export-charts.svg",
-         [](CZeltoView& page) {
-             int y = 0;
-             for (int type : {0, 1, 12, 13, 14, 16, 18, 21}) {
-                 auto c = Chart(type, 4, 5, CRect(0, y, 400, y + 300));
-                 if (type == 16 || type == 18)
-                     c->m_series[1].pValues[2] = -25.0f;
-                 c->m_series[3].pValues[4] = 12.5f;
-                 c->m_strId = CString(QStringLiteral("C%1").arg(type));
-                 page.m_objects.AddTail(c.release());
-                 y += 310;
-             }
-         }},
-    };
     const QString keep = qEnvironmentVariable("ZELTO_FIXTURE_OUT");
-    for (const Golden& g : goldens) {
+    for (const ExportFixture& f : kExportFixtures) {
+        if (f.fill == FillExportFixturePage)
+            continue;   // checked with the locales in SvgExport
         CZeltoView page;
-        page.m_layers[0].szName = CString("Layer 1");
-        g.fill(page);
-        CSvgDocument document;
-        FillSvgDocument(document, page, FALSE);
-        const QByteArray bytes = SvgDocumentBytes(document, 800, 2500);
-        for (POSITION pos = page.m_objects.GetHeadPosition(); pos;)
-            delete page.m_objects.GetNext(pos);
-        page.m_objects.RemoveAll();
+        f.fill(page);
+        const QByteArray bytes = ExportPageBytes(page);
+        FreePageObjects(page);
+        const QString file = QString::fromLatin1(f.name) + QStringLiteral(".svg");
         if (!keep.isEmpty()) {
-            QFile out(QDir(keep).filePath(QString::fromLatin1(g.file)));
+            QFile out(QDir(keep).filePath(file));
             if (out.open(QIODevice::WriteOnly))
                 out.write(bytes);
         }
-        QFile golden(DataPath(QString::fromLatin1(g.file)));
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << g.file;
-        EXPECT_EQ(bytes.toStdString(), golden.readAll().toStdString()) << g.file;
+        QFile golden(DataPath(file));
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << f.name;
+        EXPECT_EQ(bytes.toStdString(), golden.readAll().toStdString()) << f.name;
     }
 }
 
