@@ -85,6 +85,9 @@ public:
     QString ColumnNameAt(int64_t column) const;
     // The writable row record, null outside the array.
     TableRowRecord* RowAt(int64_t row);
+    // The one way commands and drawers write a cell's text: cut to the 511 characters a cell
+    // holds; nothing outside the grid.
+    void SetCellText(int64_t row, int64_t column, const QString& text);
 
     // Presets (CTableObjectPresets.cpp).
     // Stores the kind and applies the preset of its range: colours, flags, line styles and,
@@ -181,6 +184,18 @@ public:
     void DrawCircularChart768(Gdiplus::Graphics* pGraphics);
     void DrawCircularChart769(Gdiplus::Graphics* pGraphics);
     void DrawCircularChart770(Gdiplus::Graphics* pGraphics);
+    // Project templates (table/templates/project/): Gantt charts 1201 and 1202 (day scales)
+    // and 1203 (months), which write each row's duration into its cell 1 and end with the
+    // task table's texts; PERT elements 1210..1220; timelines and intervals 1281..1291, of
+    // which the tubes store their shading stops in `m_gradient`.
+    void DrawGanttChart1201(Gdiplus::Graphics* pGraphics);
+    void DrawGanttChart1203(Gdiplus::Graphics* pGraphics);
+    void DrawGanttTableTexts(Gdiplus::Graphics* pGraphics);
+    void DrawPertChart(Gdiplus::Graphics* pGraphics);
+    // Adds the kind's outline to the path; nothing for a kind outside 1210..1220.
+    void BuildPertOutline(Gdiplus::GraphicsPath* pPath);
+    void DrawPertTexts(Gdiplus::Graphics* pGraphics);
+    void DrawTimeline(Gdiplus::Graphics* pGraphics);
     // Marketing curves (MarketingCurves.cpp).
     void DrawMarketingCurve876(Gdiplus::Graphics* pGraphics);
     void DrawMarketingCurve877(Gdiplus::Graphics* pGraphics);

@@ -59,3 +59,10 @@ TableRowRecord* CTableObject::RowAt(int64_t row)
 {
     return m_pRows && Within(row, m_nRows) ? &m_pRows[row] : nullptr;
 }
+
+void CTableObject::SetCellText(int64_t row, int64_t column, const QString& text)
+{
+    if (!m_pCells || !Within(row, m_nRows) || !Within(column, m_nColumns))
+        return;
+    CopyToFixed(m_pCells[row * int64_t(m_nColumns) + column].szText, text);
+}

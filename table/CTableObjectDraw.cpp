@@ -57,7 +57,21 @@ ShadowOffset ShadowOffsetOf(int32_t dir) { return dir >= 1 && dir <= 4 ? kShadow
 // The drawer of the grid designs, the form table, the business charts and the QFD symbols;
 // the mock-up, project, calendar and chemistry kinds draw through painters of their own, and
 // every other kind through the diagram templates' shape and text passes.
-enum class KindDrawer { GridDesign, FormTable, MarketingChart, ChartShape, QFDSymbol, Molecule, ChemicalFormula, OtherTemplate, Diagram };
+enum class KindDrawer {
+    GridDesign,
+    FormTable,
+    MarketingChart,
+    ChartShape,
+    QFDSymbol,
+    Molecule,
+    ChemicalFormula,
+    GanttDays,
+    GanttMonths,
+    PertChart,
+    Timeline,
+    OtherTemplate,
+    Diagram
+};
 
 struct KindRange {
     int32_t first;
@@ -73,6 +87,10 @@ static constexpr KindRange kKindDrawers[] = {
     {996, 1020, KindDrawer::QFDSymbol},
     {1231, 1260, KindDrawer::Molecule},
     {1311, 1346, KindDrawer::ChemicalFormula},
+    {1201, 1202, KindDrawer::GanttDays},
+    {1203, 1203, KindDrawer::GanttMonths},
+    {1210, 1220, KindDrawer::PertChart},
+    {1281, 1291, KindDrawer::Timeline},
     {1031, 1346, KindDrawer::OtherTemplate},
 };
 
@@ -219,8 +237,20 @@ void CTableObject::DrawByKind(Graphics* pGraphics, const Gdiplus::Pen* pPen, con
     case KindDrawer::ChemicalFormula:
         DrawChemicalFormula(pGraphics);
         break;
+    case KindDrawer::GanttDays:
+        DrawGanttChart1201(pGraphics);
+        break;
+    case KindDrawer::GanttMonths:
+        DrawGanttChart1203(pGraphics);
+        break;
+    case KindDrawer::PertChart:
+        DrawPertChart(pGraphics);
+        break;
+    case KindDrawer::Timeline:
+        DrawTimeline(pGraphics);
+        break;
     case KindDrawer::OtherTemplate:
-        // The mock-up, project, calendar and chemistry painters are not part of this build.
+        // The mock-up painters are not part of this build.
         break;
     case KindDrawer::Diagram:
         DrawDiagramShape(pGraphics, pBackground);

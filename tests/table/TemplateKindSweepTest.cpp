@@ -105,9 +105,10 @@ constexpr KindSpan kPaintsNothing[] = {
     {505, 507},   {521, 525},   {541, 560},   {573, 580},  {596, 751},
     // Business-chart kinds whose drawers are still to come, and the map gaps.
     {771, 782},   {803, 812},   {833, 875},   {879, 902},  {921, 923},
-    // Chart shapes (924 follows kind 801), the kinds between, and the mock-up, project and
-    // calendar templates; the gaps of the chemistry kinds.
-    {925, 980},   {990, 995},   {1021, 1230}, {1234, 1246}, {1260, 1310},
+    // Chart shapes (924 follows kind 801), the kinds between, and the mock-up templates; the
+    // gaps of the project and chemistry kinds.
+    {925, 980},   {990, 995},   {1021, 1200}, {1204, 1209}, {1221, 1230}, {1234, 1246},
+    {1260, 1280}, {1292, 1310},
 };
 
 bool ListedAsPaintingNothing(int32_t kind)
