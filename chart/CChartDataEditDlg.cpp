@@ -13,21 +13,6 @@
 
 #include <climits>
 
-namespace {
-
-void ExchangeText(CDataExchange* pDX, QPlainTextEdit* edit, CString& value)
-{
-    if (pDX->m_bFailed)
-        return;
-    pDX->PrepareCtrl(edit);
-    if (pDX->m_bSaveAndValidate)
-        value = CString(edit->toPlainText());
-    else
-        edit->setPlainText(value.ToQString());
-}
-
-} // namespace
-
 CChartDataEditDlg::CChartDataEditDlg(QWidget* parent) : CDialog(parent)
 {
     setWindowTitle(QStringLiteral("Edit Chart Labels"));
@@ -116,8 +101,8 @@ void CChartDataEditDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Text(pDX, m_pTitle, m_strTitle);
     DDX_Text(pDX, m_pXTitle, m_strXTitle);
     DDX_Text(pDX, m_pYTitle, m_strYTitle);
-    ExchangeText(pDX, m_pSegmentText, m_strSegmentText);
-    ExchangeText(pDX, m_pSeriesNames, m_strSeriesNames);
+    DDX_Text(pDX, m_pSegmentText, m_strSegmentText);
+    DDX_Text(pDX, m_pSeriesNames, m_strSeriesNames);
     DDX_Text(pDX, m_pMaxValue, m_fMaxValue);
     DDX_Text(pDX, m_pMinValue, m_fMinValue);
     DDX_Text(pDX, m_pPrefix, m_strValuePrefix);

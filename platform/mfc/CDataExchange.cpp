@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListWidget>
 
 void CDataExchange::Fail(const QString& message)
@@ -87,6 +88,17 @@ bool DDX_Text(CDataExchange* pDX, QLineEdit* edit, CString& value)
         value = edit->text();
     else
         edit->setText(value);
+    return true;
+}
+
+bool DDX_Text(CDataExchange* pDX, QPlainTextEdit* edit, CString& value)
+{
+    if (!Ready(pDX, edit))
+        return false;
+    if (pDX->m_bSaveAndValidate)
+        value = CString(edit->toPlainText());
+    else
+        edit->setPlainText(value.ToQString());
     return true;
 }
 

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
+class QPlainTextEdit;
 class QWidget;
 
 class CDataExchange {
@@ -34,6 +35,8 @@ bool DDX_Text(CDataExchange* pDX, QLineEdit* edit, int& value);
 bool DDX_Text(CDataExchange* pDX, QLineEdit* edit, float& value);
 bool DDX_Text(CDataExchange* pDX, QLineEdit* edit, double& value);
 bool DDX_Text(CDataExchange* pDX, QLineEdit* edit, CString& value);
+// A multi-line edit's whole text.
+bool DDX_Text(CDataExchange* pDX, QPlainTextEdit* edit, CString& value);
 // 0 unchecked, 1 checked, 2 indeterminate.
 bool DDX_Check(CDataExchange* pDX, QCheckBox* box, int& value);
 // The index of the checked button of the group, -1 none.
