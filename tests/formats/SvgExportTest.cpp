@@ -5,6 +5,7 @@
 #include "core/ObjectStyleTypes.h"
 #include "curves/CCurveObject.h"
 #include "document/ExportSvgFile.h"
+#include "formats/NumberScan.h"
 #include "formats/svg/CSvgDocument.h"
 #include "formats/svg/SvgBuilders.h"
 #include "formats/svg/SvgElementWriters.h"
@@ -430,6 +431,102 @@ TEST(SvgExport, AFailedWriteLeavesTheOldFileAndSaysWhy)
     EXPECT_EQ(ReadAll(path), QByteArray("old"));
     EXPECT_TRUE(ExportSvgDocument(&document, path, 10, 10, &why));
     EXPECT_TRUE(ReadAll(path).startsWith("<?xml"));
+}
+
+TEST(SvgExport, ThePageWalk)
+{
+    CZeltoView page;
+    page.m_nLayers = 2;
+    page.m_layers[0].szName = CString("A");
+    page.m_layers[1].szName = CString("B");
+    page.SetPageSize(100, 100);
+    auto add = [&](CDiagramObject* o, const char* id, int layer, BOOL selected) {
+        o->m_strId = CString(id);
+        o->m_nLayer = layer;
+        o->m_bSelected = selected;
+        page.m_objects.AddTail(o);
+    };
+    add(new CDrawObject(4, 1, 1, 1.0f, 0, 0, FALSE, 0, 0, 0, 10, 10), "s1", 1, TRUE);
+    // A layer index past the page's records, or below them, names no layer.
+    add(new CDrawObject(4, 1, 1, 1.0f, 0, 0, FALSE, 0, 0, 0, 10, 10), "s2", 7, TRUE);
+    add(new CDrawObject(4, 1, 1, 1.0f, 0, 0, FALSE, 0, 0, 0, 10, 10), "s3", -1, FALSE);
+    add(ExportChart(0, 1, 2).release(), "c1", 0, FALSE);
+    add(ExportTable(5, FALSE, FALSE).release(), "t1", 0, TRUE);
+    add(ExportTable(30, FALSE, FALSE).release(), "t2", 0, TRUE);
+    struct Case {
+        BOOL selectedOnly;
+        std::vector<std::string> expected;   // "tag id-or-ID layer" of the first elements of each object
+    };
+    auto summary = [](const CSvgDocument& d) {
+        std::vector<std::string> out;
+        for (const auto& e : d.m_elements) {
+            const QString id = e->HasAttribute(QStringLiteral("ID")) && e->m_strTag != QLatin1String("g")
+                                   ? e->GetAttributeString(QStringLiteral("ID"))
+                                   : e->GetAttributeString(QStringLiteral("id"));
+            // Only the objects' own elements: chart and table members are left out here.
+            if (id.contains(u'_'))
+                continue;
+            out.push_back((e->m_strTag + u' ' + id + u' ' + e->GetAttributeString(QStringLiteral("layer"))).toStdString());
+        }
+        return out;
+    };
+    const Case cases[] = {
+        {FALSE, {"path s1 B", "path s2 ", "path s3 ", "g c1 A", "g t1 A", "g t2 A"}},
+        {TRUE, {"path s1 B", "path s2 ", "g t1 A", "g t2 A"}},
+    };
+    for (const Case& c : cases) {
+        CSvgDocument d;
+        FillSvgDocument(d, page, c.selectedOnly);
+        EXPECT_EQ(summary(d), c.expected) << c.selectedOnly;
+        // An unselected chart brings none of its members; a design past 18 has none.
+        bool chartMembers = false, designMembers = false;
+        for (const auto& e : d.m_elements) {
+            const QString id = e->GetAttributeString(QStringLiteral("id"));
+            chartMembers |= id.startsWith(QLatin1String("c1_"));
+            designMembers |= id.startsWith(QLatin1String("t2_"));
+        }
+        EXPECT_EQ(chartMembers, !c.selectedOnly);
+        EXPECT_FALSE(designMembers);
+        EXPECT_EQ(d.m_layerNames, QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+    }
+    FreePageObjects(page);
+}
+
+TEST(SvgExport, CurveGeometryByKindIsOnThePage)
+{
+    struct Case {
+        int kind;
+        const char* attribute;   // empty: no geometry
+        const char* starts;      // how its value begins
+    };
+    const Case cases[] = {
+        {CURVE_SPLINE, "d", "M100.000000,200.000000  C "},   {CURVE_FREEHAND, "d", "M100.000000,200.000000  C "},
+        {CURVE_BEZIER, "d", "M100.000000,200.000000  C "},   {CURVE_POLYLINE, "points", "100.000000,200.000000 "},
+        {CURVE_LINE, "x1", "100.000000"},                    {CURVE_RECT3, "points", ""},
+        {CURVE_ARC_CCW, "", ""},                             {CURVE_ANGLE, "", ""},
+    };
+    for (const Case& c : cases) {
+        Gdiplus::PointF points[] = {{100.0f, 200.0f}, {160.0f, 210.0f}, {140.0f, 260.0f}, {180.0f, 240.0f}};
+        CCurveObject curve(points, 4, c.kind, 0, 1.0f, 0, 0, 0);
+        ASSERT_EQ(curve.m_rcBounds.left, 100) << c.kind;
+        CElement e(QStringLiteral("path"));
+        ExportSvgCurveOutline(&curve, &e);
+        const QStringList geometry = {QStringLiteral("d"), QStringLiteral("points"), QStringLiteral("x1")};
+        int found = 0;
+        for (const QString& g : geometry)
+            found += e.HasAttribute(g) ? 1 : 0;
+        if (!*c.attribute) {
+            EXPECT_EQ(found, 0) << c.kind;
+            continue;
+        }
+        EXPECT_EQ(found, 1) << c.kind;
+        const QString value = e.GetAttributeString(QString::fromLatin1(c.attribute));
+        EXPECT_TRUE(value.startsWith(QString::fromLatin1(c.starts))) << c.kind << " " << value.toStdString();
+        // Every coordinate lies on the page where the curve is drawn (near 100, 200), not about
+        // its own origin.
+        for (float v : ScanNumbers(value))
+            EXPECT_GE(v, 50.0f) << c.kind << " " << value.toStdString();
+    }
 }
 
 } // namespace
