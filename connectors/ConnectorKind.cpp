@@ -47,6 +47,16 @@ ConnectorEnds EndsOf(const CDiagramObject& object)
     return ends;
 }
 
+ConnectorEnds EndsIn(const CDiagramObject& object, const CObList& objects)
+{
+    ConnectorEnds ends = EndsOf(object);
+    if (const CConnector* c = AsConnector(object)) {
+        ends.pStart = c->FindStartObject(objects);
+        ends.pEnd = c->FindEndObject(objects);
+    }
+    return ends;
+}
+
 void MoveEnd(CDiagramObject& connector, CDiagramObject& object, int32_t dx, int32_t dy)
 {
     if (CConnector* c = AsConnector(connector))
@@ -96,6 +106,7 @@ constexpr ObjectEditOps kConnectorOps = [] {
     ops.offset = &OffsetConnector;
     ops.clearEditState = &ClearConnectorEditState;
     ops.connectorEnds = &EndsOf;
+    ops.connectorEndsIn = &EndsIn;
     ops.moveEndWithObject = &MoveEnd;
     ops.followAttached = &Follow;
     ops.detachFrom = &Detach;

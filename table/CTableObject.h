@@ -311,6 +311,20 @@ public:
     void BuildERDPath(Gdiplus::GraphicsPath* pPath);
     void DrawERDStrokes(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pOutline, Gdiplus::Pen* pPen);
     void DrawERDText(Gdiplus::Graphics* pGraphics);
+    // UML symbols, kinds 611..713: outlines (UMLOutlines.cpp), extra strokes and the sequence
+    // participants' activation bars (UMLStrokes.cpp), timing lifelines (UMLLifelines.cpp) and
+    // texts (UMLTexts.cpp).
+    void BuildUMLPath(Gdiplus::GraphicsPath* pPath);
+    void DrawUMLStrokes(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pOutline, Gdiplus::Pen* pPen);
+    void DrawStateLifeline(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pOutline, Gdiplus::Pen* pPen);
+    void DrawValueLifeline(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pOutline, Gdiplus::Pen* pPen);
+    // The bars of the messages attached to the participant on the page that lists it.
+    void DrawActivationBars(Gdiplus::Graphics* pGraphics);
+    void DrawUMLText(Gdiplus::Graphics* pGraphics);
+    // SysML properties, blocks and requirements, kinds 715..751 (SysMLSymbols.cpp).
+    void BuildSysMLPath(Gdiplus::GraphicsPath* pPath);
+    void DrawSysMLStrokes(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pOutline, Gdiplus::Pen* pPen);
+    void DrawSysMLText(Gdiplus::Graphics* pGraphics);
 
     // The table's own clipboard of whole rows or columns (CTableObjectClipboard.cpp).
     // Whether whole rows (1) or whole columns (2) are selected.

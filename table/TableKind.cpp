@@ -2,6 +2,7 @@
 
 #include "core/ObjectStyleTypes.h"
 #include "table/CTableObject.h"
+#include "table/templates/diagrams/UMLFigures.h"
 #include "view/CommandTests.h"
 #include "view/ObjectEditOps.h"
 
@@ -41,6 +42,15 @@ void PasteTableSelection(CDiagramObject& object)
     table->m_nSelType = 0;
 }
 
+// Sequence participants are hit inside their heads only; other tables by their bounds.
+BOOL HitTable(CZeltoView&, CDiagramObject& object, CPoint page)
+{
+    auto* table = dynamic_cast<CTableObject*>(&object);
+    if (!table)
+        return object.m_rcBounds.PtInRect(page);
+    return UMLParticipantHit(*table, page);
+}
+
 ObjectFacts TableFacts(const CDiagramObject& object)
 {
     ObjectFacts facts;
@@ -51,6 +61,7 @@ ObjectFacts TableFacts(const CDiagramObject& object)
 
 constexpr ObjectEditOps kTableOps = [] {
     ObjectEditOps ops;
+    ops.hitTest = &HitTable;
     ops.setRect = &SetTableRect;
     ops.tableSelection = &TableSelection;
     ops.tableCopySelection = &CopyTableSelection;

@@ -1101,3 +1101,6 @@ struct LifelineMessageEnd {
 // The ends of the current page's sequence connectors (types 221 to 225) on `lifeline`, in list
 // order: a start gives its first route point's y, an end its second's. Returns the count.
 int CollectLifelineMessageYs(const CDiagramObject* lifeline, std::vector<LifelineMessageEnd>& out);
+// The same over the object list of a given page: the page a lifeline lies on, whichever page
+// is current.
+int CollectLifelineMessageYs(const CDiagramObject* lifeline, const CObList& objects, std::vector<LifelineMessageEnd>& out);

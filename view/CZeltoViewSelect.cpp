@@ -487,15 +487,23 @@ void CZeltoView::RoughenCurveByStroke()
 int CollectLifelineMessageYs(const CDiagramObject* lifeline, std::vector<LifelineMessageEnd>& out)
 {
     out.clear();
-    const auto ends = GetObjectEditOps(OBJ_CONNECTOR).connectorEnds;
-    if (!g_pActiveView || !lifeline || !ends)
+    if (!g_pActiveView)
         return 0;
-    CObList& objects = g_pActiveView->GetObjects();
+    return CollectLifelineMessageYs(lifeline, g_pActiveView->GetObjects(), out);
+}
+
+int CollectLifelineMessageYs(const CDiagramObject* lifeline, const CObList& objects, std::vector<LifelineMessageEnd>& out)
+{
+    out.clear();
+    const ObjectEditOps& ops = GetObjectEditOps(OBJ_CONNECTOR);
+    if (!lifeline || (!ops.connectorEndsIn && !ops.connectorEnds))
+        return 0;
     for (POSITION pos = objects.GetHeadPosition(); pos;) {
         const CDiagramObject* c = AsObject(objects.GetNext(pos));
         if (!c || c->m_nKind != OBJ_CONNECTOR)
             continue;
-        const ConnectorEnds e = ends(*c);
+        // The ends are looked up on the connector's own page.
+        const ConnectorEnds e = ops.connectorEndsIn ? ops.connectorEndsIn(*c, objects) : ops.connectorEnds(*c);
         if (e.nType < 221 || e.nType > 225)
             continue;
         if (e.pStart == lifeline)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDiagramObject;
+class CObList;
 class CZeltoView;
 
 // The attachment and first two route points of a connector.
@@ -37,6 +38,9 @@ struct ObjectEditOps {
     void (*clearEditState)(CDiagramObject& object) = nullptr;
     // Connectors: what they are attached to.
     ConnectorEnds (*connectorEnds)(const CDiagramObject& connector) = nullptr;
+    // Connectors: the same with the attached objects looked up among `objects`, the list of the
+    // page that holds the connector, whichever page is current.
+    ConnectorEnds (*connectorEndsIn)(const CDiagramObject& connector, const CObList& objects) = nullptr;
     // Connectors: the end attached to `object` follows its move by (dx, dy).
     void (*moveEndWithObject)(CDiagramObject& connector, CDiagramObject& object, int32_t dx, int32_t dy) = nullptr;
     // Connectors: each end whose object is selected follows the objects' move by (dx, dy).

@@ -1,4 +1,5 @@
-// Every diagram template kind (flowchart to database diagrams, decision trees and QFD symbols)
+// Every diagram template kind (flowchart to database diagrams, UML, SysML, decision trees and
+// QFD symbols)
 // placed from its pane at its default size and painted through the table's Draw on white
 // paper, probed where the worked layouts put line, fill, shadow or nothing. Set
 // ZELTO_GALLERY_PNG to a file name to get the sheets.
@@ -67,6 +68,8 @@ std::vector<int32_t> GalleryKinds()
         kinds.push_back(k);
     for (int32_t k = 295; k <= 607; ++k)
         kinds.push_back(k);
+    for (int32_t k = 611; k <= 751; ++k)
+        kinds.push_back(k);
     for (int32_t k = 981; k <= 1020; ++k)
         kinds.push_back(k);
     return kinds;
@@ -82,6 +85,8 @@ bool PaintsNothing(int32_t kind)
            kind == 464 || kind == 465 || (kind >= 473 && kind <= 475) || (kind >= 488 && kind <= 490) ||
            kind == 502 || kind == 503 || (kind >= 505 && kind <= 507) || (kind >= 521 && kind <= 525) ||
            (kind >= 541 && kind <= 560) || (kind >= 573 && kind <= 580) || (kind >= 596 && kind <= 607) ||
+           kind == 645 || kind == 646 || kind == 653 || kind == 682 || kind == 683 || kind == 705 ||
+           (kind >= 709 && kind <= 714) || kind == 733 || kind == 734 || (kind >= 749 && kind <= 751) ||
            (kind >= 990 && kind <= 995);
 }
 
@@ -247,6 +252,49 @@ TEST(DiagramGallery, WorkedPointsOfTheProcessChainAndDatabaseSymbols)
         {594, {}, false, 15.0f, 15.0f, 0xFF000000, "594 black dot in the middle"},
         {594, {}, false, 4.0f, 15.0f, kFill, "594 ring keeps the fill"},
         {569, CRect(0, 0, 100, 40), false, 50.0f, 20.0f, kFill, "569 capsule cuts no hole"},
+    };
+    ExpectProbes(cases);
+}
+
+TEST(DiagramGallery, WorkedPointsOfTheUMLAndSysMLSymbols)
+{
+    constexpr QRgb kBlack = 0xFF000000, kGrey = 0xFFD7D7D7, kAmber = 0xFFFFC300;
+    const Probe cases[] = {
+        // The class: its name line at 30 across the box.
+        {612, {}, false, 10.0f, 15.0f, kFill, "612 name compartment"},
+        {612, {}, false, 60.0f, 30.0f, kLine, "612 line under the name"},
+        // Notes: the grey folded corner in the 15 x 15 notch, the notch itself paper.
+        {622, {}, false, 110.0f, 10.0f, kGrey, "622 folded corner"},
+        {622, {}, false, 116.0f, 2.0f, kPaper, "622 notch"},
+        {621, {}, false, 110.0f, 10.0f, kGrey, "621 folded corner"},
+        // The component icon keeps its size at the top right.
+        {631, {}, false, 98.0f, 25.0f, kAmber, "631 icon"},
+        {635, {}, false, 88.0f, 16.0f, kAmber, "635 upper tab"},
+        // Black and bull's-eye nodes.
+        {651, {}, false, 10.0f, 10.0f, kBlack, "651 initial node"},
+        {655, {}, false, 3.0f, 30.0f, kBlack, "655 fork bar"},
+        {652, {}, false, 12.0f, 12.0f, kBlack, "652 eye"},
+        {652, {}, false, 3.0f, 12.0f, kFill, "652 ring in the fill"},
+        // The collaboration's dashed line at 30 inside its ellipse.
+        {625, {}, false, 50.0f, 30.0f, kBlack, "625 collaboration line"},
+        // Sequence participants: the head filled, the dashed lifeline from 20 under it.
+        {685, {}, false, 10.0f, 30.0f, kFill, "685 head"},
+        {685, {}, false, 50.0f, 82.0f, kBlack, "685 lifeline under the name"},
+        {685, {}, false, 20.0f, 100.0f, kPaper, "685 nothing beside the lifeline"},
+        {684, {}, false, 22.0f, 10.0f, kFill, "684 head circle"},
+        {684, {}, false, 3.0f, 3.0f, kPaper, "684 beside the head"},
+        // Duration arrows and the stacked multi-object.
+        {694, {}, false, 20.0f, 15.0f, kBlack, "694 upper arrow"},
+        {696, {}, false, 50.0f, 20.0f, kBlack, "696 double arrow"},
+        {708, {}, false, 103.0f, -3.0f, kFill, "708 back rectangle 6 up and right"},
+        // SysML: the block's compartment line at 45, the rounded property's corner, the arrow.
+        {721, {}, false, 60.0f, 45.0f, kLine, "721 compartment line"},
+        {721, {}, false, 60.0f, 80.0f, kFill, "721 body"},
+        {720, {}, false, 1.0f, 1.0f, kPaper, "720 rounded corner"},
+        {720, {}, false, 60.0f, 20.0f, kFill, "720 body"},
+        {722, {}, false, 10.0f, 10.0f, kBlack, "722 arrow"},
+        {747, {}, false, 75.0f, 40.0f, kLine, "747 compartment line"},
+        {746, {}, false, 60.0f, 45.0f, kFill, "746 plain box"},
     };
     ExpectProbes(cases);
 }

@@ -98,11 +98,12 @@ struct KindSpan {
 };
 constexpr KindSpan kPaintsNothing[] = {
     {87, 90},     {107, 110},   {141, 145},   {169, 170},  {224, 250},  {259, 260},
-    // The frameless EPC, FTA, TQM, mind-map, value-stream and database kinds with an empty
-    // cell and no placeholder; UML; SysML.
+    // The frameless EPC, FTA, TQM, mind-map, value-stream, database, UML and SysML kinds with
+    // an empty cell and no placeholder.
     {291, 294},   {310, 312},   {325, 360},   {385, 390},  {405, 412},  {428, 430},
     {437, 437},   {439, 446},   {464, 465},   {473, 475},  {488, 490},  {502, 503},
-    {505, 507},   {521, 525},   {541, 560},   {573, 580},  {596, 751},
+    {505, 507},   {521, 525},   {541, 560},   {573, 580},  {596, 610},  {645, 646},
+    {653, 653},   {682, 683},   {705, 705},   {709, 714},  {733, 734},  {749, 751},
     // Business-chart kinds whose drawers are still to come, and the map gaps.
     {771, 782},   {803, 812},   {833, 875},   {879, 902},  {921, 923},
     // Chart shapes (924 follows kind 801), the kinds between, and the mock-up templates; the
@@ -176,6 +177,8 @@ TEST(TemplateKindSweep, DiagramKindsWithZeroOneAndManyRowsAndColumns)
     // tables list one line per row and the row lines of 528 follow the row count.
     std::vector<int32_t> kinds;
     for (int32_t kind = 295; kind <= 607; ++kind)
+        kinds.push_back(kind);
+    for (int32_t kind = 611; kind <= 751; ++kind)
         kinds.push_back(kind);
     for (int32_t kind = 981; kind <= 989; ++kind)
         kinds.push_back(kind);

@@ -16,8 +16,8 @@ static constexpr DiagramBuilderRow kBuilders[] = {
     {{390, 427}, "BuildMindMapPath", &CTableObject::BuildMindMapPath},
     {{981, 989}, "BuildDecisionTreePath", &CTableObject::BuildDecisionTreePath},
     {{476, 607}, "BuildERDPath", &CTableObject::BuildERDPath},
-    {{611, 713}, "BuildUMLPath", nullptr},
-    {{715, 751}, "BuildSysMLPath", nullptr},
+    {{611, 713}, "BuildUMLPath", &CTableObject::BuildUMLPath},
+    {{715, 751}, "BuildSysMLPath", &CTableObject::BuildSysMLPath},
 };
 
 static constexpr DiagramTextRow kTextPasses[] = {
@@ -28,18 +28,18 @@ static constexpr DiagramTextRow kTextPasses[] = {
     {{431, 475}, "DrawVSMText", &CTableObject::DrawVSMText},
     {{391, 427}, "DrawMindMapText", &CTableObject::DrawMindMapText},
     {{476, 595}, "DrawERDText", &CTableObject::DrawERDText},
-    {{611, 713}, "DrawUMLText", nullptr},
+    {{611, 713}, "DrawUMLText", &CTableObject::DrawUMLText},
     {{981, 989}, "DrawDecisionTreeText", &CTableObject::DrawDecisionTreeText},
-    {{715, 751}, "DrawSysMLText", nullptr},
+    {{715, 751}, "DrawSysMLText", &CTableObject::DrawSysMLText},
 };
 
 using S = DiagramStep;
 static constexpr DiagramPainterRow kPainters[] = {
     // Lifelines of the timing kinds.
-    {{699, 699}, S::BeforeStroke, "DrawStateLifeline", nullptr},
-    {{701, 701}, S::BeforeStroke, "DrawStateLifeline", nullptr},
-    {{700, 700}, S::BeforeStroke, "DrawValueLifeline", nullptr},
-    {{702, 702}, S::BeforeStroke, "DrawValueLifeline", nullptr},
+    {{699, 699}, S::BeforeStroke, "DrawStateLifeline", &CTableObject::DrawStateLifeline},
+    {{701, 701}, S::BeforeStroke, "DrawStateLifeline", &CTableObject::DrawStateLifeline},
+    {{700, 700}, S::BeforeStroke, "DrawValueLifeline", &CTableObject::DrawValueLifeline},
+    {{702, 702}, S::BeforeStroke, "DrawValueLifeline", &CTableObject::DrawValueLifeline},
     // The BPMN markers drawn solid in the line colour.
     {{148, 148}, S::BeforeStroke, "DrawBPMNMarkers", &CTableObject::DrawBPMNMarkers},
     {{163, 163}, S::BeforeStroke, "DrawBPMNMarkers", &CTableObject::DrawBPMNMarkers},
@@ -53,8 +53,8 @@ static constexpr DiagramPainterRow kPainters[] = {
     {{209, 209}, S::BeforeStroke, "DrawBPMNMarkers", &CTableObject::DrawBPMNMarkers},
     {{252, 254}, S::BeforeStroke, "DrawBPMNMarkers", &CTableObject::DrawBPMNMarkers},
     // Family extra strokes: each kind in at most one of these.
-    {{611, 713}, S::BeforeStroke, "DrawUMLStrokes", nullptr},
-    {{715, 751}, S::BeforeStroke, "DrawSysMLStrokes", nullptr},
+    {{611, 713}, S::BeforeStroke, "DrawUMLStrokes", &CTableObject::DrawUMLStrokes},
+    {{715, 751}, S::BeforeStroke, "DrawSysMLStrokes", &CTableObject::DrawSysMLStrokes},
     {{476, 607}, S::BeforeStroke, "DrawERDStrokes", &CTableObject::DrawERDStrokes},
     {{431, 475}, S::BeforeStroke, "DrawVSMStrokes", &CTableObject::DrawVSMStrokes},
     // Branch arrows of the mind maps, over the stroked outline.

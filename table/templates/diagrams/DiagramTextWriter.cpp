@@ -28,6 +28,14 @@ DiagramTextWriter::DiagramTextWriter(const CTableObject& table, int32_t extraSty
     m_format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
 }
 
+DiagramTextWriter::DiagramTextWriter(const CTableObject& table, OwnStyle own)
+    : m_x0(table.m_fGridX), m_y0(table.m_fGridY), m_face(table.m_strCellFont.ToQString()), m_style(own.style),
+      m_size(ContentSize(table)), m_font(m_face, m_size, m_style, Gdiplus::UnitPixel),
+      m_brush(DiagramColor(table.m_clrCellText))
+{
+    Align(Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentCenter);
+}
+
 void DiagramTextWriter::Draw(Gdiplus::Graphics* g, const QString& text, float x, float y, float w, float h) const
 {
     if (g && !text.isEmpty())
@@ -35,3 +43,9 @@ void DiagramTextWriter::Draw(Gdiplus::Graphics* g, const QString& text, float x,
 }
 
 void DiagramTextWriter::AlignNear() { m_format.SetAlignment(Gdiplus::StringAlignmentNear); }
+
+void DiagramTextWriter::Align(Gdiplus::StringAlignment horizontal, Gdiplus::StringAlignment vertical)
+{
+    m_format.SetAlignment(horizontal);
+    m_format.SetLineAlignment(vertical);
+}

@@ -18,6 +18,12 @@ class DiagramTextWriter {
 public:
     // `extraStyle` adds font style bits (underline) to the content font's.
     explicit DiagramTextWriter(const CTableObject& table, int32_t extraStyle = 0);
+    // The content face and size in exactly this style: families that set their own weights
+    // ignore the table's bold and italic flags.
+    struct OwnStyle {
+        int32_t style;
+    };
+    DiagramTextWriter(const CTableObject& table, OwnStyle own);
     DiagramTextWriter(const DiagramTextWriter&) = delete;
     DiagramTextWriter& operator=(const DiagramTextWriter&) = delete;
 
@@ -25,6 +31,7 @@ public:
     void Draw(Gdiplus::Graphics* g, const QString& text, float x, float y, float w, float h) const;
     // Texts after this call start at the near edge of their rectangles.
     void AlignNear();
+    void Align(Gdiplus::StringAlignment horizontal, Gdiplus::StringAlignment vertical);
 
     QString Face() const { return m_face; }
     int32_t Style() const { return m_style; }
