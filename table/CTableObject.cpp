@@ -218,6 +218,7 @@ CTableObject::~CTableObject()
 
 void CTableObject::FreeArrays()
 {
+    NoteEdit();
     delete[] m_pCells;
     m_pCells = nullptr;
     while (!m_mergedCells.IsEmpty())
@@ -244,6 +245,7 @@ const TableCellRecord* CTableObject::CellAt(int32_t r, int32_t c) const
 
 void CTableObject::ResizeArrays(int32_t rows, int32_t columns)
 {
+    NoteEdit();
     rows = std::max(1, rows);
     columns = std::max(1, columns);
     auto* newRows = new TableRowRecord[size_t(rows)]();
@@ -284,6 +286,7 @@ void CTableObject::ResizeArrays(int32_t rows, int32_t columns)
 
 void CTableObject::AllocateHeadings()
 {
+    NoteEdit();
     delete[] m_pColumns;
     delete[] m_pRows;
     m_nRows = std::max(1, m_nRows);

@@ -91,8 +91,9 @@ public:
 
     // Presets (CTableObjectPresets.cpp).
     // Stores the kind and applies the preset of its range: colours, flags, line styles and,
-    // for many kinds, the row and column counts (arrays that exist follow the counts).
-    void ApplyDesign(int32_t kind);
+    // for many kinds, the row and column counts (arrays that exist follow the counts). With
+    // `bKeepCounts` the counts stay whatever the preset holds (Table Style changes the look only).
+    void ApplyDesign(int32_t kind, BOOL bKeepCounts = FALSE);
     // The default extent of a template placed with the mouse, from the rectangle's top-left
     // corner; kinds without one keep their rectangle.
     void SetDefaultSize();
@@ -492,9 +493,6 @@ public:
     float m_fGridX = 0.0f;
     float m_fGridY = 0.0f;
     int32_t m_nHeaderEdit = 0;
-    // Not stored: what the last hit test found (0 a body cell, 1 a column heading, 2 a row
-    // heading, 3 the title); the in-place editor reads it when it stores its text.
-    int32_t m_nHitKind = 0;
     TableCellRecord m_editCell;
     TableCellRecord* m_pEditPiece = nullptr;
     CRect m_rcEditPiece;
@@ -504,11 +502,20 @@ public:
     Gdiplus::GraphicsPath* m_pSolidInk = nullptr;
     // Not stored: the resolved photo path the picture in `m_hCacheBitmap` was decoded from.
     QString m_strPhotoCachePath;
-    // Not stored: the row heights the cell hit test last saw and the row tops it summed from
-    // them, so a click on a long table does not sum every row again.
-    mutable std::vector<float> m_hitRowHeights;
+    // Not stored: counts the edits of the rows and the grid's place. Every member that changes
+    // a row height, the row array or the bounds adds one, and so does a caller that writes
+    // the records directly (NoteEdit); the hit test's row tops are kept for one count.
+    uint64_t m_nEditCount = 0;
+    void NoteEdit() { ++m_nEditCount; }
+    // Not stored: the row tops and whole heights the cell hit test summed at edit count
+    // `m_nHitEditCount` for the row array it saw, so clicks on a long table find their row
+    // without reading every row record again.
+    mutable std::vector<int32_t> m_hitRowHeights;
     mutable std::vector<int32_t> m_hitRowTops;
     mutable float m_fHitTop = 0.0f;
+    mutable uint64_t m_nHitEditCount = ~uint64_t(0);
+    mutable const TableRowRecord* m_pHitRows = nullptr;
+    mutable bool m_bHitRowsAscending = false;
 
 private:
     void SetTableDefaults();

@@ -135,6 +135,7 @@ int32_t CTableObject::ColumnFromX(int32_t x) const
 
 void CTableObject::SetRect(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
+    NoteEdit();
     const bool widthChanges = right - left != m_rcBounds.right - m_rcBounds.left;
     const bool heightChanges = bottom - top != m_rcBounds.bottom - m_rcBounds.top;
     m_rcBounds = CRect(left, top, right, bottom);
@@ -182,6 +183,7 @@ void CTableObject::RefitWidths()
 
 void CTableObject::RefitHeights()
 {
+    NoteEdit();
     if (!m_pRows)
         return;
     const int32_t height = m_rcBounds.bottom - m_rcBounds.top - (m_bNoTitle ? 0 : m_nTitleHeight);
@@ -237,6 +239,7 @@ int32_t DraggedBorder(int32_t n, float d, float start, int32_t delta, Size size)
 
 void CTableObject::DragGridLine(int32_t x, int32_t y, int32_t delta, int32_t orientation)
 {
+    NoteEdit();
     if (!HasArrays() || delta == 0)
         return;
     if (orientation == 1) {

@@ -232,27 +232,43 @@ BOOL CTableObject::ShownCellAt(int32_t x, int32_t y, int32_t& row, int32_t& colu
     if (!HasArrays())
         return FALSE;
     // The rectangles are those of GetCellRect in its walk order. The row tops are summed as
-    // GetCellRect sums them, once for the heights last seen; every cell of a row shares its
-    // top and height, and every row its column edges.
+    // GetCellRect sums them, once per edit of the table; every cell of a row shares its top
+    // and height, and every row its column edges.
     const float top = GridTop();
-    bool same = m_hitRowHeights.size() == size_t(m_nRows) && std::bit_cast<uint32_t>(m_fHitTop) == std::bit_cast<uint32_t>(top);
-    for (int32_t r = 0; same && r < m_nRows; ++r)
-        same = std::bit_cast<uint32_t>(m_pRows[r].fHeight) == std::bit_cast<uint32_t>(m_hitRowHeights[size_t(r)]);
+    const bool same = m_nHitEditCount == m_nEditCount && m_pHitRows == m_pRows &&
+                      m_hitRowTops.size() == size_t(m_nRows) &&
+                      std::bit_cast<uint32_t>(m_fHitTop) == std::bit_cast<uint32_t>(top);
     if (!same) {
         m_hitRowHeights.resize(size_t(m_nRows));
         m_hitRowTops.resize(size_t(m_nRows));
         m_fHitTop = top;
+        m_nHitEditCount = m_nEditCount;
+        m_pHitRows = m_pRows;
+        m_bHitRowsAscending = true;
         float sy = 0.0f;
         for (int32_t r = 0; r < m_nRows; ++r) {
-            m_hitRowHeights[size_t(r)] = m_pRows[r].fHeight;
+            m_hitRowHeights[size_t(r)] = Trunc(m_pRows[r].fHeight);
             m_hitRowTops[size_t(r)] = Trunc(sy + top);
+            m_bHitRowsAscending = m_bHitRowsAscending && m_pRows[r].fHeight >= 0.0f && top >= 0.0f;
             sy += m_pRows[r].fHeight;
         }
     }
-    for (int32_t r = 0; r < m_nRows; ++r) {
-        const int32_t y0 = m_hitRowTops[size_t(r)], h = Trunc(m_hitRowHeights[size_t(r)]);
-        if (y < y0 || y >= y0 + h)
+    int32_t first = 0;
+    if (m_bHitRowsAscending) {
+        // Below a top at or under 0 and with no negative height, the rows follow one another
+        // without overlapping: only the last row starting at or above the point can hold it.
+        const auto after = std::upper_bound(m_hitRowTops.begin(), m_hitRowTops.end(), y);
+        if (after == m_hitRowTops.begin())
+            return FALSE;
+        first = int32_t(after - m_hitRowTops.begin()) - 1;
+    }
+    for (int32_t r = first; r < m_nRows; ++r) {
+        const int32_t y0 = m_hitRowTops[size_t(r)], h = m_hitRowHeights[size_t(r)];
+        if (y < y0 || y >= y0 + h) {
+            if (m_bHitRowsAscending)
+                return FALSE;
             continue;
+        }
         float sx = 0.0f;
         for (int32_t c = 0; c < m_nColumns; sx += m_pColumns[c].fWidth, ++c) {
             const int32_t x0 = Trunc(sx + float(m_rcBounds.left)), w = Trunc(m_pColumns[c].fWidth);

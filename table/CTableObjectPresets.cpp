@@ -285,7 +285,7 @@ void ApplyTemplate(CTableObject& t, const TemplatePreset& p)
 
 } // namespace
 
-void CTableObject::ApplyDesign(int32_t kind)
+void CTableObject::ApplyDesign(int32_t kind, BOOL bKeepCounts)
 {
     m_nTableKind = kind;
     const int32_t rows = m_nRows, columns = m_nColumns;
@@ -296,6 +296,10 @@ void CTableObject::ApplyDesign(int32_t kind)
     else if (kind > 36)
         if (const TemplatePreset* p = Narrowest(kTemplatePresets, kind))
             ApplyTemplate(*this, *p);
+    if (bKeepCounts) {
+        m_nRows = rows;
+        m_nColumns = columns;
+    }
     // A preset that changes the counts of a table with arrays resizes them with it.
     if (HasArrays() && (m_nRows != rows || m_nColumns != columns)) {
         const int32_t newRows = m_nRows, newColumns = m_nColumns;

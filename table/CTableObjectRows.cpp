@@ -114,6 +114,7 @@ struct Highlight {
 
 void CTableObject::InsertRow(int32_t index, BOOL bBefore)
 {
+    NoteEdit();
     // Before the row count appends; after needs a row to follow.
     if (!HasArrays() || index < 0 || index > m_nRows || (!bBefore && index == m_nRows))
         return;
@@ -163,6 +164,7 @@ void CTableObject::InsertColumn(int32_t index)
 
 void CTableObject::DeleteRow(int32_t index)
 {
+    NoteEdit();
     if (!HasArrays() || m_nRows <= 1 || index < 0 || index >= m_nRows)
         return;
     RepairSpanBeforeDelete(m_pRows, m_nRows, index);
@@ -239,6 +241,7 @@ void CTableObject::HighlightColumn(int32_t column, BOOL fill, int32_t style, COL
 
 void CTableObject::SetHeaderText(const QString& text, float size, int32_t column, int32_t row)
 {
+    NoteEdit();
     const QString name = text.left(kTableNameChars - 1);
     if (row == 0 && m_nHeaderEdit == 1 && !m_bNoColumnHeadings) {
         if (HasArrays() && column >= 0 && column < m_nColumns) {

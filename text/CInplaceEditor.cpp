@@ -1,6 +1,7 @@
 #include "text/CInplaceEditor.h"
 
 #include "connectors/CConnector.h"
+#include "libraries/CXCharMap.h"
 #include "core/ObjectStyleTypes.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CColorDialog.h"
@@ -155,7 +156,7 @@ void CInplaceEditor::Commit()
     }
     case OBJ_TABLE: {
         auto& table = static_cast<CTableObject&>(*current);
-        const int hit = table.m_nHitKind;
+        const int hit = table.m_nHeaderEdit;
         if (hit != 1 && hit != 2 && !(hit == 3 && !m_pCell) && !m_pCell)
             return; // nothing to store into: the editor stays
         CommitTable(table, text);
@@ -194,16 +195,19 @@ bool CInplaceEditor::StoreRowHeading(CTableObject& table, const CString& text)
 
 void CInplaceEditor::StoreCell(CTableObject& table, const CString& text)
 {
-    Q_UNUSED(table);
     // The cell holds 511 characters and its terminator; a longer text is cut, never overrun.
-    if (m_pCell)
-        CopyToFixed(m_pCell->szText, text);
+    if (!m_pCell)
+        return;
+    CopyToFixed(m_pCell->szText, text);
+    // A merged range or split piece is edited through the table's piece record.
+    if (m_pCell == table.m_pEditPiece)
+        table.StoreEditedCell();
 }
 
 void CInplaceEditor::CommitTable(CTableObject& table, const CString& cut510)
 {
     const CString text = cut510.Left(kTableTextLength);
-    const int hit = table.m_nHitKind;
+    const int hit = table.m_nHeaderEdit;
     const CString label = text.Left(kLabelLength);
     if (hit == 1 || hit == 2) {
         StoreColumnHeading(table, label) || StoreRowHeading(table, label);
@@ -232,7 +236,7 @@ void CInplaceEditor::keyPressEvent(QKeyEvent* event)
     CTableObject* table = CurrentTable();
     if (table && isVisible() && event->key() == Qt::Key_Tab) {
         m_strText = GetWindowText();
-        if (!(table->m_nHitKind == 1 && StoreColumnHeading(*table, m_strText)) && m_pCell)
+        if (!(table->m_nHeaderEdit == 1 && StoreColumnHeading(*table, m_strText)) && m_pCell)
             StoreCell(*table, m_strText);
         event->accept();
         return;
@@ -261,7 +265,7 @@ void CInplaceEditor::keyReleaseEvent(QKeyEvent* event)
 
 void CInplaceEditor::TabKeyUp(CTableObject& table)
 {
-    if (table.m_nHitKind == 1 && StoreColumnHeading(table, GetWindowText()))
+    if (table.m_nHeaderEdit == 1 && StoreColumnHeading(table, GetWindowText()))
         return;
     if (!m_pCell || m_pCell->nColumn >= table.m_nColumns - 1)
         return;
@@ -406,9 +410,13 @@ bool CInplaceEditor::OnCommand(int32_t id)
 
 void CInplaceEditor::InsertSymbol()
 {
+    if (CTableObject* table = CurrentTable(); table && m_pCell) {
+        InsertTableSymbol(*table);
+        return;
+    }
     CDiagramObject* current = m_pView ? m_pView->m_pCurrent : nullptr;
     if (!current || current->m_nKind != OBJ_TEXT)
-        return; // the table cell's character map waits for the table click path
+        return;
     const CString text = GetWindowText();
     const int32_t at = std::clamp(GetCaretIndex(), 0, text.GetLength());
     const CString left = text.Left(at);
@@ -426,6 +434,41 @@ void CInplaceEditor::InsertSymbol()
         setFocus(Qt::OtherFocusReason);
         SetWindowText(left + CString(QString(QChar(char16_t(dlg.m_nChar)))) + right);
     }
+}
+
+namespace {
+// The symbol font numbers a table cell stores for a character map face.
+int32_t SymbolFontNumber(const CString& face)
+{
+    const QString f = face.ToQString();
+    if (f.compare(QLatin1String("Webdings"), Qt::CaseInsensitive) == 0)
+        return 1;
+    if (f.compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0)
+        return 2;
+    if (f.compare(QLatin1String("Wingdings 2"), Qt::CaseInsensitive) == 0)
+        return 3;
+    return 4;
+}
+} // namespace
+
+void CInplaceEditor::InsertTableSymbol(CTableObject& table)
+{
+    // A heading has no symbol: its record names the heading, not a cell.
+    if (m_pCell == &table.m_editCell)
+        return;
+    const int32_t row = m_pCell->nRow, column = m_pCell->nColumn;
+    QPointer<CInplaceEditor> self(this);
+    CZeltoView* view = m_pView;
+    m_bKeepOpen = TRUE;
+    CXCharMap dlg(this);
+    const int result = dlg.DoModal();
+    if (self)
+        m_bKeepOpen = FALSE;
+    if (result != IDOK || dlg.m_nLeftRow < 0 || dlg.m_nLeftCol < 0)
+        return;
+    table.SetEditedCellSymbol(row, column, SymbolFontNumber(dlg.m_strFontName), 33 + 16 * dlg.m_nLeftRow + dlg.m_nLeftCol);
+    if (view)
+        view->InvalidateClient();
 }
 
 void SetInplaceEditorFont(int size, const CString& face)

@@ -68,7 +68,8 @@ public:
     void Commit();
     // The context menu for the current object, in order.
     std::vector<MenuItem> BuildContextMenu() const;
-    // Insert Symbol on a text object: the chosen character at the caret.
+    // Insert Symbol: on a text object the chosen character at the caret; in a table cell the
+    // character chosen in the character map becomes the cell's symbol.
     void InsertSymbol();
     CZeltoView* View() const { return m_pView; }
 
@@ -97,6 +98,7 @@ private:
     CTableObject* CurrentTable() const;
     bool CellCommand(int32_t id);
     void TabKeyUp(CTableObject& table);
+    void InsertTableSymbol(CTableObject& table);
 
     CZeltoView* m_pView;
     bool m_bClosing = false;

@@ -186,6 +186,15 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnTableTitleRoundRectangle>(IDC_TABLE_TITLESHAPE3),
     CommandEntry<&CZeltoView::OnTableMergeCells>(IDC_TABLE_MERGECELLS),
     CommandEntry<&CZeltoView::OnTableSplitCell>(IDC_TABLE_SPLITCELL),
+    CommandEntry<&CZeltoView::OnTableStyle>(IDC_TABLE_SELECTTABLE),
+    CommandEntry<&CZeltoView::OnTableSubheadings>(IDC_TABLEDATAINPUT),
+    CommandEntry<&CZeltoView::OnTableLineStyle>(IDC_TABLE_LINESTYLE),
+    CommandEntry<&CZeltoView::OnTableFont>(IDC_TABLE_EDITTABLEFONT),
+    CommandEntry<&CZeltoView::OnTableAlignment>(IDC_TABLE_ALIGNMENT),
+    CommandEntry<&CZeltoView::OnTableColumnWidth>(IDC_TABLE_EDITCOLUMNWIDTH),
+    CommandEntry<&CZeltoView::OnTableRowHeight>(IDC_TABLE_ROWHEIGHT),
+    CommandEntry<&CZeltoView::OnTableImport>(IDC_TABLE_IMPORT),
+    CommandEntry<&CZeltoView::OnTableExport>(33366),
 };
 // The image commands keep their own map, searched after these.
 const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CZeltoView::s_imageCommandMap);

@@ -298,8 +298,23 @@ public:
     CInplaceEditor* OpenTableCellEditor(CTableObject* table, TableCellRecord* cell, const CRect& cellRect,
                                         bool bSingleClick);
     CInplaceEditor* OpenTableTitleEditor(CTableObject* table, const CRect& titleRect);
-    // The double-click's opener for the current object; false when none opens.
-    bool OpenEditorOnDoubleClick();
+    // The double-click's opener at the page point: a callout current, else the topmost text,
+    // table, text art or connector there; false when none opens.
+    bool OpenEditorOnDoubleClick(CPoint page);
+
+    // Clicks into tables (CZeltoViewTableClicks.cpp).
+    // The hit test of a table: selected grid tables are hit below their title, and within 8
+    // units of the left edge or of the line under the title a press picks the row or column
+    // heading there and shows the mask over it.
+    BOOL HitTestTable(CTableObject& table, CPoint page);
+    // A press on the selected current table: a row or column line starts its drag, a Gantt
+    // task row or a heading is picked, a cell opens the editor. TRUE when the press was taken.
+    BOOL ClickTable(CDC* pDC, int32_t x, int32_t y);
+    // The held pointer over the current table: a line drag or a form-table cell range. False
+    // when the move is not the table's.
+    bool DragTable(CPoint page);
+    // The mask window over a page rectangle, replacing any other.
+    void ShowTableMask(const CRect& pageRect, int32_t id, const CString& caption);
 
     // The text commands (CZeltoViewText.cpp): runs the row of the text command table for `id`.
     void OnTextCommand(UINT id);
@@ -853,6 +868,22 @@ public:
     void OnTableTitleRoundRectangle();
     void OnTableMergeCells();
     void OnTableSplitCell();
+    // The table commands that open a dialog (CZeltoViewTableDialogs.cpp): the current table's
+    // fields go into the dialog and, on OK, back as one modification step.
+    void OnTableStyle();
+    void OnTableSubheadings();
+    void OnTableLineStyle();
+    void OnTableFont();
+    void OnTableAlignment();
+    void OnTableColumnWidth();
+    void OnTableRowHeight();
+    // Import needs no table: ".csv" files become a form table, other endings open the Access
+    // (".mdb") or Excel dialog. Export writes the current grid table to ".csv" or ".txt".
+    void OnTableImport();
+    void OnTableExport();
+    void ImportCsvFile(const CString& path);
+    void ImportDatabaseFile(const CString& path);
+    BOOL ExportTableText(const CString& path);
     // Starts tracking the rectangle or ellipse box of an image selection at the client point.
     void TrackImageSelection(CPoint client);
 
@@ -974,6 +1005,7 @@ public:
     BOOL m_bShiftDown = FALSE;
     BOOL m_bCtrlDown = FALSE;
     int32_t m_nTableDrag = 0;
+    BOOL m_bTablePress = FALSE; // the current press was taken by a table click
     BOOL m_bImageSelect = FALSE;
     int32_t m_nImageSelectShape = 0;
     BOOL m_bBlend = FALSE;

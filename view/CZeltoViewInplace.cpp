@@ -117,16 +117,59 @@ CInplaceEditor* CZeltoView::OpenTableTitleEditor(CTableObject* table, const CRec
     return OpenEditor(*this, kTableOpening, titleRect, table->m_strTitle);
 }
 
-bool CZeltoView::OpenEditorOnDoubleClick()
+namespace {
+
+// What a double-click types into: a text, table or text art whose bounds hold the point, or a
+// connector the point hits; the topmost first.
+bool OpensOnDoubleClick(CDiagramObject& o, CPoint page)
 {
-    CDiagramObject* current = m_pCurrent;
-    if (!current)
-        return false;
-    switch (current->m_nKind) {
-    case OBJ_TEXT: return OpenTextEditor(current) || g_pInplaceEditor;
-    case OBJ_TEXTART: return OpenTextArtEditor(current) != nullptr;
-    case OBJ_CONNECTOR: return OpenConnectorLabelEditor(current) != nullptr;
-    case OBJ_SHAPE: return OpenCalloutEditor(current) != nullptr;
+    switch (o.m_nKind) {
+    case OBJ_TEXT:
+    case OBJ_TABLE:
+    case OBJ_TEXTART: return o.m_rcBounds.PtInRect(page);
+    case OBJ_CONNECTOR: return static_cast<CConnector&>(o).HitTest(page.x, page.y);
     default: return false;
     }
+}
+
+bool IsMatrixDesign(int32_t kind) { return kind >= 19 && kind <= 32; }
+
+} // namespace
+
+bool CZeltoView::OpenEditorOnDoubleClick(CPoint page)
+{
+    if (m_pCurrent && m_pCurrent->m_nKind == OBJ_SHAPE) {
+        auto* shape = dynamic_cast<CDrawObject*>(m_pCurrent);
+        if (shape && shape->m_nCategory == kCalloutCategory)
+            return OpenCalloutEditor(shape) != nullptr;
+    }
+    CDiagramObject* found = nullptr;
+    for (POSITION pos = m_objects.GetTailPosition(); pos && !found;) {
+        auto* o = static_cast<CDiagramObject*>(m_objects.GetPrev(pos));
+        if (o && OpensOnDoubleClick(*o, page))
+            found = o;
+    }
+    if (!found)
+        return false;
+    // The object becomes current; whether it is selected stays as it was.
+    m_pCurrent = found;
+    m_bObjectHit = TRUE;
+    switch (found->m_nKind) {
+    case OBJ_TEXT: return OpenTextEditor(found) || g_pInplaceEditor;
+    case OBJ_TEXTART: return OpenTextArtEditor(found) != nullptr;
+    case OBJ_CONNECTOR: return OpenConnectorLabelEditor(found) != nullptr;
+    default: break;
+    }
+    auto* table = dynamic_cast<CTableObject*>(found);
+    if (!table)
+        return false;
+    CRect rc;
+    TableCellRecord* cell = table->CellFromPoint(rc, page.x, page.y);
+    m_nEditRow = cell ? cell->nRow : -1;
+    m_nEditColumn = cell ? cell->nColumn : -1;
+    if (IsMatrixDesign(table->m_nTableKind))
+        return false;
+    if (!cell)
+        return table->m_nHeaderEdit == 3 && OpenTableTitleEditor(table, rc);
+    return table->m_nHeaderEdit != 3 && OpenTableCellEditor(table, cell, rc, false);
 }

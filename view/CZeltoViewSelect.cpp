@@ -9,6 +9,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "shapes/CDrawObject.h"
+#include "table/CTableObject.h"
 #include "view/CommandTests.h"
 #include "view/ObjectEditOps.h"
 
@@ -178,6 +179,10 @@ BOOL CZeltoView::HitTestObject(CDiagramObject* object, CDC* pDC, int32_t x, int3
     case OBJ_SHAPE:
         if (CDrawObject* shape = AsShape(*object))
             return ShapeHit(*shape, p);
+        return object->m_rcBounds.PtInRect(p);
+    case OBJ_TABLE:
+        if (auto* table = dynamic_cast<CTableObject*>(object))
+            return HitTestTable(*table, p);
         return object->m_rcBounds.PtInRect(p);
     default:
         if (const auto hit = GetObjectEditOps(object->m_nKind).hitTest)

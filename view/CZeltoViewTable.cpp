@@ -43,7 +43,9 @@ void CZeltoView::ModifyTable(CTableObject& table, const std::function<void(CTabl
     m_pUndoObject = &table;
     m_nUndoAction = 3;
     selection_steps::ModifyObjects(*this, {&table}, [&change](CDiagramObject& o) {
-        change(static_cast<CTableObject&>(o));
+        auto& t = static_cast<CTableObject&>(o);
+        change(t);
+        t.NoteEdit();
     });
 }
 

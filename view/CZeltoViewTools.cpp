@@ -129,6 +129,7 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     m_bLButtonDown = (flags & MK_LBUTTON) != 0;
     m_ptDown = p;
     m_ptDownClient = point;
+    m_bTablePress = FALSE;
     m_ptDragPrev = p;
     if (m_nToolMode == 2 && (m_nToolGroup == 2 || m_nToolGroup == 3) && m_nToolKind != 0)
         m_bDrawing = TRUE;
@@ -337,6 +338,8 @@ void CZeltoView::OnMouseMove(UINT flags, CPoint point)
         DrawDragFeedback(p.x, p.y);
         return;
     }
+    if (held && DragTable(p))
+        return;
     if (held && !m_bDrawing)
         DragHeldHandles(p, point);
 }
@@ -430,9 +433,10 @@ void CZeltoView::OnLButtonDblClk(UINT flags, CPoint point)
         InvalidateClient();
         return;
     }
-    // A double-click on the current text, text art, connector label or callout types into it.
+    // A double-click on a text, table, text art, connector label or the current callout types
+    // into it.
     if (!m_bDrawing)
-        OpenEditorOnDoubleClick();
+        OpenEditorOnDoubleClick(ClientToPage(point));
 }
 
 void CZeltoView::OnRButtonDown(UINT flags, CPoint point)
@@ -472,6 +476,12 @@ BOOL CZeltoView::OnSetCursor(CPoint point, bool forView, ViewCursor& cursor)
 
     if (m_bPageClip)
         return fromTracker();
+    // A row or column line follows the held button.
+    if (m_bLButtonDown && m_bTablePress && m_nTableDrag != 0) {
+        cursor.source = ViewCursor::Source::Standard;
+        cursor.shape = m_nTableDrag == 1 ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+        return TRUE;
+    }
     if (m_nToolMode == 2) {
         if (m_nToolGroup == 1 || m_nToolGroup == 2)
             return program(kCursorDraw);

@@ -138,6 +138,12 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
             break;
         }
         if (o->m_nKind == OBJ_TABLE) {
+            // A press the table takes (a line, a heading, a cell) ends here.
+            if (ClickTable(&dc, page.x, page.y)) {
+                m_bTablePress = TRUE;
+                ShowObjectStatus();
+                return;
+            }
             // A selected table lets Shift reach the objects below it.
             if (!shift)
                 break;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Design 1 at (0, 0, 400, 230): a title of 30, five rows of 40 and four columns of 100; shown
@@ -168,4 +170,47 @@ TEST(TableCellHit, FormTableFindsPiecesBeforeRangesBeforeCells)
     t->m_nRows = 0;
     EXPECT_EQ(t->CellFromPoint(rc, 350, 120), nullptr);
     t->m_nRows = 4;
+}
+
+TEST(TableCellHit, EveryEditBetweenClicksIsSeenByTheNextClick)
+{
+    // After each edit the remembered row tops must give what a table that never answered a
+    // click gives at every probe point.
+    struct Case {
+        const char* what;
+        std::function<void(CTableObject&)> edit;
+    };
+    const Case kCases[] = {
+        {"a row inserted at the top", [](CTableObject& t) { t.InsertRow(0, TRUE); }},
+        {"the first row deleted", [](CTableObject& t) { t.DeleteRow(0); }},
+        {"a row line dragged down", [](CTableObject& t) { t.DragGridLine(50, 110, 25, 2); }},
+        {"the frame made taller", [](CTableObject& t) { t.SetRect(0, 0, 400, 330); }},
+        {"the frame moved up", [](CTableObject& t) { t.SetRect(0, -15, 400, 215); }},
+        {"the title hidden", [](CTableObject& t) { t.m_bNoTitle = TRUE; }},
+        {"a height written by its record and noted", [](CTableObject& t) {
+             t.m_pRows[1].fHeight = 70.0f;
+             t.NoteEdit();
+         }},
+        {"a negative height noted", [](CTableObject& t) {
+             t.m_pRows[2].fHeight = -30.0f;
+             t.NoteEdit();
+         }},
+    };
+    for (const Case& k : kCases) {
+        auto t = TitledGrid();
+        CRect rc;
+        for (int y = -20; y < 360; y += 7)
+            t->CellFromPoint(rc, 150, y);
+        k.edit(*t);
+        CTableObject fresh(*t);
+        for (int y = -20; y < 360; y += 3) {
+            CRect ours(1, 2, 3, 4), theirs(1, 2, 3, 4);
+            int r1 = -1, c1 = -1, r2 = -1, c2 = -1;
+            const BOOL a = t->ShownCellAt(250, y, r1, c1, ours);
+            const BOOL b = fresh.ShownCellAt(250, y, r2, c2, theirs);
+            ASSERT_EQ(a, b) << k.what << " y " << y;
+            EXPECT_EQ(ours, theirs) << k.what << " y " << y;
+            EXPECT_EQ(r1, r2) << k.what << " y " << y;
+        }
+    }
 }

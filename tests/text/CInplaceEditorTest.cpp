@@ -1,5 +1,7 @@
 #include "InplaceEditorFixture.h"
 
+#include "libraries/CXCharGrid.h"
+#include "libraries/CXCharMap.h"
 #include "text/CInsertSymbolDlg.h"
 #include "support/DialogScreenshot.h"
 #include "text/CMaskWindow.h"
@@ -259,7 +261,7 @@ TEST_F(InplaceEditorPage, CommitOfTableTextsByHitKind)
         {2, 1, false, 700, [&] { return FixedText(table->m_pRows[1].szName); }, CInplaceEditor::kLabelLength},
     };
     for (const Case& c : cases) {
-        table->m_nHitKind = c.hit;
+        table->m_nHeaderEdit = c.hit;
         table->m_nSelType = c.selType;
         table->m_nSelFirst = 1;
         if (c.cell)
@@ -273,7 +275,7 @@ TEST_F(InplaceEditorPage, CommitOfTableTextsByHitKind)
         EXPECT_EQ(g_pInplaceEditor, nullptr) << c.hit;
     }
     // A heading-less hit without a cell has nowhere to go: the editor stays.
-    table->m_nHitKind = 0;
+    table->m_nHeaderEdit = 0;
     m_view->OpenTableTitleEditor(table, CRect(50, 50, 200, 80));
     Commit();
     Settle();
@@ -371,6 +373,13 @@ TEST_F(InplaceEditorPage, RandomEditingSequenceRunsClean)
     CTableObject* table = AddTable(3, 3);
     std::mt19937 rng(49);
     SetDialogRunner([&](CDialog& d) {
+        // A table cell's Insert Symbol runs the character map.
+        if (auto* map = dynamic_cast<CXCharMap*>(&d)) {
+            map->Grid()->m_nLeftRow = int(rng() % 8);
+            map->Grid()->m_nLeftCol = int(rng() % 16);
+            (rng() % 2) ? map->accept() : map->reject();
+            return;
+        }
         auto& dlg = static_cast<CInsertSymbolDlg&>(d);
         dlg.OnGridClicked(int(rng() % 8), int(rng() % 16));
         (rng() % 2) ? dlg.InsertButton()->click() : dlg.CancelButton()->click();

@@ -1,0 +1,410 @@
+// Clicks into tables on a page shown offscreen: synthetic presses, moves, releases and double
+// clicks in the page view's handlers, with the in-place editor and the mask window as real
+// child windows.
+#include "text/InplaceEditorFixture.h"
+
+#include "libraries/CXCharGrid.h"
+#include "libraries/CXCharMap.h"
+#include "platform/mfc/VirtualKey.h"
+#include "text/CMaskWindow.h"
+
+#include <QListWidget>
+
+namespace {
+
+class TableClicks : public InplaceEditorPage {
+public:
+    void TearDown() override
+    {
+        delete g_pMaskWindow;
+        InplaceEditorPage::TearDown();
+    }
+    // Closes the editor and takes every object off the page.
+    void ClearPage()
+    {
+        if (g_pInplaceEditor)
+            Commit();
+        Settle();
+        delete g_pMaskWindow;
+        m_view->m_pCurrent = nullptr;
+        for (POSITION pos = m_view->m_objects.GetHeadPosition(); pos;)
+            delete static_cast<CDiagramObject*>(m_view->m_objects.GetNext(pos));
+        m_view->m_objects.RemoveAll();
+    }
+    // Client pixels of a page point.
+    CPoint Client(CPoint page) const { return m_view->PageToClient(CRect(page, page)).TopLeft(); }
+    void Press(CPoint page, UINT keys = 0) { m_view->OnLButtonDown(MK_LBUTTON | keys, Client(page)); }
+    void Move(CPoint page) { m_view->OnMouseMove(MK_LBUTTON, Client(page)); }
+    void Release(CPoint page) { m_view->OnLButtonUp(0, Client(page)); }
+    void Click(CPoint page, UINT keys = 0)
+    {
+        Press(page, keys);
+        Release(page);
+    }
+    void DoubleClick(CPoint page) { m_view->OnLButtonDblClk(MK_LBUTTON, Client(page)); }
+    // A 4 x 3 grid table at (50, 50, 350, 200): title 30, rows of 30, columns of 100; shown row
+    // 0 holds the column names, shown column 0 the row names. Selected and current.
+    CTableObject* SelectedGrid(int rows = 4, int columns = 3)
+    {
+        CTableObject* t = AddTable(rows, columns);
+        t->m_bSelected = TRUE;
+        m_view->m_pCurrent = t;
+        return t;
+    }
+    // A form table of cells 60 wide and 30 high from (50, 50), no title. Selected and current.
+    CTableObject* SelectedForm(int rows = 4, int columns = 4)
+    {
+        auto* t = new CTableObject();
+        t->m_nTableKind = 752;
+        t->m_bNoTitle = TRUE;
+        t->m_bRowHeadings = FALSE;
+        t->m_bNoColumnHeadings = TRUE;
+        t->m_rcBounds = CRect(50, 50, 50 + 60 * columns, 50 + 30 * rows);
+        t->m_nRows = rows;
+        t->m_nColumns = columns;
+        t->CreateDefaultCells();
+        t->m_bSelected = TRUE;
+        Add(t);
+        m_view->m_pCurrent = t;
+        return t;
+    }
+    static QString EditorText() { return g_pInplaceEditor ? g_pInplaceEditor->GetWindowText().ToQString() : QString(); }
+    CRect EditorPageRect() const
+    {
+        const QRect g = g_pInplaceEditor->geometry();
+        return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+    }
+    CRect Device(const CRect& page) const { return m_view->PageToClient(page); }
+    CRect MaskRect() const
+    {
+        const QRect g = g_pMaskWindow->geometry();
+        return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+    }
+};
+
+CRect Shrunk(CRect r)
+{
+    r.DeflateRect(2, 2);
+    return r;
+}
+
+} // namespace
+
+TEST_F(TableClicks, HeadingsArePickedBesideASelectedGridTable)
+{
+    struct Case {
+        const char* what;
+        CPoint p;
+        bool hit;
+        int selType, selFirst; // the picked heading; selType 0: no mask shown
+    };
+    const Case cases[] = {
+        {"left of the table, beside data row 0", CPoint(44, 135), true, 1, 0},
+        {"8 units to the left, beside data row 1", CPoint(42, 165), true, 1, 1},
+        {"more than 8 units to the left", CPoint(41, 135), false, 0, 0},
+        {"left of the heading row: no data row", CPoint(45, 95), false, 0, 0},
+        {"just above the line under the title, over data column 1", CPoint(270, 74), true, 2, 1},
+        {"in the title band, far from the line", CPoint(200, 60), false, 0, 0},
+        {"inside the grid", CPoint(200, 150), true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearPage();
+        CTableObject* t = SelectedGrid();
+        t->m_nSelType = 0;
+        EXPECT_EQ(bool(m_view->HitTestTable(*t, c.p)), c.hit);
+        EXPECT_EQ(t->m_nSelType, c.selType);
+        if (c.selType == 0) {
+            EXPECT_EQ(g_pMaskWindow, nullptr);
+            continue;
+        }
+        EXPECT_EQ(t->m_nSelFirst, c.selFirst);
+        ASSERT_NE(g_pMaskWindow, nullptr);
+        EXPECT_EQ(g_pMaskWindow->m_nId, 1111);
+        EXPECT_EQ(MaskRect(), Device(t->GetRowOrColumnRect(c.selFirst)));
+    }
+    // An unselected table is hit by its bounds alone.
+    ClearPage();
+    CTableObject* t = AddTable(4, 3);
+    EXPECT_FALSE(m_view->HitTestTable(*t, CPoint(44, 135)));
+    EXPECT_TRUE(m_view->HitTestTable(*t, CPoint(200, 60)));
+}
+
+TEST_F(TableClicks, APressOnASelectedGridTableEditsPicksOrDrags)
+{
+    struct Case {
+        const char* what;
+        BOOL rowHeadings;
+        CPoint p;
+        UINT keys;
+        bool editor;
+        CRect editorRect; // page rectangle
+        QString text;
+        int selType, selFirst, tableDrag;
+        bool mask;
+    };
+    // Shown cells: columns 50-150-250-350, rows 80-110-140-170-200 (rows start under the
+    // title at 80; shown row 0 is the heading row).
+    const Case cases[] = {
+        {"a data cell", TRUE, CPoint(200, 125), 0, true, Shrunk(CRect(150, 110, 250, 140)), "d", 0, 0, 0, false},
+        {"Ctrl on a data cell edits it too", TRUE, CPoint(200, 125), MK_CONTROL, true, Shrunk(CRect(150, 110, 250, 140)),
+         "d", 0, 0, 0, false},
+        {"a row heading: its cell", TRUE, CPoint(100, 125), 0, true, CRect(50, 110, 150, 140), "R1", 1, 0, 0, false},
+        {"a column heading: its cell", TRUE, CPoint(200, 95), 0, true, CRect(150, 80, 250, 110), "C1", 2, 0, 0, false},
+        {"Ctrl on a row heading: the mask over the row", TRUE, CPoint(100, 125), MK_CONTROL, false, CRect(), "", 1, 0, 0,
+         true},
+        {"Ctrl in column 0 without row headings: the whole row", FALSE, CPoint(100, 125), MK_CONTROL, false, CRect(), "", 1,
+         0, 0, true},
+        {"on a column line", TRUE, CPoint(251, 125), 0, false, CRect(), "", 0, 0, 1, false},
+        {"on a row line", TRUE, CPoint(200, 141), 0, false, CRect(), "", 0, 0, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearPage();
+        CTableObject* t = SelectedGrid();
+        t->m_bRowHeadings = c.rowHeadings;
+        CopyToFixed(t->CellAt(0, 0)->szText, QStringLiteral("d"));
+        t->m_nSelType = 0;
+        m_view->m_nTableDrag = 5;
+        Click(c.p, c.keys);
+        EXPECT_EQ(m_view->m_pCurrent, t);
+        EXPECT_EQ(m_view->m_nTableDrag, c.tableDrag);
+        EXPECT_EQ(t->m_nSelType, c.selType);
+        if (c.selType) {
+            EXPECT_EQ(t->m_nSelFirst, c.selFirst);
+        }
+        ASSERT_EQ(g_pInplaceEditor != nullptr, c.editor);
+        if (c.editor) {
+            EXPECT_EQ(EditorPageRect(), Device(c.editorRect));
+            EXPECT_EQ(EditorText(), c.text);
+        }
+        ASSERT_EQ(g_pMaskWindow != nullptr, c.mask);
+        if (c.mask) {
+            EXPECT_EQ(MaskRect(), Device(t->GetRowOrColumnRect(c.selFirst)));
+        }
+        if (g_pInplaceEditor)
+            Commit();
+        Settle();
+        delete g_pMaskWindow;
+        EXPECT_EQ(m_view->GetUndoIndex(), 0) << "clicks record nothing";
+    }
+}
+
+TEST_F(TableClicks, DraggedLinesFollowThePointerWithoutAnUndoStep)
+{
+    CTableObject* t = SelectedGrid();
+    Press(CPoint(251, 125));
+    ASSERT_EQ(m_view->m_nTableDrag, 1);
+    ViewCursor cursor;
+    ASSERT_TRUE(m_view->OnSetCursor(Client(CPoint(251, 125)), true, cursor));
+    EXPECT_EQ(cursor.shape, Qt::SizeHorCursor);
+    Move(CPoint(261, 125));
+    Move(CPoint(271, 130));
+    Release(CPoint(271, 130));
+    EXPECT_FLOAT_EQ(t->m_pColumns[1].fWidth, 120.0f);
+    EXPECT_FLOAT_EQ(t->m_pColumns[2].fWidth, 80.0f);
+    EXPECT_EQ(t->m_rcBounds, CRect(50, 50, 350, 200));
+
+    Press(CPoint(200, 141));
+    ASSERT_EQ(m_view->m_nTableDrag, 2);
+    Move(CPoint(200, 151));
+    Release(CPoint(200, 151));
+    EXPECT_FLOAT_EQ(t->m_pRows[1].fHeight, 40.0f);
+    EXPECT_EQ(t->m_rcBounds.bottom, 210);
+    EXPECT_EQ(m_view->GetUndoIndex(), 0);
+    // The next press that reaches the cells ends the line state.
+    Click(CPoint(300, 100));
+    EXPECT_EQ(m_view->m_nTableDrag, 0);
+}
+
+TEST_F(TableClicks, ADragOnAOneRowTableWithAStaleSelectionNeverCrashes)
+{
+    CTableObject* t = SelectedGrid(1, 2);
+    // Leftovers of a larger table: a row far beyond this one, a range and a line state.
+    t->m_nSelType = 1;
+    t->m_nSelFirst = 7;
+    t->m_nSelLast = 9;
+    m_view->m_rcCellSelection = CRect(0, 0, 900, 900);
+    m_view->m_nTableDrag = 2;
+    const CPoint presses[] = {CPoint(150, 110), CPoint(151, 95), CPoint(45, 95), CPoint(150, 81), CPoint(250, 95)};
+    for (const CPoint& p : presses) {
+        Press(p);
+        for (int d : {-300, -40, 0, 25, 400})
+            Move(CPoint(p.x + d, p.y + d));
+        Release(CPoint(p.x + 400, p.y + 400));
+        CRect rc;
+        t->CellFromPoint(rc, 100, 95);
+        if (g_pInplaceEditor)
+            Commit();
+        Settle();
+        ASSERT_EQ(t->m_nRows, 1);
+        ASSERT_EQ(t->m_nColumns, 2);
+    }
+}
+
+TEST_F(TableClicks, AFormTableRangeFollowsTheAnchorsRowOrColumn)
+{
+    CTableObject* t = SelectedForm();
+    // Cells are 60 wide and 30 high from (50, 50).
+    const CPoint anchor(115, 95); // cell (1, 1)
+    Press(anchor);
+    ASSERT_NE(g_pInplaceEditor, nullptr) << "the press edits the cell";
+    Move(anchor);
+    EXPECT_EQ(m_view->m_rcCellSelection, CRect(110, 80, 170, 110));
+    Move(CPoint(235, 95)); // cell (1, 3): along the row
+    EXPECT_EQ(m_view->m_rcCellSelection, CRect(110, 80, 290, 110));
+    Move(CPoint(175, 125)); // cell (2, 2): diagonal, nothing changes
+    EXPECT_EQ(m_view->m_rcCellSelection, CRect(110, 80, 290, 110));
+    Move(CPoint(115, 155)); // cell (3, 1): along the column
+    EXPECT_EQ(m_view->m_rcCellSelection, CRect(110, 80, 170, 170));
+    ASSERT_NE(g_pMaskWindow, nullptr);
+    EXPECT_EQ(g_pMaskWindow->m_nId, 1133);
+    EXPECT_EQ(MaskRect(), Device(CRect(110, 80, 170, 170)));
+    Move(CPoint(55, 95)); // cell (1, 0): before the anchor in its row
+    EXPECT_EQ(m_view->m_rcCellSelection, CRect(50, 80, 170, 110));
+    Release(CPoint(55, 95));
+    Commit();
+    Settle();
+    m_view->OnTableMergeCells();
+    ASSERT_EQ(t->MergedCells().size(), 1u);
+    EXPECT_EQ(t->GetMergedCellPageRect(*t->MergedCells().front()), CRect(50, 80, 170, 110));
+    EXPECT_EQ(m_view->GetUndoIndex(), 1);
+}
+
+TEST_F(TableClicks, ADoubleClickMakesCurrentAndOpensTheEditorWithoutSelecting)
+{
+    CTableObject* grid = AddTable(4, 3);
+    CopyToFixed(grid->CellAt(0, 0)->szText, QStringLiteral("cell"));
+    grid->m_strTitle = CString(QStringLiteral("Title"));
+    auto* matrix = AddTable(2, 2);
+    matrix->m_nTableKind = 20;
+    matrix->m_rcBounds.OffsetRect(0, 400);
+    auto* text = AddText(CRect(600, 50, 800, 100), CString(QStringLiteral("words")));
+    struct Case {
+        const char* what;
+        CPoint p;
+        CDiagramObject* current;
+        bool editor;
+        CRect rect;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a data cell, not shrunk", CPoint(200, 125), grid, true, CRect(150, 110, 250, 140), "cell"},
+        {"the title band", CPoint(200, 60), grid, true, CRect(50, 50, 350, 80), "Title"},
+        {"a matrix design opens nothing", CPoint(100, 500), matrix, false, CRect(), ""},
+        {"a text", CPoint(700, 70), text, true, CRect(600, 50, 800, 100), "words"},
+        {"nothing there", CPoint(500, 300), nullptr, false, CRect(), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_view->m_pCurrent = nullptr;
+        DoubleClick(c.p);
+        if (c.current) {
+            EXPECT_EQ(m_view->m_pCurrent, c.current);
+        }
+        EXPECT_FALSE(grid->m_bSelected || text->m_bSelected || matrix->m_bSelected);
+        ASSERT_EQ(g_pInplaceEditor != nullptr, c.editor);
+        if (c.editor) {
+            EXPECT_EQ(EditorPageRect(), Device(c.rect));
+            EXPECT_EQ(EditorText(), c.text);
+            g_pInplaceEditor->SetWindowText(CString(QStringLiteral("typed")));
+            Commit();
+        }
+        Settle();
+    }
+    EXPECT_EQ(FixedText(grid->CellAt(0, 0)->szText), "typed");
+    EXPECT_EQ(grid->m_strTitle, CString(QStringLiteral("typed")));
+    EXPECT_EQ(text->m_strText, CString(QStringLiteral("typed")));
+}
+
+TEST_F(TableClicks, AGanttTaskRowClickMakesItTheCurrentRow)
+{
+    auto* t = new CTableObject();
+    t->m_rcBounds = CRect(50, 50, 650, 250);
+    t->ApplyDesign(1201);
+    t->m_nRows = 4;
+    t->m_nColumns = 15;
+    t->CreateEmptyCells();
+    for (int r = 0; r < 4; ++r)
+        t->m_pRows[r].fHeight = 30.0f;
+    t->m_bSelected = TRUE;
+    Add(t);
+    m_view->m_pCurrent = t;
+    Click(CPoint(400, 50 + 40 + 2 * 30 + 15));
+    EXPECT_EQ(t->m_nSelType, 1);
+    EXPECT_EQ(t->m_nSelFirst, 2);
+    EXPECT_EQ(t->m_nClipFirst, 2);
+    EXPECT_EQ(m_view->m_rcCellSelection, CRect(50, 150, 650, 180));
+    ASSERT_NE(g_pMaskWindow, nullptr);
+    m_view->OnTableMoveUp();
+    EXPECT_EQ(t->m_nClipFirst, 1);
+}
+
+TEST_F(TableClicks, InsertSymbolInAClickedCellGoesToThatCell)
+{
+    CTableObject* t = SelectedGrid();
+    // The character map answered with Wingdings and the cell in row 1, column 2 of its grid.
+    int maps = 0;
+    SetDialogRunner([&maps](CDialog& dlg) {
+        auto* map = dynamic_cast<CXCharMap*>(&dlg);
+        ASSERT_NE(map, nullptr);
+        ++maps;
+        const auto items = map->SymbolSetList()->findItems("Wingdings", Qt::MatchExactly);
+        ASSERT_FALSE(items.isEmpty());
+        map->SymbolSetList()->setCurrentItem(items.front());
+        map->OnSymbolSetChanged();
+        map->Grid()->m_nLeftRow = 1;
+        map->Grid()->m_nLeftCol = 2;
+        dlg.accept();
+    });
+    Click(CPoint(200, 125));
+    ASSERT_NE(g_pInplaceEditor, nullptr);
+    QPointer<CInplaceEditor> editor(g_pInplaceEditor);
+    g_pInplaceEditor->OnCommand(CInplaceEditor::kInsertSymbol);
+    Settle();
+    const TableCellRecord* cell = t->CellAt(0, 0);
+    EXPECT_TRUE(cell->bSymbol);
+    EXPECT_EQ(cell->nSymbolFont, 2);
+    EXPECT_EQ(cell->nCharCode, 33 + 16 + 2);
+    EXPECT_TRUE(editor) << "the editor stays open";
+    EXPECT_EQ(maps, 1);
+    Commit();
+    Settle();
+
+    // A row heading names a row, not a cell: its symbol would land in another cell.
+    Click(CPoint(100, 155));
+    ASSERT_NE(g_pInplaceEditor, nullptr);
+    g_pInplaceEditor->OnCommand(CInplaceEditor::kInsertSymbol);
+    EXPECT_EQ(maps, 1);
+    EXPECT_FALSE(t->CellAt(1, 0)->bSymbol);
+}
+
+TEST_F(TableClicks, TextAndSymbolsTypedIntoASplitPieceGoToThePiece)
+{
+    CTableObject* t = SelectedForm();
+    t->SplitCell(0, 2, t->GetCellRect(1, 1));
+    ASSERT_EQ(t->SplitCells().size(), 2u);
+    SetDialogRunner([](CDialog& dlg) {
+        auto* map = dynamic_cast<CXCharMap*>(&dlg);
+        ASSERT_NE(map, nullptr);
+        map->Grid()->m_nLeftRow = 0;
+        map->Grid()->m_nLeftCol = 5;
+        dlg.accept();
+    });
+    // Cell (1, 1) covers (110, 80) to (170, 110); its first piece is the left half.
+    Click(CPoint(115, 95));
+    ASSERT_NE(g_pInplaceEditor, nullptr);
+    EXPECT_EQ(g_pInplaceEditor->m_pCell, t->m_pEditPiece);
+    g_pInplaceEditor->OnCommand(CInplaceEditor::kInsertSymbol);
+    g_pInplaceEditor->SetWindowText(CString(QStringLiteral("half")));
+    Commit();
+    Settle();
+    const ::SplitCell* first = t->SplitCells()[0];
+    const ::SplitCell* second = t->SplitCells()[1];
+    EXPECT_EQ(first->m_strText, CString(QStringLiteral("half")));
+    EXPECT_TRUE(first->m_bSymbol);
+    EXPECT_EQ(first->m_nCharCode, 33 + 5);
+    EXPECT_TRUE(second->m_strText.IsEmpty());
+    EXPECT_FALSE(second->m_bSymbol);
+    EXPECT_TRUE(FixedText(t->CellAt(1, 1)->szText).isEmpty()) << "the host cell keeps its own text";
+}
