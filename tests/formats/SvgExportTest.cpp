@@ -5,7 +5,6 @@
 #include "core/ObjectStyleTypes.h"
 #include "curves/CCurveObject.h"
 #include "document/ExportSvgFile.h"
-#include "formats/NumberScan.h"
 #include "formats/svg/CSvgDocument.h"
 #include "formats/svg/SvgBuilders.h"
 #include "formats/svg/SvgElementWriters.h"
@@ -13,6 +12,7 @@
 #include "platform/gdiplus/GraphicsPath.h"
 #include "shapes/CDrawObject.h"
 #include "support/FakePageView.h"
+#include "text/CTextArtObject.h"
 #include "text/CTextObject.h"
 #include "view/CZeltoView.h"
 
@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
@@ -492,6 +493,16 @@ TEST(SvgExport, ThePageWalk)
     FreePageObjects(page);
 }
 
+// The coordinates of path data, points lists and single numbers, in order.
+std::vector<float> PathNumbers(const QString& text)
+{
+    std::vector<float> numbers;
+    for (const QString& pair : text.split(QRegularExpression(QStringLiteral("[MLCZ ]+")), Qt::SkipEmptyParts))
+        for (const QString& n : pair.split(u','))
+            numbers.push_back(n.toFloat());
+    return numbers;
+}
+
 TEST(SvgExport, CurveGeometryByKindIsOnThePage)
 {
     struct Case {
@@ -524,9 +535,37 @@ TEST(SvgExport, CurveGeometryByKindIsOnThePage)
         EXPECT_TRUE(value.startsWith(QString::fromLatin1(c.starts))) << c.kind << " " << value.toStdString();
         // Every coordinate lies on the page where the curve is drawn (near 100, 200), not about
         // its own origin.
-        for (float v : ScanNumbers(value))
+        const std::vector<float> numbers = PathNumbers(value);
+        EXPECT_FALSE(numbers.empty()) << c.kind;
+        for (float v : numbers)
             EXPECT_GE(v, 50.0f) << c.kind << " " << value.toStdString();
     }
+}
+
+TEST(SvgExport, TextArtIsWrittenAsTheOutlineOfItsLetters)
+{
+    CTextArtObject art;
+    art.m_strId = CString("art1");
+    art.m_strText = CString("Zelto");
+    art.m_strFontFace = CString("Arial");
+    art.m_nFontSize = 40;
+    art.m_rcBounds = CRect(100, 200, 300, 260);
+    CElement e(QStringLiteral("path"));
+    ExportSvgObject(&art, &e, nullptr);
+    const QString d = e.GetAttributeString(QStringLiteral("d"));
+    ASSERT_TRUE(d.startsWith(u'M')) << d.left(80).toStdString();
+    // Each letter's outline is closed, and the letters stand in the object's box.
+    EXPECT_GE(d.count(u'Z'), 5);
+    const std::vector<float> numbers = PathNumbers(d);
+    ASSERT_FALSE(numbers.empty());
+    ASSERT_EQ(numbers.size() % 2, 0u);
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2) {
+        EXPECT_GE(numbers[i], 90.0f);
+        EXPECT_LE(numbers[i], 310.0f);
+        EXPECT_GE(numbers[i + 1], 190.0f);
+        EXPECT_LE(numbers[i + 1], 270.0f);
+    }
+    EXPECT_EQ(e.m_attributes.back().m_strName, QStringLiteral("ID"));
 }
 
 } // namespace
