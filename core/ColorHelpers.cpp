@@ -1,6 +1,7 @@
 #include "core/ColorHelpers.h"
 
 #include <algorithm>
+#include <string>
 #include <iterator>
 
 namespace {
@@ -256,7 +257,11 @@ DWORD LightenColor(COLORREF color, int amount)
 
 COLORREF ColorFromName(CString name)
 {
+    // Only names of the same length can match: the others are passed without a copy.
+    const qsizetype length = name.GetLength();
     for (const NamedColor& c : kNamedColors) {
+        if (qsizetype(std::char_traits<char16_t>::length(c.name)) != length)
+            continue;
         if (name.CompareNoCase(CString(c.name)) == 0)
             return RGB(c.r, c.g, c.b);
     }

@@ -73,8 +73,9 @@ BOOL CElement::SetAttributeString(const QString& name, const QString& value)
 
 const CAttribute* CElement::FindAttribute(const QString& name) const
 {
+    // Names folded character by character match only at the same length.
     for (const CAttribute& a : m_attributes)
-        if (a.m_strName.compare(name, Qt::CaseInsensitive) == 0)
+        if (a.m_strName.size() == name.size() && a.m_strName.compare(name, Qt::CaseInsensitive) == 0)
             return &a;
     return nullptr;
 }

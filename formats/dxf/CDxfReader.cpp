@@ -2,6 +2,7 @@
 
 #include "document/CZeltoDoc.h"
 #include "formats/NumberScan.h"
+#include "formats/dxf/DxfEntityReading.h"
 #include "formats/dxf/DxfPairReader.h"
 #include "platform/mfc/CString.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-QString F(float v) { return QString::asprintf("%f", double(v)); }
+QString F(float v) { return DxfReal(v); }
 
 // Pixels per millimetre at 96 dots per inch.
 constexpr double kPixelsPerMm = 3.779527559055;
@@ -41,6 +42,31 @@ constexpr EntityRow kEntityRows[] = {
 constexpr const char* kBlockEntities[] = {"LINE",  "LWPOLYLINE", "POLYLINE",  "CIRCLE", "ARC",
                                           "ELLIPSE", "SPLINE",   "TRACE",     "SOLID",  "DIMENSION",
                                           "HATCH", "TEXT",       "ATTRIB",    "MTEXT"};
+
+// The reader's own attributes, found by their exact names and read as numbers without the
+// general lookups, since block copies are placed by the ten thousand.
+CAttribute* ReaderAttribute(CElement& e, const QString& name)
+{
+    for (CAttribute& a : e.m_attributes)
+        if (a.m_strName == name)
+            return &a;
+    return nullptr;
+}
+
+float ReaderValue(const CAttribute* a)
+{
+    if (!a)
+        return 0.0f;
+    char bytes[64];
+    const qsizetype n = a->m_value.size();
+    if (n >= qsizetype(sizeof bytes))
+        return LeadingFloat(a->m_value);
+    for (qsizetype i = 0; i < n; ++i)
+        bytes[i] = char(a->m_value[i].unicode() < 128 ? a->m_value[i].unicode() : '?');
+    return DxfLeadingFloat(std::string_view(bytes, size_t(n)));
+}
+
+float ReaderValue(CElement& e, const QString& name) { return ReaderValue(ReaderAttribute(e, name)); }
 
 bool IsBlockEntity(std::string_view name)
 {
@@ -192,6 +218,7 @@ void CDxfReader::ReadLayerRecord(DxfPairReader& pairs)
         default: break;
         }
     }
+    m_lastStyle.valid = false;
     if (!m_layerIndex.contains(layer.szName))
         m_layerIndex.insert(layer.szName, int32_t(m_layers.size()));
     m_layers.push_back(std::move(layer));
@@ -249,7 +276,7 @@ void CDxfReader::AddBlockElement(std::unique_ptr<CElement> element, const QStrin
     element->AddAttribute(QStringLiteral("basex"), F(bx));
     element->AddAttribute(QStringLiteral("basey"), F(by));
     element->AddAttribute(QStringLiteral("basez"), F(bz));
-    element->AddAttribute(QStringLiteral("blocktype"), QString::number(flags));
+    element->AddAttribute(QStringLiteral("blocktype"), DxfInt(flags));
     m_blockIndex[block].push_back(int32_t(m_blockElements.size()));
     m_blockElements.push_back(std::move(element));
 }
@@ -300,9 +327,8 @@ void CDxfReader::ExpandBlock(const QString& name, float ix, float iy, float sx, 
     const auto it = m_blockIndex.constFind(name);
     if (it == m_blockIndex.constEnd())
         return;
-    // The index may grow while copies are made (never for this name): copy the positions.
-    const std::vector<int32_t> members = *it;
-    for (const int32_t i : members) {
+    // Copies go to the drawing list only, so the block's entry stays as it is meanwhile.
+    for (const int32_t i : *it) {
         if (m_elements.size() >= kMaxDrawingElements)
             return;
         const CElement& source = *m_blockElements[size_t(i)];
@@ -323,61 +349,73 @@ void CDxfReader::AddDrawingElement(std::unique_ptr<CElement> element)
 
 void CDxfReader::PlaceBlockElement(CElement& e, float ix, float iy, float sx, float sy)
 {
-    const float bx = e.GetFloatAttribute(QStringLiteral("basex"));
-    const float by = e.GetFloatAttribute(QStringLiteral("basey"));
+    const float bx = ReaderValue(e, QStringLiteral("basex"));
+    const float by = ReaderValue(e, QStringLiteral("basey"));
     auto px = [&](float x) { return ClampImportCoordinate(ix + sx * (x - bx)); };
     auto py = [&](float y) { return ClampImportCoordinate(iy + sy * (y - by)); };
-    auto movePoint = [&](const char* xName, const char* yName) {
-        const QString xn = QLatin1String(xName), yn = QLatin1String(yName);
-        const float x = e.GetFloatAttribute(xn), y = e.GetFloatAttribute(yn);
-        e.SetAttributeString(xn, F(px(x)));
-        e.SetAttributeString(yn, F(py(y)));
+    auto rewrite = [&](const QString& name, auto map) {
+        if (CAttribute* a = ReaderAttribute(e, name))
+            a->m_value = F(map(ReaderValue(a)));
     };
-    auto scale = [&](const char* name, float factor) {
-        const QString n = QLatin1String(name);
-        e.SetAttributeString(n, F(ClampImportCoordinate(e.GetFloatAttribute(n) * factor)));
+    auto movePoint = [&](const QString& xn, const QString& yn) {
+        rewrite(xn, px);
+        rewrite(yn, py);
+    };
+    auto scale = [&](const QString& n, float factor) {
+        rewrite(n, [factor](float v) { return ClampImportCoordinate(v * factor); });
     };
     const QString& tag = e.m_strTag;
     if (tag == QLatin1String("line")) {
-        movePoint("x1", "y1");
-        movePoint("x2", "y2");
+        movePoint(QStringLiteral("x1"), QStringLiteral("y1"));
+        movePoint(QStringLiteral("x2"), QStringLiteral("y2"));
     } else if (tag == QLatin1String("polyline") || tag == QLatin1String("spline")) {
         std::vector<Gdiplus::PointF> points;
         e.GetPointsAttribute(points);
         QString text;
         text.reserve(qsizetype(points.size()) * 22);
         for (const Gdiplus::PointF& p : points)
-            text += QString::asprintf("%f,%f,", double(px(p.X)), double(py(p.Y)));
+            AppendPoint(text, px(p.X), py(p.Y));
         e.SetAttributeString(QStringLiteral("points"), text);
     } else if (tag == QLatin1String("circle")) {
-        movePoint("cx", "cy");
-        scale("r", std::min(sx, sy));
+        movePoint(QStringLiteral("cx"), QStringLiteral("cy"));
+        scale(QStringLiteral("r"), std::min(sx, sy));
     } else if (tag == QLatin1String("ellipse")) {
-        movePoint("cx", "cy");
-        scale("rx", sx);
-        scale("ry", sy);
+        movePoint(QStringLiteral("cx"), QStringLiteral("cy"));
+        scale(QStringLiteral("rx"), sx);
+        scale(QStringLiteral("ry"), sy);
     } else if (tag == QLatin1String("text")) {
-        movePoint("x", "y");
+        movePoint(QStringLiteral("x"), QStringLiteral("y"));
     } else if (tag == QLatin1String("mtext")) {
-        movePoint("x", "y");
-        scale("rectwidth", sx);
-        scale("rectheight", sy);
+        movePoint(QStringLiteral("x"), QStringLiteral("y"));
+        scale(QStringLiteral("rectwidth"), sx);
+        scale(QStringLiteral("rectheight"), sy);
     }
 }
 
 void CDxfReader::AddStyleAttributes(CElement& e, const DxfEntityProps& props) const
 {
-    const DxfLayer* layer = FindLayer(props.szLayer);
-    e.AddAttribute(QStringLiteral("layer"), props.szLayer);
-    const int32_t colour = props.nColor != 256 ? props.nColor : layer ? layer->nColor : 0;
-    e.AddAttribute(QStringLiteral("stroke"), QString::number(colour));
-    int32_t weight = layer ? layer->nLineWeight : 5;
-    if (weight < 0)
-        weight = kDefaultLineWeight;
-    e.AddAttribute(QStringLiteral("stroke-width"), QString::asprintf("%f", weight * kPixelsPerMm / 100.0));
-    if (props.szLinetype.compare(QLatin1String("Continuous"), Qt::CaseInsensitive) == 0)
-        e.AddAttribute(QStringLiteral("linestyle"), QStringLiteral("0"));
-    else if (props.szLinetype.compare(QLatin1String("bylayer"), Qt::CaseInsensitive) == 0)
-        e.AddAttribute(QStringLiteral("linestyle"),
-                       QString::number(DxfLinetypeToDashStyle(layer ? layer->szLinetype : props.szLinetype)));
+    // Entities come in runs of one look: the texts of the last one are shared, not made anew.
+    StyleTexts& t = m_lastStyle;
+    if (!t.valid || t.layer != props.szLayer || t.color != props.nColor || t.linetype != props.szLinetype) {
+        const DxfLayer* layer = FindLayer(props.szLayer);
+        t.layer = props.szLayer;
+        t.color = props.nColor;
+        t.linetype = props.szLinetype;
+        t.stroke = DxfInt(props.nColor != 256 ? props.nColor : layer ? layer->nColor : 0);
+        int32_t weight = layer ? layer->nLineWeight : 5;
+        if (weight < 0)
+            weight = kDefaultLineWeight;
+        t.width = DxfReal(weight * kPixelsPerMm / 100.0);
+        t.linestyle.clear();
+        if (props.szLinetype.compare(QLatin1String("Continuous"), Qt::CaseInsensitive) == 0)
+            t.linestyle = QStringLiteral("0");
+        else if (props.szLinetype.compare(QLatin1String("bylayer"), Qt::CaseInsensitive) == 0)
+            t.linestyle = DxfInt(DxfLinetypeToDashStyle(layer ? layer->szLinetype : props.szLinetype));
+        t.valid = true;
+    }
+    e.AddAttribute(QStringLiteral("layer"), t.layer);
+    e.AddAttribute(QStringLiteral("stroke"), t.stroke);
+    e.AddAttribute(QStringLiteral("stroke-width"), t.width);
+    if (!t.linestyle.isEmpty())
+        e.AddAttribute(QStringLiteral("linestyle"), t.linestyle);
 }

@@ -119,6 +119,14 @@ private:
     void AddBlockElement(std::unique_ptr<CElement> element, const QString& block, float bx, float by, float bz,
                          int32_t flags);
 
+    // The style texts of the last entity, with what they were made from.
+    struct StyleTexts {
+        bool valid = false;
+        QString layer, linetype;
+        int32_t color = 0;
+        QString stroke, width, linestyle;
+    };
+    mutable StyleTexts m_lastStyle;
     QHash<QString, int32_t> m_layerIndex;              // first record of each name
     QHash<QString, std::vector<int32_t>> m_blockIndex; // block name -> its elements, file order
 };

@@ -20,7 +20,7 @@ constexpr LinetypeDash kLinetypeDashes[] = {
 void DxfEntityProps::ReadGroup(const DxfPairReader& pair)
 {
     switch (pair.Code()) {
-    case 8: szLayer = pair.Text(); break;
+    case 8: szLayer = pair.RepeatedText(); break;
     case 60: nVisibility = pair.Int(); break;
     case 62: nColor = pair.Int(); break;
     case 6:

@@ -28,8 +28,8 @@ std::unique_ptr<CElement> CDxfReader::ReadLineEntity(DxfPairReader& pairs)
         default: return false;
         }
     });
-    auto e = std::make_unique<CElement>(QStringLiteral("line"));
-    AddFloats(*e, {"x1", "y1", "z1", "x2", "y2", "z2"}, v);
+    auto e = NewDxfElement(QStringLiteral("line"), 6);
+    AddFloats(*e, {QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("z1"), QStringLiteral("x2"), QStringLiteral("y2"), QStringLiteral("z2")}, v);
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -45,6 +45,7 @@ std::unique_ptr<CElement> CDxfReader::ReadPolylineEntity(DxfPairReader& pairs)
     float x = 0;
     bool inVertex = false, haveX = false;
     QString points;
+    points.reserve(96);
     for (;;) {
         if (!pairs.Next())
             break;
@@ -83,9 +84,9 @@ std::unique_ptr<CElement> CDxfReader::ReadPolylineEntity(DxfPairReader& pairs)
             break;
         }
     }
-    auto e = std::make_unique<CElement>(QStringLiteral("polyline"));
+    auto e = NewDxfElement(QStringLiteral("polyline"), 2);
     e->AddAttribute(QStringLiteral("points"), points);
-    e->AddAttribute(QStringLiteral("isclosed"), QString::number(flags));
+    e->AddAttribute(QStringLiteral("isclosed"), DxfInt(flags));
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -109,8 +110,8 @@ std::unique_ptr<CElement> CDxfReader::ReadArcEntity(DxfPairReader& pairs)
     const float a0 = start * kPi / 180.0f, a1 = end * kPi / 180.0f;
     const float v[7] = {cx, cy, cz, cx + r * std::cos(a0), cy - r * std::sin(a0), cx + r * std::cos(a1),
                         cy - r * std::sin(a1)};
-    auto e = std::make_unique<CElement>(QStringLiteral("arc"));
-    AddFloats(*e, {"x1", "y1", "cz", "x2", "y2", "x3", "y3"}, v);
+    auto e = NewDxfElement(QStringLiteral("arc"), 7);
+    AddFloats(*e, {QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("cz"), QStringLiteral("x2"), QStringLiteral("y2"), QStringLiteral("x3"), QStringLiteral("y3")}, v);
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -128,8 +129,8 @@ std::unique_ptr<CElement> CDxfReader::ReadCircleEntity(DxfPairReader& pairs)
         default: return false;
         }
     });
-    auto e = std::make_unique<CElement>(QStringLiteral("circle"));
-    AddFloats(*e, {"cx", "cy", "cz", "r"}, v);
+    auto e = NewDxfElement(QStringLiteral("circle"), 4);
+    AddFloats(*e, {QStringLiteral("cx"), QStringLiteral("cy"), QStringLiteral("cz"), QStringLiteral("r")}, v);
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -152,23 +153,23 @@ std::unique_ptr<CElement> CDxfReader::ReadEllipseEntity(DxfPairReader& pairs)
         default: return false;
         }
     });
-    auto e = std::make_unique<CElement>(QStringLiteral("ellipse"));
+    auto e = NewDxfElement(QStringLiteral("ellipse"), 8);
     const float v[3] = {cx, cy, cz};
-    AddFloats(*e, {"cx", "cy", "cz"}, v);
+    AddFloats(*e, {QStringLiteral("cx"), QStringLiteral("cy"), QStringLiteral("cz")}, v);
     const int32_t wholeX = SaturateToInt(mx), wholeY = SaturateToInt(my);
     if (wholeX != 0 && wholeY != 0) {
         const float rx = std::sqrt(mx * mx + my * my);
         const float w[3] = {std::atan(my / mx) * 180.0f / kPi, rx, ratio * rx};
-        AddFloats(*e, {"rotation", "rx", "ry"}, w);
+        AddFloats(*e, {QStringLiteral("rotation"), QStringLiteral("rx"), QStringLiteral("ry")}, w);
     } else if (wholeX != 0) {
         const float w[2] = {mx, ratio * mx};
-        AddFloats(*e, {"rx", "ry"}, w);
+        AddFloats(*e, {QStringLiteral("rx"), QStringLiteral("ry")}, w);
     } else {
         const float w[2] = {my, ratio * my};
-        AddFloats(*e, {"ry", "rx"}, w);
+        AddFloats(*e, {QStringLiteral("ry"), QStringLiteral("rx")}, w);
     }
     const float angles[2] = {start, end};
-    AddFloats(*e, {"startangle", "endangle"}, angles);
+    AddFloats(*e, {QStringLiteral("startangle"), QStringLiteral("endangle")}, angles);
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -200,12 +201,12 @@ std::unique_ptr<CElement> CDxfReader::ReadSplineEntity(DxfPairReader& pairs)
         default: return false;
         }
     });
-    auto e = std::make_unique<CElement>(QStringLiteral("spline"));
-    e->AddAttribute(QStringLiteral("spline_flag"), QString::number(flags));
-    e->AddAttribute(QStringLiteral("Degree_spline_curve"), QString::asprintf("%f", double(degree)));
-    e->AddAttribute(QStringLiteral("Number_of_knots"), QString::number(knots));
-    e->AddAttribute(QStringLiteral("Number_of_control_points"), QString::number(controls));
-    e->AddAttribute(QStringLiteral("Number_of_fit_points"), QString::number(fits));
+    auto e = NewDxfElement(QStringLiteral("spline"), 6);
+    e->AddAttribute(QStringLiteral("spline_flag"), DxfInt(flags));
+    e->AddAttribute(QStringLiteral("Degree_spline_curve"), DxfReal(degree));
+    e->AddAttribute(QStringLiteral("Number_of_knots"), DxfInt(knots));
+    e->AddAttribute(QStringLiteral("Number_of_control_points"), DxfInt(controls));
+    e->AddAttribute(QStringLiteral("Number_of_fit_points"), DxfInt(fits));
     e->AddAttribute(QStringLiteral("points"), fitPoints.isEmpty() ? controlPoints : fitPoints);
     AddStyleAttributes(*e, props);
     return e;
@@ -233,10 +234,12 @@ std::unique_ptr<CElement> CDxfReader::ReadSolidEntity(DxfPairReader& pairs)
     DxfEntityProps props;
     float c[12] = {};
     ReadCorners(*this, pairs, props, c);
-    auto e = std::make_unique<CElement>(QStringLiteral("solid"));
-    e->AddAttribute(QStringLiteral("points"),
-                    QString::asprintf("%f,%f,%f,%f,%f,%f,%f,%f", double(c[0]), double(c[1]), double(c[3]),
-                                      double(c[4]), double(c[6]), double(c[7]), double(c[9]), double(c[10])));
+    auto e = NewDxfElement(QStringLiteral("solid"), 1);
+    QString points;
+    for (int n = 0; n < 4; ++n)
+        AppendPoint(points, c[n * 3], c[n * 3 + 1]);
+    points.chop(1);   // the last corner has no comma after it
+    e->AddAttribute(QStringLiteral("points"), points);
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -246,8 +249,8 @@ std::unique_ptr<CElement> CDxfReader::ReadTraceEntity(DxfPairReader& pairs)
     DxfEntityProps props;
     float c[12] = {};
     ReadCorners(*this, pairs, props, c);
-    auto e = std::make_unique<CElement>(QStringLiteral("trace"));
-    AddFloats(*e, {"x1", "y1", "z1", "x2", "y2", "z2", "x3", "y3", "z3", "x4", "y4", "z4"}, c);
+    auto e = NewDxfElement(QStringLiteral("trace"), 12);
+    AddFloats(*e, {QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("z1"), QStringLiteral("x2"), QStringLiteral("y2"), QStringLiteral("z2"), QStringLiteral("x3"), QStringLiteral("y3"), QStringLiteral("z3"), QStringLiteral("x4"), QStringLiteral("y4"), QStringLiteral("z4")}, c);
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -266,8 +269,8 @@ std::unique_ptr<CElement> CDxfReader::ReadPointEntity(DxfPairReader& pairs)
         default: return false;
         }
     });
-    auto e = std::make_unique<CElement>(QStringLiteral("point"));
-    AddFloats(*e, {"x1", "y1"}, v);
+    auto e = NewDxfElement(QStringLiteral("point"), 2);
+    AddFloats(*e, {QStringLiteral("x1"), QStringLiteral("y1")}, v);
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -288,11 +291,11 @@ std::unique_ptr<CElement> CDxfReader::ReadXlineEntity(DxfPairReader& pairs)
         default: return false;
         }
     });
-    auto e = std::make_unique<CElement>(QStringLiteral("xline"));
-    AddFloats(*e, {"x1", "y1", "z1"}, v);
-    e->AddAttribute(QStringLiteral("x2"), QString::number(d[0]));
-    e->AddAttribute(QStringLiteral("y2"), QString::number(d[1]));
-    e->AddAttribute(QStringLiteral("z2"), QString::number(d[2]));
+    auto e = NewDxfElement(QStringLiteral("xline"), 6);
+    AddFloats(*e, {QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("z1")}, v);
+    e->AddAttribute(QStringLiteral("x2"), DxfInt(d[0]));
+    e->AddAttribute(QStringLiteral("y2"), DxfInt(d[1]));
+    e->AddAttribute(QStringLiteral("z2"), DxfInt(d[2]));
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -324,10 +327,10 @@ std::unique_ptr<CElement> CDxfReader::ReadMlineEntity(DxfPairReader& pairs)
         default: return false;
         }
     });
-    auto e = std::make_unique<CElement>(QStringLiteral("mline"));
-    AddFloats(*e, {"startpointx", "startpointy"}, start);
-    e->AddAttribute(QStringLiteral("numberofvertex"), QString::number(vertices));
-    e->AddAttribute(QStringLiteral("numberofelement"), QString::number(elements));
+    auto e = NewDxfElement(QStringLiteral("mline"), 5);
+    AddFloats(*e, {QStringLiteral("startpointx"), QStringLiteral("startpointy")}, start);
+    e->AddAttribute(QStringLiteral("numberofvertex"), DxfInt(vertices));
+    e->AddAttribute(QStringLiteral("numberofelement"), DxfInt(elements));
     e->AddAttribute(QStringLiteral("points"), points);
     AddStyleAttributes(*e, props);
     return e;
@@ -352,12 +355,12 @@ std::unique_ptr<CElement> CDxfReader::ReadLeaderEntity(DxfPairReader& pairs)
                         code == 75 || code == 77;
         }
     });
-    auto e = std::make_unique<CElement>(QStringLiteral("leader"));
-    e->AddAttribute(QStringLiteral("numberofvertices"), QString::number(vertices));
+    auto e = NewDxfElement(QStringLiteral("leader"), 6);
+    e->AddAttribute(QStringLiteral("numberofvertices"), DxfInt(vertices));
     e->AddAttribute(QStringLiteral("points"), points);
     const float size[2] = {width, height};
-    AddFloats(*e, {"textrectwidth", "textrectheight"}, size);
-    e->AddAttribute(QStringLiteral("arrowheadtype"), QString::number(arrowhead));
-    e->AddAttribute(QStringLiteral("leaderflag"), QString::number(flag));
+    AddFloats(*e, {QStringLiteral("textrectwidth"), QStringLiteral("textrectheight")}, size);
+    e->AddAttribute(QStringLiteral("arrowheadtype"), DxfInt(arrowhead));
+    e->AddAttribute(QStringLiteral("leaderflag"), DxfInt(flag));
     return e;
 }

@@ -44,7 +44,10 @@ std::unique_ptr<CElement> CDxfReader::ReadHatchEntity(DxfPairReader& pairs)
     int32_t angles[3] = {};
     float largestX = 0, largestY = 0;
     QString points, types;
-    auto appendCoordinate = [&](float v) { points += QString::asprintf("%f,", double(v)); };
+    auto appendCoordinate = [&](float v) {
+        AppendReal(points, v);
+        points += u',';
+    };
     ReadEntityGroups(pairs, props, [&](int32_t code) {
         switch (code) {
         case 10:
@@ -98,13 +101,13 @@ std::unique_ptr<CElement> CDxfReader::ReadHatchEntity(DxfPairReader& pairs)
         default: return false;
         }
     });
-    auto e = std::make_unique<CElement>(QStringLiteral("hatch"));
-    e->AddAttribute(QStringLiteral("hatchstyle"), QString::number(HatchStyleOf(lines, angleSum, angles)));
+    auto e = NewDxfElement(QStringLiteral("hatch"), 6);
+    e->AddAttribute(QStringLiteral("hatchstyle"), DxfInt(HatchStyleOf(lines, angleSum, angles)));
     e->AddAttribute(QStringLiteral("points"), points);
     e->AddAttribute(QStringLiteral("pathtype"), types);
-    e->AddAttribute(QStringLiteral("solidorpatternfill"), QString::number(solid));
+    e->AddAttribute(QStringLiteral("solidorpatternfill"), DxfInt(solid));
     const float tile[2] = {largestX, largestY};
-    AddFloats(*e, {"patternwidth", "patternheight"}, tile);
+    AddFloats(*e, {QStringLiteral("patternwidth"), QStringLiteral("patternheight")}, tile);
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -147,20 +150,20 @@ std::unique_ptr<CElement> CDxfReader::ReadDimensionEntity(DxfPairReader& pairs)
         ExpandBlock(block, has12x ? px[2] : X(0), has12y ? py[2] : Y(0), 1.0f, 1.0f, &props);
         return nullptr;
     }
-    auto e = std::make_unique<CElement>(QStringLiteral("dimension"));
+    auto e = NewDxfElement(QStringLiteral("dimension"), 22);
     e->AddAttribute(QStringLiteral("blockname"), block);
     e->AddAttribute(QStringLiteral("dimensionname"), style);
     e->AddAttribute(QStringLiteral("dimensiontext"), text);
-    e->AddAttribute(QStringLiteral("dimensiontype"), QString::number(type));
-    e->AddAttribute(QStringLiteral("attachmenttype"), QString::number(attachment));
+    e->AddAttribute(QStringLiteral("dimensiontype"), DxfInt(type));
+    e->AddAttribute(QStringLiteral("attachmenttype"), DxfInt(attachment));
     const float head[6] = {rotation, textRotation, px[0], py[0], px[1], py[1]};
-    AddFloats(*e, {"rotationangle", "textrotationangle", "definitionx0", "definitiony0", "definitionx1", "definitiony1"},
+    AddFloats(*e, {QStringLiteral("rotationangle"), QStringLiteral("textrotationangle"), QStringLiteral("definitionx0"), QStringLiteral("definitiony0"), QStringLiteral("definitionx1"), QStringLiteral("definitiony1")},
               head);
-    e->AddAttribute(QStringLiteral("textorientation"), QString::number(orientation));
+    e->AddAttribute(QStringLiteral("textorientation"), DxfInt(orientation));
     for (int k = 2; k <= 6; ++k)
         if (px[k] > 0 && py[k] > 0) {
-            e->AddAttribute(QStringLiteral("definitionx%1").arg(k), QString::asprintf("%f", double(px[k])));
-            e->AddAttribute(QStringLiteral("definitiony%1").arg(k), QString::asprintf("%f", double(py[k])));
+            e->AddAttribute(QStringLiteral("definitionx%1").arg(k), DxfReal(px[k]));
+            e->AddAttribute(QStringLiteral("definitiony%1").arg(k), DxfReal(py[k]));
         }
     AddStyleAttributes(*e, props);
     return e;

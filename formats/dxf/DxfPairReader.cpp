@@ -109,7 +109,7 @@ bool DxfPairReader::IsBinaryDxf(const QByteArray& data)
     return data.startsWith(QByteArrayView(kBinarySentinel, qsizetype(std::strlen(kBinarySentinel))));
 }
 
-bool DxfPairReader::NextLine(std::string_view& line)
+bool DxfPairReader::ReadDxfLine(std::string_view& line)
 {
     const qsizetype size = m_data.size();
     if (m_pos >= size)
@@ -133,7 +133,7 @@ bool DxfPairReader::NextLine(std::string_view& line)
 bool DxfPairReader::Next()
 {
     std::string_view code, value;
-    if (m_bAtEnd || !NextLine(code) || !NextLine(value)) {
+    if (m_bAtEnd || !ReadDxfLine(code) || !ReadDxfLine(value)) {
         m_bAtEnd = true;
         m_nCode = kNoCode;
         m_value = std::string_view();
@@ -148,6 +148,16 @@ bool DxfPairReader::Next()
 }
 
 QString DxfPairReader::Text() const { return DecodeDxfText(m_value, m_bUtf8); }
+
+QString DxfPairReader::RepeatedText() const
+{
+    if (m_repeatedBytes.data() == nullptr || m_repeatedBytes != m_value || m_bRepeatedUtf8 != m_bUtf8) {
+        m_repeatedBytes = m_value;
+        m_bRepeatedUtf8 = m_bUtf8;
+        m_repeatedText = Text();
+    }
+    return m_repeatedText;
+}
 
 float DxfPairReader::Float() const { return DxfLeadingFloat(m_value); }
 

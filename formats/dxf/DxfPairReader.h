@@ -29,6 +29,8 @@ public:
     bool Is(int32_t code, std::string_view word) const { return m_nCode == code && m_value == word; }
     // The value decoded, as read.
     QString Text() const;
+    // The same for values that repeat from pair to pair (layer names): the last text is shared.
+    QString RepeatedText() const;
     // The value's leading number as C's atof and atoi read it; 0 when there is none, and for
     // values that are not finite or do not fit.
     float Float() const;
@@ -36,7 +38,8 @@ public:
     bool IsUtf8() const { return m_bUtf8; }
 
 private:
-    bool NextLine(std::string_view& line);
+    // One line up to CR, LF or CRLF, its leading spaces dropped; false at the end of the file.
+    bool ReadDxfLine(std::string_view& line);
     QByteArray m_data;
     qsizetype m_pos = 0;
     int32_t m_nCode = kNoCode;
@@ -44,6 +47,9 @@ private:
     bool m_bAtEnd = false;
     bool m_bUtf8 = false;
     bool m_bVersionNext = false;   // the pair before named $ACADVER
+    mutable std::string_view m_repeatedBytes;
+    mutable QString m_repeatedText;
+    mutable bool m_bRepeatedUtf8 = false;
 };
 
 // A DXF value text in Windows-1252 (with its own characters for 0x80..0x9F) or UTF-8.

@@ -93,17 +93,17 @@ std::unique_ptr<CElement> CDxfReader::ReadTextLike(DxfPairReader& pairs, const c
         default: return false;
         }
     });
-    auto e = std::make_unique<CElement>(QLatin1String(tag));
+    auto e = NewDxfElement(QLatin1String(tag), 16);
     e->AddAttribute(QStringLiteral("text"), text);
     if (kind != kText)
         e->AddAttribute(QStringLiteral("tag"), attributeTag);
     AddDxfFontAttributes(style, *e);
     const float v[7] = {x, ClampImportCoordinate(y - size), z, size, oblique, rotation, widthFactor};
-    AddFloats(*e, {"x", "y", "z", "font-size", "obliqueAngle", "rotation", "scale"}, v);
-    e->AddAttribute(QStringLiteral("hAlign"), QString::number(hAlign));
-    e->AddAttribute(QStringLiteral("backward"), QString::number((generation & 2) ? 1 : 0));
-    e->AddAttribute(QStringLiteral("upsideDown"), QString::number((generation & 4) ? 1 : 0));
-    e->AddAttribute(QStringLiteral("vAlign"), QString::number(vAlign));
+    AddFloats(*e, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("font-size"), QStringLiteral("obliqueAngle"), QStringLiteral("rotation"), QStringLiteral("scale")}, v);
+    e->AddAttribute(QStringLiteral("hAlign"), DxfInt(hAlign));
+    e->AddAttribute(QStringLiteral("backward"), DxfInt((generation & 2) ? 1 : 0));
+    e->AddAttribute(QStringLiteral("upsideDown"), DxfInt((generation & 4) ? 1 : 0));
+    e->AddAttribute(QStringLiteral("vAlign"), DxfInt(vAlign));
     AddStyleAttributes(*e, props);
     return e;
 }
@@ -156,14 +156,14 @@ std::unique_ptr<CElement> CDxfReader::ReadMtextEntity(DxfPairReader& pairs)
         rotation = -90.0f;
     else if (hasDirection && dy == -1.0f)
         rotation = 90.0f;
-    auto e = std::make_unique<CElement>(QStringLiteral("mtext"));
+    auto e = NewDxfElement(QStringLiteral("mtext"), 14);
     e->AddAttribute(QStringLiteral("text"), StripMtextCodes(pieces + last));
     AddDxfFontAttributes(style, *e);
     const float v[6] = {x, y, z, height, width, height};
-    AddFloats(*e, {"x", "y", "z", "height", "rectwidth", "rectheight"}, v);
-    e->AddAttribute(QStringLiteral("Align"), QString::number(attachment));
-    e->AddAttribute(QStringLiteral("direction"), QString::number(direction));
-    AddFloats(*e, {"rotation"}, &rotation);
+    AddFloats(*e, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("height"), QStringLiteral("rectwidth"), QStringLiteral("rectheight")}, v);
+    e->AddAttribute(QStringLiteral("Align"), DxfInt(attachment));
+    e->AddAttribute(QStringLiteral("direction"), DxfInt(direction));
+    AddFloats(*e, {QStringLiteral("rotation")}, &rotation);
     AddStyleAttributes(*e, props);
     return e;
 }
