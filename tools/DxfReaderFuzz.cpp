@@ -29,6 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     if (reader.m_elements.size() > CDxfReader::kMaxDrawingElements)
         std::abort();
+    // Building is fuzzed on drawings of a size a run can afford; reading on every input.
+    if (reader.m_elements.size() > 20000)
+        return 0;
     CZeltoView page;
     page.SetPageSize(800, 1100);
     BuildDxfDrawing(page, reader);

@@ -32,7 +32,7 @@ public:
     // Files larger than this are not read.
     static constexpr qint64 kMaxFileBytes = qint64(512) << 20;
     // Block references multiply what a file holds: the drawing list stops growing here.
-    static constexpr size_t kMaxDrawingElements = 2000000;
+    static constexpr size_t kMaxDrawingElements = 1000000;
 
     // The page transform from the document's page size and horizontal page offset.
     CDxfReader();

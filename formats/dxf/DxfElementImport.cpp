@@ -250,8 +250,9 @@ void ImportDxfText(DxfImportPage& page, const CElement& e, CPageViewServices& vi
     text->m_strFontFace = CString(e.HasAttribute(QStringLiteral("font-family"))
                                       ? e.GetAttributeString(QStringLiteral("font-family"))
                                       : QStringLiteral("arial"));
-    Place(page, e, view, text);
+    // Turned before it is placed, so that the undo records hold the turn.
     text->m_nRotation = SaturateToInt(rotation);
+    Place(page, e, view, text);
 }
 
 // Route: a type-0 dimension measured along x (point 0 level with point 3 or 4) runs from

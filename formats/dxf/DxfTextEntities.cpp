@@ -11,6 +11,9 @@ namespace {
 
 constexpr float kPi = 3.1415926f;
 
+// DXF turns counterclockwise with y upwards, the page clockwise with y downwards.
+float PageTurn(float dxfDegrees) { return dxfDegrees == 0.0f ? 0.0f : -dxfDegrees; }
+
 enum TextKind { kText, kAttrib, kAttdef };
 
 struct StyleFont {
@@ -84,7 +87,7 @@ std::unique_ptr<CElement> CDxfReader::ReadTextLike(DxfPairReader& pairs, const c
         case 21: return true;
         case 40: size = Length(2.0f * pairs.Float()); return true;
         case 41: widthFactor = pairs.Float(); return true;
-        case 50: rotation = pairs.Float(); return true;
+        case 50: rotation = PageTurn(pairs.Float()); return true;
         case 51: oblique = pairs.Float(); return true;
         case 70: return kind != kText;
         case 71: generation = pairs.Int(); return true;
@@ -143,7 +146,7 @@ std::unique_ptr<CElement> CDxfReader::ReadMtextEntity(DxfPairReader& pairs)
         case 21: dy = pairs.Float(); hasDirection = true; return true;
         case 40: height = Length(pairs.Float()); return true;
         case 41: width = Length(pairs.Float()); return true;
-        case 50: angle = pairs.Float() * 180.0f / kPi; return true;
+        case 50: angle = PageTurn(pairs.Float() * 180.0f / kPi); return true;
         case 71: attachment = pairs.Int(); return true;
         case 72: direction = pairs.Int(); return true;
         default: return false;

@@ -178,7 +178,8 @@ TEST_F(DxfImportTest, TextsGetTheirFrameFontAndLayer)
         {"mtext", {{"text", "Hi"}, {"x", "10"}, {"y", "20"}, {"rectwidth", "300"}, {"rectheight", "50"},
                    {"font-family", "Arial"}, {"layer", "Walls"}},
          {10, 20, 310, 70}, 13, "Arial", FALSE},
-        {"text", {{"text", "Hi"}, {"x", "10.5"}, {"y", "20.5"}, {"font-size", "5.000000"}, {"Bold", "true"}},
+        {"text", {{"text", "Hi"}, {"x", "10.5"}, {"y", "20.5"}, {"font-size", "5.000000"}, {"Bold", "true"},
+                  {"rotation", "-30.000000"}},
          {10, 20, 210, 40}, 5, "arial", TRUE},
         {"attdeftext", {{"text", "Hi"}, {"font-family", "Times"}}, {0, 0, 200, 20}, 13, "Times", FALSE},
         {"attributetext", {{"text", "Hi"}, {"hAlign", "4"}}, {0, 0, 200, 20}, 13, "arial", FALSE},
@@ -193,6 +194,7 @@ TEST_F(DxfImportTest, TextsGetTheirFrameFontAndLayer)
         EXPECT_EQ(text->m_bBold, c.bold) << c.tag;
         EXPECT_EQ(text->m_nAlign, 0);
     }
+    EXPECT_EQ(dynamic_cast<CTextObject*>(m_view.m_recordedAfter[1])->m_nRotation, -30);
     EXPECT_EQ(static_cast<CDiagramObject*>(m_view.m_objects.GetHead())->m_nLayer, 2);
 }
 
@@ -284,6 +286,19 @@ TEST(DxfImportFile, LayersByNameAndOneUndoStep)
     EXPECT_FALSE(ImportDxfFileInto(other, CString(dir.filePath(QStringLiteral("missing.dxf")))));
     EXPECT_EQ(other.GetUndoIndex(), 2);
     EXPECT_EQ(other.m_objects.GetCount(), 1);
+}
+
+TEST(DxfImportFile, RedoBringsBackTurnedTexts)
+{
+    QTemporaryDir dir;
+    CZeltoView page;
+    ImportDxfFileInto(page, CString(WriteFile(dir, "turned.dxf", DxfEntities("0|TEXT|1|Up|50|90|0|LINE|11|5"))));
+    page.OnUndo();
+    page.OnRedo();
+    ASSERT_EQ(page.m_objects.GetCount(), 2);
+    auto* text = dynamic_cast<CTextObject*>(static_cast<CDiagramObject*>(page.m_objects.GetHead()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_nRotation, -90);
 }
 
 TEST(DxfImportFile, AtMostTenLayersReachThePage)
