@@ -171,5 +171,14 @@ bool CZeltoView::OpenEditorOnDoubleClick(CPoint page)
         return false;
     if (!cell)
         return table->m_nHeaderEdit == 3 && OpenTableTitleEditor(table, rc);
-    return table->m_nHeaderEdit != 3 && OpenTableCellEditor(table, cell, rc, false);
+    const int32_t hit = table->m_nHeaderEdit;
+    if (hit == 3)
+        return false;
+    // A heading's text goes back to the heading selected: the one opened here, never one a
+    // click on another table or heading left selected.
+    if (hit == 1 || hit == 2) {
+        table->m_nSelType = hit == 1 ? 2 : 1;
+        table->m_nSelFirst = table->m_nSelLast = hit == 1 ? cell->nColumn : cell->nRow;
+    }
+    return OpenTableCellEditor(table, cell, rc, false);
 }

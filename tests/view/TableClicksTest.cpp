@@ -315,6 +315,18 @@ TEST_F(TableClicks, ADoubleClickMakesCurrentAndOpensTheEditorWithoutSelecting)
     EXPECT_EQ(FixedText(grid->CellAt(0, 0)->szText), "typed");
     EXPECT_EQ(grid->m_strTitle, CString(QStringLiteral("typed")));
     EXPECT_EQ(text->m_strText, CString(QStringLiteral("typed")));
+
+    // A heading typed into by double-click takes the text, whatever heading was selected last.
+    grid->m_nSelType = 2;
+    grid->m_nSelFirst = 1;
+    DoubleClick(CPoint(200, 95));
+    ASSERT_NE(g_pInplaceEditor, nullptr);
+    EXPECT_EQ(EditorText(), "C1");
+    g_pInplaceEditor->SetWindowText(CString(QStringLiteral("Sales")));
+    Commit();
+    Settle();
+    EXPECT_EQ(FixedText(grid->m_pColumns[0].szName), "Sales");
+    EXPECT_EQ(FixedText(grid->m_pColumns[1].szName), "C2");
 }
 
 TEST_F(TableClicks, AGanttTaskRowClickMakesItTheCurrentRow)
