@@ -327,6 +327,23 @@ public:
     void DrawSysMLStrokes(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pOutline, Gdiplus::Pen* pPen);
     void DrawSysMLText(Gdiplus::Graphics* pGraphics);
 
+    // User-interface mock-ups, kinds 1031..1190 (table/templates/mockups/): the dispatch runs
+    // the platform's shape pass and then its text pass; 1159, 1160 and kinds outside the four
+    // platform ranges draw nothing. Each outline builder appends its kind's body outline.
+    void DrawWireFrame(Gdiplus::Graphics* pGraphics);
+    void DrawAppleMockupShapes(Gdiplus::Graphics* pGraphics);
+    void DrawAppleMockupTexts(Gdiplus::Graphics* pGraphics);
+    void BuildAppleMockupOutline(Gdiplus::GraphicsPath* pPath);
+    void DrawAndroidMockupShapes(Gdiplus::Graphics* pGraphics);
+    void DrawAndroidMockupTexts(Gdiplus::Graphics* pGraphics);
+    void BuildAndroidMockupOutline(Gdiplus::GraphicsPath* pPath);
+    void DrawWindowsMockupShapes(Gdiplus::Graphics* pGraphics);
+    void DrawWindowsMockupTexts(Gdiplus::Graphics* pGraphics);
+    void BuildWindowsMockupOutline(Gdiplus::GraphicsPath* pPath);
+    void DrawWebMockupShapes(Gdiplus::Graphics* pGraphics);
+    void DrawWebMockupTexts(Gdiplus::Graphics* pGraphics);
+    void BuildWebMockupOutline(Gdiplus::GraphicsPath* pPath);
+
     // The table's own clipboard of whole rows or columns (CTableObjectClipboard.cpp).
     // Whether whole rows (1) or whole columns (2) are selected.
     BOOL HasRowOrColumnSelection() const { return m_nSelType == 1 || m_nSelType == 2; }

@@ -69,6 +69,7 @@ enum class KindDrawer {
     GanttMonths,
     PertChart,
     Timeline,
+    Mockup,
     OtherTemplate,
     Diagram
 };
@@ -91,6 +92,7 @@ static constexpr KindRange kKindDrawers[] = {
     {1203, 1203, KindDrawer::GanttMonths},
     {1210, 1220, KindDrawer::PertChart},
     {1281, 1291, KindDrawer::Timeline},
+    {1031, 1190, KindDrawer::Mockup},
     {1031, 1346, KindDrawer::OtherTemplate},
 };
 
@@ -249,8 +251,11 @@ void CTableObject::DrawByKind(Graphics* pGraphics, const Gdiplus::Pen* pPen, con
     case KindDrawer::Timeline:
         DrawTimeline(pGraphics);
         break;
+    case KindDrawer::Mockup:
+        DrawWireFrame(pGraphics);
+        break;
     case KindDrawer::OtherTemplate:
-        // The mock-up painters are not part of this build.
+        // The kinds between the template families draw nothing.
         break;
     case KindDrawer::Diagram:
         DrawDiagramShape(pGraphics, pBackground);

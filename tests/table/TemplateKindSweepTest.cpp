@@ -106,10 +106,12 @@ constexpr KindSpan kPaintsNothing[] = {
     {653, 653},   {682, 683},   {705, 705},   {709, 714},  {733, 734},  {749, 751},
     // Business-chart kinds whose drawers are still to come, and the map gaps.
     {771, 782},   {803, 812},   {833, 875},   {879, 902},  {921, 923},
-    // Chart shapes (924 follows kind 801), the kinds between, and the mock-up templates; the
-    // gaps of the project and chemistry kinds.
-    {925, 980},   {990, 995},   {1021, 1200}, {1204, 1209}, {1221, 1230}, {1234, 1246},
-    {1260, 1280}, {1292, 1310},
+    // Chart shapes (924 follows kind 801), the kinds between, the mock-up kinds without a
+    // picture (their library items place plain shapes, or there is no item); the gaps of the
+    // project and chemistry kinds.
+    {925, 980},   {990, 995},   {1021, 1030}, {1055, 1058}, {1079, 1080}, {1115, 1116},
+    {1133, 1135}, {1159, 1160}, {1166, 1167}, {1175, 1200}, {1204, 1209}, {1221, 1230},
+    {1234, 1246}, {1260, 1280}, {1292, 1310},
 };
 
 bool ListedAsPaintingNothing(int32_t kind)
@@ -212,4 +214,32 @@ TEST(TemplateKindSweep, ChemistryKindsWithAnyCountsFramesAndStoredSizes)
                     }
                 }
     }
+}
+
+TEST(TemplateKindSweep, MockupKindsWithAnyCountsFramesAndStoredValues)
+{
+    // Lists, tabs, stars, rules and icon grids follow the stored counts; every cell holds a
+    // text so each text pass reads as far as its kind reads.
+    for (int32_t kind = 1031; kind <= 1190; ++kind)
+        for (const CRect& frame : kSweepFrames)
+            for (const auto& c : kSweepCounts) {
+                auto t = WithCounts(kind, c.rows, c.columns, frame);
+                for (int32_t i = 0; i < std::max(1, c.rows) * std::max(1, c.columns); ++i)
+                    CopyToFixed(t->m_pCells[i].szText, QStringLiteral("Text"));
+                ExpectBoundedPaint(*t, 400 + 8 * size_t(c.rows) * size_t(std::max(1, c.columns)), "mock-up");
+            }
+    // Counts far beyond any screen, the widest stored pen and the largest text size: each
+    // kind stops at its item limit.
+    for (int32_t kind = 1031; kind <= 1190; ++kind)
+        for (const auto& grid : {std::pair{5000, 1}, std::pair{1, 5000}, std::pair{INT32_MIN, INT32_MIN}}) {
+            auto t = charts::Placed(kind);
+            t->ResizeArrays(std::max(1, grid.first), std::max(1, grid.second));
+            t->m_nRows = grid.first;
+            t->m_nColumns = grid.second;
+            t->m_nLineWidth = INT32_MAX;
+            t->m_nCellFontSize = INT32_MAX;
+            ExpectBoundedPaint(*t, 8000, "mock-up huge");
+            for (const auto& call : charts::Record(*t)->recorder.Named(QStringLiteral("DrawString")))
+                EXPECT_LE(call.fontSize, 10000.0f) << kind;
+        }
 }
