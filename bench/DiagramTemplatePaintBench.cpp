@@ -1,7 +1,10 @@
 // Painting diagram templates through the table's Draw as the page view paints them, against
 // raw QPainter drawing the same figures: the "Check" symbol shaded by one stroke per unit of a
-// 2,000-unit height (target 20 ms), the same symbol far beyond the stroke limit, and a sheet of
-// flowchart and BPMN symbols. The ratio is ours over QPainter.
+// 2,000-unit height (target 20 ms), the same symbol far beyond the stroke limit, a sheet of
+// flowchart and BPMN symbols, and 50 sequence participants on a page of 2,000 objects, their
+// activation bars found among the page's message connectors (target 10 ms). The ratio is ours
+// over QPainter.
+#include "connectors/CConnector.h"
 #include "table/CTableObject.h"
 
 #include "bench/BenchMain.h"
@@ -86,6 +89,56 @@ void BM_SymbolSheetOverQPainter(benchmark::State& state)
     TimeAgainstPerIteration(state, "qpainter_us", [&] { PaintTables(tables, ours); }, paintQt);
 }
 BENCHMARK(BM_SymbolSheetOverQPainter)->Unit(benchmark::kMillisecond);
+
+void BM_SequenceParticipantsOnABusyPageOverQPainter(benchmark::State& state)
+{
+    // 50 participants side by side and 1,950 messages between neighbours, calls and replies
+    // in turn, each 15 below the last: about 78 message ends on every lifeline.
+    BenchPageView view;
+    constexpr int kParticipants = 50;
+    const int kMessages = int(state.range(0));
+    std::vector<std::unique_ptr<CTableObject>> tables;
+    for (int i = 0; i < kParticipants; ++i) {
+        tables.push_back(PlacedTemplate(685, 10 + 110 * i, 10));
+        view.GetObjects().AddTail(tables.back().get());
+    }
+    std::vector<std::unique_ptr<CConnector>> messages;
+    for (int m = 0; m < kMessages; ++m) {
+        const int from = m % (kParticipants - 1), y = 90 + 15 * (m / (kParticipants - 1)) + (m % 2) * 5;
+        CPoint route[] = {{60 + 110 * from, y}, {170 + 110 * from, y}};
+        const bool reply = m % 2 == 1;
+        CTableObject* start = tables[size_t(reply ? from + 1 : from)].get();
+        CTableObject* end = tables[size_t(reply ? from : from + 1)].get();
+        messages.push_back(std::make_unique<CConnector>(route, 2, 0, reply ? 222 : 221, start, end));
+        messages.back()->m_aRoute[0] = route[0];
+        messages.back()->m_aRoute[1] = route[1];
+        view.GetObjects().AddTail(messages.back().get());
+    }
+    QImage ours(10 + 110 * kParticipants, 640, QImage::Format_ARGB32_Premultiplied);
+    QImage theirs(ours.size(), QImage::Format_ARGB32_Premultiplied);
+    // The baseline draws each head, its dashed lifeline and one bar per message end.
+    const auto paintQt = [&] {
+        theirs.fill(0xFFFFFFFF);
+        QPainter p(&theirs);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen dashed(Qt::black, 1.0);
+        dashed.setDashPattern({8.0, 4.0});
+        for (const auto& t : tables) {
+            const CRect& r = t->m_rcBounds;
+            p.fillRect(QRectF(r.left, r.top, r.Width(), 60), ToQColor(t->m_clrFill));
+            p.setPen(dashed);
+            p.drawLine(QPointF(r.left + 50, r.top + 80), QPointF(r.left + 50, r.bottom));
+            p.setPen(QPen(Qt::black, 1.0));
+            for (int k = 0; k < kMessages / 20; ++k)
+                p.drawRect(QRectF(r.left + 45, r.top + 80 + 7 * k, 10, 10));
+        }
+    };
+    TimeAgainstPerIteration(state, "qpainter_us", [&] { PaintTables(tables, ours); }, paintQt);
+    view.GetObjects().RemoveAll();
+}
+// 1,950 messages make the page of 2,000 objects; with none, the same participants paint their
+// lifelines without bars.
+BENCHMARK(BM_SequenceParticipantsOnABusyPageOverQPainter)->Arg(1950)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -47,12 +47,15 @@ ConnectorEnds EndsOf(const CDiagramObject& object)
     return ends;
 }
 
-ConnectorEnds EndsIn(const CDiagramObject& object, const CObList& objects)
+ConnectorEndIds EndIds(const CDiagramObject& object)
 {
-    ConnectorEnds ends = EndsOf(object);
+    ConnectorEndIds ends;
     if (const CConnector* c = AsConnector(object)) {
-        ends.pStart = c->FindStartObject(objects);
-        ends.pEnd = c->FindEndObject(objects);
+        ends.nType = c->m_nConnectorType;
+        ends.ptFirst = c->m_aRoute[0];
+        ends.ptSecond = c->m_aRoute[1];
+        ends.pStartId = &c->m_strStartObjectId;
+        ends.pEndId = &c->m_strEndObjectId;
     }
     return ends;
 }
@@ -106,7 +109,7 @@ constexpr ObjectEditOps kConnectorOps = [] {
     ops.offset = &OffsetConnector;
     ops.clearEditState = &ClearConnectorEditState;
     ops.connectorEnds = &EndsOf;
-    ops.connectorEndsIn = &EndsIn;
+    ops.connectorEndIds = &EndIds;
     ops.moveEndWithObject = &MoveEnd;
     ops.followAttached = &Follow;
     ops.detachFrom = &Detach;

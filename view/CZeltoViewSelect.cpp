@@ -501,20 +501,39 @@ int CollectLifelineMessageYs(const CDiagramObject* lifeline, const CObList& obje
 {
     out.clear();
     const ObjectEditOps& ops = GetObjectEditOps(OBJ_CONNECTOR);
-    if (!lifeline || (!ops.connectorEndsIn && !ops.connectorEnds))
+    if (!lifeline || (!ops.connectorEndIds && !ops.connectorEnds))
         return 0;
+    // Ends are matched by the identifiers they keep, so no connector is looked up on the
+    // current page, which need not be the lifeline's.
+    const CString& id = lifeline->m_strId;
     for (POSITION pos = objects.GetHeadPosition(); pos;) {
         const CDiagramObject* c = AsObject(objects.GetNext(pos));
         if (!c || c->m_nKind != OBJ_CONNECTOR)
             continue;
-        // The ends are looked up on the connector's own page.
-        const ConnectorEnds e = ops.connectorEndsIn ? ops.connectorEndsIn(*c, objects) : ops.connectorEnds(*c);
-        if (e.nType < 221 || e.nType > 225)
+        int32_t type = 0;
+        bool starts = false, ends = false;
+        CPoint first, second;
+        if (ops.connectorEndIds) {
+            const ConnectorEndIds e = ops.connectorEndIds(*c);
+            type = e.nType;
+            starts = !id.IsEmpty() && e.pStartId && *e.pStartId == id;
+            ends = !id.IsEmpty() && e.pEndId && *e.pEndId == id;
+            first = e.ptFirst;
+            second = e.ptSecond;
+        } else {
+            const ConnectorEnds e = ops.connectorEnds(*c);
+            type = e.nType;
+            starts = e.pStart == lifeline;
+            ends = e.pEnd == lifeline;
+            first = e.ptFirst;
+            second = e.ptSecond;
+        }
+        if (type < 221 || type > 225)
             continue;
-        if (e.pStart == lifeline)
-            out.push_back({e.nType == 222 || e.nType == 224 ? 1 : 0, e.ptFirst.y});
-        else if (e.pEnd == lifeline)
-            out.push_back({0, e.ptSecond.y});
+        if (starts)
+            out.push_back({type == 222 || type == 224 ? 1 : 0, first.y});
+        else if (ends)
+            out.push_back({0, second.y});
     }
     return int(out.size());
 }

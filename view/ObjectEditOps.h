@@ -5,6 +5,7 @@
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/mfc/CPoint.h"
 #include "platform/mfc/CRect.h"
+#include "platform/mfc/CString.h"
 #include "platform/mfc/Colorref.h"
 #include "platform/mfc/WinTypes.h"
 
@@ -12,13 +13,22 @@
 #include <vector>
 
 class CDiagramObject;
-class CObList;
 class CZeltoView;
 
 // The attachment and first two route points of a connector.
 struct ConnectorEnds {
     CDiagramObject* pStart = nullptr;
     CDiagramObject* pEnd = nullptr;
+    int32_t nType = 0;
+    CPoint ptFirst;
+    CPoint ptSecond;
+};
+
+// The same by the identifiers of the attached objects (empty for a free end), which stay the
+// connector's own.
+struct ConnectorEndIds {
+    const CString* pStartId = nullptr;
+    const CString* pEndId = nullptr;
     int32_t nType = 0;
     CPoint ptFirst;
     CPoint ptSecond;
@@ -38,9 +48,9 @@ struct ObjectEditOps {
     void (*clearEditState)(CDiagramObject& object) = nullptr;
     // Connectors: what they are attached to.
     ConnectorEnds (*connectorEnds)(const CDiagramObject& connector) = nullptr;
-    // Connectors: the same with the attached objects looked up among `objects`, the list of the
-    // page that holds the connector, whichever page is current.
-    ConnectorEnds (*connectorEndsIn)(const CDiagramObject& connector, const CObList& objects) = nullptr;
+    // Connectors: the type, route points and attached identifiers alone, without looking the
+    // objects up on the current page.
+    ConnectorEndIds (*connectorEndIds)(const CDiagramObject& connector) = nullptr;
     // Connectors: the end attached to `object` follows its move by (dx, dy).
     void (*moveEndWithObject)(CDiagramObject& connector, CDiagramObject& object, int32_t dx, int32_t dy) = nullptr;
     // Connectors: each end whose object is selected follows the objects' move by (dx, dy).

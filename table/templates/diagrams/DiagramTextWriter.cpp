@@ -49,3 +49,10 @@ void DiagramTextWriter::Align(Gdiplus::StringAlignment horizontal, Gdiplus::Stri
     m_format.SetAlignment(horizontal);
     m_format.SetLineAlignment(vertical);
 }
+
+QString DiagramGuillemets(const QString& word) { return QString(QChar(171)) + word + QString(QChar(187)); }
+
+QString DiagramTextOr(const QString& text, const char* fallback)
+{
+    return text.isEmpty() ? QString::fromUtf8(fallback) : text;
+}

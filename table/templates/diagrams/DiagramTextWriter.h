@@ -48,3 +48,8 @@ private:
     Gdiplus::SolidBrush m_brush;
     Gdiplus::StringFormat m_format;
 };
+
+// "«" + word + "»": the keyword and stereotype lines of the UML and SysML boxes.
+QString DiagramGuillemets(const QString& word);
+// The text, or the fallback when the text is empty.
+QString DiagramTextOr(const QString& text, const char* fallback);

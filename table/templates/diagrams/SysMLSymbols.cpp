@@ -34,8 +34,6 @@ void CompartmentBox(Gdiplus::GraphicsPath& p, int32_t x, int32_t y, int32_t w, i
     p.AddLines(there, 3);
 }
 
-QString Or(const QString& text, const char* fallback) { return text.isEmpty() ? QString::fromUtf8(fallback) : text; }
-QString Guillemets(const QString& word) { return QString(QChar(171)) + word + QString(QChar(187)); }
 
 // The rows a SysML pass walks: the stored count, no more than a table can hold.
 int64_t Rows(const CTableObject& t) { return std::clamp<int64_t>(t.m_nRows, 0, CTableObject::kImportMaxRows); }
@@ -141,8 +139,8 @@ bool IsKeyword(const QString& text, std::span<const char* const> keywords)
 
 void BlockHead(const CTableObject& t, Gdiplus::Graphics* g, SysMLInk& ink, const char* stereotype, const char* name)
 {
-    ink.regular.Draw(g, Guillemets(QString::fromUtf8(stereotype)), 0, 0, ink.W, 20);
-    ink.bold.Draw(g, Or(t.CellTextAt(0), name), 0, 20, ink.W, 25);
+    ink.regular.Draw(g, DiagramGuillemets(QString::fromUtf8(stereotype)), 0, 0, ink.W, 20);
+    ink.bold.Draw(g, DiagramTextOr(t.CellTextAt(0), name), 0, 20, ink.W, 25);
     ink.Near();
 }
 
@@ -186,14 +184,14 @@ void ConstraintBlockText(const CTableObject& t, Gdiplus::Graphics* g, SysMLInk& 
 // The stereotype and name only, overlapping by 10.
 void PlainRequirementText(const CTableObject& t, Gdiplus::Graphics* g, SysMLInk& ink)
 {
-    ink.regular.Draw(g, Guillemets(Or(t.CellTextAt(0), "requirement")), 0, 0, ink.W, 30);
-    ink.bold.Draw(g, Or(t.CellTextAt(1), "Requirement"), 0, 20, ink.W, ink.H - 30);
+    ink.regular.Draw(g, DiagramGuillemets(DiagramTextOr(t.CellTextAt(0), "requirement")), 0, 0, ink.W, 30);
+    ink.bold.Draw(g, DiagramTextOr(t.CellTextAt(1), "Requirement"), 0, 20, ink.W, ink.H - 30);
 }
 
 void ShortRequirementText(const CTableObject& t, Gdiplus::Graphics* g, SysMLInk& ink)
 {
-    ink.regular.Draw(g, Guillemets(Or(t.CellTextAt(0), "requirement")), 0, 0, ink.W, 20);
-    ink.bold.Draw(g, Or(t.CellTextAt(1), "Requirement"), 0, 20, ink.W, 25);
+    ink.regular.Draw(g, DiagramGuillemets(DiagramTextOr(t.CellTextAt(0), "requirement")), 0, 0, ink.W, 20);
+    ink.bold.Draw(g, DiagramTextOr(t.CellTextAt(1), "Requirement"), 0, 20, ink.W, 25);
     ink.Near();
     const float u = float(TruncToInt(ink.y + 45.0f)) - ink.y;
     if (Rows(t) > 2)
@@ -205,9 +203,9 @@ void ShortRequirementText(const CTableObject& t, Gdiplus::Graphics* g, SysMLInk&
 void RequirementText(const CTableObject& t, Gdiplus::Graphics* g, SysMLInk& ink, const RequirementKind& r)
 {
     const bool own = r.stereotype == nullptr;
-    const QString stereotype = own ? Or(t.CellTextAt(0), "requirement") : QString::fromUtf8(r.stereotype);
-    ink.regular.Draw(g, Guillemets(stereotype), 0, 0, ink.W, 20);
-    ink.bold.Draw(g, Or(t.CellTextAt(own ? 1 : 0), r.name), 0, 20, ink.W, 25);
+    const QString stereotype = own ? DiagramTextOr(t.CellTextAt(0), "requirement") : QString::fromUtf8(r.stereotype);
+    ink.regular.Draw(g, DiagramGuillemets(stereotype), 0, 0, ink.W, 20);
+    ink.bold.Draw(g, DiagramTextOr(t.CellTextAt(own ? 1 : 0), r.name), 0, 20, ink.W, 25);
     ink.Near();
     const int64_t first = own ? 2 : 1;
     // The rows past the Text field have no field of their own and show nothing.
@@ -265,7 +263,7 @@ void CTableObject::DrawSysMLText(Gdiplus::Graphics* g)
     SysMLInk ink(*this);
     for (const PropertyKind& p : kPropertyKinds)
         if (p.kind == k)
-            return ink.regular.Draw(g, Or(CellTextAt(0), p.name), 0, 0, ink.W, ink.H);
+            return ink.regular.Draw(g, DiagramTextOr(CellTextAt(0), p.name), 0, 0, ink.W, ink.H);
     for (const BlockKind& b : kBlockKinds)
         if (b.kind == k)
             return k == 729 ? ConstraintBlockText(*this, g, ink, b) : BlockText(*this, g, ink, b);

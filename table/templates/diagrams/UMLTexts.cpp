@@ -15,10 +15,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-const QString kOpen = QString(QChar(171)), kClose = QString(QChar(187));
-
-QString Guillemets(const QString& word) { return kOpen + word + kClose; }
-QString Or(const QString& text, const char* fallback) { return text.isEmpty() ? QString::fromUtf8(fallback) : text; }
 
 // The name font (bold) and the body font (regular) share one format.
 struct UMLWriters {
@@ -75,7 +71,7 @@ void ClassRows(const Text& x, int64_t first, float top)
 
 void ClassText(const Text& x)
 {
-    x.w.name.Draw(x.g, Or(x.Cell(0), "Class"), 0, 0, x.W, 30);
+    x.w.name.Draw(x.g, DiagramTextOr(x.Cell(0), "Class"), 0, 0, x.W, 30);
     if (x.Cell(1).isEmpty())
         return;
     ClassRows(x, 1, 30);
@@ -83,8 +79,8 @@ void ClassText(const Text& x)
 
 void StereotypeText(const Text& x)
 {
-    x.w.body.Draw(x.g, Guillemets(Or(x.Cell(0), "stereotype")), 0, 0, x.W, 20);
-    x.w.name.Draw(x.g, Or(x.Cell(1), "Class"), 0, 20, x.W, 20);
+    x.w.body.Draw(x.g, DiagramGuillemets(DiagramTextOr(x.Cell(0), "stereotype")), 0, 0, x.W, 20);
+    x.w.name.Draw(x.g, DiagramTextOr(x.Cell(1), "Class"), 0, 20, x.W, 20);
     if (x.Cell(2).isEmpty())
         return;
     ClassRows(x, 2, 40);
@@ -111,8 +107,8 @@ static constexpr KeywordKind kKeywordKinds[] = {
 
 void KeywordText(const Text& x, const KeywordKind& k)
 {
-    x.w.body.Draw(x.g, Guillemets(QString::fromUtf8(k.keyword)), 0, 0, x.W, 20);
-    x.w.name.Draw(x.g, Or(x.Cell(0), k.name), 0, 20, x.W, 20);
+    x.w.body.Draw(x.g, DiagramGuillemets(QString::fromUtf8(k.keyword)), 0, 0, x.W, 20);
+    x.w.name.Draw(x.g, DiagramTextOr(x.Cell(0), k.name), 0, 20, x.W, 20);
     if (k.kind == 662 && x.Cell(1).isEmpty())
         return;
     PlainRows(x, 1, 40, x.W);
@@ -142,8 +138,8 @@ static constexpr RowsKind kRowsKinds[] = {
 void RowsText(const Text& x, const RowsKind& k)
 {
     if (k.keyword)
-        x.w.body.Draw(x.g, Guillemets(QString::fromUtf8(k.keyword)), 0, 15, x.W - 15, 15);
-    x.w.name.Draw(x.g, Or(x.Cell(0), k.name), k.nameX, k.nameY, k.nameScale * (x.W - k.nameInset), k.nameH);
+        x.w.body.Draw(x.g, DiagramGuillemets(QString::fromUtf8(k.keyword)), 0, 15, x.W - 15, 15);
+    x.w.name.Draw(x.g, DiagramTextOr(x.Cell(0), k.name), k.nameX, k.nameY, k.nameScale * (x.W - k.nameInset), k.nameH);
     if (k.lineY >= 0)
         x.Line(0, k.lineY, x.W - k.lineInset, k.lineY);
     PlainRows(x, 1, k.rowTop, x.W - k.rowInset);
@@ -156,31 +152,31 @@ void CellStereotypeText(const Text& x, int32_t kind)
     const int64_t rows = UMLRowCount(x.t);
     switch (kind) {
     case 635:
-        x.w.name.Draw(x.g, Guillemets(Or(x.Cell(0), "Component")), 0, 0, x.W - 30, 20);
-        x.w.name.Draw(x.g, Or(x.Cell(1), "Component"), 0, 20, x.W - 30, 20);
+        x.w.name.Draw(x.g, DiagramGuillemets(DiagramTextOr(x.Cell(0), "Component")), 0, 0, x.W - 30, 20);
+        x.w.name.Draw(x.g, DiagramTextOr(x.Cell(1), "Component"), 0, 20, x.W - 30, 20);
         x.Line(0, 40, x.W, 40);
         return PlainRows(x, 2, 55, x.W);
     case 638:
-        x.w.body.Draw(x.g, Guillemets(Or(x.Cell(0), "Excution Environment")), 0, 15, x.W - 15, 15);
-        x.w.name.Draw(x.g, Or(x.Cell(1), "Excution Environment"), 0, 30, x.W - 15, 15);
+        x.w.body.Draw(x.g, DiagramGuillemets(DiagramTextOr(x.Cell(0), "Excution Environment")), 0, 15, x.W - 15, 15);
+        x.w.name.Draw(x.g, DiagramTextOr(x.Cell(1), "Excution Environment"), 0, 30, x.W - 15, 15);
         x.Line(0, 45, x.W - 15, 45);
         if (rows >= 3)
             PlainRows(x, 2, 70, x.W - 15);
         return;
     case 639:
-        x.w.body.Draw(x.g, Guillemets(Or(x.Cell(0), "Deployment Specification")), 0, 0, x.W, 20);
-        x.w.name.Draw(x.g, Or(x.Cell(1), "Deployment"), 0, 20, x.W, 20);
+        x.w.body.Draw(x.g, DiagramGuillemets(DiagramTextOr(x.Cell(0), "Deployment Specification")), 0, 0, x.W, 20);
+        x.w.name.Draw(x.g, DiagramTextOr(x.Cell(1), "Deployment"), 0, 20, x.W, 20);
         if (rows >= 3)
             PlainRows(x, 2, 55, x.W);
         return;
     case 697:
-        x.w.body.Draw(x.g, Guillemets(Or(x.Cell(0), "profile")), 0, 0, x.W - 30, 20);
-        x.w.name.Draw(x.g, Or(x.Cell(1), "Package"), 0, 20, x.W - 30, 20);
+        x.w.body.Draw(x.g, DiagramGuillemets(DiagramTextOr(x.Cell(0), "profile")), 0, 0, x.W - 30, 20);
+        x.w.name.Draw(x.g, DiagramTextOr(x.Cell(1), "Package"), 0, 20, x.W - 30, 20);
         if (!x.Cell(2).isEmpty())
             PlainRows(x, 2, 40, x.W);
         return;
     case 707:
-        x.w.name.Draw(x.g, Guillemets(Or(x.Cell(0), "stereotype")), 0, 0, x.W, 30);
+        x.w.name.Draw(x.g, DiagramGuillemets(DiagramTextOr(x.Cell(0), "stereotype")), 0, 0, x.W, 30);
         x.w.body.Draw(x.g, x.Cell(1).isEmpty() ? QStringLiteral(": Object") : QStringLiteral(": ") + x.Cell(1), 0, 20, x.W,
                       x.H - 30);
         return;
@@ -258,7 +254,7 @@ void InterfaceText(const Text& x, int32_t kind)
 
 void ConstraintText(const Text& x)
 {
-    x.w.body.Draw(x.g, Guillemets(Or(x.Cell(0), "constraint")), 0, 0, x.W - 20, 20);
+    x.w.body.Draw(x.g, DiagramGuillemets(DiagramTextOr(x.Cell(0), "constraint")), 0, 0, x.W - 20, 20);
     x.w.Near();
     x.w.body.Draw(x.g, x.Cell(1), 0, 0, x.W, x.H);
 }
