@@ -1,6 +1,8 @@
 // Page repaints through the view's double-buffered OnDraw: a full 1,000-object page at zoom
 // 1 and 4, and a 100 x 100 clip box on a 10,000-object page, where objects outside the box
-// must cost next to nothing.
+// must cost next to nothing; and a full repaint of a page of 10,000 common shapes (kinds 1
+// to 11, solid, outlined) at zoom 1 on a 1920 x 1080 window (target: under 150 ms of
+// processor time).
 #include "bench/BenchMain.h"
 #include "bench/BenchViewWindow.h"
 #include "core/CDiagramObject.h"
@@ -9,6 +11,7 @@
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
+#include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 
 #include "core/GeometryHelpers.h"
@@ -84,6 +87,24 @@ void BM_SmallClipOnLargePage(benchmark::State& state)
         Repaint(page.view, screen, QRect(400, 300, 100, 100));
 }
 BENCHMARK(BM_SmallClipOnLargePage)->Unit(benchmark::kMillisecond);
+
+void BM_FullRepaintShapes10000(benchmark::State& state)
+{
+    BenchViewWindow window;
+    CZeltoView view;
+    OpenBenchView(view, window, 1900, 1060);
+    for (int i = 0; i < 10000; ++i) {
+        const int x = int((i * 7919LL) % 1850), y = int((i * 104729LL) % 1020);
+        auto* shape = new CDrawObject(4, 1, 1 + i % 11, 1.0f, 0, RGB(0x20, 0x30, 0x40), TRUE,
+                                      RGB(0x40 + i * 37 % 0xB0, 0x60 + i * 91 % 0x90, 0x80 + i * 53 % 0x70), x, y,
+                                      x + 16 + i % 30, y + 12 + i % 25);
+        view.m_objects.AddTail(shape);
+    }
+    QImage screen(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        Repaint(view, screen, screen.rect());
+}
+BENCHMARK(BM_FullRepaintShapes10000)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char** argv)

@@ -130,14 +130,16 @@ void BM_PathGradientHugeFigureClipped(benchmark::State& state)
 }
 BENCHMARK(BM_PathGradientHugeFigureClipped)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// Remembers each benchmark's time per iteration so main can print the ratio.
+// Remembers each benchmark's time per iteration so main can print the ratio: the median when
+// the runs are repeated, never the spread aggregates (their "time" is a deviation or a ratio).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            times[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
     }
     std::map<std::string, double> times;
 };

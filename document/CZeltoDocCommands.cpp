@@ -250,7 +250,7 @@ void CZeltoDoc::OnOutputPdf()
     }
     for (int i = 0; i < GetPageCount(); ++i) {
         const QString imagePath = images.filePath(QStringLiteral("page-%1.png").arg(i + 1));
-        if (!RenderPageImage(*GetPage(i)).save(imagePath, "PNG") || I2PDF_AddImage(imagePath.toUtf8().constData()) != 0) {
+        if (!SavePageImage(RenderPageImage(*GetPage(i)), imagePath, "PNG") || I2PDF_AddImage(imagePath.toUtf8().constData()) != 0) {
             char discard[1024];
             I2PDF_MakePDF(nullptr, 1, discard, sizeof discard);   // empties the queue
             AfxMessageBox(CString(QStringLiteral("Cannot make %1: page %2 could not be drawn.")
@@ -298,7 +298,7 @@ void CZeltoDoc::OnFileExport()
     if (!page || !MayWrite(dlg.GetPathName().ToQString(), path))
         return;
     QString why;
-    const bool written = format.imageFormat ? RenderPageImage(*page).save(path, format.imageFormat)
+    const bool written = format.imageFormat ? SavePageImage(RenderPageImage(*page), path, format.imageFormat)
                                             : ExportSvgFile(CString(path), FALSE, &why);
     if (!written) {
         const QString message = QStringLiteral("Cannot save %1.").arg(QDir::toNativeSeparators(path));

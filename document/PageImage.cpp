@@ -1,5 +1,7 @@
 #include "document/PageImage.h"
 
+#include "document/PagePngWriter.h"
+
 #include "core/CDiagramObject.h"
 #include "platform/gdi/CDC.h"
 #include "view/CZeltoView.h"
@@ -57,4 +59,11 @@ QImage RenderPageArea(CZeltoView& page, const CRect& area)
     page.m_bOutputRender = wasOutput;
     g_pActiveView = previous;
     return image;
+}
+
+bool SavePageImage(const QImage& image, const QString& path, const char* format)
+{
+    if (qstricmp(format, "PNG") == 0)
+        return WritePagePng(image, path);
+    return image.save(path, format);
 }

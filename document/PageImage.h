@@ -5,6 +5,7 @@
 #include "platform/mfc/CRect.h"
 
 #include <QImage>
+#include <QString>
 
 class CZeltoView;
 
@@ -12,3 +13,6 @@ class CZeltoView;
 QImage RenderPageImage(CZeltoView& page);
 // The same drawing of one page area, its top-left corner at pixel (0, 0).
 QImage RenderPageArea(CZeltoView& page, const CRect& area);
+// Writes a page picture as the page export does; PNG is written with a fast compression
+// level. False when the file cannot be written.
+bool SavePageImage(const QImage& image, const QString& path, const char* format);

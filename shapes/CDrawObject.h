@@ -4,6 +4,7 @@
 // the category the outline builder, the kind the item within the category (from 1).
 #include "core/CDiagramObject.h"
 #include "core/CPageViewServices.h"
+#include "shapes/KeptOutline.h"
 #include "shapes/RenderStyleCacheKey.h"
 
 #include <cstdint>
@@ -160,4 +161,6 @@ public:
 private:
     // The style defaults every constructor starts from.
     void SetStyleDefaults();
+    // The plain outlines of the last paints, reused while they would be built the same.
+    KeptOutline m_keptOutline;
 };

@@ -205,6 +205,11 @@ void CDrawObject::InitAnchorPoint()
 
 BOOL CDrawObject::HitTestAnchorPoint(int32_t x, int32_t y)
 {
+    // The box first: most presses miss it, and it needs no look-up of the kind's rules.
+    const int64_t left = int64_t(m_ptAnchor.x) - 4;
+    const int64_t top = int64_t(m_ptAnchor.y) - 4;
+    if (x < left || x >= left + 8 || y < top || y >= top + 8)
+        return FALSE;
     bool bHasAnchor = (m_nShapeKind >= 1 && m_nShapeKind <= 17) || (m_nShapeKind >= 38 && m_nShapeKind <= 42) ||
                       (m_nShapeKind >= 50 && m_nShapeKind <= 53);
     for (int32_t category : kAnchorCategories)
@@ -212,10 +217,6 @@ BOOL CDrawObject::HitTestAnchorPoint(int32_t x, int32_t y)
     // A kind without a drag rule keeps the constructor's anchor below its bounds, where nothing
     // shows it: a press there must not pick the shape up.
     if (!bHasAnchor || !FindAnchorDrag(m_nGroup, m_nCategory, m_nShapeKind))
-        return FALSE;
-    const int64_t left = int64_t(m_ptAnchor.x) - 4;
-    const int64_t top = int64_t(m_ptAnchor.y) - 4;
-    if (x < left || x >= left + 8 || y < top || y >= top + 8)
         return FALSE;
     m_bAnchorDragging = TRUE;
     return TRUE;

@@ -117,6 +117,12 @@ void DrawCommonShapeFamily(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Out
                            bool bBlendSteps, bool bNullPenFails = false);
 // `m_rcShape` as the float rectangle the painters hand their builders.
 Gdiplus::RectF ShapeRectF() const;
+// The family's finished outline of `build` over `r`: built, closed when `bClose`, warped by
+// the effects, with its copies and, when asked, the blend steps. A plain outline (kinds 1 to
+// 11 without effects, copies or blend link) is kept between paints while nothing it is made
+// of changes; `m_path` ends as a rebuild leaves it.
+void FinishCommonOutline(Gdiplus::GraphicsPath* pPath, OutlineBuilder build, const Gdiplus::RectF& r, bool bClose,
+                         bool bBlendSteps);
 
 void FillCommonShape1To5(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawCommonShape1To5(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);

@@ -72,15 +72,8 @@ void CDrawObject::FillPathByType(Graphics* pGraphics, Brush* pBrush, GraphicsPat
 void CDrawObject::FillCommonShapeSteps(Graphics* pGraphics, Brush* pBrush, OutlineBuilder build,
                                        const FillSteps& steps, const RectF* pRect)
 {
-    const RectF r = pRect ? *pRect : ShapeRectF();
     GraphicsPath path(Gdiplus::FillModeAlternate);
-    (this->*build)(&path, r.X, r.Y, r.Width, r.Height);
-    if (steps.bCloseBuilt)
-        path.CloseFigure();
-    ApplyPathEffects(&path, nullptr);
-    AddRepeatCopies(&path);
-    if (steps.bBlendSteps)
-        AddBlendSteps(&path);
+    FinishCommonOutline(&path, build, pRect ? *pRect : ShapeRectF(), steps.bCloseBuilt, steps.bBlendSteps);
     if (steps.bWindingBeforeShadow)
         path.SetFillMode(Gdiplus::FillModeWinding);
     DrawShadow(pGraphics, &path);

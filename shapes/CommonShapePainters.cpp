@@ -97,13 +97,8 @@ void CDrawObject::FillCommonShapeFamily(Graphics* pGraphics, Brush* pBrush, Outl
 void CDrawObject::DrawCommonShapeFamily(Graphics* pGraphics, Pen* pPen, OutlineBuilder build, bool bBlendSteps,
                                         bool bNullPenFails)
 {
-    const RectF r = ShapeRectF();
     GraphicsPath path(Gdiplus::FillModeAlternate);
-    (this->*build)(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
-    AddRepeatCopies(&path);
-    if (bBlendSteps)
-        AddBlendSteps(&path);
+    FinishCommonOutline(&path, build, ShapeRectF(), false, bBlendSteps);
     // A filled shape had its shadow from the fill painter, under the fill.
     if (!m_bFilled)
         DrawShadow(pGraphics, &path);

@@ -8,6 +8,7 @@
 //       the fill type (default 1), whether filled (default 1), the fill colours (default
 //       80A0C0 and F0E040) and the effect type (default 0) as the shape stores them.
 #include "document/CZeltoDoc.h"
+#include "document/PageImage.h"
 #include "shapes/CDrawObject.h"
 #include "tools/RenderWholePageImage.h"
 #include "view/CZeltoView.h"
@@ -102,7 +103,7 @@ int RenderDocument(const QStringList& args, QTextStream& err)
             continue;
         }
         const QString out = QString("%1-%2.png").arg(args[1]).arg(i + 1);
-        if (!RenderWholePageImage(page).save(out))
+        if (!SavePageImage(RenderWholePageImage(page), out, "PNG"))
             err << "cannot write " << out << "\n";
     }
     return r.status == DocumentReadResult::Status::Ok ? 0 : 1;

@@ -1046,6 +1046,9 @@ private:
     // A press deselects nothing on a hidden or locked layer.
     void DeselectActiveLayers();
     void DeselectAll(bool activeLayersOnly);
+    // What deselecting ends with when nothing is left selected: no current object, no
+    // multiple selection, a repaint.
+    void ForgetSelection();
     // Pointer steps, one per gesture.
     void CancelGesture();
     void SelectionPress(CPoint page, CPoint client);

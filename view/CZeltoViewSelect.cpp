@@ -150,7 +150,8 @@ BOOL CZeltoView::HitTestObject(CDiagramObject* object, CDC* pDC, int32_t x, int3
         return FALSE;
     const CPoint p(x, y);
     // Each test decides afresh whether this press holds a callout anchor.
-    if (CDrawObject* shape = AsShape(*object))
+    CDrawObject* const shape = AsShape(*object);
+    if (shape && shape->m_bAnchorDragging)
         shape->m_bAnchorDragging = FALSE;
     // The node tools place no tracker on a curve: its nodes may lie on the tracker's handles.
     const bool nodeTool = object->m_nKind == OBJ_CURVE && (m_nToolMode == 18 || m_nToolMode == 24 || m_nToolMode == 26);
@@ -177,7 +178,7 @@ BOOL CZeltoView::HitTestObject(CDiagramObject* object, CDC* pDC, int32_t x, int3
     case OBJ_TEXTART:
         return object->m_rcBounds.PtInRect(p);
     case OBJ_SHAPE:
-        if (CDrawObject* shape = AsShape(*object))
+        if (shape)
             return ShapeHit(*shape, p);
         return object->m_rcBounds.PtInRect(p);
     case OBJ_TABLE:
@@ -324,6 +325,11 @@ void CZeltoView::DeselectAll(bool activeLayersOnly)
         o->m_nEnvelopeHandle = -1;
         ClearShapeEditState(*o);
     }
+    ForgetSelection();
+}
+
+void CZeltoView::ForgetSelection()
+{
     m_pCurrent = nullptr;
     m_bMultiSelected = FALSE;
     InvalidateClient();

@@ -108,14 +108,25 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
     // Deselect pass, head to tail: a plain press drops what it does not hit. The anchors it
     // finds are let go below unless their shape becomes current.
     std::vector<CDrawObject*> anchorsFound;
+    // How many stay selected after the pass; -1 when it did not run. A press on nothing
+    // with none left needs no further walk of the page.
+    int keptSelected = -1;
     if (!shift && !ctrl && !m_bMultiSelected) {
+        keptSelected = 0;
         for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
             CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-            if (!o || !o->m_bSelected || !IsOnActiveLayer(*o))
+            if (!o || !o->m_bSelected)
                 continue;
-            if (!HitTestObject(o, &dc, page.x, page.y))
+            if (!IsOnActiveLayer(*o)) {
+                ++keptSelected;
+                continue;
+            }
+            if (!HitTestObject(o, &dc, page.x, page.y)) {
                 DeselectObject(o);
-            else if (CDrawObject* shape = HeldAnchorShape(o))
+                continue;
+            }
+            ++keptSelected;
+            if (CDrawObject* shape = HeldAnchorShape(o))
                 anchorsFound.push_back(shape);
         }
     }
@@ -156,14 +167,17 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
         ShowObjectStatus();
         return;
     }
-    if (!hit && !shift && !ctrl)
+    const bool noneSelected = !hit && keptSelected == 0;
+    if (noneSelected)
+        ForgetSelection();
+    else if (!hit && !shift && !ctrl)
         DeselectActiveLayers();
     for (CDrawObject* shape : anchorsFound)
         if (shape != m_pCurrent)
             shape->m_bAnchorDragging = FALSE;
 
     ShowObjectStatus();
-    if (HasSeveralSelected()) {
+    if (!noneSelected && HasSeveralSelected()) {
         // A multiple selection moves by dragging.
         m_bMultiSelected = TRUE;
         return;

@@ -36,16 +36,9 @@ namespace {
 // flattens to; flattened to a quarter device pixel, the stroke looks the same.
 QPainterPath LinesToStroke(const GraphicsPath& path, qreal deviceScale)
 {
-    const std::vector<BYTE>& types = path.Types();
-    const bool curved = std::any_of(types.begin(), types.end(), [](BYTE t) {
-        return (t & PathPointTypePathTypeMask) == PathPointTypeBezier;
-    });
-    if (!curved || !(deviceScale > 0))
+    if (!(deviceScale > 0))
         return path.ToQPainterPath();
-    std::vector<PointF> points = path.Points();
-    std::vector<BYTE> flatTypes = types;
-    PathFlattener::Flatten(points, flatTypes, REAL(0.25 / deviceScale));
-    return GraphicsPath(points.data(), flatTypes.data(), INT(points.size()), path.GetFillMode()).ToQPainterPath();
+    return path.ToFlatQPainterPath(REAL(0.25 / deviceScale));
 }
 bool Finite(REAL v) { return std::isfinite(v); }
 
@@ -601,8 +594,10 @@ bool Graphics::Prepare(bool antialias) const
         m_painter->setRenderHint(QPainter::Antialiasing, antialias);
     if (m_painter->testRenderHint(QPainter::SmoothPixmapTransform) != smooth)
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    m_painter->setCompositionMode(m_compositing == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
-                                                                              : QPainter::CompositionMode_SourceOver);
+    const QPainter::CompositionMode mode = m_compositing == CompositingModeSourceCopy ? QPainter::CompositionMode_Source
+                                                                                       : QPainter::CompositionMode_SourceOver;
+    if (m_painter->compositionMode() != mode)
+        m_painter->setCompositionMode(mode);
     return true;
 }
 

@@ -96,6 +96,7 @@ GraphicsPath* GraphicsPath::Clone() const
 
 Status GraphicsPath::Reset()
 {
+    Changed();
     m_points.clear();
     m_types.clear();
     m_fillMode = FillModeAlternate;
@@ -105,6 +106,7 @@ Status GraphicsPath::Reset()
 
 Status GraphicsPath::SetFillMode(FillMode fillMode)
 {
+    Changed();
     if (fillMode != FillModeAlternate && fillMode != FillModeWinding)
         return SetStatus(InvalidParameter);
     m_fillMode = fillMode;
@@ -131,12 +133,14 @@ void GraphicsPath::ReserveMore(size_t count)
 
 void GraphicsPath::AppendFirst(const PointF& p)
 {
+    Changed();
     Append(p, FigureOpen() ? BYTE(PathPointTypeLine) : BYTE(PathPointTypeStart));
     m_newFigure = false;
 }
 
 void GraphicsPath::CloseLast()
 {
+    Changed();
     if (!m_types.empty())
         m_types.back() |= kClose;
     m_newFigure = true;
@@ -144,12 +148,14 @@ void GraphicsPath::CloseLast()
 
 Status GraphicsPath::StartFigure()
 {
+    Changed();
     m_newFigure = true;
     return Ok;
 }
 
 Status GraphicsPath::CloseFigure()
 {
+    Changed();
     // The last figure closes even after a StartFigure: only the flag says a figure is closed.
     if (!m_types.empty())
         m_types.back() |= kClose;
@@ -159,6 +165,7 @@ Status GraphicsPath::CloseFigure()
 
 Status GraphicsPath::CloseAllFigures()
 {
+    Changed();
     const size_t n = m_types.size();
     for (size_t i = 0; i < n; ++i) {
         const bool lastOfFigure = i + 1 == n || (m_types[i + 1] & kTypeMask) == PathPointTypeStart;
@@ -171,6 +178,7 @@ Status GraphicsPath::CloseAllFigures()
 
 Status GraphicsPath::SetMarker()
 {
+    Changed();
     if (!m_types.empty())
         m_types.back() |= kMarker;
     return Ok;
@@ -178,6 +186,7 @@ Status GraphicsPath::SetMarker()
 
 Status GraphicsPath::ClearMarkers()
 {
+    Changed();
     for (BYTE& t : m_types)
         t &= BYTE(~kMarker);
     return Ok;
@@ -185,6 +194,7 @@ Status GraphicsPath::ClearMarkers()
 
 Status GraphicsPath::Reverse()
 {
+    Changed();
     const size_t n = m_points.size();
     std::vector<PointF> points(n);
     std::vector<BYTE> types(n);
@@ -565,6 +575,7 @@ Status GraphicsPath::AddPolygon(const Point* points, INT count)
 
 Status GraphicsPath::AddPath(const GraphicsPath* addingPath, BOOL connect)
 {
+    Changed();
     if (!addingPath)
         return SetStatus(InvalidParameter);
     if (addingPath->m_points.empty())
@@ -588,6 +599,7 @@ Status GraphicsPath::AddPath(const GraphicsPath* addingPath, BOOL connect)
 Status GraphicsPath::AddStringLaidOut(const QString& text, const FontFamily* family, INT style, REAL emSize,
                                       const RectF& layoutRect, bool atPoint, const StringFormat* format)
 {
+    Changed();
     if (!family)
         return SetStatus(InvalidParameter);
     if (!family->IsAvailable())
@@ -685,6 +697,7 @@ Status GraphicsPath::AddString(const QString& string, const FontFamily* family, 
 
 Status GraphicsPath::Transform(const Matrix* matrix)
 {
+    Changed();
     if (!matrix)
         return Ok;
     for (PointF& p : m_points)
@@ -757,6 +770,7 @@ Status GraphicsPath::GetBounds(Rect* bounds, const Matrix* matrix, const WidenSt
 
 Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness)
 {
+    Changed();
     if (!(flatness > 0) || !std::isfinite(flatness))
         return SetStatus(InvalidParameter);
     if (const Status s = CheckPathCoordinates(m_points, matrix); s != Ok)
@@ -768,6 +782,7 @@ Status GraphicsPath::Flatten(const Matrix* matrix, REAL flatness)
 
 Status GraphicsPath::Widen(const WidenStyle& stroke, const Matrix* matrix, REAL flatness)
 {
+    Changed();
     if (!(flatness > 0) || !std::isfinite(flatness) || !std::isfinite(stroke.width))
         return SetStatus(InvalidParameter);
     if (CheckPathValue(stroke.width) != Ok || CheckPathCoordinates(m_points, matrix) != Ok)
@@ -787,6 +802,7 @@ Status GraphicsPath::Widen(REAL width, const Matrix* matrix, REAL flatness)
 
 Status GraphicsPath::Outline(const Matrix* matrix, REAL flatness)
 {
+    Changed();
     if (!(flatness > 0) || !std::isfinite(flatness))
         return SetStatus(InvalidParameter);
     if (const Status s = CheckPathCoordinates(m_points, matrix); s != Ok)
@@ -809,6 +825,7 @@ Status GraphicsPath::Outline(const Matrix* matrix, REAL flatness)
 Status GraphicsPath::Warp(const PointF* destPoints, INT count, const RectF& srcRect, const Matrix* matrix,
                           WarpMode warpMode, REAL flatness)
 {
+    Changed();
     if (!destPoints || (count != 3 && count != 4) || !(flatness > 0))
         return SetStatus(InvalidParameter);
     if (srcRect.Width == 0 || srcRect.Height == 0)
@@ -928,7 +945,42 @@ BOOL GraphicsPath::IsOutlineVisible(REAL x, REAL y, const WidenStyle& stroke, co
     return IsOutlineVisible(PointF(x, y), stroke, g);
 }
 
+GraphicsPath::QtForms& GraphicsPath::Forms() const
+{
+    if (!m_qtForms)
+        m_qtForms = std::make_shared<QtForms>();
+    return *m_qtForms;
+}
+
 QPainterPath GraphicsPath::ToQPainterPath() const
+{
+    QtForms& forms = Forms();
+    if (!forms.bExact) {
+        forms.exact = MakeQPainterPath();
+        forms.bExact = true;
+    }
+    return forms.exact;
+}
+
+QPainterPath GraphicsPath::ToFlatQPainterPath(REAL flatness) const
+{
+    const bool curved = std::any_of(m_types.begin(), m_types.end(), [](BYTE t) {
+        return (t & kTypeMask) == PathPointTypeBezier;
+    });
+    if (!curved)
+        return ToQPainterPath();
+    QtForms& forms = Forms();
+    if (forms.flatness != flatness) {
+        std::vector<PointF> points = m_points;
+        std::vector<BYTE> types = m_types;
+        PathFlattener::Flatten(points, types, flatness);
+        forms.flat = GraphicsPath(points.data(), types.data(), INT(points.size()), m_fillMode).MakeQPainterPath();
+        forms.flatness = flatness;
+    }
+    return forms.flat;
+}
+
+QPainterPath GraphicsPath::MakeQPainterPath() const
 {
     QPainterPath path;
     path.setFillRule(m_fillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);

@@ -214,6 +214,9 @@ public:
     // For painting: 0 moveTo, 1 lineTo, three 3s cubicTo, 0x80 closeSubpath; the fill rule
     // follows the fill mode.
     QPainterPath ToQPainterPath() const;
+    // The path with its curves flattened to `flatness` as Qt's figure; a path without curves
+    // gives ToQPainterPath. Both forms are kept until the path changes (copies share them).
+    QPainterPath ToFlatQPainterPath(REAL flatness) const;
 
     // Direct read access for the rest of the layer.
     const std::vector<PointF>& Points() const { return m_points; }
@@ -228,8 +231,11 @@ private:
     // Appends the first point of an add: type 1 continuing the open figure, else 0.
     void ReserveMore(size_t count);
     void AppendFirst(const PointF& p);
+    // Drops the Qt forms of the path: every change of points, types or fill mode calls it.
+    void Changed() { m_qtForms.reset(); }
     void Append(const PointF& p, BYTE type)
     {
+        Changed();
         // A shape's outline holds a few dozen points: skip the first doublings of both lists.
         if (m_points.capacity() == 0) {
             m_points.reserve(32);
@@ -240,6 +246,7 @@ private:
     }
     void CloseLast();
     bool FigureOpen() const;
+    QPainterPath MakeQPainterPath() const;
     // The Bezier points of the cardinal segment a -> b with handle factor f.
     void AppendCardinalSegment(const PointF& before, const PointF& a, const PointF& b, const PointF& after, REAL f);
     Status AddArcPoints(const RectF& rect, REAL startAngle, REAL sweepAngle);
@@ -249,6 +256,16 @@ private:
     std::vector<PointF> m_points;
     std::vector<BYTE> m_types;
     FillMode m_fillMode = FillModeAlternate;
+    // The Qt forms made of these points, shared with the copies that still hold the same
+    // points (a copy taken once a form exists sees the forms any of them makes later).
+    struct QtForms {
+        bool bExact = false;
+        QPainterPath exact;
+        REAL flatness = -1;
+        QPainterPath flat;
+    };
+    QtForms& Forms() const;
+    mutable std::shared_ptr<QtForms> m_qtForms;
     // Set by StartFigure and CloseFigure: the next add starts a figure.
     bool m_newFigure = true;
 };

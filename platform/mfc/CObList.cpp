@@ -5,7 +5,15 @@ CObList::CObList(int) {}
 CObList::Node* CObList::Valid(POSITION pos) const
 {
     Node* node = reinterpret_cast<Node*>(pos);
+    if (node && node == m_stepHint.load(std::memory_order_relaxed))
+        return node;
     return node && m_live.count(node) ? node : nullptr;
+}
+
+POSITION CObList::Hinted(const Node* node) const
+{
+    m_stepHint.store(node, std::memory_order_relaxed);
+    return node ? PositionOf(*node) : nullptr;
 }
 
 POSITION CObList::Insert(Nodes::iterator where, CObject* object)
@@ -59,12 +67,13 @@ void CObList::AddTail(const CObList& other)
 
 void CObList::RemoveAll()
 {
+    m_stepHint.store(nullptr, std::memory_order_relaxed);
     m_nodes.clear();
     m_live.clear();
 }
 
-POSITION CObList::GetHeadPosition() const { return m_nodes.empty() ? nullptr : PositionOf(m_nodes.front()); }
-POSITION CObList::GetTailPosition() const { return m_nodes.empty() ? nullptr : PositionOf(m_nodes.back()); }
+POSITION CObList::GetHeadPosition() const { return Hinted(m_nodes.empty() ? nullptr : &m_nodes.front()); }
+POSITION CObList::GetTailPosition() const { return Hinted(m_nodes.empty() ? nullptr : &m_nodes.back()); }
 
 CObject* CObList::GetNext(POSITION& pos) const
 {
@@ -74,7 +83,7 @@ CObject* CObList::GetNext(POSITION& pos) const
         return nullptr;
     }
     auto next = std::next(node->self);
-    pos = next == m_nodes.end() ? nullptr : PositionOf(*next);
+    pos = Hinted(next == m_nodes.end() ? nullptr : &*next);
     return node->object;
 }
 
@@ -85,7 +94,7 @@ CObject* CObList::GetPrev(POSITION& pos) const
         pos = nullptr;
         return nullptr;
     }
-    pos = node->self == m_nodes.begin() ? nullptr : PositionOf(*std::prev(node->self));
+    pos = Hinted(node->self == m_nodes.begin() ? nullptr : &*std::prev(node->self));
     return node->object;
 }
 
@@ -109,6 +118,7 @@ bool CObList::RemoveAt(POSITION pos)
     Node* node = Valid(pos);
     if (!node)
         return false;
+    m_stepHint.store(nullptr, std::memory_order_relaxed);
     m_live.erase(node);
     m_nodes.erase(node->self);
     return true;

@@ -6,6 +6,7 @@
 #include "platform/mfc/CObject.h"
 #include "platform/mfc/Position.h"
 
+#include <atomic>
 #include <list>
 #include <unordered_set>
 
@@ -64,7 +65,12 @@ private:
     Node* Valid(POSITION pos) const;
     POSITION Insert(Nodes::iterator where, CObject* object);
     static POSITION PositionOf(const Node& node) { return reinterpret_cast<POSITION>(const_cast<Node*>(&node)); }
+    // The position of a node (null for none), kept as the step hint.
+    POSITION Hinted(const Node* node) const;
 
     Nodes m_nodes;
     std::unordered_set<const Node*> m_live;
+    // The position the last step or head/tail query gave out: a walk hands it straight back,
+    // and it is live until a removal clears it, so the set need not be asked.
+    mutable std::atomic<const Node*> m_stepHint{nullptr};
 };

@@ -107,6 +107,19 @@ TEST(CObList, RefusesDeadAndForeignPositions)
     f.list.InsertAfter(nullptr, &x);
     EXPECT_EQ(Forward(f.list), "BACDX");
 
+    // A position a walk was just handed stays refused once its element goes, however the
+    // walk goes on: by the removed element's own position, or by one of another list.
+    POSITION step = f.list.GetHeadPosition();
+    f.list.GetNext(step);  // step is now A's successor
+    ASSERT_TRUE(f.list.RemoveAt(step));
+    EXPECT_EQ(f.list.GetNext(step), nullptr);
+    EXPECT_EQ(step, nullptr);
+    POSITION tail = f.list.GetTailPosition();
+    ASSERT_TRUE(f.list.RemoveTail());
+    EXPECT_EQ(f.list.GetPrev(tail), nullptr);
+    POSITION foreign = other.GetHeadPosition();
+    EXPECT_EQ(f.list.GetNext(foreign), nullptr);
+
     CObList empty;
     EXPECT_EQ(empty.RemoveHead(), nullptr);
     EXPECT_EQ(empty.RemoveTail(), nullptr);

@@ -237,6 +237,34 @@ TEST_F(SelectTest, ObjectsOnHiddenOrLockedLayersAreNeitherSelectedNorDeselected)
     EXPECT_EQ(View().m_pCurrent, nullptr);
 }
 
+TEST_F(SelectTest, APressOnNothingKeepsOnlyLockedSelectionsAndCountsThem)
+{
+    View().m_layers[1].bInUse = TRUE;
+    View().m_layers[1].bLocked = TRUE;
+    ToolObject* active = Add(OBJ_TEXT, CRect(0, 0, 50, 50), true);
+    ToolObject* lockedA = Add(OBJ_TEXT, CRect(100, 0, 150, 50), true);
+    ToolObject* lockedB = Add(OBJ_TEXT, CRect(200, 0, 250, 50), true);
+    lockedA->m_nLayer = lockedB->m_nLayer = 1;
+    struct Case {
+        int lockedSelected;
+        BOOL multiAfter;
+    };
+    // With none left selected the press is a plain one; two kept make a multiple selection.
+    for (const Case& c : {Case{0, FALSE}, Case{1, FALSE}, Case{2, TRUE}}) {
+        active->m_bSelected = TRUE;
+        lockedA->m_bSelected = c.lockedSelected >= 1;
+        lockedB->m_bSelected = c.lockedSelected >= 2;
+        View().m_pCurrent = active;
+        View().m_bMultiSelected = FALSE;
+        Click(CPoint(400, 400));
+        EXPECT_FALSE(active->m_bSelected) << c.lockedSelected;
+        EXPECT_EQ(lockedA->m_bSelected, c.lockedSelected >= 1 ? TRUE : FALSE) << c.lockedSelected;
+        EXPECT_EQ(lockedB->m_bSelected, c.lockedSelected >= 2 ? TRUE : FALSE) << c.lockedSelected;
+        EXPECT_EQ(View().m_pCurrent, nullptr) << c.lockedSelected;
+        EXPECT_EQ(View().m_bMultiSelected, c.multiAfter) << c.lockedSelected;
+    }
+}
+
 // ---------------------------------------------------------------- tracker move and resize
 
 TEST_F(SelectTest, DraggingAShapeMovesItAsOneGeometryStep)

@@ -1,0 +1,146 @@
+// The page export of a large drawing: a generated 1920 x 1080 page of 10,000 common shapes
+// (solid fills, one-unit outlines) saved as a native document, then opened, drawn and written
+// to PNG as the page export does it, against rsvg-convert rendering the same drawing written
+// as SVG by the same generator (each shape's finished outline as one path) in the same
+// iterations. Target: ratio <= 0.6. Without rsvg-convert on the PATH the benchmark is skipped.
+#include "bench/BenchMain.h"
+#include "bench/BenchRatio.h"
+
+#include "document/CZeltoDoc.h"
+#include "document/PageImage.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "shapes/CDrawObject.h"
+#include "view/CZeltoView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kShapes = 10000;
+constexpr int kPageWidth = 1920, kPageHeight = 1080;
+
+const QTemporaryDir& Folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QByteArray SvgColour(COLORREF c)
+{
+    return "#" + QByteArray::number((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c), 16).rightJustified(6, '0');
+}
+
+// The outline as SVG path data, figure by figure.
+QByteArray SvgPathData(const Gdiplus::GraphicsPath& path)
+{
+    const std::vector<Gdiplus::PointF>& p = path.Points();
+    const std::vector<BYTE>& t = path.Types();
+    QByteArray d;
+    const auto xy = [&](size_t i) { return QByteArray::number(p[i].X, 'f', 2) + "," + QByteArray::number(p[i].Y, 'f', 2); };
+    for (size_t i = 0; i < p.size(); ++i) {
+        const BYTE type = t[i] & Gdiplus::PathPointTypePathTypeMask;
+        if (type == Gdiplus::PathPointTypeStart) {
+            d += "M" + xy(i);
+        } else if (type == Gdiplus::PathPointTypeBezier && i + 2 < p.size()) {
+            d += "C" + xy(i) + " " + xy(i + 1) + " " + xy(i + 2);
+            i += 2;
+        } else {
+            d += "L" + xy(i);
+        }
+        if (t[i] & Gdiplus::PathPointTypeCloseSubpath)
+            d += "Z";
+    }
+    return d;
+}
+
+// Writes the page once as a native document and as SVG; returns the two paths.
+std::pair<QString, QString> Drawing()
+{
+    const QString native = Folder().filePath("page.qzp"), svg = Folder().filePath("page.svg");
+    if (QFile::exists(native) && QFile::exists(svg))
+        return {native, svg};
+    CZeltoDoc doc;
+    CZeltoView& page = *doc.GetPage(0);
+    page.SetPageSize(kPageWidth, kPageHeight);
+    page.m_clrBackground = RGB(255, 255, 255);
+    QByteArray s = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(kPageWidth) +
+                   "\" height=\"" + QByteArray::number(kPageHeight) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+    for (int i = 0; i < kShapes; ++i) {
+        const int x = int((i * 7919LL) % (kPageWidth - 50)), y = int((i * 104729LL) % (kPageHeight - 40));
+        const COLORREF fill = RGB(0x40 + i * 37 % 0xB0, 0x60 + i * 91 % 0x90, 0x80 + i * 53 % 0x70);
+        auto* shape = new CDrawObject(4, 1, 1 + i % 11, 1.0f, 0, RGB(0x20, 0x30, 0x40), TRUE, fill, x, y,
+                                      x + 16 + i % 30, y + 12 + i % 25);
+        shape->ApplyKindDefaults();
+        page.m_objects.AddTail(shape);
+        Gdiplus::GraphicsPath outline;
+        shape->m_rcShape = shape->m_rcBounds;
+        shape->BuildPath(&outline, shape->ShapeRectF(), 0.0f);
+        shape->ApplyPathEffects(&outline, nullptr);
+        s += "<path d=\"" + SvgPathData(outline) + "\" fill=\"" + SvgColour(fill) +
+             "\" stroke=\"#203040\" stroke-width=\"1\"/>\n";
+    }
+    s += "</svg>\n";
+    QFile f(svg);
+    if (!f.open(QIODevice::WriteOnly) || f.write(s) != s.size())
+        return {};
+    if (!doc.WriteDocumentFile(CString(native)))
+        return {};
+    return {native, svg};
+}
+
+void BM_PageExport10000(benchmark::State& state)
+{
+    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+    if (rsvg.isEmpty()) {
+        state.SkipWithError("rsvg-convert is not installed (Debian package librsvg2-bin)");
+        return;
+    }
+    const auto [native, svg] = Drawing();
+    if (native.isEmpty()) {
+        state.SkipWithError("the drawing could not be written");
+        return;
+    }
+    const QString ours = Folder().filePath("ours.png"), theirs = Folder().filePath("rsvg.png");
+    using Clock = std::chrono::steady_clock;
+    double readNs = 0, drawNs = 0, encodeNs = 0;
+    // The opened documents are closed after the run: closing is no part of an export.
+    std::vector<std::unique_ptr<CZeltoDoc>> opened;
+    TimeAgainstPerIteration(
+        state, "rsvg_us",
+        [&] {
+            const Clock::time_point t0 = Clock::now();
+            CZeltoDoc& doc = *opened.emplace_back(std::make_unique<CZeltoDoc>());
+            doc.ReadDocumentFile(CString(native));
+            const Clock::time_point t1 = Clock::now();
+            const QImage image = RenderPageImage(*doc.GetPage(0));
+            const Clock::time_point t2 = Clock::now();
+            SavePageImage(image, ours, "PNG");
+            const Clock::time_point t3 = Clock::now();
+            readNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
+            drawNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
+            encodeNs += std::chrono::duration<double, std::nano>(t3 - t2).count();
+        },
+        [&] {
+            QProcess process;
+            process.start(rsvg, {svg, QStringLiteral("-o"), theirs});
+            process.waitForFinished(-1);
+        });
+    // Our side split: opening, drawing and encoding.
+    const double n = double(state.iterations()) * 1000.0;
+    state.counters["read_us"] = readNs / n;
+    state.counters["draw_us"] = drawNs / n;
+    state.counters["encode_us"] = encodeNs / n;
+}
+BENCHMARK(BM_PageExport10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv) { return RunBenchmarksUnderQt<QApplication>(argc, argv); }

@@ -1,0 +1,9 @@
+#pragma once
+// PNG files of page pictures written fast: zlib level 1 and no row filter, which suits flat
+// drawing colours; any PNG reader opens them as it opens any other.
+#include <QImage>
+#include <QString>
+
+// Writes the picture (any format; alpha is kept when it has one) to `path`. False, with the
+// file removed, when it cannot be written.
+bool WritePagePng(const QImage& image, const QString& path);
