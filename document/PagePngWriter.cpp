@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 
@@ -33,8 +34,11 @@ bool Encode(QFile* file, const QImage* image, bool alpha)
         return false;
     }
     png_set_write_fn(png, file, WriteBytes, FlushNothing);
+    // Each row as differences from its left neighbour, run-length coded: flat colours become
+    // long runs of zeros, which this codes several times faster than the default level.
     png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_set_IHDR(png, info, png_uint_32(image->width()), png_uint_32(image->height()), 8,
                  alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);

@@ -1,6 +1,6 @@
 #pragma once
-// PNG files of page pictures written fast: zlib level 1 and no row filter, which suits flat
-// drawing colours; any PNG reader opens them as it opens any other.
+// PNG files of page pictures written fast: the Sub row filter and zlib's run-length coding at
+// level 1, which suit flat drawing colours; any PNG reader opens them as it opens any other.
 #include <QImage>
 #include <QString>
 
