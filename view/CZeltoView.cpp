@@ -196,8 +196,9 @@ const MessageEntry kViewMessageEntries[] = {
     CommandEntry<&CZeltoView::OnTableImport>(IDC_TABLE_IMPORT),
     CommandEntry<&CZeltoView::OnTableExport>(33366),
 };
-// The image commands keep their own map, searched after these.
-const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CZeltoView::s_imageCommandMap);
+// The commands of the objects beside tables, then the image commands, keep maps of their
+// own, searched after these.
+const MessageMap CZeltoView::s_messageMap = MakeMessageMap(kViewMessageEntries, &CZeltoView::s_objectCommandMap);
 
 bool CZeltoView::OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui)
 {

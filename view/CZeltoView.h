@@ -452,7 +452,8 @@ public:
     void OnBarcode();
     // Arrowhead Style (33308): the dialog on the current connector's markers; OK gives every
     // selected connector its six values in one step. Remove Arrowhead (33318) and Reverse
-    // Arrowhead (33282) change the current connector (CZeltoViewArrowheads.cpp).
+    // Arrowhead (33282) change the current connector, or the arrowhead mode of the current
+    // marketing or organisation chart (none, reversed) (CZeltoViewArrowheads.cpp).
     void OnEditArrowStyle();
     void OnRemoveArrowhead();
     void OnReverseArrowhead();
@@ -884,6 +885,54 @@ public:
     void ImportCsvFile(const CString& path);
     void ImportDatabaseFile(const CString& path);
     BOOL ExportTableText(const CString& path);
+
+    // Commands of the objects beside tables (CZeltoViewProjectCommands.cpp,
+    // CZeltoViewCalendarCommands.cpp, CZeltoViewChartCommands.cpp and the arrowhead and template
+    // commands): Gantt tasks and project, timeline dates, calendars, charts, the templates'
+    // arrowheads, pictures and alignment. Their entries form a map of their own; a failed
+    // guard or Cancel does nothing and records nothing.
+    static const MessageMap s_objectCommandMap;
+    // Append Task (34666) and Append SubTask (34667): a new last task row from the dialog.
+    void OnGanttAppendTask(BOOL bSubTask);
+    // Insert Task (34668) and Insert SubTask (34669): a new row after the current task row.
+    void OnGanttInsertTask(BOOL bSubTask);
+    void OnGanttEditTask();
+    // The project fields of every row; no undo step.
+    void OnGanttProjectSettings();
+    void OnGanttTaskCommand(UINT id);
+    // Setting (34681): a timeline's dates and date style; no undo step.
+    void OnTimelineSetting();
+    // Frame shape 0, 1, 2 or 4 of every calendar on the page, unless the current one has it.
+    void OnCalendarShape(int32_t shape);
+    void OnCalendarShapeCommand(UINT id);
+    void OnCalendarStyle();
+    void OnCalendarHolidays();
+    void OnCalendarFont();
+    void OnCalendarLanguage();
+    void OnCalendarNextYear();
+    // The current calendar only: month 1..12.
+    void OnCalendarMonth(int32_t month);
+    void OnCalendarMonthCommand(UINT id);
+    void OnChartStyle();
+    void OnChartColor();
+    void OnChartEditData();
+    void OnChartEditLabel();
+    void OnChartLineStyle();
+    void OnChartOptions();
+    void OnChartPosition();
+    void OnChartFont();
+    // Marketing and organisation charts 753..917: the arrowhead mode one higher, or none.
+    void OnApplyArrowhead();
+    void OnTemplateClearArrowhead();
+    // The current table when it is such a chart, else null; one modification step that gives
+    // it the arrowhead mode `mode` makes of its own.
+    CTableObject* ArrowheadTemplate();
+    void SetTemplateArrowheads(const std::function<int32_t(int32_t)>& mode);
+    // Organisation boxes 903..911: the picture file of cell 0.
+    void OnApplyPicture();
+    // Templates 37..920: column 0's alignment and the text alignment.
+    void OnTemplateAlign(int32_t columnAlign, int32_t textAlign);
+    void OnTemplateAlignCommand(UINT id);
     // Starts tracking the rectangle or ellipse box of an image selection at the client point.
     void TrackImageSelection(CPoint client);
 

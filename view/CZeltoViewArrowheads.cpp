@@ -1,5 +1,6 @@
 // The marker commands of connectors: Arrowhead Style through its dialog on every selected
 // connector, Remove Arrowhead and Reverse Arrowhead on the current one, each one undo step.
+// Remove and Reverse also serve the marketing and organisation charts' arrowhead mode.
 #include "view/CZeltoView.h"
 
 #include "app/CArrowStyleDlg.h"
@@ -60,6 +61,10 @@ void CZeltoView::OnEditArrowStyle()
 
 void CZeltoView::OnRemoveArrowhead()
 {
+    if (ArrowheadTemplate()) {
+        SetTemplateArrowheads([](int32_t) { return 0; });
+        return;
+    }
     const auto* current = dynamic_cast<const CConnector*>(m_pCurrent);
     // The dimension lines made from the measuring symbols keep their ticks.
     if (!current || current->m_nSourceShape == 120 || current->m_nSourceShape == 121)
@@ -69,6 +74,10 @@ void CZeltoView::OnRemoveArrowhead()
 
 void CZeltoView::OnReverseArrowhead()
 {
+    if (ArrowheadTemplate()) {
+        SetTemplateArrowheads([](int32_t) { return 3; });
+        return;
+    }
     const auto* current = dynamic_cast<const CConnector*>(m_pCurrent);
     if (!current || current->m_nConnectorType == 120 || current->m_nConnectorType == 121)
         return;

@@ -139,7 +139,21 @@ constexpr Item kCurveOwn[] = {
     {"Clip Image", IDC_CLIPIMAGE},
 };
 constexpr auto kCurveObject = WithObjectItems(kCurveOwn);
-constexpr Item kCalendarOwn[] = {kSeparator, {"Change Month to", 0, kMonths}, {"Change Year to Next", 33141}};
+constexpr Item kCalendarOwn[] = {
+    kSeparator,
+    {"Rectangle", 33110},
+    {"Round Rectangle", 33111},
+    {"Transparent", 33114},
+    {"Grid", 34005},
+    kSeparator,
+    {"Style", 33555},
+    {"Font", 33109},
+    {"Language", 33547},
+    {"Public Holidays", 33281},
+    kSeparator,
+    {"Change Month to", 0, kMonths},
+    {"Change Year to Next", 33141},
+};
 constexpr auto kCalendar = WithObjectItems(kCalendarOwn);
 constexpr Item kConnectorOwn[] = {
     kSeparator,
@@ -150,6 +164,41 @@ constexpr Item kConnectorOwn[] = {
 constexpr auto kConnector = WithObjectItems(kConnectorOwn);
 constexpr Item kTimelineOwn[] = {kSeparator, {"Setting", 34681}};
 constexpr auto kTimeline = WithObjectItems(kTimelineOwn);
+constexpr Item kGanttOwn[] = {
+    kSeparator,
+    {"Append Task", 34666},
+    {"Append SubTask", 34667},
+    {"Insert Task", 34668},
+    {"Insert SubTask", 34669},
+    {"Edit Task", 34675},
+    {"Delete Task", IDC_TABLE_DELETEROW},
+    {"Move Up", 34670},
+    {"Move Down", 34671},
+    kSeparator,
+    {"Project Settings", 34672},
+};
+constexpr auto kGantt = WithObjectItems(kGanttOwn);
+constexpr Item kChartOwn[] = {
+    kSeparator,
+    {"Style", IDC_CHART_CHARTTYPE},
+    {"Color", IDC_CHART_CHARTCOLOR},
+    {"Font", IDC_CHARTFONT},
+    {"Line Style", IDC_CHART_CHARTLINESTYLE},
+    {"Options", IDC_CHART_OPTIONS},
+    {"Position", IDC_CHART_POSITION},
+    kSeparator,
+    {"Edit Data", IDC_CHART_DATAEDIT},
+    {"Edit Label", IDC_CHART_EDITLABEL},
+};
+constexpr auto kChart = WithObjectItems(kChartOwn);
+constexpr Item kOrganizationOwn[] = {
+    kSeparator,
+    {"Add ArrowHead", IDC_APPLYARROWHEAD},
+    {"Reverse Arrowhead", IDC_REVERSEARROWHEAD},
+    {"Remove Arrowhead", IDC_DELETEARROWHEAD},
+    {"Apply Picture", IDC_FORMTABLEAPPLYPICTURE},
+};
+constexpr auto kOrganization = WithObjectItems(kOrganizationOwn);
 // Mesh edit mode's own commands.
 constexpr Item kMeshTool[] = {
     {"Add Intersection", 33800},
@@ -212,11 +261,11 @@ constexpr ContextMenuPopup kPopups[] = {
     {"ImageEdit", kImageEdit},
     {"DrawObject", kDrawObject},
     {"Table", kObjectItems},
-    {"Chart", kObjectItems},
+    {"Chart", kChart},
     {"Text", kText},
     {"CurveObject", kCurveObject},
     {"Calendar", kCalendar},
-    {"Organization", kObjectItems},
+    {"Organization", kOrganization},
     {"FormTable", kObjectItems},
     {"MultiSelection", kMultiSelection},
     {"Connector", kConnector},
@@ -224,7 +273,7 @@ constexpr ContextMenuPopup kPopups[] = {
     {"MeshTool", kMeshTool},
     {"MeshTool1", kObjectItems},
     {"PageTab", kPageTab},
-    {"GanttChart", kObjectItems},
+    {"GanttChart", kGantt},
     {"Timeine", kTimeline},
 };
 }

@@ -7,6 +7,7 @@
 
 #include "core/ColorHelpers.h"
 #include "table/templates/project/GanttLayout.h"
+#include "table/templates/project/ProjectDates.h"
 #include "table/templates/project/TimelineLayout.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,7 @@
 
 namespace {
 
-SYSTEMTIME Date(int year, int month, int day)
-{
-    SYSTEMTIME d;
-    d.wYear = WORD(year);
-    d.wMonth = WORD(month);
-    d.wDay = WORD(day);
-    return d;
-}
+SYSTEMTIME Date(int year, int month, int day) { return MakeDate(year, month, day); }
 
 class ProjectTemplates : public ::testing::Test {
 protected:

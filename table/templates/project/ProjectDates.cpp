@@ -22,6 +22,15 @@ SYSTEMTIME ProjectToday()
     return today;
 }
 
+SYSTEMTIME MakeDate(int32_t year, int32_t month, int32_t day)
+{
+    SYSTEMTIME d;
+    d.wYear = WORD(year);
+    d.wMonth = WORD(month);
+    d.wDay = WORD(day);
+    return d;
+}
+
 bool IsRealDate(const SYSTEMTIME& date) { return date.wYear >= 1 && ToQDate(date).isValid(); }
 
 bool ReadDateCell(const QString& text, int32_t style, SYSTEMTIME& date)

@@ -11,6 +11,9 @@
 // Today's date from the local clock, the time of day cleared.
 SYSTEMTIME ProjectToday();
 
+// A date of the given year, month and day (not checked).
+SYSTEMTIME MakeDate(int32_t year, int32_t month, int32_t day);
+
 // Whether the year, month and day name a day of the Gregorian calendar (years 1..65535).
 bool IsRealDate(const SYSTEMTIME& date);
 
