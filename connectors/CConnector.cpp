@@ -141,6 +141,7 @@ CConnector::CConnector(const CConnector& src)
       m_clrText(src.m_clrText),
       m_fLabelAngle(src.m_fLabelAngle),
       m_rcLabel(src.m_rcLabel),
+      m_bUserLabel(src.m_bUserLabel),
       m_rcStoredStart(src.m_rcStoredStart),
       m_rcStoredEnd(src.m_rcStoredEnd)
 {

@@ -184,6 +184,9 @@ public:
     // other type are the user's and stay.
     float UpdateAngleText();
     void UpdateMeasureText();
+    // Whether the label reads as the measured length in one of the page units: a label read
+    // from a file that does not was typed by the user.
+    bool IsMeasuredLabel() const;
 
     // The marker commands: Remove sets "no marker" at the selected end point, or at both ends
     // when an inner point or none is selected; Reverse swaps the ends' codes and sizes.
@@ -222,6 +225,9 @@ public:
     COLORREF m_clrText = 0;
     float m_fLabelAngle = 0.0f;
     CRect m_rcLabel;
+    // Set when the user has typed the label: a measuring connector then keeps it instead of
+    // writing its length over it. Not stored; the reader works it out from the label.
+    BOOL m_bUserLabel = FALSE;
 
     // Not stored as such: the bounds of the attached objects the file gave, until the reader
     // has looked the objects up on the page.

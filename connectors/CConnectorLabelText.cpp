@@ -23,24 +23,51 @@ float CConnector::UpdateAngleText()
     return angle;
 }
 
+namespace {
+
+bool IsMeasuringType(int32_t t) { return t >= 120 && t <= 132; }
+
+// The length a dimension line shows: along x or y for the stepped types, else end to end.
+float MeasuredLength(int32_t t, const CPoint* route)
+{
+    if (t == 122 || t == 124)
+        return std::fabs(float(route[3].x - route[2].x));
+    if (t == 123 || t == 125)
+        return std::fabs(float(route[3].y - route[2].y));
+    return Distance(route[0], route[1]);
+}
+
+// Page units are pixels at 96 to the inch: 0 inches, 1 millimetres, otherwise pixels.
+CString MeasureText(float length, int unit)
+{
+    CString text;
+    switch (unit) {
+    case 0: text.Format(CString("%.3f"), length / 96.0f); break;
+    case 1: text.Format(CString("%.3f"), length * 0.2645833194255829f); break;
+    default: text.Format(CString("%d"), int32_t(length)); break;
+    }
+    return text;
+}
+
+} // namespace
+
 void CConnector::UpdateMeasureText()
 {
-    const int32_t t = m_nConnectorType;
     // Only the types with a length rule measure; the other labels, the angle dimensions'
-    // included, are the user's text and stay as they are.
-    if (t < 120 || t > 132)
+    // included, are the user's text and stay as they are, and so does a typed label.
+    if (!IsMeasuringType(m_nConnectorType) || m_bUserLabel)
         return;
-    float length;
-    if (t == 122 || t == 124)
-        length = std::fabs(float(m_aRoute[3].x - m_aRoute[2].x));
-    else if (t == 123 || t == 125)
-        length = std::fabs(float(m_aRoute[3].y - m_aRoute[2].y));
-    else
-        length = Distance(m_aRoute[0], m_aRoute[1]);
-    // Page units are pixels at 96 to the inch.
-    switch (g_pActiveView ? g_pActiveView->GetMeasureUnit() : 2) {
-    case 0: m_strLabel.Format(CString("%.3f"), length / 96.0f); break;
-    case 1: m_strLabel.Format(CString("%.3f"), length * 0.2645833194255829f); break;
-    default: m_strLabel.Format(CString("%d"), int32_t(length)); break;
-    }
+    m_strLabel = MeasureText(MeasuredLength(m_nConnectorType, m_aRoute),
+                             g_pActiveView ? g_pActiveView->GetMeasureUnit() : 2);
+}
+
+bool CConnector::IsMeasuredLabel() const
+{
+    if (!IsMeasuringType(m_nConnectorType))
+        return false;
+    const float length = MeasuredLength(m_nConnectorType, m_aRoute);
+    for (int unit = 0; unit <= 2; ++unit)
+        if (m_strLabel == MeasureText(length, unit))
+            return true;
+    return false;
 }

@@ -146,6 +146,10 @@ CConnector* Read(const RecordView& record, QString& error)
     in.Rect(kEndBoundsOffset, connector->m_rcStoredEnd);
     in.Text(kFaceOffset, connector->m_strFontFace, kFaceChars);
     in.Text(kLabelOffset, connector->m_strLabel, kLabelChars);
+    // The file keeps no mark of a typed label: on a measuring connector, a label that is not
+    // its length in any unit was typed and must survive the next paint.
+    connector->m_bUserLabel = !connector->m_strLabel.IsEmpty() && !connector->IsMeasuredLabel()
+        && connector->m_nConnectorType >= 120 && connector->m_nConnectorType <= 132;
     return connector.release();
 }
 

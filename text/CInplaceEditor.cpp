@@ -144,6 +144,8 @@ void CInplaceEditor::Commit()
     case OBJ_CONNECTOR: {
         auto& connector = static_cast<CConnector&>(*current);
         connector.m_strLabel = text.Left(kLabelLength);
+        // An emptied label hands the text back to the measurement.
+        connector.m_bUserLabel = !connector.m_strLabel.IsEmpty();
         GrowToAtLeast(connector.m_rcLabel, width(), height());
         break;
     }

@@ -107,6 +107,44 @@ TEST_F(Labels, AUserLabelOnAnOffsetDimensionSurvivesExportAndSave)
     EXPECT_EQ(back->m_strLabel, CString("Door height"));
 }
 
+TEST_F(Labels, ATypedLabelOnAMeasuringDimensionSurvivesPaintAndSave)
+{
+    page.m_nMeasureUnit = 2;
+    const auto readBack = [](const CConnector& c) {
+        RecordWriter record(ConnectorRecord::kSize);
+        CObList none;
+        ConnectorRecord::Write(c, record, &none);
+        const QByteArray bytes = record.Data();
+        QString error;
+        return std::unique_ptr<CConnector>(ConnectorRecord::Read(RecordView(bytes.constData(), bytes.size()), error));
+    };
+
+    CConnector& typed = Dimension(120, {{0, 0}, {30, 40}});
+    typed.m_strLabel = CString("Wall");
+    typed.m_bUserLabel = TRUE;
+    Record([&](Graphics& g) { typed.DrawToGraphics(&g); });
+    EXPECT_EQ(typed.m_strLabel, CString("Wall"));
+    const auto back = readBack(typed);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->m_bUserLabel);
+    back->UpdateMeasureText();
+    EXPECT_EQ(back->m_strLabel, CString("Wall"));
+
+    // A measured label, in whichever unit it was written, keeps following the line.
+    for (int unit : {0, 1, 2}) {
+        page.m_nMeasureUnit = unit;
+        CConnector& measured = Dimension(120, {{0, 0}, {30, 40}});
+        measured.UpdateMeasureText();
+        const auto reread = readBack(measured);
+        ASSERT_TRUE(reread);
+        EXPECT_FALSE(reread->m_bUserLabel) << unit;
+        reread->m_aRoute[1] = CPoint(60, 80);
+        page.m_nMeasureUnit = 2;
+        reread->UpdateMeasureText();
+        EXPECT_EQ(reread->m_strLabel, CString("100")) << unit;
+    }
+}
+
 TEST_F(Labels, StereotypesAreShownBetweenGuillemets)
 {
     struct Case {

@@ -139,6 +139,13 @@ TEST_F(InplaceEditorPage, CommitCutsByKindAndStoresIdeographicStops)
     Commit();
     Settle();
     EXPECT_EQ(connector->m_strLabel.GetLength(), CInplaceEditor::kLabelLength);
+    // A typed label is the user's from now on; an emptied one goes back to the measurement.
+    EXPECT_TRUE(connector->m_bUserLabel);
+    m_view->OpenConnectorLabelEditor(connector);
+    g_pInplaceEditor->SetWindowText(CString());
+    Commit();
+    Settle();
+    EXPECT_FALSE(connector->m_bUserLabel);
 
     const QString typed = QStringLiteral("One\u3002Two\u3002");
     auto* art = Add(new CTextArtObject());
