@@ -116,7 +116,7 @@ void CTableObject::BuildPertOutline(Gdiplus::GraphicsPath* pPath)
         return;
     const auto [x0, y0, W, H] = AreaOf(*this);
     using Gdiplus::Point;
-    auto at = [&](int32_t xn, int32_t xd, int32_t yn, int32_t yd) { return Point(At(x0, W, xn, xd), At(y0, H, yn, yd)); };
+    auto at = [x0 = x0, y0 = y0, W = W, H = H](int32_t xn, int32_t xd, int32_t yn, int32_t yd) { return Point(At(x0, W, xn, xd), At(y0, H, yn, yd)); };
     const int32_t kind = m_nTableKind;
     if (kind >= 1210 && kind <= 1215) {
         AddChartRoundRect(*pPath, RectF(float(x0), float(y0), float(W), float(H)), 10.0f);
