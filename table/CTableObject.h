@@ -267,6 +267,40 @@ public:
     void DrawStepChart831(Gdiplus::Graphics* pGraphics);
     void DrawStepChart832(Gdiplus::Graphics* pGraphics);
 
+    // Segment charts (SegmentCharts.cpp): a centre box and four outer boxes with block arrows
+    // in the gaps. 833 and 836 store 1 in m_bColHeadingBold on every paint.
+    void DrawSegmentChart833(Gdiplus::Graphics* pGraphics);
+    void DrawSegmentChart834(Gdiplus::Graphics* pGraphics);
+    void DrawSegmentChart835(Gdiplus::Graphics* pGraphics);
+    void DrawSegmentChart836(Gdiplus::Graphics* pGraphics);
+    void DrawSegmentChart837(Gdiplus::Graphics* pGraphics);
+    void DrawSegmentChart838(Gdiplus::Graphics* pGraphics);
+    void DrawSegmentChart839(Gdiplus::Graphics* pGraphics);
+    void DrawSegmentChart840(Gdiplus::Graphics* pGraphics);
+    void DrawSegmentChart841(Gdiplus::Graphics* pGraphics);
+    // Venn charts (VennCharts.cpp): fixed circles and nested ellipses over fixed cells.
+    void DrawVennChart843(Gdiplus::Graphics* pGraphics);
+    void DrawVennChart844(Gdiplus::Graphics* pGraphics);
+    void DrawVennChart845(Gdiplus::Graphics* pGraphics);
+    void DrawVennChart846(Gdiplus::Graphics* pGraphics);
+    void DrawVennChart847(Gdiplus::Graphics* pGraphics);
+    void DrawVennChart848(Gdiplus::Graphics* pGraphics);
+    void DrawVennChart849(Gdiplus::Graphics* pGraphics);
+    void DrawVennChart850(Gdiplus::Graphics* pGraphics);
+    void DrawVennChart851(Gdiplus::Graphics* pGraphics);
+    // Pyramid charts (PyramidCharts.cpp): banded triangles, the corner view, split triangles.
+    void DrawPyramidChart853(Gdiplus::Graphics* pGraphics);
+    void DrawPyramidChart854(Gdiplus::Graphics* pGraphics);
+    void DrawPyramidChart855(Gdiplus::Graphics* pGraphics);
+    void DrawPyramidChart856(Gdiplus::Graphics* pGraphics);
+    void DrawPyramidChart857(Gdiplus::Graphics* pGraphics);
+    void DrawPyramidChart858(Gdiplus::Graphics* pGraphics);
+    // List charts (ListCharts.cpp): one marker and bar per row; every paint stores 0 in
+    // m_bRowHeadings. The symbol drawer picks its bullet by m_nTableKind.
+    void DrawNumberListChart(Gdiplus::Graphics* pGraphics);
+    void DrawAlphabetListChart(Gdiplus::Graphics* pGraphics);
+    void DrawSymbolListChart(Gdiplus::Graphics* pGraphics);
+
     // The linked chart (CTableObjectLinkedChart.cpp).
     // Copies the row names into the chart's category labels, the column names into its series
     // names and the cells, read as numbers, into its values; rows and columns past either

@@ -39,6 +39,11 @@ constexpr ARGB kCardHeading = 0xFFC0DCC0;
 constexpr ARGB kBlock = 0xFFFFE964;
 // The step presets' arrows and banner take the same grey.
 constexpr ARGB kBanner = kMatrixHeading;
+// The segment and pyramid presets' shadow RGB(168, 168, 168), the white cells of 833 and 836,
+// and the bullets' own teal.
+constexpr ARGB kShadow = 0xFFA8A8A8;
+constexpr ARGB kWhite = 0xFFFFFFFF;
+constexpr ARGB kTeal = 0xFF008080;
 
 struct Probe {
     int x, y;
@@ -164,6 +169,50 @@ const std::vector<GalleryKind>& Gallery()
         {831, {{100, 40, kSlice}, {2, 2, kPaper}, {100, 100, kBanner}}},
         // 832's pills step 20 right: (0, 0, 160), (20, 106, 160), (40, 212, 160).
         {832, {{80, 40, kSlice}, {190, 40, kPaper}, {190, 250, kSlice}, {5, 250, kPaper}}},
+        // Segment, Venn, pyramid and list charts.
+        // 600 x 400: boxes 160 x 93 (833, 836) or 160 x 93.3, the centre box from x 220 to 380,
+        // its heading strip 23 high from y 154; the right arrow from 383 to 437 on y 200; the
+        // right box on x 520; paper in the corner between two boxes.
+        {833, {{300, 165, kCardHeading}, {300, 210, kWhite}, {410, 200, kCardHeading}, {520, 165, kCardHeading}, {450, 120, kPaper}}},
+        {834, {{300, 200, kInk}, {410, 200, kBand}, {450, 120, kPaper}}},
+        {835, {{300, 200, kSlice}, {410, 200, kShadow}, {450, 120, kPaper}}},
+        // 836's strip corner is rounded with radius 23; 833's is square.
+        {836, {{221, 155, kPaper}, {300, 165, kCardHeading}, {410, 200, kCardHeading}}},
+        {837, {{222, 155, kPaper}, {300, 200, kInk}, {410, 200, kBand}}},
+        {838, {{222, 155, kPaper}, {300, 200, kSlice}, {410, 200, kShadow}}},
+        {839, {{222, 156, kPaper}, {300, 200, kSlice}, {410, 200, kBand}}},
+        {840, {{222, 156, kPaper}, {300, 200, kInk}, {410, 200, kBand}}},
+        {841, {{222, 156, kPaper}, {300, 200, kSlice}, {410, 200, kShadow}}},
+        // 200 x 100: circles of radius 50 on x 66.7 and 133.3.
+        {843, {{20, 50, kInk}, {100, 50, kInk}, {3, 3, kPaper}}},
+        // 200 x 200: circles of radius 50 at distance 50; 845's four leave the left edge clear.
+        {844, {{100, 50, kInk}, {3, 3, kPaper}}},
+        {845, {{100, 100, kInk}, {3, 100, kPaper}, {3, 3, kPaper}}},
+        {846, {{100, 45, kPaper}}},
+        {847, {{50, 100, kInk}, {100, 20, kPaper}}},
+        {848, {{50, 100, kPaper}}},
+        // The outer ellipses of 849 and 850 are opaque.
+        {849, {{10, 100, kSlice}, {190, 100, kInk}, {3, 3, kPaper}}},
+        {850, {{190, 100, kSlice}, {10, 100, kInk}, {3, 3, kPaper}}},
+        {851, {{100, 100, kInk}, {3, 3, kPaper}}},
+        // 250 x 200: five bands of 40.
+        {853, {{125, 180, kSlice}, {125, 30, kSlice}, {5, 5, kPaper}}},
+        // The side face between the triangle's right edge and its copy 15 across, 10 up.
+        {854, {{187, 100, kShadow}, {60, 180, kSlice}}},
+        {855, {{115, 30, kSlice}, {5, 5, kPaper}, {5, 195, kPaper}}},
+        {856, {{125, 20, kSlice}, {20, 190, kPaper}}},
+        // The gap between the corner piece at L (to x 112.5) and the centre piece.
+        {857, {{125, 150, kSlice}, {118, 198, kPaper}}},
+        {858, {{125, 50, kSlice}, {118, 2, kPaper}}},
+        // Items of t = 42: the disc (0, 0, 42, 42), the bar from 47 to 208, a gap from 42 to 52.
+        {859, {{10, 21, kBand}, {130, 21, kSlice}, {130, 47, kPaper}}},
+        {860, {{10, 21, kBand}, {130, 21, kSlice}, {130, 47, kPaper}}},
+        {861, {{21, 21, kTeal}, {130, 21, kSlice}, {130, 47, kPaper}}},
+        {866, {{130, 21, kSlice}}},
+        {871, {{130, 21, kSlice}}},
+        // 100 x 55: t = 6.
+        {872, {{50, 3, kSlice}, {50, 12, kPaper}}},
+        {875, {{50, 3, kSlice}}},
     };
     return kinds;
 }
@@ -177,8 +226,9 @@ std::vector<int32_t> GalleryKinds()
         kinds.push_back(k);
     for (int32_t k = 903; k <= 920; ++k)
         kinds.push_back(k);
-    for (int32_t k = 813; k <= 832; ++k)
-        kinds.push_back(k);
+    for (int32_t k = 813; k <= 875; ++k)
+        if (k != 842 && k != 852)
+            kinds.push_back(k);
     for (int32_t gap : {771, 803, 842, 852, 879, 942})
         kinds.push_back(gap);
     return kinds;

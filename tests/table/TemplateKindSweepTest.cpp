@@ -105,7 +105,7 @@ constexpr KindSpan kPaintsNothing[] = {
     {505, 507},   {521, 525},   {541, 560},   {573, 580},  {596, 610},  {645, 646},
     {653, 653},   {682, 683},   {705, 705},   {709, 714},  {733, 734},  {749, 751},
     // Business-chart kinds whose drawers are still to come, and the map gaps.
-    {771, 782},   {803, 812},   {833, 875},   {879, 902},  {921, 923},
+    {771, 782},   {803, 812},   {842, 842},   {852, 852},   {879, 902},  {921, 923},
     // Chart shapes (924 follows kind 801), the kinds between, the mock-up kinds without a
     // picture (their library items place plain shapes, or there is no item); the gaps of the
     // project and chemistry kinds.
