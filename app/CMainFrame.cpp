@@ -14,11 +14,13 @@
 #include "app/FrameCommandTables.h"
 #include "app/FramePageCommands.h"
 #include "app/FramePresets.h"
+#include "app/EffectDialogOpeners.h"
 #include "app/OptionPages.h"
 #include "app/RibbonLayout.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
 #include "document/CLayerManagerDlg.h"
+#include "editing/EditCommands.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "libraries/CDragDropView.h"
@@ -75,6 +77,13 @@ const MessageEntry kPaneEntries[] = {
     CommandEntry<&CMainFrame::OnDefaultFillColor>(IDC_DEFAULTFILLCOLOR),
     CommandEntry<&CMainFrame::OnMirrorObject>(IDC_MIRROROBJECT),
     CommandEntry<&CMainFrame::OnCustomGradientFill>(IDC_CUSTOMGRADIENTFILL),
+    CommandRangeEntry<&CMainFrame::OnEffectDialog>(IDC_DRAWSOFTSHADOW, IDC_DRAWSOFTSHADOW),
+    CommandRangeEntry<&CMainFrame::OnEffectDialog>(722, 722),  // Shadow
+    CommandRangeEntry<&CMainFrame::OnEffectDialog>(IDC_BEVELSHADOWCUSTOM, IDC_BEVELSHADOWCUSTOM),
+    CommandRangeEntry<&CMainFrame::OnEffectDialog>(IDC_3DEXTRUDE, IDC_3DEXTRUDE),
+    CommandRangeEntry<&CMainFrame::OnEffectDialog>(IDC_3DFANCY, IDC_3DFANCY),
+    CommandRangeEntry<&CMainFrame::OnEffectDialog>(IDC_DRAWCASTSHADOW, IDC_DRAWCASTSHADOW),
+    CommandRangeEntry<&CMainFrame::OnEffectDialog>(IDC_PARAMETERS, IDC_PARAMETERS),
     CommandEntry<&CMainFrame::OnSearch>(IDC_SEARCH),
     CommandEntry<&CMainFrame::ShowRibbonCustomizeDialog>(ID_TOOLS_OPTIONS),
 };
@@ -660,6 +669,34 @@ void CMainFrame::OnPresetCommand(UINT id)
     if (!info || !targets.Supports(info->setters) || !m_wndRibbonBar)
         return;
     RunFramePreset(id, ReadPresetInput(id, *m_wndRibbonBar), targets);
+}
+
+void CMainFrame::OnEffectDialog(UINT id)
+{
+    CZeltoView* page = CurrentPage();
+    CPagePresetTargets pageTargets(page);
+    CPresetTargets& targets = m_pPresetTargets ? *m_pPresetTargets : pageTargets;
+    const CDiagramObject* current = page ? page->m_pCurrent : nullptr;
+    EffectDialogActions actions;
+    actions.clear3DEffect = [] { ClearCurrent3DEffect(); };
+    actions.noShadow = [page] {
+        if (page)
+            page->SendCommand(32983);
+    };
+    switch (id) {
+    case IDC_DRAWSOFTSHADOW: OpenShadowDialog(targets, current, false, actions); break;
+    case 722: OpenShadowDialog(targets, current, true, actions); break;
+    case IDC_BEVELSHADOWCUSTOM: OpenBevelDialog(targets, current); break;
+    case IDC_3DEXTRUDE: OpenExtrudeDialog(targets, current, actions); break;
+    case IDC_3DFANCY: OpenFancy3DDialog(targets, current, actions); break;
+    case IDC_DRAWCASTSHADOW: OpenCastShadowDialog(targets, current); break;
+    case IDC_PARAMETERS:
+        OpenShapeParameterDialog(current, [page](int32_t start, int32_t sweep, int32_t p2, int32_t p1) {
+            page->SetShapeParameters(start, sweep, p2, p1);
+        });
+        break;
+    default: break;
+    }
 }
 
 void CMainFrame::OnUpdatePreset(CCmdUI* pCmdUI)

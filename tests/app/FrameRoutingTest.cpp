@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/FrameCommandTables.h"
 #include "core/CPageViewServices.h"
+#include "core/ObjectStyleTypes.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "platform/ui/CRibbonBar.h"
@@ -215,6 +216,30 @@ TEST_F(FrameRouting, ForwardersShowDisabledWhereThePageCannotCarryThemOut)
     EXPECT_TRUE(Enabled(33210));
     // Commands the frame carries out itself keep their own state.
     EXPECT_TRUE(Enabled(IDC_LAYERMANAGER));
+}
+
+// The effect dialogs are carried out by the frame: on a filled shape every one is on, and on an
+// image that is not selected those with a test of the object are off.
+TEST_F(FrameRouting, EffectDialogCommandsFollowTheirTests)
+{
+    UseRecordingPage();
+    CDiagramObject* o = Add(OBJ_SHAPE, true);
+    o->m_nFillType = 1;
+    o->m_bFilled = TRUE;
+    const struct {
+        UINT id;
+        bool onImage;
+    } rows[] = {
+        {IDC_DRAWSOFTSHADOW, false}, {722, false},          {IDC_BEVELSHADOWCUSTOM, true}, {IDC_3DEXTRUDE, false},
+        {IDC_3DFANCY, true},         {IDC_DRAWCASTSHADOW, false}, {IDC_PARAMETERS, true},   {IDC_REMOVESHADOW, true},
+        {263, false},
+    };
+    for (const auto& row : rows)
+        EXPECT_TRUE(Enabled(row.id)) << row.id;
+    o->m_nKind = OBJ_IMAGE;
+    o->m_bSelected = FALSE;
+    for (const auto& row : rows)
+        EXPECT_EQ(Enabled(row.id), row.onImage) << row.id;
 }
 
 TEST_F(FrameRouting, PasteFollowsBothClipboards)

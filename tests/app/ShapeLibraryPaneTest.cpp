@@ -155,7 +155,7 @@ TEST_F(ShapeLibraryFrameTest, PageCommandsWithConditions)
     EXPECT_EQ(m_pane->m_nGroup, 17);
     EXPECT_EQ(m_pane->ItemCount(), 15);
 
-    // "3D Fancy" opens no page.
+    // "3D Fancy" opens its dialog (on a current object), never a library page.
     m_frame->OnCommand(IDC_3DFANCY);
     EXPECT_EQ(m_pane->m_nGroup, 17);
 
