@@ -450,6 +450,8 @@ public:
     TableCellRecord* StripCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
     TableCellRecord* TemplateCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
     TableCellRecord* FormCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    // The cell a click on a mock-up lands on (table/templates/mockups/MockupCells.cpp).
+    TableCellRecord* MockupCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
     // The shown grid cell under a point, walked as GetCellRect walks it.
     BOOL ShownCellAt(int32_t x, int32_t y, int32_t& row, int32_t& column, CRect& rc) const;
     // Element `index` of the cell array, null outside it.

@@ -134,7 +134,7 @@ constexpr CellTestRow kCellTests[] = {
     {903, 911, &CTableObject::TemplateCellFromPoint},
     {912, 920, nullptr},
     {957, 980, nullptr},
-    {1031, 1190, nullptr},
+    {1031, 1190, &CTableObject::MockupCellFromPoint},
     {1201, 1203, nullptr},
     {1210, 1220, nullptr},
     {1288, 1291, nullptr},

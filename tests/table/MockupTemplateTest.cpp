@@ -282,3 +282,60 @@ TEST(MockupTemplate, PaintsNothingForKindsWithoutAPicture)
             EXPECT_TRUE(call.points.empty() && call.text.isEmpty()) << kind << " " << call.name.toStdString();
     }
 }
+
+TEST(MockupTemplate, NewMockupsGetTheirRowsAndColumns)
+{
+    const struct {
+        int32_t rows, columns;
+        std::vector<int32_t> kinds;
+    } kGrids[] = {
+        {1, 2, {1044, 1046}},
+        {1, 3, {1045, 1047, 1092, 1143, 1144, 1171}},
+        {1, 4, {1149, 1164, 1165}},
+        {1, 5, {1095, 1117, 1119}},
+        {5, 1, {1074, 1088, 1090, 1091, 1102, 1120, 1128, 1129, 1130, 1131, 1173}},
+        {8, 1, {1075, 1087, 1089, 1146}},
+        {3, 3, {1142}},
+        {5, 5, {1141}},
+        {1, 1, {1031, 1040, 1078, 1081, 1103, 1111, 1145, 1161, 1174}},
+    };
+    for (const auto& g : kGrids)
+        for (int32_t kind : g.kinds) {
+            auto t = charts::Placed(kind);
+            EXPECT_EQ(t->m_nRows, g.rows) << kind;
+            EXPECT_EQ(t->m_nColumns, g.columns) << kind;
+            EXPECT_EQ(t->m_clrFill, RGB(166, 202, 240)) << kind;
+            EXPECT_EQ(t->m_nCellFontSize, 11) << kind;
+        }
+}
+
+TEST(MockupTemplate, ClicksFindTheCellWhoseTextIsThere)
+{
+    // Points relative to the object's corner, placed at (100, 50).
+    const struct {
+        int32_t kind;
+        int dx, dy;
+        int64_t cell; // -1 for none
+    } kClicks[] = {
+        {1040, 40, 9, 0},   {1045, 200, 11, 2}, {1044, 10, 11, 0},   {1075, 50, 65, 3},   {1075, 50, 165, -1},
+        {1141, 170, 45, 12}, {1142, 200, 200, 8}, {1149, 100, 10, 3}, {1092, 60, 10, 1},   {1092, 60, 50, -1},
+        {1119, 330, 10, 4}, {1042, 20, 10, -1}, {1078, 100, 75, -1}, {1103, 100, 90, -1}, {1040, 90, 9, -1},
+    };
+    for (const auto& c : kClicks) {
+        auto t = charts::Placed(c.kind, 100, 50);
+        CRect box;
+        const TableCellRecord* cell = t->CellFromPoint(box, 100 + c.dx, 50 + c.dy);
+        if (c.cell < 0) {
+            EXPECT_EQ(cell, nullptr) << c.kind << " at " << c.dx << ", " << c.dy;
+            continue;
+        }
+        ASSERT_NE(cell, nullptr) << c.kind << " at " << c.dx << ", " << c.dy;
+        EXPECT_EQ(cell - t->m_pCells, c.cell) << c.kind;
+        EXPECT_TRUE(box.PtInRect(CPoint(100 + c.dx, 50 + c.dy))) << c.kind;
+    }
+    // A list with fewer cells than its stored rows finds none past its array.
+    auto list = charts::Placed(1074, 100, 50);
+    list->m_nRows = 0;
+    CRect box;
+    EXPECT_EQ(list->CellFromPoint(box, 110, 55), nullptr);
+}
