@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace Gdiplus {
 
@@ -56,16 +57,29 @@ Mix ToMix(ARGB c, bool gamma)
     return {a, col.GetR() * a / 255.0f, col.GetG() * a / 255.0f, col.GetB() * a / 255.0f};
 }
 
+// Toward zero, with NaN as 0 and what no int holds pinned: damaged or far-off geometry reaches
+// these conversions before anything clamps the result.
+int TruncToInt(double v)
+{
+    if (!(v == v))
+        return 0;
+    if (v >= 2147483647.0)
+        return INT32_MAX;
+    if (v <= -2147483648.0)
+        return INT32_MIN;
+    return int(v);
+}
+
 int ToByte(float v)
 {
-    return std::clamp(int(v + 0.5f), 0, 255);
+    return std::clamp(TruncToInt(v + 0.5f), 0, 255);
 }
 
 QRgb ToPixel(const Mix& m, bool gamma)
 {
     if (gamma) {
         const auto& srgb = FromLinearTable();
-        auto channel = [&](float v) { return int(srgb[std::clamp(int(v * LinearSteps + 0.5f), 0, LinearSteps)]); };
+        auto channel = [&](float v) { return int(srgb[std::clamp(TruncToInt(v * LinearSteps + 0.5f), 0, LinearSteps)]); };
         return qPremultiply(qRgba(channel(m.r), channel(m.g), channel(m.b), ToByte(m.a * 255.0f)));
     }
     const int a = ToByte(m.a);
@@ -138,7 +152,7 @@ public:
 
     QRgb Shade(float u, float s, const Mix& colorA, const Mix& colorB) const
     {
-        const int k = std::clamp(int(u * float(RampSize - 1) + 0.5f), 0, RampSize - 1);
+        const int k = std::clamp(TruncToInt(u * float(RampSize - 1) + 0.5f), 0, RampSize - 1);
         if (m_table)
             return m_colors[k];
         return ToPixel(Lerp(Lerp(colorA, colorB, s), m_center, m_factors[k]), m_gamma);
@@ -165,14 +179,14 @@ struct HalfPlane {
 
 int FloorToInt(double v)
 {
-    const int i = int(v);
-    return i - (v < double(i) ? 1 : 0);
+    const int i = TruncToInt(v);
+    return i - (v < double(i) && i > INT32_MIN ? 1 : 0);
 }
 
 int CeilToInt(double v)
 {
-    const int i = int(v);
-    return i + (v > double(i) ? 1 : 0);
+    const int i = TruncToInt(v);
+    return i + (v > double(i) && i < INT32_MAX ? 1 : 0);
 }
 
 // The pixels of a triangle: pixel centres inside it, each side first moved outwards by its reach.
@@ -382,7 +396,7 @@ void PaintPiece(QImage& image, const Shader& shader, const Piece& piece, int row
                 const float step = float(piece.index.a);
                 const float start = float(piece.index.At(x0 + 0.5, y));
                 for (int x = x0; x <= x1; ++x)
-                    line[x] = table[std::clamp(int(start + step * float(x - x0)), 0, RampSize - 1)];
+                    line[x] = table[std::clamp(TruncToInt(start + step * float(x - x0)), 0, RampSize - 1)];
                 break;
             }
             for (int x = x0; x <= x1; ++x) {

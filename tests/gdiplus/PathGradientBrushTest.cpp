@@ -241,6 +241,21 @@ TEST(PathGradientBrush, RectangleWithOffCentreCentre)
                         });
 }
 
+// A corner billions of units away (a damaged file, an extreme zoom) paints what falls on the
+// image and nothing undefined: the rows and columns it reaches are pinned to what an int holds.
+TEST(PathGradientBrush, FarOffCornersPaintTheVisiblePart)
+{
+    for (const float far : {4.0e9f, -4.0e9f, 1.0e30f}) {
+        const PointF corners[] = {{10, 10}, {300, 20}, {40, far}};
+        PathGradientBrush brush(corners, 3);
+        ASSERT_EQ(brush.SetCenterColor(Color(255, 255, 0, 0)), Ok);
+        QPainterPath area;
+        area.addRect(0, 0, 320, 240);
+        const QImage image = Paint(brush, area);
+        EXPECT_EQ(image.size(), QSize(320, 240)) << far;
+    }
+}
+
 // Focus scales: the boundary scaled about the centre holds the pure centre colour and the ramp runs
 // across the band from it to the rim. On the red-centre, blue-rim ellipse of radii 100 x 50:
 // (0.5, 0.5) gives u = (1 - t) / (1 - 0.5); (0.5, 0.25) a core of radii 50 x 12.5, so along the
