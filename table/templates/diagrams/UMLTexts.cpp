@@ -146,7 +146,7 @@ void RowsText(const Text& x, const RowsKind& k)
 }
 
 // Stereotype from cell 0 and name from cell 1, as the component, execution environment,
-// deployment specification, profile and stereotyped object show them.
+// deployment spec, profile and stereotyped object show them.
 void CellStereotypeText(const Text& x, int32_t kind)
 {
     const int64_t rows = UMLRowCount(x.t);

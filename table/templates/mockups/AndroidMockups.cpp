@@ -14,13 +14,12 @@
 
 using Gdiplus::Color;
 using Gdiplus::PointF;
+using mockups::I;
 using mockups::Rgb;
 using mockups::ShapePass;
 using mockups::TextPass;
 
 namespace {
-
-int32_t I(float v) { return TruncToInt(v); }
 
 Color KeyGrey() { return Rgb(168, 168, 168); }
 Color Silver() { return Rgb(192, 192, 192); }

@@ -15,13 +15,12 @@
 
 using Gdiplus::Color;
 using Gdiplus::PointF;
+using mockups::I;
 using mockups::Rgb;
 using mockups::ShapePass;
 using mockups::TextPass;
 
 namespace {
-
-int32_t I(float v) { return TruncToInt(v); }
 
 Color Grey196() { return Rgb(196, 196, 196); }
 Color Grey128() { return Rgb(128, 128, 128); }

@@ -16,8 +16,6 @@ namespace mockups {
 
 namespace {
 
-int32_t I(float v) { return TruncToInt(v); }
-
 float PenWidthOf(const CTableObject& t) { return std::clamp(float(t.m_nLineWidth), 0.0f, kMaxPenWidth); }
 
 // A text size a font can be made of: at least one pixel, at most the largest kept.

@@ -4,6 +4,8 @@
 // helpers. Every pen, brush, font and path lives for one pass only.
 #include "table/CTableObject.h"
 
+#include "core/FloatToInt.h"
+
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -22,6 +24,9 @@ class LinearGradientBrush;
 }
 
 namespace mockups {
+
+// Mock-up geometry is worked out in floats and drawn on whole pixels, toward zero.
+inline int32_t I(float v) { return TruncToInt(v); }
 
 // The most list items, tabs, stars or rules a mock-up draws: a stored count beyond it draws
 // only this many, so no count from a file can hang a paint.

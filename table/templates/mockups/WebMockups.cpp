@@ -13,13 +13,12 @@
 
 using Gdiplus::Color;
 using Gdiplus::PointF;
+using mockups::I;
 using mockups::Rgb;
 using mockups::ShapePass;
 using mockups::TextPass;
 
 namespace {
-
-int32_t I(float v) { return TruncToInt(v); }
 
 // The address the browser frames show while their first cell is empty.
 const QString kDefaultAddress = QStringLiteral("http://www.example.com");

@@ -11,13 +11,12 @@
 
 using Gdiplus::Color;
 using Gdiplus::PointF;
+using mockups::I;
 using mockups::Rgb;
 using mockups::ShapePass;
 using mockups::TextPass;
 
 namespace {
-
-int32_t I(float v) { return TruncToInt(v); }
 
 Color FaceGrey() { return Rgb(235, 235, 235); }
 Color PanelGrey() { return Rgb(225, 225, 225); }
