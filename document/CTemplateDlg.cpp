@@ -1,42 +1,43 @@
 #include "document/CTemplateDlg.h"
 
 #include "core/AppFolder.h"
+#include "libraries/LibraryFolders.h"
 #include "platform/mfc/CWaitCursor.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QListWidget>
-#include <QPixmap>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kTypeRole = Qt::UserRole;   // 0 the root, 1 a folder
-constexpr int kPathRole = Qt::UserRole + 1;
-
-const QStringList kPreviewPatterns = {
-    "*.jpg", "*.JPG", "*.bmp", "*.BMP", "*.gif", "*.GIF", "*.tif", "*.TIF",
-    "*.png", "*.PNG", "*.emf", "*.EMF", "*.wmf", "*.WMF", "*.svg", "*.SVG",
+// The preview pictures a template may have; names are case-sensitive here, so both cases.
+const QStringList kPreviewExtensions = {
+    "jpg", "JPG", "bmp", "BMP", "gif", "GIF", "tif", "TIF", "png", "PNG", "emf", "EMF", "wmf", "WMF", "svg", "SVG",
 };
 
-QString LastComponent(const QString& path)
-{
-    const qsizetype at = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char('/')));
-    return at < 0 ? QString() : path.mid(at + 1);
-}
+// A tree item that owns its folder record.
+class FolderItem : public QTreeWidgetItem {
+public:
+    TreeItemInfo info;
+};
 }
 
 CTemplateDlg::CTemplateDlg(QWidget* parent)
     : CDialog(parent), m_treeType(new QTreeWidget(this)), m_listTemplates(new QListWidget(this))
 {
     setWindowTitle(QStringLiteral("Templates"));
+    m_treeType->setObjectName(QStringLiteral("IDC_TYPE_TREE"));
+    m_listTemplates->setObjectName(QStringLiteral("IDC_TEMPLATE_LIST"));
     m_treeType->setHeaderLabel(QStringLiteral("Type"));
     m_listTemplates->setViewMode(QListView::IconMode);
     m_listTemplates->setIconSize(QSize(kPreviewSize, kPreviewSize));
     m_listTemplates->setGridSize(QSize(150, 140));
     m_listTemplates->setResizeMode(QListView::Adjust);
     m_listTemplates->setMovement(QListView::Static);
+    m_listTemplates->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listTemplates->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CTemplateDlg::accept);
@@ -63,57 +64,78 @@ BOOL CTemplateDlg::OnInitDialog()
     return TRUE;
 }
 
+const TreeItemInfo* CTemplateDlg::InfoOf(const QTreeWidgetItem* item)
+{
+    const auto* folder = dynamic_cast<const FolderItem*>(item);
+    return folder ? &folder->info : nullptr;
+}
+
 void CTemplateDlg::InitFolders()
 {
-    const QSignalBlocker blocker(m_treeType);
     m_treeType->clear();
+    m_hRootItem = nullptr;
     m_strFolder = CString("\\Templates\\BPMN");
     m_strTemplatesRoot = CString("\\Templates");
-    {
-        CWaitCursor wait;
-        auto* root = new QTreeWidgetItem(m_treeType, QStringList{LastComponent(m_strTemplatesRoot.ToQString())});
-        root->setData(0, kTypeRole, 0);
-        root->setData(0, kPathRole, m_strTemplatesRoot.ToQString());
-        AddSubfolders(m_strTemplatesRoot.ToQString(), root);
-        root->setExpanded(true);
-    }
+    BuildTemplateFolderTree();
     FillTemplateList();
 }
 
-void CTemplateDlg::AddSubfolders(const QString& folder, QTreeWidgetItem* parent)
+void CTemplateDlg::BuildTemplateFolderTree()
 {
-    for (const QString& name : AppFolders().ListFolders(folder)) {
-        if (name.startsWith(QLatin1Char('.')))
-            continue;
-        const QString path = folder + QLatin1Char('\\') + name;
-        auto* item = new QTreeWidgetItem(parent, QStringList{name});
-        item->setData(0, kTypeRole, 1);
-        item->setData(0, kPathRole, path);
-        AddSubfolders(path, item);
+    if (m_strTemplatesRoot.IsEmpty())
+        return;
+    const QSignalBlocker blocker(m_treeType);
+    CWaitCursor wait;
+    m_treeType->clear();
+    const QString root = m_strTemplatesRoot.ToQString();
+    m_hRootItem = InsertFolderTreeItem(0, root, nullptr);
+    AddSubfolders(root, true, m_hRootItem, 0);
+    static_cast<FolderItem*>(m_hRootItem)->info.bChildrenAdded = TRUE;
+    m_hRootItem->setExpanded(true);
+}
+
+void CTemplateDlg::AddSubfolders(const QString& folder, bool recurse, QTreeWidgetItem* parent, int depth)
+{
+    // Dot folders and links are left out; a depth limit keeps a deep tree finite.
+    for (const QString& name : LibraryFolders::SubFolders(folder)) {
+        const QString path = LibraryFolders::Child(folder, name);
+        QTreeWidgetItem* item = InsertFolderTreeItem(1, path, parent);
+        if (recurse && depth < LibraryFolders::kMaxDepth)
+            AddSubfolders(path, true, item, depth + 1);
+        static_cast<FolderItem*>(item)->info.bChildrenAdded = TRUE;
         item->setExpanded(true);
     }
+}
+
+QTreeWidgetItem* CTemplateDlg::InsertFolderTreeItem(int32_t nType, const QString& path, QTreeWidgetItem* parent)
+{
+    auto* item = new FolderItem;
+    const QString name = LibraryFolders::LastComponent(path);
+    InitTreeItemInfo(item->info, nType, CString(name), CString(path), item);
+    item->setText(0, name);
+    item->setIcon(0, QApplication::style()->standardIcon(QStyle::SP_DirIcon));
+    if (parent)
+        parent->addChild(item);
+    else
+        m_treeType->addTopLevelItem(item);
+    return item;
 }
 
 void CTemplateDlg::FillTemplateList()
 {
     if (m_strFolder.IsEmpty())
         return;
+    const QSignalBlocker blocker(m_listTemplates);
     m_listTemplates->clear();
     m_strTemplatePath = CString();
-    const QString folder = m_strFolder.ToQString();
-    const QSignalBlocker blocker(m_listTemplates);
     m_listTemplates->setUpdatesEnabled(false);
-    for (const QString& file : AppFolders().ListFiles(folder, kPreviewPatterns)) {
-        QImage picture(AppPathForRead(folder + QLatin1Char('\\') + file));
-        if (picture.isNull())
+    const QSize preview(kPreviewSize, kPreviewSize);
+    for (const QString& file : LibraryFolders::PictureFiles(m_strFolder.ToQString(), kPreviewExtensions, false)) {
+        const QIcon icon = LibraryFolders::ThumbnailIcon(file, preview, preview);
+        if (icon.isNull())
             continue;
-        if (picture.size() != QSize(kPreviewSize, kPreviewSize))
-            picture = picture.scaled(kPreviewSize, kPreviewSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // Only a lower-case ".png" is left off the name.
-        QString text = file;
-        if (text.endsWith(QStringLiteral(".png")))
-            text.chop(4);
-        new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), text, m_listTemplates);
+        new QListWidgetItem(icon, LibraryFolders::LabelOfFile(file), m_listTemplates);
     }
     m_listTemplates->setUpdatesEnabled(true);
     update();
@@ -125,17 +147,18 @@ void CTemplateDlg::OnTemplateItemChanged()
     const QList<QListWidgetItem*> selected = m_listTemplates->selectedItems();
     if (selected.isEmpty())
         return;
-    m_strTemplatePath =
-        CString(AppPathForRead(m_strFolder.ToQString() + QLatin1Char('\\') + selected.front()->text() + QStringLiteral(".qzp")));
+    m_strTemplatePath = CString(
+        AppPathForRead(LibraryFolders::Child(m_strFolder.ToQString(), selected.front()->text() + QStringLiteral(".qzp"))));
 }
 
 void CTemplateDlg::OnTypeSelChanged()
 {
     QTreeWidgetItem* item = m_treeType->currentItem();
-    if (!item || item->data(0, kTypeRole).toInt() != 1)
+    const TreeItemInfo* info = InfoOf(item);
+    if (!info || item == m_hRootItem || info->nType != 1)
         return;
     item->setExpanded(true);
-    m_strFolder = CString(item->data(0, kPathRole).toString());
-    m_strFolderName = CString(item->text(0));
+    m_strFolder = info->strPath;
+    m_strFolderName = info->strLabel;
     FillTemplateList();
 }

@@ -7,6 +7,9 @@
 //       one shape of the given identity and size, 20 units from the picture's sides on white;
 //       the fill type (default 1), whether filled (default 1), the fill colours (default
 //       80A0C0 and F0E040) and the effect type (default 0) as the shape stores them.
+//   zelto_document_render --preview FILE OUTPUT.png
+//       the objects of the document's first page, fitted with a margin into a 100 x 100
+//       picture on white (a template's preview)
 #include "document/CZeltoDoc.h"
 #include "document/PageImage.h"
 #include "shapes/CDrawObject.h"
@@ -15,6 +18,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTextStream>
 
 namespace {
@@ -109,6 +113,49 @@ int RenderDocument(const QStringList& args, QTextStream& err)
     return r.status == DocumentReadResult::Status::Ok ? 0 : 1;
 }
 
+// The first page's objects scaled to fit a 100 x 100 picture, centred, keeping their aspect.
+int RenderPreview(const QStringList& args, QTextStream& err)
+{
+    constexpr int kPreview = 100;
+    constexpr int kPreviewMargin = 6;
+    if (args.size() != 2) {
+        err << "usage: zelto_document_render --preview FILE OUTPUT.png\n";
+        return 2;
+    }
+    CZeltoDoc doc;
+    const DocumentReadResult r = doc.ReadDocumentFile(CString(args[0]), true);
+    if (!r.bReplacedDocument || doc.GetPageCount() < 1) {
+        err << "cannot read " << args[0] << ": " << r.detail << "\n";
+        return 1;
+    }
+    CZeltoView& page = *doc.GetPage(0);
+    QRect used;
+    for (POSITION pos = page.m_objects.GetHeadPosition(); pos;) {
+        const CRect& b = static_cast<CDiagramObject*>(page.m_objects.GetNext(pos))->m_rcBounds;
+        used |= QRect(QPoint(b.left, b.top), QPoint(b.right, b.bottom)).normalized();
+    }
+    const CSize size = page.GetPageSize();
+    if (used.isEmpty() || size.cx <= 0 || size.cy <= 0 || size.cx > kMaxSide || size.cy > kMaxSide) {
+        err << "the first page has nothing to show\n";
+        return 1;
+    }
+    page.m_clrBackground = RGB(255, 255, 255);
+    const QImage whole = RenderWholePageImage(page);
+    const QImage usedPart = whole.copy(used.adjusted(-4, -4, 4, 4));
+    const QImage fitted = usedPart.scaled(kPreview - 2 * kPreviewMargin, kPreview - 2 * kPreviewMargin, Qt::KeepAspectRatio,
+                                       Qt::SmoothTransformation);
+    QImage preview(kPreview, kPreview, QImage::Format_RGB32);
+    preview.fill(Qt::white);
+    QPainter painter(&preview);
+    painter.drawImage((kPreview - fitted.width()) / 2, (kPreview - fitted.height()) / 2, fitted);
+    painter.end();
+    if (!preview.save(args[1], "PNG")) {
+        err << "cannot write " << args[1] << "\n";
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -119,10 +166,13 @@ int main(int argc, char** argv)
     args.removeFirst();
     if (!args.isEmpty() && args[0] == "--shape")
         return RenderShape(args.mid(1), err);
+    if (!args.isEmpty() && args[0] == "--preview")
+        return RenderPreview(args.mid(1), err);
     if (args.size() != 2) {
         err << "usage: zelto_document_render FILE OUTPUT-PREFIX\n"
                "       zelto_document_render --shape OUTPUT.png GROUP CATEGORY KIND WIDTH HEIGHT"
-               " [FILL-TYPE [FILLED [FILL-RRGGBB [FILL2-RRGGBB [EFFECT]]]]]\n";
+               " [FILL-TYPE [FILLED [FILL-RRGGBB [FILL2-RRGGBB [EFFECT]]]]]\n"
+               "       zelto_document_render --preview FILE OUTPUT.png\n";
         return 2;
     }
     return RenderDocument(args, err);

@@ -3,6 +3,7 @@
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
 #include "shapes/CDrawObject.h"
+#include "table/CTableObject.h"
 #include "view/ObjectEditOps.h"
 #include "view/SelectionSteps.h"
 
@@ -28,11 +29,24 @@ bool IsRecolouredRoom(const CDiagramObject& o)
            shape->m_nShapeKind >= 1 && shape->m_nShapeKind <= 3;
 }
 
-// The fill of one object of the selection, by its kind; in mesh edit mode (`meshTool`) a mesh
-// colours its selected node or patch instead.
-void ApplyFillToObject(CDiagramObject& o, COLORREF color, BYTE alpha, bool meshTool)
+// What the fill colour commands reach besides each object's own fill: the gradient handle the
+// fill tool holds, the selected mesh node, the table cell being typed into.
+struct FillContext {
+    bool gradientHandle = false; // the fill tool over a current object with handles
+    bool meshTool = false;       // mesh edit mode
+    const CDiagramObject* current = nullptr;
+    int32_t editRow = -1;
+    int32_t editColumn = -1;
+};
+
+// The fill of one object of the selection, by its kind.
+void ApplyFillToObject(CDiagramObject& o, COLORREF color, BYTE alpha, const FillContext& context)
 {
-    if (meshTool && o.m_nKind == OBJ_MESH) {
+    if (context.gradientHandle) {
+        o.SetGradientHandleColor(color, alpha);
+        return;
+    }
+    if (context.meshTool && o.m_nKind == OBJ_MESH) {
         if (const auto colour = GetObjectEditOps(OBJ_MESH).setNodeColor) {
             colour(o, color, alpha);
             return;
@@ -46,6 +60,9 @@ void ApplyFillToObject(CDiagramObject& o, COLORREF color, BYTE alpha, bool meshT
         break;
     case OBJ_TABLE:
         o.m_clrFill = color;
+        if (&o == context.current && context.editRow != -1 && context.editColumn != -1)
+            if (auto* table = dynamic_cast<CTableObject*>(&o))
+                table->SetEditedCellFillColor(context.editRow, context.editColumn, color);
         break;
     case OBJ_MESH:
         o.m_clrFill = color;
@@ -83,11 +100,17 @@ void CZeltoView::SetSelectionFillColor(COLORREF color, int transparency)
     // The percentage is read unsigned and only the low byte of the alpha is kept.
     const double alpha = (1.0 - double(unsigned(transparency)) / 100.0) * 255.0;
     const BYTE byAlpha = BYTE(int64_t(alpha) & 0xFF);
+    FillContext context;
+    context.gradientHandle = m_nToolMode == 31 && m_pCurrent && m_pCurrent->m_bInteractiveFill;
+    context.meshTool = m_nToolMode == 30;
+    context.current = m_pCurrent;
+    context.editRow = m_nEditRow;
+    context.editColumn = m_nEditColumn;
     ModifySelection(*this, [&](CDiagramObject& o) {
         // Rooms all show the page's one room colour, so recolouring one recolours them all.
-        if (IsRecolouredRoom(o))
+        if (!context.gradientHandle && IsRecolouredRoom(o))
             m_clrFloorPlanFill = color;
-        ApplyFillToObject(o, color, byAlpha, m_nToolMode == 30);
+        ApplyFillToObject(o, color, byAlpha, context);
     });
 }
 
