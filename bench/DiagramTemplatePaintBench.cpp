@@ -6,6 +6,7 @@
 // over QPainter.
 #include "connectors/CConnector.h"
 #include "table/CTableObject.h"
+#include "view/LifelineMessageScope.h"
 
 #include "bench/BenchMain.h"
 #include "bench/BenchPageView.h"
@@ -133,7 +134,12 @@ void BM_SequenceParticipantsOnABusyPageOverQPainter(benchmark::State& state)
                 p.drawRect(QRectF(r.left + 45, r.top + 80 + 7 * k, 10, 10));
         }
     };
-    TimeAgainstPerIteration(state, "qpainter_us", [&] { PaintTables(tables, ours); }, paintQt);
+    // As a page paint does, one walk of the page's messages serves every lifeline.
+    const auto paintOurs = [&] {
+        const LifelineMessageScope lifelines(view.GetObjects());
+        PaintTables(tables, ours);
+    };
+    TimeAgainstPerIteration(state, "qpainter_us", paintOurs, paintQt);
     view.GetObjects().RemoveAll();
 }
 // 1,950 messages make the page of 2,000 objects; with none, the same participants paint their

@@ -1,6 +1,7 @@
 // Painting, zoom and scrolling of a page: the device mapping, the double-buffered paint of
 // the clip box (desk, page shadow, page, grid, objects of visible layers) and printing.
 #include "view/CZeltoView.h"
+#include "view/LifelineMessageScope.h"
 
 #include "core/CDiagramObject.h"
 #include "core/CMyRectTracker.h"
@@ -200,6 +201,7 @@ void CZeltoView::OnDraw(CDC* pDC)
         target->FillSolidRect(box, m_clrWallpaper);
         DrawPage(target);
     }
+    const LifelineMessageScope lifelines(m_objects);
     for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
         CDiagramObject* o = AsObject(m_objects.GetNext(pos));
         const int layer = o->m_nLayer;

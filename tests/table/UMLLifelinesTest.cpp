@@ -7,6 +7,7 @@
 #include "core/CPageViewServices.h"
 #include "document/CZeltoDoc.h"
 #include "view/CZeltoView.h"
+#include "view/LifelineMessageScope.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,7 @@ protected:
 
 TEST_F(Lifelines, BarsFromTheMessagesAttachedOnTheParticipantsPage)
 {
+    m_neighbour->m_clrFill = kBarFill;
     enum class Who { None, Me, Other };
     const struct Message {
         Who start, end;
@@ -115,6 +117,11 @@ TEST_F(Lifelines, BarsFromTheMessagesAttachedOnTheParticipantsPage)
         for (const Message& m : c.messages)
             AddMessage(*m_page, who(m.start), who(m.end), m.type, m.y1, m.y2);
         EXPECT_EQ(BarsOf(*m_participant), c.bars) << c.what;
+        // A page paint's one walk of the messages gives both participants the same bars.
+        const std::vector<Bar> neighbours = BarsOf(*m_neighbour);
+        const LifelineMessageScope scope(m_page->m_objects);
+        EXPECT_EQ(BarsOf(*m_participant), c.bars) << c.what << " (one walk)";
+        EXPECT_EQ(BarsOf(*m_neighbour), neighbours) << c.what << " (one walk)";
     }
 }
 

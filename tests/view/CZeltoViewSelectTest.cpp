@@ -3,6 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/mfc/VirtualKey.h"
+#include "view/LifelineMessageScope.h"
 #include "view/ObjectEditOps.h"
 #include "view/ToolsFixture.h"
 
@@ -697,9 +698,25 @@ TEST_F(SelectTest, LifelineMessageEndsInListOrder)
     connector(lifeline, other, 223, 80, 85);
     connector(lifeline, other, 102, 90, 95); // not a sequence message
     connector(other, other, 222, 100, 105);  // another lifeline's
+    connector(lifeline, lifeline, 221, 120, 125); // a message to itself counts once
     std::vector<LifelineMessageEnd> ends;
-    ASSERT_EQ(CollectLifelineMessageYs(lifeline, ends), 3);
-    EXPECT_EQ(ends, (std::vector<LifelineMessageEnd>{{1, 40}, {0, 65}, {0, 80}}));
+    ASSERT_EQ(CollectLifelineMessageYs(lifeline, ends), 4);
+    EXPECT_EQ(ends, (std::vector<LifelineMessageEnd>{{1, 40}, {0, 65}, {0, 80}, {0, 120}}));
+    std::vector<LifelineMessageEnd> others;
+    ASSERT_EQ(CollectLifelineMessageYs(other, others), 4);
+    EXPECT_EQ(others, (std::vector<LifelineMessageEnd>{{0, 45}, {0, 60}, {0, 85}, {1, 100}}));
+
+    // A page paint's one walk gives every lifeline the same ends, and only for its own page.
+    const LifelineMessageScope scope(View().GetObjects());
+    std::vector<LifelineMessageEnd> scoped;
+    EXPECT_EQ(CollectLifelineMessageYs(lifeline, scoped), 4);
+    EXPECT_EQ(scoped, ends);
+    EXPECT_EQ(CollectLifelineMessageYs(other, scoped), 4);
+    EXPECT_EQ(scoped, others);
+    EXPECT_EQ(LifelineMessageScope::PageListing(lifeline), &View().GetObjects());
+    const CObList elsewhere;
+    EXPECT_EQ(CollectLifelineMessageYs(lifeline, elsewhere, scoped), 0);
+    EXPECT_EQ(LifelineMessageScope::PageListing(nullptr), nullptr);
 }
 
 TEST(MeasureUnit, TheTrackerTextUnitFollowsTheRulerUnit)

@@ -11,6 +11,7 @@
 #include "core/CPageViewServices.h"
 #include "document/CZeltoDoc.h"
 #include "view/CZeltoView.h"
+#include "view/LifelineMessageScope.h"
 
 #include "platform/gdiplus/AdjustableArrowCap.h"
 #include "platform/gdiplus/Graphics.h"
@@ -141,6 +142,8 @@ bool Lists(const CObList& objects, const CDiagramObject* object)
 // the document's page that lists it; null for a table on no page.
 const CObList* PageListing(const CDiagramObject* table)
 {
+    if (const CObList* painted = LifelineMessageScope::PageListing(table))
+        return painted;
     if (g_pActiveView && Lists(g_pActiveView->GetObjects(), table))
         return &g_pActiveView->GetObjects();
     if (!g_pDoc)
