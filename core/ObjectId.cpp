@@ -16,11 +16,30 @@ CString NewGuidString()
     if ((uint32_t(status) & 0xFFFF) != 0)
         return NewGlobalObjectId();
 
-    CString text;
-    text.Format(u"{%04X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", guid.Data1, guid.Data2, guid.Data3,
-                guid.Data4[0], guid.Data4[1], guid.Data4[2], guid.Data4[3], guid.Data4[4], guid.Data4[5],
-                guid.Data4[6], guid.Data4[7]);
-    return text;
+    // "{%04X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}", written out by hand: every object
+    // read or made asks for one.
+    char16_t text[40];
+    int n = 0;
+    const auto hex = [&](uint32_t value, int digits) {
+        while (digits < 8 && (value >> (4 * digits)) != 0)
+            ++digits;
+        for (int d = digits - 1; d >= 0; --d)
+            text[n++] = u"0123456789ABCDEF"[(value >> (4 * d)) & 0xF];
+    };
+    text[n++] = u'{';
+    hex(guid.Data1, 4);
+    text[n++] = u'-';
+    hex(guid.Data2, 4);
+    text[n++] = u'-';
+    hex(guid.Data3, 4);
+    text[n++] = u'-';
+    hex(guid.Data4[0], 2);
+    hex(guid.Data4[1], 2);
+    text[n++] = u'-';
+    for (int i = 2; i < 8; ++i)
+        hex(guid.Data4[i], 2);
+    text[n++] = u'}';
+    return CString(text, n);
 }
 
 CString NewGlobalObjectId()

@@ -54,10 +54,10 @@ TEST_F(ObjectIdTest, GuidTextHasTheFieldsInStorageOrder)
     }
 }
 
-TEST_F(ObjectIdTest, RealGuidsAreUpperCaseAndDistinct)
+TEST_F(ObjectIdTest, RealGuidsAreRandomVersionFourUpperCaseAndDistinct)
 {
     const QRegularExpression form(QStringLiteral(
-        "^\\{[0-9A-F]{4,8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$"));
+        "^\\{[0-9A-F]{4,8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}$"));
     QSet<QString> seen;
     for (int i = 0; i < 200; ++i) {
         const QString id = NewGuidString().ToQString();
