@@ -149,6 +149,15 @@ public:
     float GetArcSweep(const Gdiplus::PointF& centre, const Gdiplus::PointF& start, const Gdiplus::PointF& end) const;
     // Appends the outline repeat copies (not the filled ones) to the path.
     void AddRepeatCopies(Gdiplus::GraphicsPath* pPath);
+    // A link source's blend towards its target curve: copies of the outline stepping one unit
+    // of the larger centre distance at a time, appended to an unfilled curve's outline, or
+    // filled in colours running from the fill towards the target's (the source then shows no
+    // outline of its own).
+    void AddBlendSteps(Gdiplus::GraphicsPath* pPath);
+    void FillBlendSteps(Gdiplus::Graphics& graphics, Gdiplus::GraphicsPath& path);
+    // Filled repeat copies: path-gradient fills of the outline shrinking towards the offset
+    // corner, from the second colour towards the fill; makes the fill type 3, style 17.
+    void FillRepeatCopies(Gdiplus::Graphics* pGraphics);
 
     // Points.
     // Replaces the points by integer page points, recomputes the bounds from them and closes
@@ -249,6 +258,10 @@ public:
     // origin); it may recolour the pen and empty or refill the path, which the painter drops.
     static constexpr int32_t kBrushSampleCapacity = 1000;
     void DrawBrushStroke(Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path, Gdiplus::Graphics& graphics);
+    // Mode 5, line effects by `m_nStrokeStyle`: 1 a tube lightening towards its middle, 2 a
+    // line with two thin edges, 3 a line cased in the line colour, 4 a three-band line. Every
+    // pen takes the outline pen's caps and a round join.
+    void DrawLineEffect(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path);
     // Mode 1, by `m_nStrokeStyle`.
     void DrawCalligraphyBrush(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen, Gdiplus::GraphicsPath& path);
     // A row of the calligraphy style table.

@@ -42,6 +42,7 @@ struct CCurveObject::StrokeVariant {
     int32_t noPlainAt;     // the plain stroke is skipped at exactly this many points (0: never)
     int32_t plainFrom;     // the plain stroke needs at least this many points
     bool bezierHandles;    // the Bezier tool's handles follow
+    bool blendSteps;       // the outline carries the blend steps
 };
 
 namespace {
@@ -50,10 +51,11 @@ constexpr CCurveObject::FillVariant kFillCurve{false, true};
 constexpr CCurveObject::FillVariant kFillClosedCurve{false, false};
 constexpr CCurveObject::FillVariant kFillTypedPath{true, false};
 
-constexpr CCurveObject::StrokeVariant kStrokeCurve{false, true, true, 0, 0, false};
-constexpr CCurveObject::StrokeVariant kStrokeBezierChain{false, true, true, 2, 0, true};
-constexpr CCurveObject::StrokeVariant kStrokeBSpline{false, true, true, 0, 2, false};
-constexpr CCurveObject::StrokeVariant kStrokeTypedPath{true, false, false, 0, 0, false};
+constexpr CCurveObject::StrokeVariant kStrokeCurve{false, true, true, 0, 0, false, true};
+constexpr CCurveObject::StrokeVariant kStrokeBezierChain{false, true, true, 2, 0, true, true};
+constexpr CCurveObject::StrokeVariant kStrokeBSpline{false, true, true, 0, 2, false, true};
+constexpr CCurveObject::StrokeVariant kStrokeTypedPath{true, false, false, 0, 0, false, true};
+constexpr CCurveObject::StrokeVariant kStrokeShapeCurve{false, true, true, 0, 0, false, false};
 
 constexpr float kPi = 3.1415925f;
 
@@ -111,6 +113,7 @@ void CCurveObject::PaintFillFamily(Graphics& graphics, Pen& pen, const FillVaria
     }
     GraphicsPath path;
     BuildPaintedOutline(path, variant.typedPath);
+    AddBlendSteps(&path);
 
     const Color c1 = Color::FromCOLORREF(m_clrFill, m_byFill1Alpha);
     const Color c2 = Color::FromCOLORREF(m_clrFill2, m_byFill2Alpha);
@@ -181,6 +184,8 @@ void CCurveObject::PaintFillFamily(Graphics& graphics, Pen& pen, const FillVaria
             graphics.FillPath(&solid, &path);
         break;
     }
+    FillRepeatCopies(&graphics);
+    FillBlendSteps(graphics, path);
     if (!m_bNoOutline)
         graphics.DrawPath(&pen, &path);
 }
@@ -197,7 +202,7 @@ void CCurveObject::StrokeArcCurve(Graphics& graphics, Pen& pen)
 void CCurveObject::StrokeTypedPath(Graphics& graphics, Pen& pen) { PaintStrokeFamily(graphics, pen, kStrokeTypedPath); }
 void CCurveObject::StrokeShapeCurve(Graphics& graphics, Pen& pen)
 {
-    PaintStrokeFamily(graphics, pen, kStrokeCurve);
+    PaintStrokeFamily(graphics, pen, kStrokeShapeCurve);
     DrawSegmentGuide(graphics);
 }
 
@@ -210,13 +215,15 @@ void CCurveObject::PaintStrokeFamily(Graphics& graphics, Pen& pen, const StrokeV
     }
     GraphicsPath path;
     BuildPaintedOutline(path, variant.typedPath);
+    if (variant.blendSteps)
+        AddBlendSteps(&path);
     if (variant.arrows && (m_bStartArrow || m_bEndArrow))
         ApplyArrowheads(pen);
-    // Brush modes 1 to 4 paint the stroke with their family; line effects are painted by
-    // their own family where it exists, until then with the plain stroke.
     const int32_t n = m_pPoints ? m_nPoints : 0;
     const bool plain = !(variant.noPlainAt != 0 && n == variant.noPlainAt) && n >= variant.plainFrom;
-    if (m_nBrushMode >= 1 && m_nBrushMode <= 4)
+    if (m_nBrushMode == 5)
+        DrawLineEffect(graphics, pen, path);
+    else if (m_nBrushMode >= 1 && m_nBrushMode <= 4)
         DrawBrushStroke(pen, path, graphics);
     else if (plain)
         graphics.DrawPath(&pen, &path);
