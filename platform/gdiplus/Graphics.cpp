@@ -8,6 +8,7 @@
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/Image.h"
+#include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/PathFlattener.h"
 #include "platform/gdiplus/Pen.h"
@@ -74,6 +75,10 @@ qreal LengthScale(const QTransform& t)
 
 Graphics::Graphics(Image* image)
 {
+    if (image && image->GetType() == ImageTypeMetafile) {
+        InitRecording(static_cast<Metafile*>(image));
+        return;
+    }
     QImage* target = image ? image->GetNativeImage() : nullptr;
     if (!target || target->isNull()) {
         SetStatus(InvalidParameter);
@@ -90,6 +95,25 @@ Graphics::Graphics(Image* image)
     }
     m_deviceBounds = QRectF(0, 0, target->width(), target->height());
     InitPainter(painter, true, true, QTransform());
+}
+
+void Graphics::InitRecording(Metafile* metafile)
+{
+    QPaintDevice* device = metafile->BeginRecording();
+    if (!device) {
+        SetStatus(WrongState);
+        return;
+    }
+    auto* painter = new QPainter();
+    if (!painter->begin(device)) {
+        delete painter;
+        SetStatus(WrongState);
+        return;
+    }
+    // A metafile keeps the screen's units; only its small fills must stay vectors.
+    m_recording = metafile;
+    m_deviceBounds = QRectF(0, 0, device->width(), device->height());
+    InitPainter(painter, true, false, QTransform());
 }
 
 Graphics::Graphics(CDC* dc)
@@ -154,6 +178,9 @@ Graphics::~Graphics()
     if (m_ownsPainter) {
         m_painter->end();
         delete m_painter;
+        // The recording ends with the Graphics that drew it, as in GDI+.
+        if (m_recording)
+            m_recording->EndRecording();
     } else if (m_restorePainter) {
         m_painter->restore();
         PainterClipEpoch::Step();
@@ -705,7 +732,7 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
     const QBrush qb = DeviceBrush(brush, q);
     if (qb.style() == Qt::NoBrush)
         return SetStatus(InvalidParameter);
-    if (!m_printer && brush->GetType() == BrushTypeSolidColor && SmallFillCache::Fill(*m_painter, q, qb.color()))
+    if (!m_printer && !m_recording && brush->GetType() == BrushTypeSolidColor && SmallFillCache::Fill(*m_painter, q, qb.color()))
         return Ok;
     m_painter->fillPath(q, qb);
     return Ok;
@@ -1308,8 +1335,41 @@ Status Graphics::MeasureString(const QString& string, const Font* font, const Re
 
 // ---------------------------------------------------------------- images
 
+QRectF Graphics::ImageArea(Image* image)
+{
+    if (!image)
+        return QRectF();
+    if (image->GetType() == ImageTypeMetafile)
+        return static_cast<Metafile*>(image)->GetEnhMetaFile() ? QRectF(0, 0, image->GetWidth(), image->GetHeight())
+                                                               : QRectF();
+    const QImage* pixels = image->GetNativeImage();
+    return pixels ? QRectF(pixels->rect()) : QRectF();
+}
+
+Status Graphics::DrawMetafileMapped(Metafile* metafile, const QRectF& source, const QTransform& sourceToWorld)
+{
+    if (!metafile->GetEnhMetaFile())
+        return SetStatus(InvalidParameter);
+    if (source.isEmpty())
+        return Ok;
+    // Played in the picture's own pixels under the mapping, clipped to the part asked for.
+    const GraphicsState state = Save();
+    const Matrix onto(REAL(sourceToWorld.m11()), REAL(sourceToWorld.m12()), REAL(sourceToWorld.m21()),
+                      REAL(sourceToWorld.m22()), REAL(sourceToWorld.dx()), REAL(sourceToWorld.dy()));
+    MultiplyTransform(&onto, MatrixOrderPrepend);
+    const QRectF all(0, 0, metafile->GetWidth(), metafile->GetHeight());
+    if (!source.contains(all))
+        SetClip(RectF(REAL(source.x()), REAL(source.y()), REAL(source.width()), REAL(source.height())),
+                CombineModeIntersect);
+    const Status status = metafile->Play(this, RectF(0, 0, REAL(all.width()), REAL(all.height())));
+    Restore(state);
+    return status;
+}
+
 Status Graphics::DrawImageMapped(Image* image, const QRectF& source, const QTransform& sourceToWorld, const QString& name)
 {
+    if (image && image->GetType() == ImageTypeMetafile)
+        return DrawMetafileMapped(static_cast<Metafile*>(image), source, sourceToWorld);
     const QImage* pixels = image ? image->GetNativeImage() : nullptr;
     if (!pixels || pixels->isNull())
         return SetStatus(InvalidParameter);
@@ -1334,19 +1394,19 @@ Status Graphics::DrawImageMapped(Image* image, const QRectF& source, const QTran
 
 Status Graphics::DrawImage(Image* image, REAL x, REAL y)
 {
-    const QImage* pixels = image ? image->GetNativeImage() : nullptr;
-    if (!pixels)
+    const QRectF area = ImageArea(image);
+    if (area.isNull())
         return SetStatus(InvalidParameter);
-    return DrawImageMapped(image, QRectF(pixels->rect()), QTransform::fromTranslate(x, y), QStringLiteral("DrawImage"));
+    return DrawImageMapped(image, area, QTransform::fromTranslate(x, y), QStringLiteral("DrawImage"));
 }
 
 Status Graphics::DrawImage(Image* image, const RectF& dest)
 {
-    const QImage* pixels = image ? image->GetNativeImage() : nullptr;
-    if (!pixels || pixels->isNull() || !FiniteAll({dest.X, dest.Y, dest.Width, dest.Height}))
+    const QRectF area = ImageArea(image);
+    if (area.isEmpty() || !FiniteAll({dest.X, dest.Y, dest.Width, dest.Height}))
         return SetStatus(InvalidParameter);
-    const QTransform t(dest.Width / pixels->width(), 0, 0, dest.Height / pixels->height(), dest.X, dest.Y);
-    return DrawImageMapped(image, QRectF(pixels->rect()), t, QStringLiteral("DrawImage"));
+    const QTransform t(dest.Width / area.width(), 0, 0, dest.Height / area.height(), dest.X, dest.Y);
+    return DrawImageMapped(image, area, t, QStringLiteral("DrawImage"));
 }
 Status Graphics::DrawImage(Image* image, REAL x, REAL y, REAL w, REAL h) { return DrawImage(image, RectF(x, y, w, h)); }
 Status Graphics::DrawImage(Image* image, const Rect& r) { return DrawImage(image, RectF(r)); }
@@ -1354,15 +1414,15 @@ Status Graphics::DrawImage(Image* image, INT x, INT y, INT w, INT h) { return Dr
 
 Status Graphics::DrawImage(Image* image, const PointF* destPoints, INT count)
 {
-    const QImage* pixels = image ? image->GetNativeImage() : nullptr;
-    if (!pixels || pixels->isNull() || !destPoints || count != 3)
+    const QRectF area = ImageArea(image);
+    if (area.isEmpty() || !destPoints || count != 3)
         return SetStatus(InvalidParameter);
-    const qreal iw = pixels->width(), ih = pixels->height();
+    const qreal iw = area.width(), ih = area.height();
     const PointF& p0 = destPoints[0];
     const PointF& p1 = destPoints[1];
     const PointF& p2 = destPoints[2];
     const QTransform t((p1.X - p0.X) / iw, (p1.Y - p0.Y) / iw, (p2.X - p0.X) / ih, (p2.Y - p0.Y) / ih, p0.X, p0.Y);
-    return DrawImageMapped(image, QRectF(pixels->rect()), t, QStringLiteral("DrawImage"));
+    return DrawImageMapped(image, area, t, QStringLiteral("DrawImage"));
 }
 
 Status Graphics::DrawImage(Image* image, const RectF& dest, REAL sx, REAL sy, REAL sw, REAL sh, Unit)

@@ -29,6 +29,7 @@ class GraphicsRecorder;
 class TextLayout;
 struct GraphicsCall;
 class Image;
+class Metafile;
 class Pen;
 class Region;
 class StringFormat;
@@ -290,6 +291,11 @@ private:
     static QPen NativePen(const Pen& pen, const QBrush& brush, qreal width);
     Status CombineClip(bool otherInfinite, const QPainterPath& deviceArea, CombineMode mode);
     Status DrawImageMapped(Image* image, const QRectF& source, const QTransform& sourceToWorld, const QString& name);
+    Status DrawMetafileMapped(Metafile* metafile, const QRectF& source, const QTransform& sourceToWorld);
+    // The picture's area in its own pixels; empty for an error image or an unfinished recording.
+    static QRectF ImageArea(Image* image);
+    // Paints into a recording metafile's device.
+    void InitRecording(Metafile* metafile);
     Status DrawLaidString(const QString& text, const Font* font, const RectF& layoutRect, bool atPoint,
                           const StringFormat* format, const Brush* brush);
     // A laid-out text without the no-clip flag clips to its layout box.
@@ -309,6 +315,7 @@ private:
     QRectF m_deviceBounds;
     REAL m_dpiX = 96, m_dpiY = 96;
     GraphicsRecorder* m_recorder = nullptr;
+    Metafile* m_recording = nullptr;   // the metafile this Graphics records into
 
     Matrix m_world;
     Unit m_pageUnit = UnitDisplay;
