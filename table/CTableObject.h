@@ -19,6 +19,9 @@ class Brush;
 class GraphicsPath;
 class Pen;
 }
+namespace tablehit {
+struct Hit;
+}
 
 class CTableObject : public CDiagramObject {
 public:
@@ -443,15 +446,38 @@ public:
     // outside the rows x columns cells.
     TableCellRecord* CellFromPoint(CRect& rcCell, int32_t x, int32_t y);
     using CellTest = TableCellRecord* (CTableObject::*)(CRect& rcCell, int32_t x, int32_t y);
-    // The test of a kind; null for a family whose own test is not built yet.
+    // The test that serves a kind.
     static CellTest CellTestOf(int32_t kind);
     TableCellRecord* GridCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
     TableCellRecord* SquareGridCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
     TableCellRecord* StripCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
     TableCellRecord* TemplateCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
     TableCellRecord* FormCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
-    // The cell a click on a mock-up lands on (table/templates/mockups/MockupCells.cpp).
+    // The templates that draw their texts away from a grid, each hit where its family writes
+    // them (CTableObjectHitDiagrams.cpp): lifelines, database, UML and SysML boxes, list and
+    // bar items, mock-ups, Gantt and PERT charts, molecules and chemical formulas.
+    TableCellRecord* LifelineCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* ERDCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* UMLCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* SysMLCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* RowItemCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
     TableCellRecord* MockupCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* GanttChartCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* PertChartCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* MoleculeCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    TableCellRecord* ChemicalFormulaCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    // The business charts, matrices, step charts and chart shapes (CTableObjectHitCharts.cpp,
+    // CTableObjectHitMatrices.cpp): rings, segments, pieces, circles, pyramids, lists, curves,
+    // boxes and steps, each tried as an integer rectangle. List and step hits stop treating
+    // the first column as row headings; kinds 822 and 823 size their head and body rows first.
+    TableCellRecord* ChartCellFromPoint(CRect& rcCell, int32_t x, int32_t y);
+    // What a template hit does to the edit state besides returning the record: nothing, or
+    // set a data cell as edited, or that and also stop treating column 0 as row headings.
+    enum class HitEdit : uint8_t { Leave, Cell, CellClearingRowHeadings };
+    // The record a template hit designates, rcCell set to the region; null, with rcCell and
+    // the edit state untouched, when no region held the point or the region names an element,
+    // cell or heading the table does not have.
+    TableCellRecord* TakeHit(const tablehit::Hit& hit, CRect& rcCell, HitEdit edit);
     // The shown grid cell under a point, walked as GetCellRect walks it.
     BOOL ShownCellAt(int32_t x, int32_t y, int32_t& row, int32_t& column, CRect& rc) const;
     // Element `index` of the cell array, null outside it.

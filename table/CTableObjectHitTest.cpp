@@ -3,6 +3,7 @@
 // table. Every result is an element of the cell array, the heading or piece edit record, or
 // null: never an address outside the rows x columns cells.
 #include "table/CTableObject.h"
+#include "table/TableHitProbe.h"
 
 #include "core/FloatToInt.h"
 
@@ -17,42 +18,7 @@ int32_t Trunc(float v) { return TruncToInt(v); }
 
 bool Inside(const CRect& r, int32_t x, int32_t y) { return r.PtInRect(CPoint(x, y)); }
 
-// One edge of a template region: an edge of the frame plus a term.
-enum class Anchor : uint8_t { L, T, R, B };
-enum class Term : uint8_t {
-    None,  // anchor + offset
-    FracW, // anchor + f x W + offset, in floating point, truncated
-    FracH, // anchor + f x H + offset, in floating point, truncated
-    DivW,  // anchor + (n x W) / d, integer division
-    DivH,  // anchor + (n x H) / d, integer division
-    GridW, // anchor + f x grid width, truncated
-    GridH, // anchor + f x grid height, truncated
-    H1,    // anchor + height of row 1, truncated
-    H0,    // anchor + height of row 0, truncated
-    H01,   // anchor + the truncated heights of rows 0 and 1
-};
-
-struct Edge {
-    Anchor anchor;
-    Term term = Term::None;
-    float f = 0.0f;
-    int32_t n = 0;
-    int32_t d = 1;
-    int32_t offset = 0;
-};
-
-constexpr Edge At(Anchor a, int32_t offset = 0) { return {a, Term::None, 0.0f, 0, 1, offset}; }
-constexpr Edge Frac(Anchor a, Term t, float f, int32_t offset = 0) { return {a, t, f, 0, 1, offset}; }
-constexpr Edge Div(Anchor a, Term t, int32_t n, int32_t d) { return {a, t, 0.0f, n, d, 0}; }
-constexpr Edge Row(Anchor a, Term t) { return {a, t, 0.0f, 0, 1, 0}; }
-
-// A region and its result: cell `index`, or with `row` the first cell of row `index`.
-struct Region {
-    Edge l, t, r, b;
-    int32_t index;
-    bool row = false;
-};
-
+using namespace tablehit;
 using enum Anchor;
 
 constexpr Region kFrame{At(L), At(T), At(R), At(B), 0};
@@ -93,11 +59,6 @@ constexpr Region kRegions[] = {
 };
 
 // The kinds of the region test and the run of regions each tries in order.
-struct KindRegions {
-    int32_t lo, hi;
-    int32_t first, count;
-};
-
 constexpr KindRegions kKindRegions[] = {
     {37, 86, 0, 1},    {91, 143, 0, 1},   {146, 148, 0, 1},  {153, 153, 0, 1},  {155, 155, 0, 1},
     {157, 160, 0, 1},  {171, 223, 0, 1},  {251, 258, 0, 1},  {261, 290, 0, 1},  {295, 309, 0, 1},
@@ -111,63 +72,35 @@ constexpr KindRegions kKindRegions[] = {
     {911, 911, 30, 2},
 };
 
-// The kind dispatch, first matching row decides. A family whose own test has not been built
-// (a null test) has nothing editable yet; it plugs in by naming its member here.
+// The kind dispatch, first matching row decides.
 struct CellTestRow {
     int32_t lo, hi;
     CTableObject::CellTest test;
 };
 
 constexpr CellTestRow kCellTests[] = {
-    {699, 702, nullptr},
+    {699, 702, &CTableObject::LifelineCellFromPoint},
     {19, 28, &CTableObject::SquareGridCellFromPoint},
     {31, 32, &CTableObject::StripCellFromPoint},
-    {156, 156, nullptr},
-    {164, 166, nullptr},
+    {156, 156, &CTableObject::ChartCellFromPoint},
+    {164, 166, &CTableObject::ChartCellFromPoint},
     {431, 475, &CTableObject::TemplateCellFromPoint},
-    {476, 607, nullptr},
-    {611, 713, nullptr},
-    {715, 751, nullptr},
+    {476, 607, &CTableObject::ERDCellFromPoint},
+    {611, 713, &CTableObject::UMLCellFromPoint},
+    {715, 751, &CTableObject::SysMLCellFromPoint},
     {37, 752, &CTableObject::TemplateCellFromPoint},
     {981, 995, &CTableObject::TemplateCellFromPoint},
-    {753, 902, nullptr},
+    {753, 902, &CTableObject::ChartCellFromPoint},
     {903, 911, &CTableObject::TemplateCellFromPoint},
-    {912, 920, nullptr},
-    {957, 980, nullptr},
+    {912, 920, &CTableObject::RowItemCellFromPoint},
+    {957, 980, &CTableObject::ChartCellFromPoint},
     {1031, 1190, &CTableObject::MockupCellFromPoint},
-    {1201, 1203, nullptr},
-    {1210, 1220, nullptr},
-    {1288, 1291, nullptr},
-    {1231, 1260, nullptr},
-    {1311, 1346, nullptr},
+    {1201, 1203, &CTableObject::GanttChartCellFromPoint},
+    {1210, 1220, &CTableObject::PertChartCellFromPoint},
+    {1288, 1291, &CTableObject::PertChartCellFromPoint},
+    {1231, 1260, &CTableObject::MoleculeCellFromPoint},
+    {1311, 1346, &CTableObject::ChemicalFormulaCellFromPoint},
 };
-
-int32_t RegionEdge(const CTableObject& t, const Edge& e)
-{
-    const CRect& b = t.m_rcBounds;
-    const int32_t W = b.right - b.left, H = b.bottom - b.top;
-    int32_t a = 0;
-    switch (e.anchor) {
-    case L: a = b.left; break;
-    case T: a = b.top; break;
-    case R: a = b.right; break;
-    case B: a = b.bottom; break;
-    }
-    const int32_t h0 = Trunc(t.RowHeightAt(0)), h1 = Trunc(t.RowHeightAt(1));
-    switch (e.term) {
-    case Term::None: return a + e.offset;
-    case Term::FracW: return Trunc(float(a) + e.f * float(W) + float(e.offset));
-    case Term::FracH: return Trunc(float(a) + e.f * float(H) + float(e.offset));
-    case Term::DivW: return a + (e.n * W) / e.d;
-    case Term::DivH: return a + (e.n * H) / e.d;
-    case Term::GridW: return Trunc(float(a) + e.f * float(t.m_nGridWidth));
-    case Term::GridH: return Trunc(float(a) + e.f * float(t.m_nGridHeight));
-    case Term::H1: return a + h1;
-    case Term::H0: return a + h0;
-    case Term::H01: return a + h0 + h1;
-    }
-    return a;
-}
 
 } // namespace
 
@@ -187,8 +120,7 @@ TableCellRecord* CTableObject::CellFromPoint(CRect& rcCell, int32_t x, int32_t y
             m_rcEditPiece = CRect();
         return nullptr;
     }
-    const CellTest test = CellTestOf(m_nTableKind);
-    return test ? (this->*test)(rcCell, x, y) : nullptr;
+    return (this->*CellTestOf(m_nTableKind))(rcCell, x, y);
 }
 
 TableCellRecord* CTableObject::CellAtIndex(int64_t index)
@@ -363,20 +295,40 @@ TableCellRecord* CTableObject::TemplateCellFromPoint(CRect& rcCell, int32_t x, i
 {
     if (m_nTableKind == 752)
         return FormCellFromPoint(rcCell, x, y);
-    for (const KindRegions& k : kKindRegions) {
-        if (m_nTableKind < k.lo || m_nTableKind > k.hi)
-            continue;
-        for (int32_t i = k.first; i < k.first + k.count; ++i) {
-            const Region& g = kRegions[i];
-            const CRect r(RegionEdge(*this, g.l), RegionEdge(*this, g.t), RegionEdge(*this, g.r), RegionEdge(*this, g.b));
-            if (Inside(r, x, y)) {
-                rcCell = r;
-                return CellAtIndex(g.row ? int64_t(g.index) * m_nColumns : g.index);
-            }
-        }
-        return nullptr;
+    Probe p(*this, x, y);
+    TryKindRegions(*this, p, kKindRegions, kRegions);
+    return TakeHit(p.Result(), rcCell, HitEdit::Leave);
+}
+
+TableCellRecord* CTableObject::TakeHit(const Hit& hit, CRect& rcCell, HitEdit edit)
+{
+    TableCellRecord* cell = nullptr;
+    switch (hit.target) {
+    case Target::None: return nullptr;
+    case Target::Element: cell = CellAtIndex(hit.a); break;
+    case Target::Cell:
+        if (hit.a >= 0 && hit.a < m_nRows && hit.b >= 0 && hit.b < m_nColumns)
+            cell = CellAt(int32_t(hit.a), int32_t(hit.b));
+        break;
+    case Target::ColumnHeading:
+        if (!m_pColumns || hit.a < 0 || hit.a >= m_nColumns)
+            return nullptr;
+        rcCell = hit.rect;
+        return EditHeading(1, ColumnNameAt(hit.a), 0, int32_t(hit.a));
+    case Target::RowHeading:
+        if (!m_pRows || hit.a < 0 || hit.a >= m_nRows)
+            return nullptr;
+        rcCell = hit.rect;
+        return EditHeading(2, RowNameAt(hit.a), int32_t(hit.a), 0);
     }
-    return nullptr;
+    if (!cell)
+        return nullptr;
+    rcCell = hit.rect;
+    if (edit != HitEdit::Leave)
+        m_nHeaderEdit = 0;
+    if (edit == HitEdit::CellClearingRowHeadings)
+        m_bRowHeadings = FALSE;
+    return cell;
 }
 
 TableCellRecord* CTableObject::EditPieceFrom(const CRect& r, CRect& rcCell)
