@@ -30,35 +30,48 @@ QImage RenderPageImage(CZeltoView& page) { return RenderPageArea(page, OutputAre
 
 QImage RenderPageArea(CZeltoView& page, const CRect& area)
 {
+    std::vector<CDiagramObject*> shown;
+    for (POSITION pos = page.m_objects.GetHeadPosition(); pos;) {
+        auto* object = static_cast<CDiagramObject*>(page.m_objects.GetNext(pos));
+        const int layer = object->m_nLayer;
+        if (layer >= 0 && layer < kLayerSlots && page.m_layers[layer].bVisible)
+            shown.push_back(object);
+    }
+    return RenderObjectsArea(page, shown, area, Qt::white);
+}
+
+QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area,
+                         const QColor& background)
+{
     if (area.Width() <= 0 || area.Height() <= 0 || area.Width() > kMaxImageSide || area.Height() > kMaxImageSide)
         return QImage();
-    QImage image(area.Width(), area.Height(), QImage::Format_RGB32);
+    QImage image(area.Width(), area.Height(),
+                 background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
-    image.fill(Qt::white);
+    image.fill(background);
+    CDC dc;
+    dc.AttachImage(&image);
+    DrawObjectsForOutput(page, objects, area, dc);
+    return image;
+}
+
+void DrawObjectsForOutput(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area, CDC& dc)
+{
     CPageViewServices* const previous = g_pActiveView;
     g_pActiveView = &page;
     const BOOL wasOutput = page.m_bOutputRender;
     page.m_bOutputRender = TRUE;
-    {
-        CDC dc;
-        dc.AttachImage(&image);
-        dc.SetMapMode(MM_ANISOTROPIC);
-        dc.SetWindowOrg(area.left, area.top);
-        dc.SetViewportOrg(0, 0);
-        dc.SetWindowExt(1, 1);
-        dc.SetViewportExt(1, 1);
-        for (POSITION pos = page.m_objects.GetHeadPosition(); pos;) {
-            auto* object = static_cast<CDiagramObject*>(page.m_objects.GetNext(pos));
-            const int layer = object->m_nLayer;
-            if (layer >= 0 && layer < kLayerSlots && page.m_layers[layer].bVisible)
-                object->Draw(&dc);
-        }
-        dc.EndPainting();
-    }
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowOrg(area.left, area.top);
+    dc.SetViewportOrg(0, 0);
+    dc.SetWindowExt(1, 1);
+    dc.SetViewportExt(1, 1);
+    for (CDiagramObject* object : objects)
+        object->Draw(&dc);
+    dc.EndPainting();
     page.m_bOutputRender = wasOutput;
     g_pActiveView = previous;
-    return image;
 }
 
 bool SavePageImage(const QImage& image, const QString& path, const char* format)

@@ -4,15 +4,27 @@
 // one page unit is one pixel; only objects on visible layers, without handles.
 #include "platform/mfc/CRect.h"
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
+#include <vector>
+
+class CDC;
+class CDiagramObject;
 class CZeltoView;
 
 // Null when the area is empty or too large to allocate.
 QImage RenderPageImage(CZeltoView& page);
 // The same drawing of one page area, its top-left corner at pixel (0, 0).
 QImage RenderPageArea(CZeltoView& page, const CRect& area);
+// The given objects of the page alone drawn for output over `area` on `background` (a
+// translucent one gives a picture with alpha); null like the page's.
+QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area,
+                         const QColor& background);
+// Draws the objects for output onto `dc`, one unit a pixel, the corner of `area` at (0, 0),
+// then ends its painting.
+void DrawObjectsForOutput(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area, CDC& dc);
 // Writes a page picture as the page export does; PNG is written with a fast compression
 // level. False when the file cannot be written.
 bool SavePageImage(const QImage& image, const QString& path, const char* format);

@@ -351,7 +351,7 @@ public:
     BOOL InsertSymbolAt(int32_t x, int32_t y);
     // Imports an SVG file onto the page as one creation step, by its own coordinates, then
     // repaints, leaves the tool and marks the document modified. FALSE, doing nothing, when the
-    // path does not end in "svg".
+    // path does not end in "svg", the file cannot be read or it holds nothing that is built.
     BOOL InsertSvgFile(const CString& path);
     // The same with `m_strPendingFile` (tool mode 9).
     BOOL InsertPendingSvg() { return InsertSvgFile(m_strPendingFile); }
@@ -374,6 +374,12 @@ public:
     BOOL PlaceChart(int32_t x, int32_t y);
     // Plain Text (935): the next press on the page places a text frame.
     void OnInsertText();
+    // Copy Picture (324, 325): the selected objects, drawn for output, onto the clipboard as a
+    // picture of the box around them; nothing without a selection or with an empty picture
+    // frame as the current object.
+    void OnCopyPicture();
+    // Clear Selection (953): back to the pointer tool and repaint; selection flags stay.
+    void OnClearSelection();
     // The calendar tool (mode 12): the page's holidays and names from the profile, then the
     // pending month, or the whole pending year in the tool's layout, at the point.
     void PlaceCalendarTool(int32_t x, int32_t y);
@@ -527,16 +533,20 @@ public:
     // After a document has been read: every bitmap image of the page takes its recorded
     // adjustments again, each made current while it does.
     void ReapplyImageAdjustments();
-    // Places a file at a screen point: onto the object there that takes a picture as its
-    // texture, else by kind (0 symbol record `nSymbolId` of a library file, 1 PNG or GIF,
-    // 2 metafile, 3 SVG, 4 BMP or JPEG) as a new object, one undo step either way. An empty
-    // path, or a symbol record that cannot be read, does nothing.
+    // Places a file at a screen point by kind (0 symbol record `nSymbolId` of a library file,
+    // 1 PNG or GIF, 2 metafile, 3 SVG, 4 BMP or JPEG) as new objects, one undo step; a picture
+    // onto the object there that takes one fills it instead. An empty path, a symbol record
+    // that cannot be read and a file that holds no picture or drawing do nothing.
     void InsertFileAt(int32_t nKind, const CString& path, CPoint screen, int32_t nSymbolId = 0);
     // The topmost object whose bounds hold the logical point and that a dropped picture fills:
-    // an empty picture frame, a shape or curve without fill; null when none.
+    // an empty picture frame, a shape or curve without fill, a filled text box; null when none.
     CDiagramObject* FindFillTargetAt(int32_t x, int32_t y);
-    // Gives the object the file as its texture (a closed curve or a shape) or picture.
+    // Gives the object the file as its texture (a closed curve, a shape or a text box) or
+    // picture (an empty frame).
     void SetTextureFromFile(CDiagramObject* object, const CString& path);
+    // The same as one modification step that marks the document modified; an open curve
+    // takes nothing and records no step.
+    void FillTargetFromFile(CDiagramObject* target, const CString& path);
     // The kind InsertFileAt takes for a chosen file, from the last three characters of its
     // path compared without regard to case.
     static int32_t InsertKindOfPath(const CString& path);

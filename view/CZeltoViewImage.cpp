@@ -2,6 +2,7 @@
 // pictures that fill the object they are dropped on.
 #include "view/CZeltoView.h"
 
+#include "core/FloatToInt.h"
 #include "core/LibraryRecordFiles.h"
 
 #include "document/CZeltoDoc.h"
@@ -10,7 +11,12 @@
 #include "platform/gdiplus/Image.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFileDialog.h"
+#include "text/CTextObject.h"
 #include "view/CommandTests.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
 
 namespace {
 
@@ -21,8 +27,6 @@ const char16_t kInsertImageFilter[] =
     u"Emf File|*.emf;*.EMF|WMF File|*.wmf;*.WMF||";
 // The filter chosen last, kept while the program runs; PNG at first.
 DWORD s_nInsertImageFilter = 3;
-// The size given to a picture that cannot be read.
-constexpr CSize kUnreadablePictureSize(120, 100);
 // Where Insert Image places the file, in screen coordinates.
 constexpr CPoint kInsertImagePoint(200, 100);
 
@@ -48,9 +52,26 @@ bool TakesPicture(const CDiagramObject& o)
     case OBJ_SHAPE:
     case OBJ_CURVE:
         return o.m_nFillType == 0;
+    case OBJ_TEXT: {
+        // A filled text box; paragraph texts, texts on a curve and vertical texts are not.
+        const auto* text = dynamic_cast<const CTextObject*>(&o);
+        return text && o.m_nFillType != 0 && text->m_nTextMode != 1 && text->m_nTextMode != 2 &&
+               text->m_nTextMode != 19;
+    }
     default:
         return false;
     }
+}
+
+// The picture a file holds, or null when it holds none that shows (empty, unreadable, no
+// picture by its content, no extent).
+std::unique_ptr<CImageObject> LoadPicture(const CString& path)
+{
+    auto image = std::make_unique<CImageObject>(path);
+    const Gdiplus::Image* picture = image->m_pImage;
+    if (!picture || !picture->IsValid() || picture->GetWidth() == 0 || picture->GetHeight() == 0)
+        return nullptr;
+    return image;
 }
 
 }
@@ -106,54 +127,63 @@ void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen,
         return;
     const CPoint client = m_pWindow ? m_pWindow->ScreenToClient(screen) : screen;
     const CPoint p = ClientToPage(client);
-    if (CDiagramObject* target = FindFillTargetAt(p.x, p.y)) {
-        BeginUndoStep(3);
-        RecordUndoBefore(target, 3, FALSE);
-        SetTextureFromFile(target, path);
-        RecordUndoAfter(target);
-        EndUndoStep();
-        // A filled object is a change like any other: closing must offer to save it.
-        if (g_pDoc)
-            g_pDoc->SetModifiedFlag();
-        InvalidateClient();
-        return;
-    }
+    CDiagramObject* created = nullptr;
     switch (nKind) {
-    case 0: {
+    case 0:
+        // A record that cannot be read, or a damaged one, leaves the page as it was.
         if (ReadSymbolRecord(path, nSymbolId) == 0)
             return;
-        CDiagramObject* symbol = MakeRecordSymbolAt(p.x, p.y);
-        if (!symbol)
-            return;
-        AddCreatedObject(symbol);
+        created = MakeRecordSymbolAt(p.x, p.y);
         break;
-    }
     case 1:
     case 2:
     case 4: {
-        // At the picture's own size. One that cannot be read draws nothing; it takes the
-        // insert commands' fixed size so that its handles show and it can be taken away.
-        auto* image = new CImageObject(path);
-        int32_t w = image->m_pImage ? int32_t(image->m_pImage->GetWidth()) : 0;
-        int32_t h = image->m_pImage ? int32_t(image->m_pImage->GetHeight()) : 0;
-        if (w <= 0 || h <= 0) {
-            w = kUnreadablePictureSize.cx;
-            h = kUnreadablePictureSize.cy;
+        // Only a file that shows as a picture fills an object or becomes one: anything else
+        // would give an empty picture or a texture that never draws.
+        std::unique_ptr<CImageObject> image = LoadPicture(path);
+        if (!image)
+            return;
+        if (CDiagramObject* target = FindFillTargetAt(p.x, p.y)) {
+            FillTargetFromFile(target, path);
+            return;
         }
-        image->PlaceAt(CRect(p.x, p.y, p.x + w, p.y + h));
+        // At the picture's own size.
+        const int32_t w = int32_t(std::min<UINT>(image->m_pImage->GetWidth(), INT32_MAX / 2));
+        const int32_t h = int32_t(std::min<UINT>(image->m_pImage->GetHeight(), INT32_MAX / 2));
+        image->PlaceAt(CRect(p.x, p.y, ClampToInt(int64_t(p.x) + w), ClampToInt(int64_t(p.y) + h)));
         image->m_bSelected = TRUE;
-        AddCreatedObject(image);
+        created = image.release();
         break;
     }
     case 3:
         // The drawing keeps its own coordinates; the point is not used.
-        InsertSvgFile(path);
+        if (InsertSvgFile(path))
+            ShowObjectStatus();
         return;
     default:
         return;
     }
+    if (!created)
+        return;
+    AddCreatedObject(created);
     ShowObjectStatus();
     ResetToolState();
+}
+
+void CZeltoView::FillTargetFromFile(CDiagramObject* target, const CString& path)
+{
+    // An open curve takes nothing, so there is nothing to undo.
+    if (target->m_nKind == OBJ_CURVE && !GetObjectFacts(*target).bClosed)
+        return;
+    BeginUndoStep(3);
+    RecordUndoBefore(target, 3, FALSE);
+    SetTextureFromFile(target, path);
+    RecordUndoAfter(target);
+    EndUndoStep();
+    // A filled object is a change like any other: closing must offer to save it.
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
+    InvalidateClient();
 }
 
 CDiagramObject* CZeltoView::FindFillTargetAt(int32_t x, int32_t y)
@@ -179,9 +209,16 @@ void CZeltoView::SetTextureFromFile(CDiagramObject* object, const CString& path)
             image->TakePictureFile(path);
         break;
     case OBJ_CURVE:
+        // An open curve is found as the target but has no inside to take a texture.
         if (!GetObjectFacts(*object).bClosed)
             break;
         [[fallthrough]];
+    case OBJ_TEXT:
+        if (auto* text = dynamic_cast<CTextObject*>(object))
+            text->m_bBullets = TRUE;
+        object->m_strTextureFile = path;
+        object->m_nFillType = 5;
+        break;
     case OBJ_SHAPE:
         object->m_strTextureFile = path;
         object->m_nFillType = 5;

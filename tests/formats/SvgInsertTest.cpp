@@ -36,12 +36,12 @@ TEST(SvgInsert, PlacedDrawingsAreOneUndoStep)
     EXPECT_EQ(page.m_objects.GetCount(), 2);
     EXPECT_EQ(page.m_nToolMode, 0);
 
-    // An unreadable file is still one (empty) step; a file that is no SVG does nothing.
+    // An unreadable file, and a file that is no SVG, do nothing and record no step.
     const int steps = page.GetUndoIndex();
-    EXPECT_TRUE(page.InsertSvgFile(CString(broken)));
-    EXPECT_EQ(page.GetUndoIndex(), steps + 1);
+    EXPECT_FALSE(page.InsertSvgFile(CString(broken)));
+    EXPECT_EQ(page.GetUndoIndex(), steps);
     EXPECT_FALSE(page.InsertSvgFile(CString(dir.filePath("x.png"))));
-    EXPECT_EQ(page.GetUndoIndex(), steps + 1);
+    EXPECT_EQ(page.GetUndoIndex(), steps);
     EXPECT_EQ(page.m_objects.GetCount(), 2);
 }
 

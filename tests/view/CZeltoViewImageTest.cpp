@@ -75,14 +75,11 @@ TEST_F(ImagePage, APictureIsPlacedAtItsOwnSizeAsOneStep)
     ASSERT_TRUE(ImageAt(0));
     EXPECT_TRUE(ImageAt(0)->HasBitmapPixels()) << "redo puts back the picture";
 
-    // An empty path does nothing; a file that cannot be read gives an empty picture of the
-    // fixed size, which shows its handles.
+    // An empty path, or a file that cannot be read, places nothing.
     m_view->InsertFileAt(4, CString(), CPoint(0, 0));
     EXPECT_EQ(m_view->m_objects.GetCount(), 1);
     m_view->InsertFileAt(1, CString(m_dir.filePath("missing.png")), CPoint(500, 400));
-    ASSERT_EQ(m_view->m_objects.GetCount(), 2);
-    EXPECT_EQ(ImageAt(1)->m_rcBounds.Size(), CSize(120, 100));
-    EXPECT_FALSE(ImageAt(1)->HasBitmapPixels());
+    EXPECT_EQ(m_view->m_objects.GetCount(), 1);
 }
 
 TEST_F(ImagePage, ADroppedPictureFillsTheObjectThatTakesIt)

@@ -1,0 +1,237 @@
+// Files placed at a point (drops from the library pane, Insert Image, the pending-file tools):
+// what each becomes on the page, what fills the object under the point, and the drops that
+// must leave the page, the undo history and the modified flag as they were.
+#include "core/LibraryRecordFiles.h"
+#include "curves/CCurveObject.h"
+#include "document/CZeltoDoc.h"
+#include "images/CImageObject.h"
+#include "libraries/CSymbolObject.h"
+#include "shapes/CDrawObject.h"
+#include "text/CTextObject.h"
+#include "view/DocumentPageFixture.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <functional>
+
+namespace {
+
+class FileDrop : public DocumentPage {
+public:
+    void SetUp() override
+    {
+        DocumentPage::SetUp();
+        m_at = m_view->ClientToPage(kDrop);
+    }
+    QString Picture(const QString& name, int w, int h)
+    {
+        QImage pixels(w, h, QImage::Format_ARGB32);
+        pixels.fill(0xFF336699);
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(pixels.save(path, "PNG"));
+        return path;
+    }
+    QString File(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    // An object whose bounds hold the drop point.
+    template <class T>
+    T* Under(T* o)
+    {
+        o->m_rcBounds = CRect(m_at.x - 10, m_at.y - 10, m_at.x + 60, m_at.y + 50);
+        m_view->m_objects.AddTail(o);
+        return o;
+    }
+    CDiagramObject* At(int index)
+    {
+        POSITION pos = m_view->m_objects.FindIndex(index);
+        return pos ? static_cast<CDiagramObject*>(m_view->m_objects.GetAt(pos)) : nullptr;
+    }
+
+    static constexpr CPoint kDrop{300, 200};
+    CPoint m_at;
+};
+
+TEST_F(FileDrop, WhatADroppedPictureBecomes)
+{
+    const QString png = Picture("wood.png", 24, 16);
+    struct Case {
+        const char* name;
+        std::function<CDiagramObject*(FileDrop&)> under; // what lies under the point, if anything
+        int objects;                                       // on the page after the drop
+        int steps;                                         // undo steps the drop recorded
+        std::function<void(FileDrop&, const char*)> check;
+    };
+    const Case cases[] = {
+        {"an unfilled shape takes the picture as its texture",
+         [](FileDrop& t) { return t.Under(new CDrawObject(4, 1, 2, 1.0f, 0, 0, FALSE, 0, 0, 0, 10, 10)); }, 1, 1,
+         [&](FileDrop& t, const char* name) {
+             const CDiagramObject* s = t.At(0);
+             EXPECT_EQ(s->m_nFillType, 5) << name;
+             EXPECT_TRUE(s->m_bFilled) << name;
+             EXPECT_EQ(s->m_strTextureFile.ToQString(), png) << name;
+         }},
+        {"a filled text box takes it as its texture",
+         [](FileDrop& t) {
+             auto* text = new CTextObject();
+             text->m_nTextMode = 0;
+             text->m_nFillType = 1;
+             return t.Under(text);
+         },
+         1, 1,
+         [&](FileDrop& t, const char* name) {
+             const auto* text = dynamic_cast<const CTextObject*>(t.At(0));
+             ASSERT_NE(text, nullptr);
+             EXPECT_EQ(text->m_nFillType, 5) << name;
+             EXPECT_EQ(text->m_strTextureFile.ToQString(), png) << name;
+             EXPECT_TRUE(text->m_bBullets) << name;
+         }},
+        {"a paragraph text is no target: a new image goes on top",
+         [](FileDrop& t) {
+             auto* text = new CTextObject();
+             text->m_nTextMode = 1;
+             text->m_nFillType = 1;
+             return t.Under(text);
+         },
+         2, 1, [](FileDrop& t, const char* name) { EXPECT_EQ(t.At(0)->m_nFillType, 1) << name; }},
+        {"an open unfilled curve is found as the target and takes nothing",
+         [](FileDrop& t) {
+             Gdiplus::PointF points[] = {{float(t.m_at.x - 10), float(t.m_at.y - 10)},
+                                         {float(t.m_at.x + 60), float(t.m_at.y + 50)},
+                                         {float(t.m_at.x + 60), float(t.m_at.y - 10)}};
+             auto* curve = new CCurveObject(points, 3, 1, 0, 1.0f, 0, 0, 0);
+             curve->m_nFillType = 0;
+             t.m_view->m_objects.AddTail(curve);
+             return curve;
+         },
+         1, 0,
+         [](FileDrop& t, const char* name) {
+             EXPECT_EQ(t.At(0)->m_nFillType, 0) << name;
+             EXPECT_TRUE(t.At(0)->m_strTextureFile.IsEmpty()) << name;
+         }},
+        {"beside any object: a new image of the picture's size at the point", nullptr, 1, 1,
+         [](FileDrop& t, const char* name) {
+             auto* image = dynamic_cast<CImageObject*>(t.At(0));
+             ASSERT_NE(image, nullptr) << name;
+             EXPECT_EQ(image->m_rcBounds, CRect(t.m_at.x, t.m_at.y, t.m_at.x + 24, t.m_at.y + 16)) << name;
+             EXPECT_TRUE(image->m_bSelected) << name;
+             EXPECT_EQ(t.m_view->m_pCurrent, image) << name;
+         }},
+    };
+    for (const Case& c : cases) {
+        m_view->ClearPage();
+        if (c.under)
+            c.under(*this);
+        const int steps = m_view->GetUndoIndex();
+        m_doc->SetModifiedFlag(FALSE);
+        m_view->InsertFileAt(1, CString(png), kDrop);
+        EXPECT_EQ(m_view->m_objects.GetCount(), c.objects) << c.name;
+        EXPECT_EQ(m_view->GetUndoIndex(), steps + c.steps) << c.name;
+        EXPECT_EQ(m_doc->IsModified(), c.steps > 0) << c.name;
+        c.check(*this, c.name);
+    }
+}
+
+// Files that hold nothing to place: no object, no texture, no step, no modified flag, on an
+// empty page and over an unfilled shape alike.
+TEST_F(FileDrop, AFileWithoutAPictureOrDrawingChangesNothing)
+{
+    const struct {
+        int kind;
+        QString path;
+    } drops[] = {
+        {1, File("empty.png", "")},
+        {1, m_dir.filePath("missing.png")},
+        {4, File("text.jpg", "not a picture at all")},
+        {2, File("empty.emf", "")},
+        {3, File("empty.svg", "")},
+        {3, File("broken.svg", "<svg><rect></svg>")},
+        {3, File("nothing.svg", "<svg xmlns='http://www.w3.org/2000/svg'><image href='a.png'/></svg>")},
+        {1, QString()},
+    };
+    for (bool overShape : {false, true}) {
+        m_view->ClearPage();
+        CDrawObject* shape = nullptr;
+        if (overShape)
+            shape = Under(new CDrawObject(4, 1, 2, 1.0f, 0, 0, FALSE, 0, 0, 0, 10, 10));
+        for (const auto& d : drops) {
+            const int steps = m_view->GetUndoIndex();
+            m_doc->SetModifiedFlag(FALSE);
+            m_view->InsertFileAt(d.kind, CString(d.path), kDrop);
+            EXPECT_EQ(m_view->m_objects.GetCount(), overShape ? 1 : 0) << d.path.toStdString();
+            EXPECT_EQ(m_view->GetUndoIndex(), steps) << d.path.toStdString();
+            EXPECT_FALSE(m_doc->IsModified()) << d.path.toStdString();
+            if (shape) {
+                EXPECT_EQ(shape->m_nFillType, 0) << d.path.toStdString();
+                EXPECT_TRUE(shape->m_strTextureFile.IsEmpty()) << d.path.toStdString();
+            }
+        }
+    }
+    // The pending SVG of the library tool says so.
+    m_view->m_strPendingFile = CString(m_dir.filePath("broken.svg"));
+    m_view->m_nToolMode = 9;
+    EXPECT_FALSE(m_view->InsertPendingSvg());
+}
+
+// A damaged record places nothing, even with the outline of an earlier read still in the
+// shared buffer.
+TEST_F(FileDrop, ADamagedSymbolRecordPlacesNothing)
+{
+    QByteArray record(kSymbolRecordSize, '\0');
+    const auto setInt = [](QByteArray& bytes, int at, int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            bytes[at + i] = char((uint32_t(v) >> (8 * i)) & 0xFF);
+    };
+    QByteArray tooMany = record, negative = record, good = record;
+    setInt(tooMany, 0, 1);
+    setInt(tooMany, 4, kMaxRecordPoints + 1);
+    setInt(negative, 0, 1);
+    setInt(negative, 4, -5);
+    setInt(good, 0, 1);
+    setInt(good, 4, 3);
+    const QString files[] = {File("many.sbm", tooMany), File("negative.sbm", negative),
+                             File("short.sbm", good.left(kSymbolRecordSize / 2)), File("none.sbm", "")};
+    for (const QString& path : files) {
+        // A stale outline of three points in the buffer.
+        g_symbolRecord = SymbolFileRecord();
+        g_symbolRecord.count = 3;
+        g_symbolRecord.points[1] = Gdiplus::PointF(40, 0);
+        g_symbolRecord.points[2] = Gdiplus::PointF(40, 30);
+        m_doc->SetModifiedFlag(FALSE);
+        m_view->InsertFileAt(0, CString(path), kDrop, 1);
+        m_view->m_strPendingSymbolFile = CString(path);
+        m_view->m_nPendingSymbolId = 1;
+        EXPECT_FALSE(m_view->InsertSymbolAt(m_at.x, m_at.y)) << path.toStdString();
+        EXPECT_EQ(m_view->m_objects.GetCount(), 0) << path.toStdString();
+        EXPECT_EQ(m_view->GetUndoIndex(), 0) << path.toStdString();
+        EXPECT_FALSE(m_doc->IsModified()) << path.toStdString();
+    }
+    // The whole record places its symbol.
+    m_view->InsertFileAt(0, CString(File("good.sbm", good)), kDrop, 1);
+    EXPECT_EQ(m_view->m_objects.GetCount(), 1);
+    EXPECT_NE(dynamic_cast<CSymbolObject*>(At(0)), nullptr);
+}
+
+TEST_F(FileDrop, AnSvgKeepsItsCoordinatesLeavesOutImagesAndGoesWithOneUndo)
+{
+    const QString svg = File("drawing.svg", "<svg xmlns='http://www.w3.org/2000/svg'>"
+                                            "<rect x='300' y='320' width='50' height='40'/>"
+                                            "<image x='0' y='0' width='10' height='10' href='a.png'/>"
+                                            "<ellipse cx='100' cy='120' rx='30' ry='20'/></svg>");
+    m_view->InsertFileAt(3, CString(svg), CPoint(5, 5));
+    ASSERT_EQ(m_view->m_objects.GetCount(), 2);
+    EXPECT_EQ(At(0)->m_rcBounds.TopLeft(), CPoint(300, 320));
+    EXPECT_EQ(At(1)->m_rcBounds.TopLeft(), CPoint(70, 100));
+    EXPECT_EQ(m_view->GetUndoIndex(), 1);
+    EXPECT_TRUE(m_doc->IsModified());
+    m_view->OnUndo();
+    EXPECT_EQ(m_view->m_objects.GetCount(), 0);
+}
+
+} // namespace
