@@ -343,16 +343,21 @@ namespace {
 
 // Every number of the numbering and beyond, over frames without area, turned inside out or
 // far larger than the page, paints and ends; the point count of kind 247 is the only write.
-TEST(FloorPlanPainters, AnyKindOverAnyFramePaintsAndEnds)
+// The kinds come in blocks of 16, one test each, so that the test runner's shards share them.
+class FloorPlanSweep : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(FloorPlanSweep, AnyKindOverAnyFramePaintsAndEnds)
 {
     FakePageView view;
     const CRect frames[] = {CRect(10, 10, 10, 10), CRect(60, 60, 10, 10), CRect(-500000, -500000, 500000, 500000),
                             CRect(INT32_MIN / 2, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2), CRect(0, 0, 3, 1)};
-    for (int32_t kind = -1; kind <= 251; ++kind)
+    const int32_t first = GetParam();
+    for (int32_t kind = first; kind < first + 16 && kind <= 251; ++kind)
         for (const CRect& r : frames) {
             CDrawObject shape = FloorPlan(kind, r);
             PaintOnFloor(shape, 64);
         }
 }
+INSTANTIATE_TEST_SUITE_P(FloorPlanPainters, FloorPlanSweep, ::testing::Range(-1, 252, 16));
 
 } // namespace
