@@ -304,6 +304,45 @@ public:
     void DrawAlphabetListChart(Gdiplus::Graphics* pGraphics);
     void DrawSymbolListChart(Gdiplus::Graphics* pGraphics);
 
+    // Chart shapes (table/templates/chartshapes/): shaded 3D solids 925..941 (ShadedSolids.cpp,
+    // RoundSolids.cpp) and the 2D shapes 957..980 (TextEditBoxes.cpp, ShapeButtons.cpp,
+    // ShapeGears.cpp, GlossyButtons.cpp). The prisms, cylinders, tubes, spheres and glossy
+    // buttons store their five shading stops in `m_gradient` on every paint.
+    void Draw3DShape925(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape926(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape927(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape928(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape929(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape930(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape931(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape932(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape933(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape934(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape935(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape936(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape937(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape938(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape939(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape940(Gdiplus::Graphics* pGraphics);
+    void Draw3DShape941(Gdiplus::Graphics* pGraphics);
+    // Kinds 957..965 itself, 966..980 through one drawer each; any other kind paints nothing.
+    void Draw2DShape(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape966(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape967(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape968(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape969(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape970(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape971(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape972(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape973(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape974(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape975(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape976(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape977(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape978(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape979(Gdiplus::Graphics* pGraphics);
+    void Draw2DShape980(Gdiplus::Graphics* pGraphics);
+
     // The linked chart (CTableObjectLinkedChart.cpp).
     // Copies the row names into the chart's category labels, the column names into its series
     // names and the cells, read as numbers, into its values; rows and columns past either

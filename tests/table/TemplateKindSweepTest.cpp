@@ -106,10 +106,10 @@ constexpr KindSpan kPaintsNothing[] = {
     {653, 653},   {682, 683},   {705, 705},   {709, 714},  {733, 734},  {749, 751},
     // Business-chart kinds whose drawers are still to come, and the map gaps.
     {771, 782},   {803, 812},   {842, 842},   {852, 852},   {879, 902},  {921, 923},
-    // Chart shapes (924 follows kind 801), the kinds between, the mock-up kinds without a
-    // picture (their library items place plain shapes, or there is no item); the gaps of the
-    // project and chemistry kinds.
-    {925, 980},   {990, 995},   {1021, 1030}, {1055, 1058}, {1079, 1080}, {1115, 1116},
+    // The chart-shape kinds between the 3D and the 2D shapes, the kinds between, the mock-up
+    // kinds without a picture (their library items place plain shapes, or there is no item);
+    // the gaps of the project and chemistry kinds.
+    {942, 956},   {990, 995},   {1021, 1030}, {1055, 1058}, {1079, 1080}, {1115, 1116},
     {1133, 1135}, {1159, 1160}, {1166, 1167}, {1175, 1200}, {1204, 1209}, {1221, 1230},
     {1234, 1246}, {1260, 1280}, {1292, 1310},
 };
