@@ -14,8 +14,8 @@ using Gdiplus::RectF;
 
 namespace {
 
-// 966 and 967: a shadow disc over the whole area, the face inset by `inset` (966 keeps its
-// top-left corner and gives 5 pixels to the shadow), a white ring 6 wide on the face's edge.
+// 966 and 967: a shadow disc over the whole area, the face in `face` (966 keeps the area's
+// top-left corner and leaves 5 pixels of shadow), a white ring 6 wide on the face's edge.
 void DrawShadowedButton(CTableObject& t, Graphics& g, const RectF& face)
 {
     const ShapeArea a = ShapeAreaOf(t);
