@@ -368,3 +368,70 @@ TEST(TemplateCellHit, EveryKindWithFewRowsAndColumnsAndAnEmptyFrame)
                         }
                 }
 }
+
+TEST(TemplateCellHit, TitleStripsQuadrantsAndPiecesEditTheNamesTheirPlaceNames)
+{
+    // 796: a strip in the first item row edits its column's name, in a later row the row name
+    // whose index is the box's column.
+    auto strips = Template(796, 4, 3, CRect(0, 0, 400, 400));
+    CRect rc;
+    ASSERT_EQ(strips->CellFromPoint(rc, 10, 10), &strips->m_editCell);
+    EXPECT_EQ(rc, CRect(0, 0, 45, 120));
+    EXPECT_EQ(strips->m_nHeaderEdit, 1);
+    EXPECT_EQ(strips->m_editCell.nColumn, 1);
+    ASSERT_EQ(strips->CellFromPoint(rc, 210, 150), &strips->m_editCell);
+    EXPECT_EQ(rc, CRect(200, 140, 245, 260));
+    EXPECT_EQ(strips->m_nHeaderEdit, 2);
+    EXPECT_EQ(strips->m_editCell.nRow, 2);
+    ExpectClicks(*strips, {{300, 200, 8, CRect(245, 140, 380, 260)}}, "796 body");
+
+    // 833: the piece angle runs on across rows: 0, 180, then 450 and 630.
+    ExpectClicks(*Template(833, 3, 3, CRect(0, 0, 420, 420)),
+                 {{200, 170, kHeading, CRect(160, 160, 260, 185)},
+                  {200, 200, 0, CRect(160, 185, 260, 260)},
+                  {400, 200, 4, CRect(320, 185, 420, 260)},
+                  {50, 170, kHeading, CRect(0, 160, 100, 185)},
+                  {200, 330, kHeading, CRect(160, 320, 260, 345)},
+                  // 630 degrees in single precision lies a hair left of straight up.
+                  {200, 50, 8, CRect(159, 25, 259, 100)}},
+                 "833");
+
+    ExpectClicks(*Template(790, 3, 3, CRect(0, 0, 400, 400)),
+                 {{100, 100, 4, CRect(22, 22, 178, 178)},
+                  {300, 100, 5, CRect(224, 22, 378, 178)},
+                  {100, 195, kHeading, CRect(22, 188, 178, 212)},
+                  {200, 180, kHeading, CRect(188, 22, 212, 188)},
+                  {10, 10, kNone}},
+                 "790");
+
+    // 879: four sections across the width less 10 each side, the first in the lower half.
+    ExpectClicks(*Template(879, 5, 2, CRect(0, 0, 300, 200)),
+                 {{50, 50, kNone}, {50, 150, 3, CRect(10, 100, 80, 200)}, {289, 50, 9, CRect(234, 0, 290, 200)},
+                  {290, 50, kNone}},
+                 "879");
+}
+
+TEST(TemplateCellHit, PyramidFacesBarsNodeFieldsAndNestedBands)
+{
+    // 855: every left face before any right face, each tried as its quadrilateral's bounds.
+    ExpectClicks(*Template(855, 3, 3, CRect(0, 0, 400, 300)),
+                 {{150, 50, 4, CRect(100, 0, 200, 150)},
+                  {150, 130, 4},
+                  {50, 250, 7, CRect(0, 112, 200, 300)},
+                  {250, 50, 5, CRect(200, 0, 300, 150)}},
+                 "855");
+
+    // 912: bars 75 wide, half a bar apart, as tall as row 0 along the bottom.
+    auto bars = Template(912, 3, 1, CRect(0, 0, 300, 100));
+    bars->m_pRows[0].fHeight = 30.0f;
+    ExpectClicks(*bars, {{80, 80, kNone}, {120, 80, kHeading, CRect(111, 70, 186, 100)}, {120, 60, kNone}}, "912");
+    EXPECT_EQ(bars->m_editCell.nRow, 1);
+
+    ExpectClicks(*Template(1210, 1, 7, CRect(0, 0, 300, 300)),
+                 {{150, 150, 3, CRect(0, 100, 300, 200)}, {250, 250, 6, CRect(200, 200, 300, 300)}}, "PERT 1210");
+
+    // 849: the innermost band is tried first.
+    ExpectClicks(*Template(849, 1, 4, CRect(0, 0, 400, 200)),
+                 {{350, 60, 2, CRect(200, 50, 400, 150)}, {350, 100, 3, CRect(300, 75, 400, 150)}, {50, 100, 0}},
+                 "849");
+}
