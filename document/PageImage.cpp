@@ -33,8 +33,7 @@ QImage RenderPageArea(CZeltoView& page, const CRect& area)
     std::vector<CDiagramObject*> shown;
     for (POSITION pos = page.m_objects.GetHeadPosition(); pos;) {
         auto* object = static_cast<CDiagramObject*>(page.m_objects.GetNext(pos));
-        const int layer = object->m_nLayer;
-        if (layer >= 0 && layer < kLayerSlots && page.m_layers[layer].bVisible)
+        if (page.IsOnVisibleLayer(*object))
             shown.push_back(object);
     }
     return RenderObjectsArea(page, shown, area, Qt::white);

@@ -1,12 +1,16 @@
 #include "libraries/LibraryFolders.h"
 
 #include "core/AppFolder.h"
+#include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdiplus/Metafile.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QPixmap>
+
+#include <memory>
 
 namespace LibraryFolders {
 
@@ -24,6 +28,23 @@ QHash<QString, CachedThumbnail>& Cache()
 {
     static QHash<QString, CachedThumbnail> cache;
     return cache;
+}
+
+// The file's picture by its content: a metafile played at `size`, any other picture as Qt's
+// readers (the SVG plugin among them) give it.
+QImage ReadPicture(const QString& path, QSize size)
+{
+    const int32_t kind = Emf::DetectMetafileKindOfFile(path);
+    if (kind == Emf::kKindEmf || kind == Emf::kKindWmf) {
+        Gdiplus::Metafile metafile(path);
+        if (!metafile.IsValid() || size.isEmpty())
+            return {};
+        std::unique_ptr<Gdiplus::Image> played(metafile.GetThumbnailImage(UINT(size.width()), UINT(size.height())));
+        const QImage* pixels = played ? played->GetNativeImage() : nullptr;
+        return pixels ? *pixels : QImage();
+    }
+    QImageReader reader(path);
+    return reader.read();
 }
 
 void CollectPictures(const QString& relative, const QStringList& patterns, bool recurse, int depth,
@@ -72,8 +93,7 @@ QImage Thumbnail(const QString& path, QSize size, QSize keep)
     CachedThumbnail& slot = Cache()[path];
     if (slot.modified == info.lastModified() && slot.size == info.size() && slot.thumbnailSize == size)
         return slot.image;
-    QImageReader reader(path);
-    QImage picture = reader.read();
+    QImage picture = ReadPicture(path, size);
     if (!picture.isNull() && picture.size() != keep)
         picture = picture.convertToFormat(QImage::Format_ARGB32)
                       .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -380,6 +380,11 @@ public:
     void OnCopyPicture();
     // Clear Selection (953): back to the pointer tool and repaint; selection flags stay.
     void OnClearSelection();
+    // Records the page under a lens shape (every object on a visible layer but the current
+    // one and the lens) into its lens picture and offsets the picture by the distance from
+    // the recorded area's centre to the lens's centre.
+    void BuildLensMetafile(CDiagramObject* shape) override;
+    BOOL m_bRecordingLens = FALSE;
     // The calendar tool (mode 12): the page's holidays and names from the profile, then the
     // pending month, or the whole pending year in the tool's layout, at the point.
     void PlaceCalendarTool(int32_t x, int32_t y);
@@ -571,6 +576,8 @@ public:
     CDiagramObject* ObjectAtPoint(int32_t x, int32_t y) const;
     // The object takes part in hit testing: its layer is visible and not locked.
     bool IsOnActiveLayer(const CDiagramObject& object) const;
+    // Is the object on a layer that is shown (painted, printed and exported)?
+    bool IsOnVisibleLayer(const CDiagramObject& object) const;
     void SelectObject(CDiagramObject* object);
     void DeselectObject(CDiagramObject* object);
     // Selects the objects whose box lies inside the page rectangle; the topmost becomes current.

@@ -141,8 +141,13 @@ bool CZeltoView::HasSeveralSelected() const
 
 bool CZeltoView::IsOnActiveLayer(const CDiagramObject& object) const
 {
+    return IsOnVisibleLayer(object) && !m_layers[object.m_nLayer].bLocked;
+}
+
+bool CZeltoView::IsOnVisibleLayer(const CDiagramObject& object) const
+{
     const int32_t layer = object.m_nLayer;
-    return layer >= 0 && layer < kLayerSlots && m_layers[layer].bVisible && !m_layers[layer].bLocked;
+    return layer >= 0 && layer < kLayerSlots && m_layers[layer].bVisible;
 }
 
 // ---------------------------------------------------------------- hit testing

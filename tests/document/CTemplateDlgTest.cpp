@@ -3,6 +3,7 @@
 #include "document/CTemplateDlg.h"
 #include "document/CZeltoDoc.h"
 #include "libraries/LibraryFolders.h"
+#include "platform/gdi/EmfWriter.h"
 #include "view/CZeltoView.h"
 
 #include <QApplication>
@@ -69,6 +70,15 @@ TEST_F(TemplateLibrary, PreviewsNameTheirDocumentsAndTheTreeHoldsTheFolders)
     Write("Templates/BPMN/Drawing.svg",
           "<svg xmlns='http://www.w3.org/2000/svg' width='50' height='50'><rect width='50' height='50' fill='red'/></svg>");
     Write("Templates/BPMN/Notes.txt", "not a preview");
+    {
+        // A metafile preview: a red box filling its frame.
+        Emf::EmfWriter emf;
+        emf.SelectObject(emf.CreateBrush(0, RGB(255, 0, 0)));
+        emf.SelectObject(emf.CreatePen(0, 0, RGB(255, 0, 0)));
+        emf.AddBox(Emf::EMR_RECTANGLE, {0, 0, 50, 50});
+        const std::vector<uint8_t> bytes = emf.Finish({0, 0, 50, 50}, {0, 0, 1323, 1323});
+        Write("Templates/BPMN/Box.emf", QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    }
     Picture("Templates/BPMN/Tasks/Task.png", "PNG");
     Picture("Templates/.cache/x.png", "PNG");
     Picture("Templates/Plans/Floor.png", "PNG");
@@ -79,16 +89,21 @@ TEST_F(TemplateLibrary, PreviewsNameTheirDocumentsAndTheTreeHoldsTheFolders)
     // Only pictures that read are listed; only a lower-case ".png" leaves the name.
     QStringList items = Items(dlg);
     items.sort();
-    EXPECT_EQ(items, (QStringList{"Chart.PNG", "Drawing.svg", "Flow", "Plan.jpg"}));
+    EXPECT_EQ(items, (QStringList{"Box.emf", "Chart.PNG", "Drawing.svg", "Flow", "Plan.jpg"}));
 
-    // The SVG preview is the drawing itself, stretched to 100 x 100.
-    for (int i = 0; i < dlg.TemplateList()->count(); ++i)
-        if (dlg.TemplateList()->item(i)->text() == "Drawing.svg") {
-            const QImage icon = dlg.TemplateList()->item(i)->icon().pixmap(100, 100).toImage();
-            EXPECT_EQ(icon.size(), QSize(100, 100));
-            EXPECT_EQ(QColor(icon.pixel(50, 50)), QColor(Qt::red));
-            EXPECT_EQ(QColor(icon.pixel(97, 97)), QColor(Qt::red));
-        }
+    // The SVG and metafile previews are the drawings themselves, stretched to 100 x 100.
+    int drawn = 0;
+    for (int i = 0; i < dlg.TemplateList()->count(); ++i) {
+        const QString text = dlg.TemplateList()->item(i)->text();
+        if (text != "Drawing.svg" && text != "Box.emf")
+            continue;
+        ++drawn;
+        const QImage icon = dlg.TemplateList()->item(i)->icon().pixmap(100, 100).toImage();
+        EXPECT_EQ(icon.size(), QSize(100, 100)) << text.toStdString();
+        EXPECT_EQ(QColor(icon.pixel(50, 50)), QColor(Qt::red)) << text.toStdString();
+        EXPECT_EQ(QColor(icon.pixel(90, 90)), QColor(Qt::red)) << text.toStdString();
+    }
+    EXPECT_EQ(drawn, 2);
 
     Choose(dlg, "Flow");
     EXPECT_EQ(dlg.m_strTemplatePath.ToQString(), QDir(m_program.path()).filePath("Templates/BPMN/Flow.qzp"));

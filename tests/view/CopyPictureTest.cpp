@@ -1,6 +1,9 @@
 // Copy Picture puts the selected objects on the clipboard as a picture; Clear Selection only
 // leaves the tool.
 #include "images/CImageObject.h"
+#include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdiplus/Metafile.h"
+#include "platform/mfc/Clipboard.h"
 #include "shapes/CDrawObject.h"
 #include "view/DocumentPageFixture.h"
 
@@ -8,6 +11,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -58,6 +64,36 @@ TEST_F(CopyPicture, TwoSelectedShapesArePicturedWithoutHandles)
     EXPECT_EQ(qAlpha(picture.pixel(62, 37)), 0);
     EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(picture.pixel(163, 93)), 0);
+
+    // The metafile beside it: our reader finds both shapes' solid brushes and fills, and
+    // played back it shows them where the bitmap does.
+    ASSERT_TRUE(data->hasFormat(kEmfMimeType));
+    const QByteArray bytes = data->data(kEmfMimeType);
+    auto emf = Emf::EnhMetaFile::FromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    ASSERT_NE(emf, nullptr);
+    std::vector<COLORREF> brushes;
+    int fills = 0;
+    emf->ForEachRecord([&](const Emf::EmfRecord& r) {
+        if (r.Type() == Emf::EMR_CREATEBRUSHINDIRECT)
+            brushes.push_back(r.U32(16));
+        if (r.Type() == Emf::EMR_FILLPATH || r.Type() == Emf::EMR_STROKEANDFILLPATH)
+            ++fills;
+        return true;
+    });
+    EXPECT_GE(fills, 2);
+    EXPECT_NE(std::find(brushes.begin(), brushes.end(), RGB(255, 0, 0)), brushes.end());
+    EXPECT_NE(std::find(brushes.begin(), brushes.end(), RGB(0, 0, 255)), brushes.end());
+    EXPECT_EQ(std::find(brushes.begin(), brushes.end(), RGB(0, 255, 0)), brushes.end());
+    Gdiplus::Metafile metafile(bytes);
+    ASSERT_TRUE(metafile.IsValid());
+    EXPECT_EQ(metafile.GetWidth(), 164u);
+    EXPECT_EQ(metafile.GetHeight(), 94u);
+    std::unique_ptr<Gdiplus::Image> played(metafile.GetThumbnailImage(164, 94));
+    ASSERT_NE(played->GetNativeImage(), nullptr);
+    const QImage& shown = *played->GetNativeImage();
+    EXPECT_EQ(QColor(shown.pixel(22, 17)), QColor(Qt::red));
+    EXPECT_EQ(QColor(shown.pixel(132, 72)), QColor(Qt::blue));
+    EXPECT_EQ(qAlpha(shown.pixel(62, 37)), 0);
 }
 
 TEST_F(CopyPicture, NothingSelectedOrAnEmptyFrameCurrentCopiesNothing)
