@@ -1,4 +1,5 @@
 #include "core/ColorHelpers.h"
+#include "core/ColorShift.h"
 
 #include <algorithm>
 #include <string>
@@ -253,6 +254,12 @@ DWORD DarkenColor(COLORREF color, int amount)
 DWORD LightenColor(COLORREF color, int amount)
 {
     return ShiftLightness(color, amount & 0xFF);
+}
+
+int32_t WrapLightness(int32_t rgb, int32_t amount)
+{
+    const int32_t hls = RGBToHLS(rgb & 0xFFFFFF);
+    return HLSToRGB((hls & 0xFFFF00) | ((hls + amount) & 0xFF));
 }
 
 COLORREF ColorFromName(CString name)

@@ -331,6 +331,22 @@ public:
     // the count, 0 for the kinds without samples (the freehand kind included).
     int32_t GetBrushSamplePoints(const Gdiplus::GraphicsPath* path, Gdiplus::PointF* buffer) const;
 
+    // The revolve effect (3D mode 2): the curve as a profile turned about a vertical axis.
+    // The outline becomes the band pieces between neighbouring points over each angle step of
+    // at least 2 degrees; a typed path's outline of more than 100 points stays plain.
+    void BuildRevolvedOutline(Gdiplus::GraphicsPath* pPath);
+    void BuildRevolvedTypedOutline(Gdiplus::GraphicsPath* pPath);
+    // Paints the whole revolved curve with the painter of its spread and kind (the Graphics
+    // translated to the curve's origin). Each lays down shaded bands by its angle schedule and
+    // stores the painted box as the corner points.
+    void DrawRevolved(Gdiplus::Graphics& graphics);
+    void DrawRevolvedPolyline(Gdiplus::Graphics& graphics);
+    void DrawRevolvedTypedPath(Gdiplus::Graphics& graphics);
+    void DrawRevolvedCurve(Gdiplus::Graphics& graphics);
+    void DrawSpreadPolyline(Gdiplus::Graphics& graphics);
+    void DrawSpreadTypedPath(Gdiplus::Graphics& graphics);
+    void DrawSpreadCurve(Gdiplus::Graphics& graphics);
+
     // Conversions.
     void ConvertToBezier();
     void ConvertToTypedPath();
@@ -408,7 +424,7 @@ private:
     void PlacePagePoints(int32_t count, int32_t left, int32_t top, int32_t right, int32_t bottom);
     void ResetPerspectiveCorners();
     // The kind's outline, the reversal and the corner points; kind 2 with `splineTension`.
-    void AppendOutline(Gdiplus::GraphicsPath* pPath, float splineTension);
+    void AppendOutline(Gdiplus::GraphicsPath* pPath, float splineTension, bool revolve);
     // The outline of a curve of at most 2 points (nothing, or the line between them); false
     // when the curve has more and its kind builds it.
     bool BuildShortOutline(Gdiplus::GraphicsPath* pPath);

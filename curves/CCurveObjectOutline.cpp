@@ -53,7 +53,7 @@ void CCurveObject::BuildPath(GraphicsPath* pPath, RectF, float)
 {
     if (!pPath)
         return;
-    AppendOutline(pPath, 0.8f);
+    AppendOutline(pPath, 0.8f, true);
     m_path.Reset();
     m_path.AddPath(pPath, FALSE);
 }
@@ -61,10 +61,10 @@ void CCurveObject::BuildPath(GraphicsPath* pPath, RectF, float)
 void CCurveObject::BuildKindPath(GraphicsPath* pPath)
 {
     if (pPath)
-        AppendOutline(pPath, 0.5f);
+        AppendOutline(pPath, 0.5f, false);
 }
 
-void CCurveObject::AppendOutline(GraphicsPath* pPath, float splineTension)
+void CCurveObject::AppendOutline(GraphicsPath* pPath, float splineTension, bool revolve)
 {
     const int32_t n = m_pPoints ? m_nPoints : 0;
     const PointF* p = m_pPoints;
@@ -102,6 +102,15 @@ void CCurveObject::AppendOutline(GraphicsPath* pPath, float splineTension)
     }
     if (m_bReversed)
         pPath->Reverse();
+    if (revolve && m_n3DMode == 2) {
+        if (m_nCurveKind == CURVE_PATH) {
+            BuildRevolvedTypedOutline(pPath);
+        } else {
+            if (m_nCurveKind != CURVE_POLYLINE)
+                pPath->Outline(nullptr, 0.25f);
+            BuildRevolvedOutline(pPath);
+        }
+    }
     if (m_n3DMode != 1)
         UpdateCornerPoints(pPath);
 }

@@ -108,6 +108,7 @@ void CCurveObject::PaintFillFamily(Graphics& graphics, Pen& pen, const FillVaria
     TranslateToOrigin(graphics);
     switch (m_n3DMode) {
     case 1: Draw3DModel(&graphics); return;
+    case 2: DrawRevolved(graphics); return;
     case 3: Draw3DStyle(&graphics); return;
     default: break;
     }
@@ -234,6 +235,10 @@ void CCurveObject::PaintStrokeFamily(Graphics& graphics, Pen& pen, const StrokeV
 void CCurveObject::DrawLineCurve(Graphics& graphics, Pen& pen)
 {
     TranslateToOrigin(graphics);
+    if (m_n3DMode == 2) {
+        DrawRevolved(graphics);
+        return;
+    }
     GraphicsPath path;
     BuildPath(&path);
     ApplyPathEffects(&path);

@@ -2,7 +2,7 @@
 // thin edges and lighter inner passes, as a line cased in the line colour, or as three bands.
 #include "curves/CCurveObject.h"
 
-#include "core/ColorHelpers.h"
+#include "core/ColorShift.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
 
@@ -32,13 +32,6 @@ std::vector<float> PassWidths(float first, float step, float floor)
     for (float w = first; w > floor && int32_t(widths.size()) < kMaxLinePasses; w -= step)
         widths.push_back(w);
     return widths;
-}
-
-// The RGB of a colour (alpha dropped) with its lightness byte raised by `amount`, wrapping.
-int32_t Lighter(int32_t rgb, int32_t amount)
-{
-    const int32_t hls = RGBToHLS(rgb);
-    return HLSToRGB((hls & 0xFFFF00) | ((hls + amount) & 0xFF));
 }
 
 ARGB Opaque(int32_t rgb) { return 0xFF000000u | (ARGB(rgb) & 0xFFFFFFu); }
@@ -77,7 +70,7 @@ void CCurveObject::DrawLineEffect(Gdiplus::Graphics& graphics, Pen& pen, Graphic
         for (const float w : PassWidths(bw, 1.0f, 0.0f)) {
             if (w < 0.6f * bw)
                 step = BYTE(m_nBristleRings + 2);
-            color = Lighter(color, step);
+            color = WrapLightness(color, step);
             // A channel that fell below the fill's (the lightness wrapped) shows white.
             for (int32_t shift = 0; shift <= 16; shift += 8)
                 if (((color >> shift) & 0xFF) < ((fill >> shift) & 0xFF))
@@ -96,7 +89,7 @@ void CCurveObject::DrawLineEffect(Gdiplus::Graphics& graphics, Pen& pen, Graphic
         Pen edged = EffectPen(pen, Opaque(fill), bw);
         edged.SetCompoundArray(bands, 4);
         graphics.DrawPath(&edged, &path);
-        edged.SetColor(Color(Opaque(Lighter(fill, 10))));
+        edged.SetColor(Color(Opaque(WrapLightness(fill, 10))));
         for (const float w : PassWidths(std::trunc(bw - 4.0f), 4.0f, 4.0f)) {
             edged.SetWidth(w);
             graphics.DrawPath(&edged, &path);

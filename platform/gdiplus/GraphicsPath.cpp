@@ -1,5 +1,6 @@
 #include "platform/gdiplus/GraphicsPath.h"
 
+#include "platform/gdiplus/ArcPoint.h"
 #include "platform/gdiplus/FontFamily.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathFlattener.h"
@@ -345,6 +346,14 @@ Status GraphicsPath::AddArcPoints(const RectF& rect, REAL startAngle, REAL sweep
         from = to;
     }
     return Ok;
+}
+
+PointF ArcPoint(const RectF& rect, REAL angle)
+{
+    const double a = double(rect.Width) / 2.0, b = double(rect.Height) / 2.0;
+    const double t = a == 0.0 || b == 0.0 ? double(angle) * 3.14159265358979323846 / 180.0
+                                          : ParametricAngle(double(angle), a, b);
+    return PointF(REAL(double(rect.X) + a + a * std::cos(t)), REAL(double(rect.Y) + b + b * std::sin(t)));
 }
 
 Status GraphicsPath::AddArc(const RectF& rect, REAL startAngle, REAL sweepAngle)

@@ -279,4 +279,35 @@ TEST_F(CurveBlendTest, PaintersCarryTheBlendExceptTheShapeStroke)
     }
 }
 
+TEST_F(CurveBlendTest, FilledRepeatCopiesOfADamagedCountPaintOnlyWhatShows)
+{
+    // A square far larger than the picture and a count of five million: at most a thousand
+    // copies, and opaque copies that hide the whole picture hide the ones under them.
+    CCurveObject* curve = Square(0, 0, 100000, 100000);
+    curve->m_bRepeatFilled = TRUE;
+    curve->m_bRepeatEvenSteps = TRUE;
+    curve->m_fRepeatStep = 0.01f;
+    curve->m_nRepeatCount = 5000000;
+    curve->m_byFill2Alpha = 255;
+    curve->m_nRepeatOffsetX = curve->m_nRepeatOffsetY = 100;   // shrinking towards the origin
+    Gdiplus::GraphicsRecorder recorder;
+    auto paint = [&] {
+        Gdiplus::Graphics graphics(&recorder, 100, 100);
+        graphics.TranslateTransform(-50.0f, -50.0f);   // the picture well inside the square
+        curve->FillRepeatCopies(&graphics);
+    };
+    paint();
+    const std::vector<GraphicsCall> fills = recorder.Named("FillPath");
+    ASSERT_EQ(fills.size(), size_t(1)) << "only the last of a thousand copies shows";
+    const float s = 1.0f - 0.1f * (0.1f * 999.0f * 0.01f);
+    EXPECT_NEAR(fills[0].points[2].X, 100000.0f * s, 1.0f);
+
+    // Half-transparent copies show through each other: all are painted.
+    curve->m_byFill2Alpha = 128;
+    curve->m_nRepeatCount = 20;
+    recorder.Clear();
+    paint();
+    EXPECT_EQ(recorder.Named("FillPath").size(), size_t(20));
+}
+
 } // namespace
