@@ -34,12 +34,16 @@ void CCurveObject::BuildRevolvedOutline(GraphicsPath* pPath)
     pPath->Reset();
     const bool arcs = m_bRevolveArcEdge != FALSE;
     const float sweep = -float(step);
-    std::vector<RectF> rings(static_cast<size_t>(n));
+    std::vector<RectF> rings;
+    std::vector<PointF> starts, ends;
     float p = 1.0f;
     for (int64_t a = -start; a > -end; a -= step) {
         const float angle = float(a);
-        for (int32_t i = 0; i < n; ++i)
-            rings[size_t(i)] = g.Ring(i, p);
+        g.Rings(p, rings);
+        if (!arcs) {
+            g.RingPoints(rings, angle, starts);
+            g.RingPoints(rings, angle + sweep, ends);
+        }
         // A figure of the previous kept point's ring and point i's edge.
         auto addBand = [&](int32_t from, int32_t to) {
             const RectF& r0 = rings[size_t(from)];
@@ -50,8 +54,7 @@ void CCurveObject::BuildRevolvedOutline(GraphicsPath* pPath)
                 RevolveGeometry::AddRingArc(*pPath, r1, angle + sweep, -sweep);
                 pPath->CloseFigure();
             } else {
-                const PointF quad[4] = {RevolveGeometry::RingPoint(r0, angle), RevolveGeometry::RingPoint(r0, angle + sweep),
-                                        RevolveGeometry::RingPoint(r1, angle + sweep), RevolveGeometry::RingPoint(r1, angle)};
+                const PointF quad[4] = {starts[size_t(from)], ends[size_t(from)], ends[size_t(to)], starts[size_t(to)]};
                 pPath->AddPolygon(quad, 4);
             }
         };

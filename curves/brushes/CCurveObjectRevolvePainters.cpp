@@ -175,15 +175,9 @@ struct BandPoints {
 
     void Take(const RevolveGeometry& g, float p, float f, float sweep)
     {
-        const size_t n = size_t(g.Count());
-        rings.resize(n);
-        s.resize(n);
-        e.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            rings[i] = g.Ring(int32_t(i), p);
-            s[i] = RevolveGeometry::RingPoint(rings[i], f);
-            e[i] = RevolveGeometry::RingPoint(rings[i], f + sweep);
-        }
+        g.Rings(p, rings);
+        g.RingPoints(rings, f, s);
+        g.RingPoints(rings, f + sweep, e);
     }
 };
 

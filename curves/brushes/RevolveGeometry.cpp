@@ -40,6 +40,25 @@ RectF RevolveGeometry::Ring(int32_t i, float p) const
     return RectF(m_axis - half, q.Y - half * m_tilt, 2.0f * half, 2.0f * m_tilt * half);
 }
 
+void RevolveGeometry::Rings(float p, std::vector<RectF>& rings) const
+{
+    rings.resize(m_points.size());
+    for (size_t i = 0; i < m_points.size(); ++i)
+        rings[i] = Ring(int32_t(i), p);
+}
+
+void RevolveGeometry::RingPoints(const std::vector<RectF>& rings, float angle, std::vector<PointF>& points) const
+{
+    double c = 0, s = 0;
+    Gdiplus::ArcDirection(angle, 2.0f, 2.0f * m_tilt, c, s);
+    points.resize(rings.size());
+    for (size_t i = 0; i < rings.size(); ++i) {
+        const RectF& r = rings[i];
+        const double a = double(r.Width) / 2.0, b = double(r.Height) / 2.0;
+        points[i] = PointF(float(double(r.X) + a + a * c), float(double(r.Y) + b + b * s));
+    }
+}
+
 PointF RevolveGeometry::RingPoint(const RectF& ring, float angle)
 {
     return Gdiplus::ArcPoint(ring, angle);

@@ -37,6 +37,10 @@ public:
     // The point of the ring at a page angle (degrees clockwise from +x), as arcs meet it; on a
     // ring of no height or width the end of its straight extent.
     static Gdiplus::PointF RingPoint(const Gdiplus::RectF& ring, float angle);
+    // The rings at spread p and every ring's point at a page angle; every ring has the
+    // proportion of the tilt, so the angle is worked out once for all.
+    void Rings(float p, std::vector<Gdiplus::RectF>& rings) const;
+    void RingPoints(const std::vector<Gdiplus::RectF>& rings, float angle, std::vector<Gdiplus::PointF>& points) const;
     // Appends the ring's arc from `angle` sweeping `sweep`, joined to the figure; a flat ring
     // gives the straight line between the arc's ends.
     static void AddRingArc(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& ring, float angle, float sweep);

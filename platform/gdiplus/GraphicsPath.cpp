@@ -348,12 +348,21 @@ Status GraphicsPath::AddArcPoints(const RectF& rect, REAL startAngle, REAL sweep
     return Ok;
 }
 
-PointF ArcPoint(const RectF& rect, REAL angle)
+void ArcDirection(REAL angle, REAL width, REAL height, double& cosine, double& sine)
 {
-    const double a = double(rect.Width) / 2.0, b = double(rect.Height) / 2.0;
+    const double a = double(width) / 2.0, b = double(height) / 2.0;
     const double t = a == 0.0 || b == 0.0 ? double(angle) * 3.14159265358979323846 / 180.0
                                           : ParametricAngle(double(angle), a, b);
-    return PointF(REAL(double(rect.X) + a + a * std::cos(t)), REAL(double(rect.Y) + b + b * std::sin(t)));
+    cosine = std::cos(t);
+    sine = std::sin(t);
+}
+
+PointF ArcPoint(const RectF& rect, REAL angle)
+{
+    double c = 0, s = 0;
+    ArcDirection(angle, rect.Width, rect.Height, c, s);
+    const double a = double(rect.Width) / 2.0, b = double(rect.Height) / 2.0;
+    return PointF(REAL(double(rect.X) + a + a * c), REAL(double(rect.Y) + b + b * s));
 }
 
 Status GraphicsPath::AddArc(const RectF& rect, REAL startAngle, REAL sweepAngle)
