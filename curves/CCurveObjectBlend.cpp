@@ -91,6 +91,9 @@ void CCurveObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics)
             return copy;
         const float t = m_bRepeatEvenSteps ? 0.1f * float(k) * step : 0.5f * float(k) * float(k) / (step * step);
         const float s = 1.0f - 0.1f * t;
+        // A step too small for its square leaves no copy to paint.
+        if (!std::isfinite(t) || !std::isfinite(0.05f * t * anchor.X) || !std::isfinite(0.05f * t * anchor.Y))
+            return GraphicsPath();
         Gdiplus::Matrix m(s, 0.0f, 0.0f, s, 0.05f * t * anchor.X, 0.05f * t * anchor.Y);
         copy.Transform(&m);
         return copy;

@@ -69,7 +69,7 @@ void CCurveObject::DrawLineEffect(Gdiplus::Graphics& graphics, Pen& pen, Graphic
         int32_t color = int32_t(start & 0xFFFFFFu);
         for (const float w : PassWidths(bw, 1.0f, 0.0f)) {
             if (w < 0.6f * bw)
-                step = BYTE(m_nBristleRings + 2);
+                step = (BYTE(m_nBristleRings) + 2) & 0xFF;
             color = WrapLightness(color, step);
             // A channel that fell below the fill's (the lightness wrapped) shows white.
             for (int32_t shift = 0; shift <= 16; shift += 8)
@@ -97,6 +97,8 @@ void CCurveObject::DrawLineEffect(Gdiplus::Graphics& graphics, Pen& pen, Graphic
         break;
     }
     case 3: {
+        if (!std::isfinite(bw))
+            break;
         Pen casing = EffectPen(pen, Opaque(RgbOf(m_clrLine)), bw);
         graphics.DrawPath(&casing, &path);
         // A casing of half the width or more leaves no interior (a pen of no width would

@@ -48,7 +48,7 @@ public:
     const Gdiplus::Matrix& Turn() const { return m_turn; }
     bool Turns() const { return m_rotation != 0; }
     // The spread factor after one more band.
-    float NextSpread(float p) const { return p + float(m_growth * m_spread) / 10.0f; }
+    float NextSpread(float p) const { return p + float(int64_t(m_growth) * int64_t(m_spread)) / 10.0f; }
     float Spread() const { return float(m_spread); }
 
 private:

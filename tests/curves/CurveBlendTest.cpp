@@ -130,7 +130,7 @@ TEST_F(CurveBlendTest, NoStepsWithoutATargetCurveOrAUnitOfDistance)
     }
 }
 
-TEST_F(CurveBlendTest, ASourceWithoutWidthGetsNoneAndKeepsItsPoints)
+TEST_F(CurveBlendTest, ASourceWithoutWidthMovesWithoutScalingThatAxis)
 {
     // A vertical line has no width to scale at its first step: it moves, and no point is lost to
     // a division by its width.
