@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using Gdiplus::ARGB;
@@ -334,6 +335,27 @@ TEST(RevolvePainters, AVaseShowsItsShadingBands)
     EXPECT_NE(left, middle);
     EXPECT_EQ(image.pixel(110, y), 0xFFFFFFFFu);
     EXPECT_EQ(image.pixel(10, y), 0xFFFFFFFFu);
+}
+
+TEST(RevolvePainters, SettingsFromADamagedFileStillEnd)
+{
+    // Angles across all an int holds, no step, the widest spread: the outline stays the plain
+    // profile, and each painter's loop stops at ten turns of one degree.
+    auto curve = Revolved(CURVE_POLYLINE, {{10, 0}, {20, 30}});
+    curve->m_nRevolveStartAngle = INT32_MIN;
+    curve->m_nRevolveEndAngle = INT32_MAX;
+    curve->m_nRevolveAngleStep = 0;
+    curve->m_nRevolveSpread = INT32_MAX;
+    curve->m_nRevolveSpreadGrowth = INT32_MAX;
+    GraphicsPath path;
+    curve->BuildPath(&path);
+    EXPECT_EQ(path.GetPointCount(), 2);
+    for (const PainterFn painter : {&CCurveObject::DrawRevolvedPolyline, &CCurveObject::DrawSpreadPolyline,
+                                     &CCurveObject::DrawRevolvedCurve, &CCurveObject::DrawSpreadCurve}) {
+        const size_t fills = FillColors(Painted(*curve, painter)).size();
+        EXPECT_GT(fills, size_t(0));
+        EXPECT_LE(fills, size_t(2 * kMaxRevolveBands));
+    }
 }
 
 } // namespace
