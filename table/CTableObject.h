@@ -137,6 +137,32 @@ public:
     void DrawColumnStripedGrid(Gdiplus::Graphics* pGraphics);
     void DrawFormTable(Gdiplus::Graphics* pGraphics);
     void DrawSelectionOverlay(Gdiplus::Graphics* pGraphics);
+    // Banded designs 13..18 (CTableObjectBanded.cpp): heading bands, inner lines broken
+    // around subheading spans, heading rules and borders, then the text pass.
+    void DrawBandedGrid(Gdiplus::Graphics* pGraphics);
+    // Matrices 19..32 (CTableObjectMatrix.cpp): 40-unit cells in the bottom-right corner of
+    // the grid area, the names in the bands above and to the left; 23..26 put a roof with a
+    // lattice above the column band, which rises over the object's top edge.
+    void DrawMatrixGrid(Gdiplus::Graphics* pGraphics);
+    void DrawQFDMatrix23(Gdiplus::Graphics* pGraphics);
+    void DrawQFDMatrix24(Gdiplus::Graphics* pGraphics);
+    void DrawQFDMatrix25(Gdiplus::Graphics* pGraphics);
+    void DrawQFDMatrix26(Gdiplus::Graphics* pGraphics);
+    void DrawQFDMatrix27(Gdiplus::Graphics* pGraphics);
+    void DrawQFDRoof29(Gdiplus::Graphics* pGraphics);
+    void DrawQFDRoof30(Gdiplus::Graphics* pGraphics);
+    void DrawQFDOneRow(Gdiplus::Graphics* pGraphics);
+    void DrawQFDOneColumn(Gdiplus::Graphics* pGraphics);
+    void DrawMatrixText(Gdiplus::Graphics* pGraphics);
+    // Puzzle sheets 35 and 36 (CTableObjectPuzzle.cpp): lines every whole W / C and H / R,
+    // then their own texts.
+    void DrawWordPuzzleGrid(Gdiplus::Graphics* pGraphics);
+    void DrawWordPuzzleText(Gdiplus::Graphics* pGraphics);
+    void DrawSudokuGrid(Gdiplus::Graphics* pGraphics);
+    void DrawSudokuText(Gdiplus::Graphics* pGraphics);
+    // The page area the last painting can have reached: the bounds, grown by a matrix's roof,
+    // slanted band or cells that overflow a small object. The view repaints by it.
+    CRect GetPaintedBounds() const;
 
     // Texts of the grid designs (CTableObjectText.cpp).
     // The text pass every design of 1 to 18 ends with: headings, then cells.

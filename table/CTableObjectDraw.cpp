@@ -5,6 +5,7 @@
 #include "core/FloatToInt.h"
 #include "core/GeometryHelpers.h"
 #include "table/CTableObject.h"
+#include "table/TableCellFormat.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/AdjustableArrowCap.h"
 #include "platform/gdiplus/Font.h"
@@ -25,24 +26,13 @@ bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
 Color Opaque(COLORREF c) { return Color::FromCOLORREF(c); }
 
-Gdiplus::DashStyle TableDash(int32_t code)
-{
-    switch (code) {
-    case 1: return Gdiplus::DashStyleDash;
-    case 2: return Gdiplus::DashStyleDashDot;
-    case 3: return Gdiplus::DashStyleDashDotDot;
-    case 4: return Gdiplus::DashStyleDot;
-    default: return Gdiplus::DashStyleSolid;
-    }
-}
-
 int32_t I(float v) { return TruncToInt(v); }
 
 void SetPen(Gdiplus::Pen& pen, float width, COLORREF color, int32_t dash)
 {
     pen.SetWidth(width);
     pen.SetColor(Opaque(color));
-    pen.SetDashStyle(TableDash(dash));
+    pen.SetDashStyle(TableDashStyle(dash));
 }
 
 // The offset of the table from its shadow, by shadow direction 1..4; 5 and others none.
@@ -363,16 +353,44 @@ void CTableObject::DrawTitleBar(Graphics* pGraphics)
                           &text);
 }
 
+namespace {
+
+// The drawer of each grid design; 33 and 34 have none.
+struct GridDrawer {
+    int32_t first;
+    int32_t last;
+    void (CTableObject::*draw)(Graphics*);
+};
+
+constexpr GridDrawer kGridDrawers[] = {
+    {1, 9, &CTableObject::DrawRowStripedGrid},
+    {10, 12, &CTableObject::DrawColumnStripedGrid},
+    {13, 18, &CTableObject::DrawBandedGrid},
+    {19, 22, &CTableObject::DrawMatrixGrid},
+    {23, 23, &CTableObject::DrawQFDMatrix23},
+    {24, 24, &CTableObject::DrawQFDMatrix24},
+    {25, 25, &CTableObject::DrawQFDMatrix25},
+    {26, 26, &CTableObject::DrawQFDMatrix26},
+    {27, 28, &CTableObject::DrawQFDMatrix27},
+    {29, 29, &CTableObject::DrawQFDRoof29},
+    {30, 30, &CTableObject::DrawQFDRoof30},
+    {31, 31, &CTableObject::DrawQFDOneRow},
+    {32, 32, &CTableObject::DrawQFDOneColumn},
+    {35, 35, &CTableObject::DrawWordPuzzleGrid},
+    {36, 36, &CTableObject::DrawSudokuGrid},
+};
+
+} // namespace
+
 void CTableObject::DrawGrid(Graphics* pGraphics)
 {
     if (!HasArrays())
         return;
-    if (InRange(m_nTableKind, 1, 9))
-        DrawRowStripedGrid(pGraphics);
-    else if (InRange(m_nTableKind, 10, 12))
-        DrawColumnStripedGrid(pGraphics);
-    // Designs 13 to 36 have their own drawers, which other parts of the table add; 33 and 34
-    // have none.
+    for (const GridDrawer& d : kGridDrawers)
+        if (InRange(m_nTableKind, d.first, d.last)) {
+            (this->*d.draw)(pGraphics);
+            return;
+        }
 }
 
 void CTableObject::DrawRowStripedGrid(Graphics* g)

@@ -4,6 +4,7 @@
 #include "core/GeometryHelpers.h"
 #include "table/CTableObject.h"
 #include "table/TableCellFormat.h"
+#include "table/TableCellPass.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
@@ -23,37 +24,6 @@ using Gdiplus::RectF;
 
 namespace {
 
-// The fonts of one pass, made once each.
-class PassFonts {
-public:
-    const Gdiplus::Font* Get(const QString& face, float size, int32_t style)
-    {
-        auto& font = m_fonts[{face, size, style}];
-        if (!font)
-            font = std::make_unique<Gdiplus::Font>(face, size, style, Gdiplus::UnitPixel);
-        return font.get();
-    }
-
-private:
-    std::map<std::tuple<QString, float, int32_t>, std::unique_ptr<Gdiplus::Font>> m_fonts;
-};
-
-int32_t StyleOf(int32_t code) { return code >= 1 && code <= 3 ? code : Gdiplus::FontStyleRegular; }
-
-int32_t FaceStyle(BOOL bold, BOOL italic)
-{
-    return (bold ? Gdiplus::FontStyleBold : 0) | (italic ? Gdiplus::FontStyleItalic : 0);
-}
-
-void Text(Graphics* g, const QString& s, const Gdiplus::Font* font, const RectF& r, const Gdiplus::StringFormat& f,
-          COLORREF color)
-{
-    if (s.isEmpty())
-        return;
-    const Gdiplus::SolidBrush brush(Color::FromCOLORREF(color));
-    g->DrawString(s, font, r, &f, &brush);
-}
-
 // The default font of a heading band and what a heading's own style starts from.
 struct HeadingFace {
     QString face;
@@ -71,9 +41,9 @@ void DrawHeadingName(Graphics* g, PassFonts& fonts, const HeadingFace& band, int
     if (name.isEmpty() || name == major)
         return;
     if (style != 0 || color != 0)
-        Text(g, name, fonts.Get(band.face, band.size, style | (band.italic ? Gdiplus::FontStyleItalic : 0)), r, format, color);
+        DrawTableText(g, name, fonts.Get(band.face, band.size, style | (band.italic ? Gdiplus::FontStyleItalic : 0)), r, format, color);
     else
-        Text(g, name, band.defaultFont, r, format, band.defaultColor);
+        DrawTableText(g, name, band.defaultFont, r, format, band.defaultColor);
 }
 
 // A span's major text, centred across the span; the band's alignment is kept.
@@ -82,17 +52,8 @@ void DrawMajor(Graphics* g, const QString& major, const Gdiplus::Font* font, con
 {
     const Gdiplus::StringAlignment kept = format.GetAlignment();
     format.SetAlignment(Gdiplus::StringAlignmentCenter);
-    Text(g, major, font, r, format, color);
+    DrawTableText(g, major, font, r, format, color);
     format.SetAlignment(kept);
-}
-
-// The integer rectangle of a filled cell, filled and outlined.
-void FillCell(Graphics* g, const RectF& r, COLORREF fill, const Gdiplus::Pen& pen)
-{
-    const Gdiplus::SolidBrush brush(Color::FromCOLORREF(fill));
-    const int32_t x = TruncToInt(r.X), y = TruncToInt(r.Y), w = TruncToInt(r.Width), h = TruncToInt(r.Height);
-    g->FillRectangle(&brush, x, y, w, h);
-    g->DrawRectangle(&pen, x, y, w, h);
 }
 
 } // namespace
@@ -143,7 +104,7 @@ void CTableObject::DrawColumnHeadings(Graphics* g)
     PassFonts fonts;
     const QString face = m_strColHeadingFont.ToQString();
     const float size = float(m_nColHeadingFontSize);
-    const Gdiplus::Font* defaultFont = fonts.Get(face, size, FaceStyle(m_bColHeadingBold, m_bColHeadingItalic));
+    const Gdiplus::Font* defaultFont = fonts.Get(face, size, TableFaceStyle(m_bColHeadingBold, m_bColHeadingItalic));
     Gdiplus::StringFormat format;
     format.SetAlignment(Gdiplus::StringAlignmentCenter);
     format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
@@ -161,7 +122,7 @@ void CTableObject::DrawColumnHeadings(Graphics* g)
         format.SetAlignment(TableTextAlignment(rec.nAlign));
         format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
         if (m_bTotalColumn && e == last) {
-            Text(g, QStringLiteral("Total"), fonts.Get(face, size, StyleOf(rec.nHeadingStyle)), RectF(X + W - w, Y, w, h0),
+            DrawTableText(g, QStringLiteral("Total"), fonts.Get(face, size, TableFontStyle(rec.nHeadingStyle)), RectF(X + W - w, Y, w, h0),
                  format, m_clrColHeadingText);
             x += w;
             continue;
@@ -196,7 +157,7 @@ void CTableObject::DrawRowHeadings(Graphics* g)
     PassFonts fonts;
     const QString face = m_strRowHeadingFont.ToQString();
     const float size = float(m_nRowHeadingFontSize);
-    const Gdiplus::Font* defaultFont = fonts.Get(face, size, FaceStyle(m_bRowHeadingBold, m_bRowHeadingItalic));
+    const Gdiplus::Font* defaultFont = fonts.Get(face, size, TableFaceStyle(m_bRowHeadingBold, m_bRowHeadingItalic));
     Gdiplus::StringFormat format;
     format.SetAlignment(TableTextAlignment(m_nTextAlign));
     format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
@@ -212,7 +173,7 @@ void CTableObject::DrawRowHeadings(Graphics* g)
         const TableRowRecord& rec = m_pRows[k];
         const float h = m_pRows[k + hr].fHeight;
         if (m_bTotalRow && k == last) {
-            Text(g, QStringLiteral("Total"), fonts.Get(face, size, StyleOf(rec.nHeadingStyle)), RectF(X, Y + H - h, w0, h),
+            DrawTableText(g, QStringLiteral("Total"), fonts.Get(face, size, TableFontStyle(rec.nHeadingStyle)), RectF(X, Y + H - h, w0, h),
                  format, m_clrRowHeadingText);
             y += h;
             continue;
@@ -254,7 +215,7 @@ void DrawTotalColumn(CTableObject& table, Graphics* g, PassFonts& fonts, const G
         return;
     const float X = table.m_fGridX, Y = table.m_fGridY, W = float(table.m_nGridWidth), H = float(table.m_nGridHeight);
     const float wt = table.m_pColumns[t].fWidth;
-    const Gdiplus::Font* font = fonts.Get(table.m_strCellFont.ToQString(), float(table.m_nCellFontSize), StyleOf(table.m_pColumns[gcol].nHeadingStyle));
+    const Gdiplus::Font* font = fonts.Get(table.m_strCellFont.ToQString(), float(table.m_nCellFontSize), TableFontStyle(table.m_pColumns[gcol].nHeadingStyle));
     Gdiplus::StringFormat format;
     const int32_t lastRow = table.m_bTotalRow ? table.m_nRows - 2 : table.m_nRows - 1;
     double grand = 0.0;
@@ -275,8 +236,8 @@ void DrawTotalColumn(CTableObject& table, Graphics* g, PassFonts& fonts, const G
                 grand += sum;
             const RectF r(X + W - wt, y, wt, h);
             if (c.bFill)
-                FillCell(g, r, c.clrFill, pen);
-            Text(g, CTableObject::FormatTotal(sum), font, r, format, table.m_clrCellText);
+                FillTableCell(g, r, c.clrFill, pen);
+            DrawTableText(g, CTableObject::FormatTotal(sum), font, r, format, table.m_clrCellText);
         }
         y += h;
     }
@@ -289,55 +250,18 @@ void DrawTotalColumn(CTableObject& table, Graphics* g, PassFonts& fonts, const G
     format.SetAlignment(TableTextAlignment(corner.bOwnAlign ? corner.nAlign : table.m_pColumns[gcol].nAlign));
     format.SetLineAlignment(TableLineAlignment(corner.nVAlign));
     if (corner.bFill)
-        FillCell(g, r, corner.clrFill, pen);
-    Text(g, CTableObject::FormatTotal(grand), font, r, format, table.m_clrCellText);
+        FillTableCell(g, r, corner.clrFill, pen);
+    DrawTableText(g, CTableObject::FormatTotal(grand), font, r, format, table.m_clrCellText);
 }
 
 } // namespace
 
-namespace {
-
-// What every cell of a text pass is drawn with: the cell font, its sizes and styles made once
-// each, and the outline pen of filled cells.
-struct CellPass {
-    explicit CellPass(const CTableObject& t)
-        : face(t.m_strCellFont.ToQString()), size(float(t.m_nCellFontSize)),
-          defaultFont(fonts.Get(face, size, FaceStyle(t.m_bCellBold, t.m_bCellItalic))),
-          pen(Color::FromCOLORREF(t.m_clrHorzLine), float(t.m_nHorzLineWidth)), defaultColor(t.m_clrCellText)
-    {
-    }
-    PassFonts fonts;
-    QString face;
-    float size;
-    const Gdiplus::Font* defaultFont;
-    Gdiplus::Pen pen;
-    COLORREF defaultColor;
-};
-
-// One cell in its rectangle: its fill, then its symbol or its text in the pass's font, or in
-// its own style and colour when it has one.
-void DrawCell(Graphics* g, CellPass& pass, const TableCellRecord& c, const RectF& r, const Gdiplus::StringFormat& format)
-{
-    if (c.bFill)
-        FillCell(g, r, c.clrFill, pass.pen);
-    if (c.bSymbol && c.nSymbolFont != 0) {
-        const QString symbol = QString(QChar(char16_t(c.nCharCode & 0xFFFF)));
-        Text(g, symbol, pass.fonts.Get(TableSymbolFace(c.nSymbolFont), pass.size + float(c.nSymbolSize), 0), r, format, c.clrText);
-    } else if (c.nStyle == 0 && c.clrText == 0 && !c.bUnderline && c.nSymbolSize == 0) {
-        Text(g, FixedText(c.szText), pass.defaultFont, r, format, pass.defaultColor);
-    } else {
-        const int32_t style = StyleOf(c.nStyle) | (c.bUnderline ? Gdiplus::FontStyleUnderline : 0);
-        Text(g, FixedText(c.szText), pass.fonts.Get(pass.face, pass.size + float(c.nSymbolSize), style), r, format, c.clrText);
-    }
-}
-
-} // namespace
 
 void CTableObject::DrawCellTexts(Graphics* g)
 {
     if (!HasArrays())
         return;
-    CellPass pass(*this);
+    TableCellPass pass(*this);
     Gdiplus::StringFormat format;
     const int32_t hc = m_bRowHeadings ? 1 : 0;
     const int32_t hr = m_bNoColumnHeadings ? 0 : 1;
@@ -364,11 +288,11 @@ void CTableObject::DrawCellTexts(Graphics* g)
                     sum += LeadingNumber(CellAt(k, l)->szText);
                 const RectF r(x, Y + H - h, w, h);
                 if (c.bFill)
-                    FillCell(g, r, c.clrFill, pass.pen);
-                const int32_t style = StyleOf(c.nStyle) | (c.bUnderline ? Gdiplus::FontStyleUnderline : 0);
-                Text(g, FormatTotal(sum), pass.fonts.Get(pass.face, pass.size, style), r, format, m_clrCellText);
+                    FillTableCell(g, r, c.clrFill, pass.pen);
+                const int32_t style = TableFontStyle(c.nStyle) | (c.bUnderline ? Gdiplus::FontStyleUnderline : 0);
+                DrawTableText(g, FormatTotal(sum), pass.fonts.Get(pass.face, pass.size, style), r, format, m_clrCellText);
             } else {
-                DrawCell(g, pass, c, RectF(x, y, w, h), format);
+                DrawTableCell(g, pass, c, RectF(x, y, w, h), format);
             }
             y += h;
         }

@@ -19,3 +19,14 @@ QString TableSymbolFace(int32_t code)
     default: return QStringLiteral("Wingdings 3");
     }
 }
+
+Gdiplus::DashStyle TableDashStyle(int32_t code)
+{
+    switch (code) {
+    case 1: return Gdiplus::DashStyleDash;
+    case 2: return Gdiplus::DashStyleDashDot;
+    case 3: return Gdiplus::DashStyleDashDotDot;
+    case 4: return Gdiplus::DashStyleDot;
+    default: return Gdiplus::DashStyleSolid;
+    }
+}

@@ -13,3 +13,5 @@ Gdiplus::StringAlignment TableTextAlignment(int32_t code);
 Gdiplus::StringAlignment TableLineAlignment(int32_t code);
 // 1 "Webdings", 2 "Wingdings", 3 "Wingdings 2", any other value "Wingdings 3".
 QString TableSymbolFace(int32_t code);
+// A table line style code: 1 dash, 2 dash-dot, 3 dash-dot-dot, 4 dot, any other value solid.
+Gdiplus::DashStyle TableDashStyle(int32_t code);

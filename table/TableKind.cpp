@@ -51,6 +51,12 @@ BOOL HitTable(CZeltoView&, CDiagramObject& object, CPoint page)
     return UMLParticipantHit(*table, page);
 }
 
+CRect TablePaintedBounds(const CDiagramObject& object)
+{
+    const auto* table = dynamic_cast<const CTableObject*>(&object);
+    return table ? table->GetPaintedBounds() : object.m_rcBounds;
+}
+
 ObjectFacts TableFacts(const CDiagramObject& object)
 {
     ObjectFacts facts;
@@ -63,6 +69,7 @@ constexpr ObjectEditOps kTableOps = [] {
     ObjectEditOps ops;
     ops.hitTest = &HitTable;
     ops.setRect = &SetTableRect;
+    ops.paintedBounds = &TablePaintedBounds;
     ops.tableSelection = &TableSelection;
     ops.tableCopySelection = &CopyTableSelection;
     ops.tablePasteSelection = &PasteTableSelection;

@@ -2,6 +2,7 @@
 // the clip box (desk, page shadow, page, grid, objects of visible layers) and printing.
 #include "view/CZeltoView.h"
 #include "view/LifelineMessageScope.h"
+#include "view/ObjectEditOps.h"
 
 #include "core/CDiagramObject.h"
 #include "core/CMyRectTracker.h"
@@ -39,6 +40,8 @@ CRect PaintedExtent(const CDiagramObject& o)
 {
     CRect r = o.GetBoundingRect();
     r.NormalizeRect();
+    if (const auto painted = GetObjectEditOps(o.m_nKind).paintedBounds)
+        r.UnionRect(r, painted(o));
     CRect shadow = r;
     shadow.OffsetRect(o.m_nShadowOffsetX, o.m_nShadowOffsetY);
     CRect all;

@@ -83,6 +83,9 @@ struct ObjectEditOps {
     // Curves: roughens the curve where the brush stroke (page points) of the given width
     // crosses it; the curve becomes a Bezier chain.
     void (*roughenByStroke)(CDiagramObject& curve, std::vector<Gdiplus::PointF>& stroke, float width) = nullptr;
+    // The page area the object's painting reaches when it draws outside its bounds (a table's
+    // roof over its top edge); null: the bounds.
+    CRect (*paintedBounds)(const CDiagramObject& object) = nullptr;
     // Tables: the row or column selection state (1 whole rows, 2 whole columns, else none).
     int32_t (*tableSelection)(const CDiagramObject& table) = nullptr;
     // Tables: copies the selected rows or columns into the table's cell clipboard; with

@@ -3,6 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/mfc/Profile.h"
 #include "shapes/CDrawObject.h"
+#include "table/CTableObject.h"
 #include "view/CZeltoView.h"
 
 #include <QImage>
@@ -10,6 +11,9 @@
 #include <QRegion>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 class Window : public CPageViewWindow {
@@ -260,4 +264,33 @@ TEST_F(PaintTest, FarReachingEffectsRepaintInsideASmallClipBox)
         EXPECT_TRUE(painted) << c.name << ": the effect should reach the box";
         EXPECT_EQ(differing, 0) << c.name;
     }
+}
+
+TEST_F(PaintTest, ARepaintOfATableRoofAloneShowsTheRoof)
+{
+    // A six-column matrix 340 x 390 whose roof rises 150 above its top edge at y = 300.
+    auto* table = new CTableObject();
+    table->ApplyDesign(23);
+    table->m_nRows = table->m_nColumns = 6;
+    table->m_rcBounds = CRect(200, 300, 540, 690);
+    table->CreateDefaultCells();
+    table->m_clrColHeading = RGB(255, 0, 0);
+    m_view->AppendObject(table);
+    EXPECT_EQ(table->GetPaintedBounds().top, 300 - 150 - 3);
+    const QImage full = Render();
+    // Page (x, y) lies at client (x + 160, y + 60); the box lies inside the roof only.
+    const CRect pageBox(380, 220, 460, 290);
+    const QRect clip(pageBox.left + 160, pageBox.top + 60, pageBox.Width(), pageBox.Height());
+    const QImage part = Render(clip);
+    int red = 0, differing = 0;
+    for (int y = clip.top(); y <= clip.bottom(); ++y)
+        for (int x = clip.left(); x <= clip.right(); ++x) {
+            red += full.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
+            // Smoothed edges of the slanted lattice may differ by a few levels.
+            const QRgb a = full.pixel(x, y), b = part.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            differing += d > 8 ? 1 : 0;
+        }
+    EXPECT_GT(red, 1000);
+    EXPECT_EQ(differing, 0);
 }
