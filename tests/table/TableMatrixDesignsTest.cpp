@@ -197,3 +197,23 @@ TEST(TableMatrixDesigns, PaintedBoundsReachOverRoofsAndNamesOutsideTheObject)
     auto banded = Matrix(14, 5, 4, 400, 200);
     EXPECT_EQ(banded->GetPaintedBounds(), banded->m_rcBounds);
 }
+
+TEST(TableMatrixDesigns, EveryDesignWithFewRowsAndColumnsAndAnEmptyObjectPaintsFiniteShapes)
+{
+    for (int32_t design = 13; design <= 36; ++design)
+        for (const int32_t rows : {1, 2})
+            for (const int32_t columns : {1, 2})
+                for (const CSize size : {CSize(0, 0), CSize(30, 20), CSize(300, 200)}) {
+                    auto t = Matrix(design, rows, columns, size.cx, size.cy);
+                    t->SetCellText(0, 0, QStringLiteral("1"));
+                    Painting p(*t);
+                    for (const auto& call : p.recorder.Calls())
+                        for (const auto& pt : call.points)
+                            ASSERT_TRUE(std::isfinite(pt.X) && std::isfinite(pt.Y))
+                                << design << " " << rows << "x" << columns << " " << size.cx << "x" << size.cy << " "
+                                << call.name.toStdString();
+                    const CRect painted = t->GetPaintedBounds();
+                    EXPECT_LE(painted.left, t->m_rcBounds.left);
+                    EXPECT_GE(painted.bottom, t->m_rcBounds.bottom);
+                }
+}
