@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QMimeData>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -24,24 +25,28 @@ constexpr int32_t kPictureMargin = 2;
 
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
 
-// The selected objects head to tail, and the box around them with the margin.
-std::vector<CDiagramObject*> SelectedObjects(const CObList& objects, CRect& box)
+// The box around the objects' bounds; empty for none.
+CRect BoundsOfObjects(const std::vector<CDiagramObject*>& objects)
 {
-    std::vector<CDiagramObject*> selected;
-    for (POSITION pos = objects.GetHeadPosition(); pos;) {
-        CDiagramObject* o = AsObject(objects.GetNext(pos));
-        if (!o || !o->m_bSelected)
-            continue;
+    CRect box;
+    for (const CDiagramObject* o : objects) {
         CRect b = o->m_rcBounds;
         b.NormalizeRect();
-        if (selected.empty())
-            box = b;
-        else
-            box.UnionRect(CRect(box), b);
-        selected.push_back(o);
+        box = o == objects.front() ? b : CRect(std::min(box.left, b.left), std::min(box.top, b.top),
+                                               std::max(box.right, b.right), std::max(box.bottom, b.bottom));
     }
-    box.InflateRect(kPictureMargin, kPictureMargin);
-    return selected;
+    return box;
+}
+
+// The objects `takes` accepts, head to tail.
+template <class Takes>
+std::vector<CDiagramObject*> ObjectsWhere(const CObList& objects, Takes takes)
+{
+    std::vector<CDiagramObject*> out;
+    for (POSITION pos = objects.GetHeadPosition(); pos;)
+        if (CDiagramObject* o = AsObject(objects.GetNext(pos)); o && takes(*o))
+            out.push_back(o);
+    return out;
 }
 
 // The objects drawn for output into an enhanced metafile whose frame is `area`.
@@ -58,8 +63,10 @@ std::vector<uint8_t> RecordObjects(CZeltoView& page, const std::vector<CDiagramO
 
 void CZeltoView::OnCopyPicture()
 {
-    CRect box;
-    const std::vector<CDiagramObject*> selected = SelectedObjects(m_objects, box);
+    const std::vector<CDiagramObject*> selected =
+        ObjectsWhere(m_objects, [](const CDiagramObject& o) { return o.m_bSelected != FALSE; });
+    CRect box = BoundsOfObjects(selected);
+    box.InflateRect(kPictureMargin, kPictureMargin);
     // Nothing selected gives no picture; an empty picture frame as the current object neither.
     if (selected.empty())
         return;
@@ -90,20 +97,10 @@ void CZeltoView::BuildLensMetafile(CDiagramObject* object)
     delete shape->m_pLensImage;
     shape->m_pLensImage = nullptr;
     // What the page shows, but the current object and the lens itself.
-    std::vector<CDiagramObject*> drawn;
-    CRect area;
-    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
-        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-        if (!o || o == m_pCurrent || o == shape || !IsOnVisibleLayer(*o))
-            continue;
-        CRect b = o->m_rcBounds;
-        b.NormalizeRect();
-        if (drawn.empty())
-            area = b;
-        else
-            area.UnionRect(CRect(area), b);
-        drawn.push_back(o);
-    }
+    const std::vector<CDiagramObject*> drawn = ObjectsWhere(m_objects, [&](const CDiagramObject& o) {
+        return &o != m_pCurrent && &o != shape && IsOnVisibleLayer(o);
+    });
+    const CRect area = BoundsOfObjects(drawn);
     shape->m_bLens = TRUE;
     if (!drawn.empty() && area.Width() > 0 && area.Height() > 0) {
         m_bRecordingLens = TRUE;

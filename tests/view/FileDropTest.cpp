@@ -224,14 +224,17 @@ TEST_F(FileDrop, AnSvgKeepsItsCoordinatesLeavesOutImagesAndGoesWithOneUndo)
                                             "<rect x='300' y='320' width='50' height='40'/>"
                                             "<image x='0' y='0' width='10' height='10' href='a.png'/>"
                                             "<ellipse cx='100' cy='120' rx='30' ry='20'/></svg>");
-    m_view->InsertFileAt(3, CString(svg), CPoint(5, 5));
-    ASSERT_EQ(m_view->m_objects.GetCount(), 2);
-    EXPECT_EQ(At(0)->m_rcBounds.TopLeft(), CPoint(300, 320));
-    EXPECT_EQ(At(1)->m_rcBounds.TopLeft(), CPoint(70, 100));
+    // An unfilled shape under the point takes no drawing as its texture.
+    CDrawObject* shape = Under(new CDrawObject(4, 1, 2, 1.0f, 0, 0, FALSE, 0, 0, 0, 10, 10));
+    m_view->InsertFileAt(3, CString(svg), kDrop);
+    ASSERT_EQ(m_view->m_objects.GetCount(), 3);
+    EXPECT_EQ(shape->m_nFillType, 0);
+    EXPECT_EQ(At(1)->m_rcBounds.TopLeft(), CPoint(300, 320));
+    EXPECT_EQ(At(2)->m_rcBounds.TopLeft(), CPoint(70, 100));
     EXPECT_EQ(m_view->GetUndoIndex(), 1);
     EXPECT_TRUE(m_doc->IsModified());
     m_view->OnUndo();
-    EXPECT_EQ(m_view->m_objects.GetCount(), 0);
+    EXPECT_EQ(m_view->m_objects.GetCount(), 1);
 }
 
 } // namespace
