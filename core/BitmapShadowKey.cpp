@@ -17,7 +17,7 @@ bool SameStops(const GradientStops& a, const GradientStops& b)
 
 bool BitmapShadowKey::operator==(const BitmapShadowKey& o) const
 {
-    return outline == o.outline && rcBounding == o.rcBounding && nMargin == o.nMargin &&
+    return outline == o.outline && rcBounding == o.rcBounding && nMargin == o.nMargin && nBlurRadius == o.nBlurRadius &&
            nEffectStyle == o.nEffectStyle && bFilled == o.bFilled && bNoOutline == o.bNoOutline &&
            nFillType == o.nFillType && clrFill == o.clrFill && clrFill2 == o.clrFill2 && clrLine == o.clrLine &&
            byFillAlpha == o.byFillAlpha && byFill1Alpha == o.byFill1Alpha && byFill2Alpha == o.byFill2Alpha &&

@@ -1,7 +1,8 @@
 #pragma once
-// What the bitmap-shadow picture was made from: the finished outline, the picture's place
-// and margin and every setting its fill, stroke and blur read. A paint whose key differs
-// makes the picture again, so an edited object never shows a stale shadow.
+// What a glow picture (the bitmap shadow, text art's glow image) was made from: the finished
+// outline, the picture's place, margin and blur radius and every setting its fill, stroke and
+// blur read. A paint whose key differs makes the picture again, so an edited object never
+// shows a stale shadow.
 #include "core/GradientStops.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/mfc/CRect.h"
@@ -13,6 +14,7 @@ struct BitmapShadowKey {
     Gdiplus::GraphicsPath outline;
     CRect rcBounding;
     int32_t nMargin = 0;
+    int32_t nBlurRadius = 0;
     int32_t nEffectStyle = 0;
     BOOL bFilled = FALSE;
     BOOL bNoOutline = FALSE;

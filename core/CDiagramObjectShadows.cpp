@@ -207,6 +207,7 @@ void CDiagramObject::DrawBitmapShadow(Gdiplus::Graphics* pGraphics)
         ApplyPathEffects(&key.outline, &bounds);
         key.rcBounding = GetBoundingRect();
         key.nMargin = ShadowMargin(m_nShadowOffsetX, m_nShadowOffsetY);
+        key.nBlurRadius = m_nShadowOffsetX;
         key.nEffectStyle = m_nEffectStyle;
         key.bFilled = m_bFilled;
         key.bNoOutline = m_bNoOutline;

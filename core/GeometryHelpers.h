@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,12 @@ inline Gdiplus::RectF ToRectF(const CRect& rc)
     // The sides are worked out wide: bounds far apart overflow an int.
     return Gdiplus::RectF(float(rc.left), float(rc.top), float(int64_t(rc.right) - rc.left),
                           float(int64_t(rc.bottom) - rc.top));
+}
+
+// True for a finite box with width and height: a warp or scale onto it divides by its sides.
+inline bool HasArea(float W, float H)
+{
+    return std::isfinite(W) && std::isfinite(H) && W > 0.0f && H > 0.0f;
 }
 
 // What `graphics` shows, in its world coordinates, grown by `margin` world units and two device

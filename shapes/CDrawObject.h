@@ -5,7 +5,7 @@
 #include "core/CDiagramObject.h"
 #include "core/CPageViewServices.h"
 #include "shapes/KeptOutline.h"
-#include "shapes/RenderStyleCacheKey.h"
+#include "core/RenderStyleCacheKey.h"
 
 #include <cstdint>
 

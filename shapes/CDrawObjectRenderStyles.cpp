@@ -2,7 +2,9 @@
 // replace its body (effects 7, 8, 9 on circles and ellipses, 10, 11, 13 and 14).
 #include "shapes/CDrawObject.h"
 
+#include "core/BevelLight.h"
 #include "core/BlurFilters.h"
+#include "core/BlurredPicture.h"
 #include "core/ColorHelpers.h"
 #include "core/FloatToInt.h"
 #include "core/GeometryHelpers.h"
@@ -54,15 +56,6 @@ constexpr float kFadeFactors[4] = {0.0f, 0.5f, 1.0f, 1.0f};
 constexpr float kShortFade[4] = {0.0f, 0.125f, 0.35f, 1.0f};
 constexpr float kLongFade[4] = {0.0f, 0.25f, 0.55f, 1.0f};
 constexpr BYTE kReflectionAlpha = 186;
-
-// Where the soft bevels move the lit copy of the outline, in multiples of the offset s, by
-// the light angle; any other angle lights from the top left.
-struct LightShift {
-    int32_t nAngle;
-    int32_t sx;
-    int32_t sy;
-};
-constexpr LightShift kLightShifts[] = {{0, -1, 0}, {180, 1, 0}, {225, 1, 1}, {270, 0, 1}, {315, -1, 1}};
 
 // The gradient button's focus scales by effect style; other styles keep the shape's own.
 struct ButtonFocus {
@@ -236,68 +229,41 @@ bool CDrawObject::FillFromStylePicture(Graphics* pGraphics, GraphicsPath* pPath,
     key.points = local.Points();
     key.types = local.Types();
 
-    const bool cached = m_hCacheBitmap && m_hCacheBitmap->Image().width() == width &&
-                        m_hCacheBitmap->Image().height() == height && key == m_renderStyleKey;
-    if (!cached) {
-        if (m_hCacheBitmap) {
-            DeleteObject(m_hCacheBitmap);
-            m_hCacheBitmap = nullptr;
+    const bool made = KeepBlurredPicture(m_hCacheBitmap, m_renderStyleKey, std::move(key), width, height,
+                                         Opaque(m_clrLine), s, 5, [&](Graphics& g) {
+        Gdiplus::Brush* texture = m_nFillType == FILL_TEXTURE ? TextureBrushForFill() : nullptr;
+        SolidBrush face(Opaque(m_clrFill));
+        Gdiplus::Brush* faceBrush = texture ? static_cast<Gdiplus::Brush*>(texture) : &face;
+        Pen rim(Opaque(m_clrShadow), 4.0f);
+        if (bBlurredEdge) {
+            SolidBrush ground(Opaque(m_clrShadow));
+            g.FillRectangle(&ground, 0, 0, width, height);
+            g.FillPath(faceBrush, &local);
+            g.DrawPath(&rim, &local);
+            g.SetClip(&local);
+            g.DrawPath(&rim, &local);
+        } else {
+            LinearGradientBrush ground(RectF(0.0f, 0.0f, float(width), float(height)), Color(0xFF000000u),
+                                       Opaque(m_clrFill), float(m_nLightAngle), FALSE);
+            g.FillRectangle(&ground, 0, 0, width, height);
+            const float level = float(m_nLightIntensity) / 100.0f * 255.0f;
+            const BYTE alpha = BYTE(std::clamp(TruncToInt(level), 0, 255));
+            SolidBrush highlight(Color(alpha, 255, 255, 255));
+            g.FillPath(&highlight, &local);
+            g.SetClip(&local);
+            const auto [sx, sy] = BevelLightShiftOf(m_nLightAngle);
+            GraphicsPath lit;
+            lit.AddPath(&local, FALSE);
+            Matrix shift;
+            shift.Translate(float(sx) * float(s), float(sy) * float(s));
+            lit.Transform(&shift);
+            g.FillPath(faceBrush, &lit);
+            g.DrawPath(&rim, &lit);
         }
-        Gdiplus::Bitmap picture(width, height, Gdiplus::PixelFormat32bppRGB);
-        if (!picture.IsValid())
-            return false;
-        {
-            Graphics g(&picture);
-            Gdiplus::Brush* texture = m_nFillType == FILL_TEXTURE ? TextureBrushForFill() : nullptr;
-            SolidBrush face(Opaque(m_clrFill));
-            Gdiplus::Brush* faceBrush = texture ? static_cast<Gdiplus::Brush*>(texture) : &face;
-            Pen rim(Opaque(m_clrShadow), 4.0f);
-            if (bBlurredEdge) {
-                SolidBrush ground(Opaque(m_clrShadow));
-                g.FillRectangle(&ground, 0, 0, width, height);
-                g.FillPath(faceBrush, &local);
-                g.DrawPath(&rim, &local);
-                g.SetClip(&local);
-                g.DrawPath(&rim, &local);
-            } else {
-                LinearGradientBrush ground(RectF(0.0f, 0.0f, float(width), float(height)), Color(0xFF000000u),
-                                           Opaque(m_clrFill), float(m_nLightAngle), FALSE);
-                g.FillRectangle(&ground, 0, 0, width, height);
-                const float level = float(m_nLightIntensity) / 100.0f * 255.0f;
-                const BYTE alpha = BYTE(std::clamp(TruncToInt(level), 0, 255));
-                SolidBrush highlight(Color(alpha, 255, 255, 255));
-                g.FillPath(&highlight, &local);
-                g.SetClip(&local);
-                int32_t sx = 1, sy = 1;
-                for (const LightShift& l : kLightShifts)
-                    if (l.nAngle == m_nLightAngle) {
-                        sx = l.sx;
-                        sy = l.sy;
-                    }
-                GraphicsPath lit;
-                lit.AddPath(&local, FALSE);
-                Matrix shift;
-                shift.Translate(float(sx) * float(s), float(sy) * float(s));
-                lit.Transform(&shift);
-                g.FillPath(faceBrush, &lit);
-                g.DrawPath(&rim, &lit);
-            }
-        }
-        HBITMAP hbm = nullptr;
-        if (picture.GetHBITMAP(Opaque(m_clrLine), &hbm) != Gdiplus::Ok || !hbm)
-            return false;
-        m_hCacheBitmap = hbm;
-        m_renderStyleKey = std::move(key);
-        // A blur wider than the picture changes nothing more, and an offset from a damaged file
-        // must not size the kernel beyond memory.
-        const int32_t radius = int32_t(std::min<int64_t>(std::abs(int64_t(s)), std::max(width, height)));
-        GaussianBlurBitmap(PixelViewOf(*m_hCacheBitmap), float(radius), 5);
-    }
-
-    Gdiplus::Bitmap blurred(m_hCacheBitmap, nullptr);
-    Gdiplus::TextureBrush brush(&blurred, Gdiplus::WrapModeTile);
-    brush.TranslateTransform(float(target.left), float(target.top));
-    pGraphics->FillPath(&brush, pPath);
+    });
+    if (!made)
+        return false;
+    FillWithPicture(*pGraphics, m_hCacheBitmap, float(target.left), float(target.top), *pPath);
     return true;
 }
 

@@ -23,8 +23,6 @@ enum class EffectStyles : uint8_t { Any, PlainOutlinedEngravedWarped, Plain };
 
 // What Draw paints for an effect, checked in this order before the style: the painter
 // instead of the style's, or (with `bThenText`) before it under a reset world transform.
-// The bitmap, cast-shadow, reflection and frame effects have their own painters; a row
-// without one paints the style.
 struct EffectRow {
     int32_t nEffect;
     EffectStyles styles;
@@ -32,17 +30,17 @@ struct EffectRow {
     bool bThenText;
 };
 constexpr EffectRow kEffectRows[] = {
-    {4, EffectStyles::PlainOutlinedEngravedWarped, nullptr, true},   // cast shadow
-    {5, EffectStyles::PlainOutlinedEngravedWarped, nullptr, true},   // reflection
-    {8, EffectStyles::Plain, nullptr, false},                        // lit bevel
-    {9, EffectStyles::Plain, nullptr, false},                        // gradient frame
-    {7, EffectStyles::Plain, nullptr, false},                        // stroked outline
-    {11, EffectStyles::Plain, nullptr, false},                       // blurred fill
-    {3, EffectStyles::Plain, nullptr, false},                        // glow image
-    {12, EffectStyles::Plain, nullptr, false},                       // inner glow
-    {13, EffectStyles::Plain, nullptr, false},                       // shaded bevel
-    {14, EffectStyles::Plain, nullptr, false},                       // inset bevel
-    {16, EffectStyles::Any, &CTextArtObject::DrawDoubleLine, false}, // double line
+    {4, EffectStyles::PlainOutlinedEngravedWarped, &CTextArtObject::DrawCastShadow, true},
+    {5, EffectStyles::PlainOutlinedEngravedWarped, &CTextArtObject::DrawReflection, true},
+    {8, EffectStyles::Plain, &CTextArtObject::DrawLitBevel, false},
+    {9, EffectStyles::Plain, &CTextArtObject::DrawGradientFrame, false},
+    {7, EffectStyles::Plain, &CTextArtObject::DrawStrokedOutline, false},
+    {11, EffectStyles::Plain, &CTextArtObject::DrawBlurredFill, false},
+    {3, EffectStyles::Plain, &CTextArtObject::DrawGlowImage, false},
+    {12, EffectStyles::Plain, &CTextArtObject::DrawInnerGlow, false},
+    {13, EffectStyles::Plain, &CTextArtObject::DrawShadedBevel, false},
+    {14, EffectStyles::Plain, &CTextArtObject::DrawInsetBevel, false},
+    {16, EffectStyles::Any, &CTextArtObject::DrawDoubleLine, false},
 };
 
 bool EffectApplies(EffectStyles styles, int32_t nStyle)
@@ -343,14 +341,12 @@ void CTextArtObject::DrawWithEffects(Gdiplus::Graphics* pGraphics)
     for (const EffectRow& row : kEffectRows) {
         if (row.nEffect != m_nEffect || !EffectApplies(row.styles, m_nArtStyle))
             continue;
-        if (row.painter) {
-            (this->*row.painter)(pGraphics);
-            if (row.bThenText) {
-                pGraphics->ResetTransform();
-                DrawTextArt(pGraphics);
-            }
-            painted = true;
+        (this->*row.painter)(pGraphics);
+        if (row.bThenText) {
+            pGraphics->ResetTransform();
+            DrawTextArt(pGraphics);
         }
+        painted = true;
         break;
     }
     if (!painted)

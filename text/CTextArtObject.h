@@ -7,6 +7,7 @@
 // The own fields are declared in the order the text-art record counts them: never reorder,
 // insert or remove one without mapping the record again.
 #include "core/CDiagramObject.h"
+#include "core/RenderStyleCacheKey.h"
 #include "platform/gdiplus/FontFamily.h"
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/StringFormat.h"
@@ -135,6 +136,48 @@ public:
     // moved by the axis values, filled, then a side face per outline segment and the front
     // face in the fill colour (CTextArtObjectExtrusion.cpp).
     void DrawExtrusion(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics);
+    // Adds to `pPath` every side face of the text laid out in the object's box, then the text
+    // itself (no back face), and updates the corner points from `pPath`.
+    void BuildExtrudedPath(Gdiplus::GraphicsPath* pPath) override;
+
+    // The blend towards the linked text art (CTextArtObjectBlend.cpp): copies of `pPath` (the
+    // path just filled) moved, resized, turned and recoloured step by step onto the target.
+    // A link source never shows its own outline; nothing more without a text-art target.
+    void DrawBlend(Gdiplus::Graphics* pGraphics, Gdiplus::GraphicsPath* pPath);
+
+    // Effects painted through a blurred picture of the text (CTextArtObjectBitmapEffects.cpp).
+    // The picture is kept and painted again while nothing it was made from changes; a text
+    // too large for a picture paints as the standard painter instead.
+    void DrawLitBevel(Gdiplus::Graphics* pGraphics);      // effect 8
+    void DrawShadedBevel(Gdiplus::Graphics* pGraphics);   // effect 13
+    void DrawInsetBevel(Gdiplus::Graphics* pGraphics);    // effect 14
+    void DrawBlurredFill(Gdiplus::Graphics* pGraphics);   // effect 11
+    void DrawInnerGlow(Gdiplus::Graphics* pGraphics) override; // effect 12
+    // Effect 3: the kept glow image (made by BuildGlowImage when missing or stale) drawn over
+    // the box grown by the larger shadow offset on every side.
+    void DrawGlowImage(Gdiplus::Graphics* pGraphics);
+    // The glow image: the text filled and stroked on a transparent picture in the fill (or
+    // line) colour, box-blurred with radius `m_nShadowOffsetX` (raised to 4), and for effect
+    // styles above 1 stroked sharp again. Leaves no image when it would be too large.
+    void BuildGlowImage(Gdiplus::Graphics* pGraphics);
+
+    // Effects drawn with warped, mirrored or widened copies of the text path
+    // (CTextArtObjectCastShadow.cpp, CTextArtObjectFrames.cpp).
+    // Effect 4: the text warped onto the ground or hung mirrored below, in the shadow colour.
+    // Sets `m_nPerspective` by the effect style (and the slant of styles 10 and 11).
+    void DrawCastShadow(Gdiplus::Graphics* pGraphics);
+    // Effect 5: the text mirrored below itself and faded out downwards.
+    void DrawReflection(Gdiplus::Graphics* pGraphics);
+    // Effect 7: the filled text under strokes narrowing from `m_nShadowOffsetX` to 1.
+    void DrawStrokedOutline(Gdiplus::Graphics* pGraphics);
+    // Effect 9: the text in a reverse gradient inside a widened frame of the forward one.
+    // Sets `m_nGradientStyle` by the effect style.
+    void DrawGradientFrame(Gdiplus::Graphics* pGraphics);
+
+    // Most pixels an effect picture may hold: larger text paints as the standard painter.
+    static constexpr int64_t kMaxEffectPixels = int64_t(4096) * 4096;
+    // Most strokes the stroked outline lays, whatever offset a file gives.
+    static constexpr int32_t kMaxOutlineStrokes = 1000;
 
     // Most strokes a soft shadow lays, whatever offsets a file gives.
     static constexpr int32_t kMaxSoftShadowStrokes = 100;
@@ -154,6 +197,20 @@ public:
     int32_t m_nFaceSetting = 0;    // the word after the face: stored, read by no painter
 
 private:
+    // The bevels', blurred fill's and inner glow's common frame for effect `nEffect`: the
+    // measured text filled with the kept blurred picture, made again when its key differs.
+    // False, nothing painted, when the picture would be too large.
+    bool PaintThroughEffectPicture(Gdiplus::Graphics& g, int32_t nEffect);
+    // The picture of `nEffect` drawn into `g` with the text path `local` in picture units.
+    void DrawEffectPicture(Gdiplus::Graphics& g, Gdiplus::GraphicsPath& local, int32_t nEffect, int32_t W,
+                           int32_t H);
+    // The text path every cast-shadow, reflection and frame paint starts from: measured, in
+    // the layout box, turned by `m_nRotation` about its centre. `box` receives the layout box.
+    void BuildRotatedTextPath(Gdiplus::Graphics& g, Gdiplus::GraphicsPath& path, Gdiplus::RectF& box) const;
+
+    // What the kept blurred picture `m_hCacheBitmap` was made from.
+    RenderStyleCacheKey m_effectPictureKey;
+
     // The standard painter's linear gradient on the box of the perspective corners, turned
     // about the centre of the layout box `box`.
     Gdiplus::LinearGradientBrush StandardGradient(const Gdiplus::RectF& box) const;
@@ -173,6 +230,9 @@ private:
     // colour at the gradient angle, swapped for gradient style 2, gamma on, the blend of
     // styles 3 and 4, and with `shear` the lean of the 3D preset.
     Gdiplus::LinearGradientBrush WarpGradient(const Gdiplus::RectF& box, bool shear) const;
+    // Gradient styles 3 and 4 dip to the end colour (or peak at it) in the middle of a linear
+    // gradient; other styles leave it plain.
+    void SetMiddleBlend(Gdiplus::LinearGradientBrush& brush) const;
     // The lean a 3D preset gives a gradient: -1, +1 or 0.
     int32_t PresetLean() const;
     // Rotates the path about (cx, cy) by `m_nRotation` (nothing for 0) and flips it by the

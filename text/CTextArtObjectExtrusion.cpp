@@ -2,6 +2,7 @@
 // outline segment to its back copy.
 #include "text/CTextArtObject.h"
 
+#include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
@@ -53,6 +54,18 @@ void WalkSideFaces(const std::vector<PointF>& F, const std::vector<PointF>& B, c
     }
 }
 
+// The back copy of the front points: scaled by `scale` tenths about (left, top) and moved by
+// the axis values.
+std::vector<PointF> BackCopy(const std::vector<PointF>& F, float left, float top, int32_t scale, int32_t axisX,
+                             int32_t axisY)
+{
+    const float s = float(scale) / 10.0f;
+    std::vector<PointF> B(F.size());
+    for (size_t i = 0; i < F.size(); ++i)
+        B[i] = PointF(left + float(axisX) + s * (F[i].X - left), top + float(axisY) + s * (F[i].Y - top));
+    return B;
+}
+
 } // namespace
 
 void CTextArtObject::DrawExtrusion(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics)
@@ -82,11 +95,8 @@ void CTextArtObject::DrawExtrusion(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphi
     // The back copy: scaled about the box's top-left corner and moved by the axis values.
     const std::vector<PointF>& F = front.Points();
     const std::vector<BYTE>& types = front.Types();
-    const float left = float(m_rcBounds.left), top = float(m_rcBounds.top);
-    const float s = float(m_n3DScale) / 10.0f;
-    std::vector<PointF> B(F.size());
-    for (size_t i = 0; i < F.size(); ++i)
-        B[i] = PointF(left + float(m_n3DAxisX) + s * (F[i].X - left), top + float(m_n3DAxisY) + s * (F[i].Y - top));
+    const std::vector<PointF> B =
+        BackCopy(F, float(m_rcBounds.left), float(m_rcBounds.top), m_n3DScale, m_n3DAxisX, m_n3DAxisY);
     const Gdiplus::GraphicsPath backPath(B.data(), types.data(), Gdiplus::INT(B.size()), front.GetFillMode());
     g.FillPath(&back, &backPath);
 
@@ -104,4 +114,23 @@ void CTextArtObject::DrawExtrusion(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphi
     g.FillPath(&face, &front);
     if (!m_bNoOutline)
         g.DrawPath(&mainPen, &front);
+}
+
+void CTextArtObject::BuildExtrudedPath(Gdiplus::GraphicsPath* pPath)
+{
+    if (!pPath)
+        return;
+    // Laid out in the stored box, as the outline of hit tests and exports is.
+    const TextArtFace face(*this, m_nAlign);
+    Gdiplus::RectF box = ToRectF(m_rcBounds);
+    box.Width = WidenedWidth(box.Width);
+    Gdiplus::GraphicsPath front;
+    AddTextToPath(front, face.family, FontStyleWord(false), box, face.format);
+    ApplyTextPathEffects(&front);
+    const std::vector<PointF>& F = front.Points();
+    const std::vector<PointF> B =
+        BackCopy(F, float(m_rcBounds.left), float(m_rcBounds.top), m_n3DScale, m_n3DAxisX, m_n3DAxisY);
+    WalkSideFaces(F, B, front.Types(), [pPath](const Gdiplus::GraphicsPath& side) { pPath->AddPath(&side, FALSE); });
+    pPath->AddPath(&front, FALSE);
+    UpdateCornerPoints(pPath);
 }

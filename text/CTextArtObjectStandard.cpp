@@ -153,6 +153,7 @@ void CTextArtObject::DrawStandard(Gdiplus::Graphics* pGraphics)
             g.FillPath(&solid, &path);
         break;
     }
+    DrawBlend(pGraphics, &path);
 
     if (!m_bNoOutline) {
         // A wide second pen under the main one gives a halo outline.

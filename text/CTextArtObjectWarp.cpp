@@ -4,6 +4,7 @@
 #include "text/CTextArtObject.h"
 
 #include "core/FloatToInt.h"
+#include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
@@ -101,8 +102,6 @@ ColumnRule ColumnRuleOf(int32_t nSubStyle)
     return nullptr;
 }
 
-bool HasArea(float W, float H) { return std::isfinite(W) && std::isfinite(H) && W > 0.0f && H > 0.0f; }
-
 // Replaces the negation an int cannot hold.
 int32_t Negated(int32_t v) { return v == INT32_MIN ? INT32_MAX : -v; }
 
@@ -149,12 +148,7 @@ Gdiplus::LinearGradientBrush CTextArtObject::WarpGradient(const Gdiplus::RectF& 
         std::swap(start, end);
     Gdiplus::LinearGradientBrush brush(box, start, end, float(uint32_t(m_nGradientAngle)), FALSE);
     brush.SetGammaCorrection(TRUE);
-    if (m_nGradientStyle == 3 || m_nGradientStyle == 4) {
-        const Gdiplus::REAL positions[3] = {0.0f, 0.5f, 1.0f};
-        const Gdiplus::REAL dip[3] = {1.0f, 0.0f, 1.0f};
-        const Gdiplus::REAL peak[3] = {0.0f, 1.0f, 0.0f};
-        brush.SetBlend(m_nGradientStyle == 4 ? peak : dip, positions, 3);
-    }
+    SetMiddleBlend(brush);
     if (shear && m_n3DMode != 0) {
         if (const int32_t lean = PresetLean()) {
             Gdiplus::Matrix m;
@@ -163,6 +157,16 @@ Gdiplus::LinearGradientBrush CTextArtObject::WarpGradient(const Gdiplus::RectF& 
         }
     }
     return brush;
+}
+
+void CTextArtObject::SetMiddleBlend(Gdiplus::LinearGradientBrush& brush) const
+{
+    if (m_nGradientStyle == 3 || m_nGradientStyle == 4) {
+        const Gdiplus::REAL positions[3] = {0.0f, 0.5f, 1.0f};
+        const Gdiplus::REAL dip[3] = {1.0f, 0.0f, 1.0f};
+        const Gdiplus::REAL peak[3] = {0.0f, 1.0f, 0.0f};
+        brush.SetBlend(m_nGradientStyle == 4 ? peak : dip, positions, 3);
+    }
 }
 
 void CTextArtObject::FillWarpedPath(Gdiplus::Graphics& graphics, Gdiplus::GraphicsPath& path,
@@ -198,6 +202,7 @@ void CTextArtObject::FinishWarpedPath(Gdiplus::Graphics& g, Gdiplus::GraphicsPat
     }
     ApplyTextPathEffects(&path);
     FillWarpedPath(g, path, box, solid);
+    DrawBlend(&g, &path);
     if (!m_bNoOutline)
         g.DrawPath(&mainPen, &path);
 }

@@ -7,6 +7,7 @@
 #include "platform/gdiplus/StringFormat.h"
 #include "text/CTextArtObject.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -47,6 +48,28 @@ inline std::vector<GraphicsCall> PaintCalls(const std::vector<GraphicsCall>& cal
     return out;
 }
 
+// The calls of `calls` named `name`, in order.
+inline std::vector<GraphicsCall> Named(const std::vector<GraphicsCall>& calls, const char* name)
+{
+    std::vector<GraphicsCall> out;
+    for (const GraphicsCall& c : calls)
+        if (c.name == name)
+            out.push_back(c);
+    return out;
+}
+
+// The same paint calls: names, points and colours.
+inline bool SameCalls(const std::vector<GraphicsCall>& a, const std::vector<GraphicsCall>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].name != b[i].name || a[i].points != b[i].points || a[i].penColor != b[i].penColor ||
+            a[i].brushColor != b[i].brushColor)
+            return false;
+    return true;
+}
+
 inline std::vector<GraphicsCall> PaintsOf(CTextArtObject& art)
 {
     return PaintCalls(Record([&](Gdiplus::Graphics& g) { art.DrawTextArt(&g); }));
@@ -69,6 +92,19 @@ inline Gdiplus::RectF LayoutBox(const CTextArtObject& art, int32_t nFormatFlags 
     Gdiplus::Graphics g(&recorder, 1000, 800);
     const TextArtFace face(art, art.m_nAlign, nFormatFlags);
     return art.MeasureLayoutBox(g, face.family, face.format);
+}
+
+// The bounds of a point array (non-empty).
+inline Gdiplus::RectF BoundsOf(const std::vector<Gdiplus::PointF>& points)
+{
+    float l = points[0].X, r = l, t = points[0].Y, b = t;
+    for (const Gdiplus::PointF& p : points) {
+        l = std::min(l, p.X);
+        r = std::max(r, p.X);
+        t = std::min(t, p.Y);
+        b = std::max(b, p.Y);
+    }
+    return Gdiplus::RectF(l, t, r - l, b - t);
 }
 
 inline bool SamePoints(const std::vector<Gdiplus::PointF>& a, const std::vector<Gdiplus::PointF>& b,

@@ -14,17 +14,6 @@ using Gdiplus::PointF;
 
 namespace {
 
-bool SameCalls(const std::vector<GraphicsCall>& a, const std::vector<GraphicsCall>& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i].name != b[i].name || a[i].points != b[i].points || a[i].penColor != b[i].penColor ||
-            a[i].brushColor != b[i].brushColor)
-            return false;
-    return true;
-}
-
 int Count(const std::vector<GraphicsCall>& calls, const char* name)
 {
     int n = 0;

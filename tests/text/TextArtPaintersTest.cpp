@@ -18,15 +18,6 @@ namespace {
 constexpr Gdiplus::ARGB kLine = 0xFF00FF00;   // the fixture's line colour
 constexpr Gdiplus::ARGB kFill = 0xFFFF0000;   // and fill colour (COLORREF 0x0000FF)
 
-std::vector<GraphicsCall> Named(const std::vector<GraphicsCall>& calls, const char* name)
-{
-    std::vector<GraphicsCall> out;
-    for (const GraphicsCall& c : calls)
-        if (c.name == name)
-            out.push_back(c);
-    return out;
-}
-
 // The text path the standard painter builds, unrotated, in the measured box.
 Gdiplus::GraphicsPath StandardTextPath(const CTextArtObject& art)
 {

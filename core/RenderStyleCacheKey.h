@@ -1,8 +1,9 @@
 #pragma once
-// What the blurred picture of the soft bevel, the blurred edge and the inset soft bevel was
-// made from: the effect, the outline as placed in the picture, and every setting the picture's
-// gradient, fills, strokes and blur read. A paint whose key differs makes the picture again,
-// so an edited shape, or one switched between these styles, never shows a stale picture.
+// What a blurred effect picture (the soft bevels and blurred edge of shapes, the bevels, blurred
+// fill and inner glow of text art) was made from: the effect, the outline as placed in the
+// picture, and every setting the picture's gradient, fills, strokes and blur read. A paint
+// whose key differs makes the picture again, so an edited object, or one switched between
+// these styles, never shows a stale picture.
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/Colorref.h"
@@ -19,6 +20,7 @@ struct RenderStyleCacheKey {
     COLORREF clrFill = 0;
     COLORREF clrLine = 0;
     COLORREF clrShadow = 0;
+    float fLineWidth = 0.0f;
     CString strTextureFile;
     std::vector<Gdiplus::PointF> points;
     std::vector<BYTE> types;
