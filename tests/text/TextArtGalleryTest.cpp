@@ -82,6 +82,27 @@ std::vector<GalleryCase> Cases()
                          a.m_f3DDepth = 12.0f;
                          a.m_clrFill2 = 0x00FFFF;
                      }});
+    const auto effect = [](int32_t nEffect, int32_t nStyle, int32_t offset) {
+        return [=](CTextArtObject& a) {
+            a.m_nEffect = nEffect;
+            a.m_nEffectStyle = nStyle;
+            a.m_nShadowOffsetX = a.m_nShadowOffsetY = offset;
+            a.m_nLightIntensity = 70;
+            a.m_nLightAngle = 225;
+            a.m_clrShadow = 0x808080;
+        };
+    };
+    cases.push_back({"lit bevel", 1, 0, effect(8, 0, 3)});
+    cases.push_back({"shaded bevel", 1, 0, effect(13, 0, 3)});
+    cases.push_back({"inset bevel", 1, 0, effect(14, 0, 3)});
+    cases.push_back({"blurred fill", 1, 0, effect(11, 0, 3)});
+    cases.push_back({"inner glow", 1, 0, effect(12, 0, 4)});
+    cases.push_back({"glow image", 1, 0, effect(3, 2, 6)});
+    cases.push_back({"cast shadow 1", 1, 0, effect(4, 1, 0)});
+    cases.push_back({"cast shadow 5", 1, 0, effect(4, 5, 0)});
+    cases.push_back({"reflection 2", 1, 0, effect(5, 2, 0)});
+    cases.push_back({"stroked outline 5", 1, 0, effect(7, 5, 8)});
+    cases.push_back({"gradient frame 4", 1, 0, effect(9, 4, 4)});
     return cases;
 }
 

@@ -1,0 +1,102 @@
+// A blend of 1,000 steps between two text arts whose centres lie 1,000 units apart: one paint
+// of both objects (the source paints its text and the steps), with the target's outline
+// hidden and shown. The baseline in the same run is the plain way to paint as much: the
+// source's text path copied and moved by a matrix each step and filled (and stroked) with the
+// same Graphics; "ratio" is ours over it. Target: under 50 ms a paint.
+#include "text/CTextArtObject.h"
+
+#include "bench/BenchMain.h"
+#include "bench/BenchPageView.h"
+#include "bench/BenchRatio.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/SolidBrush.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int32_t kDistance = 1000;
+
+void PrepareArt(CTextArtObject& art, int32_t left, COLORREF fill)
+{
+    art.m_strText = CString("Blend");
+    art.m_strFontFace = CString("Liberation Sans");
+    art.m_nFontSize = 48;
+    art.m_rcBounds = CRect(left, 40, left, 40);
+    art.m_bFilled = TRUE;
+    art.m_bNoOutline = FALSE;
+    art.m_clrFill = fill;
+    art.m_clrLine = 0x203040;
+}
+
+struct TextBlend {
+    explicit TextBlend(bool outlined)
+    {
+        PrepareArt(*source, 20, 0x2060F0);
+        PrepareArt(*target, 20 + kDistance, 0xF06020);
+        source->m_bLinkSource = TRUE;
+        source->m_strLinkId = CString("B");
+        target->m_bLinkTarget = TRUE;
+        target->m_strLinkId = CString("B");
+        target->m_bNoOutline = outlined ? FALSE : TRUE;
+        view.GetObjects().AddTail(source);
+        view.GetObjects().AddTail(target);
+        // A first paint measures both boxes: from then on the centres are 1,000 apart.
+        Paint();
+    }
+    ~TextBlend()
+    {
+        view.GetObjects().RemoveAll();
+        delete source;
+        delete target;
+    }
+    TextBlend(const TextBlend&) = delete;
+    TextBlend& operator=(const TextBlend&) = delete;
+
+    void Paint()
+    {
+        source->DrawWithEffects(&g);
+        target->DrawWithEffects(&g);
+    }
+
+    BenchPageView view;
+    CTextArtObject* source = new CTextArtObject;
+    CTextArtObject* target = new CTextArtObject;
+    Gdiplus::Bitmap bitmap{kDistance + 300, 200};
+    Gdiplus::Graphics g{&bitmap};
+};
+
+void BM_TextArtBlend(benchmark::State& state)
+{
+    const bool outlined = state.range(0) != 0;
+    TextBlend blend(outlined);
+    Gdiplus::GraphicsPath text;
+    blend.source->BuildMeasuredTextPath(&blend.g, &text);
+    const Gdiplus::SolidBrush brush(Gdiplus::Color(255, 200, 100, 50));
+    const Gdiplus::Pen pen(Gdiplus::Color(255, 40, 48, 32), 1.0f);
+    TimeAgainstPerIteration(
+        state, "base_us", [&] { blend.Paint(); },
+        [&] {
+            for (int32_t k = 0; k <= kDistance; ++k) {
+                Gdiplus::GraphicsPath step(text);
+                Gdiplus::Matrix m;
+                m.Translate(float(k), 0.0f);
+                step.Transform(&m);
+                blend.g.FillPath(&brush, &step);
+                if (outlined)
+                    blend.g.DrawPath(&pen, &step);
+            }
+        });
+}
+
+} // namespace
+
+BENCHMARK(BM_TextArtBlend)->Arg(0)->Arg(1)->ArgName("outlined")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return RunBenchmarksUnderQt<QGuiApplication>(argc, argv); }
