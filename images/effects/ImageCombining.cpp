@@ -68,7 +68,8 @@ QRgb Whole(QRgb p, bool useAlpha) { return useAlpha ? p : (p | 0xFF000000); }
 QString FreshPictureName(const QString& wanted, const QString& source)
 {
     const QFileInfo info(wanted);
-    const QStringList folders = PictureFoldersFor(info.absolutePath());
+    // A name without a folder has no place of its own: the working folder is not one.
+    const QStringList folders = PictureFoldersFor(info.isAbsolute() ? info.absolutePath() : QString());
     const QString base = info.completeBaseName(), suffix = info.suffix();
     for (const QString& folder : folders)
         for (int n = 0; n < 1000; ++n) {
@@ -258,7 +259,9 @@ void CImageObject::RemoveBackground()
     // The PNG goes beside the source under a name of its own: neither the source nor any file
     // already there is written over.
     const QString source = m_strFilePath.ToQString();
-    const QString wanted = source.left(std::max<qsizetype>(source.size() - 3, 0)) + QStringLiteral("png");
+    // A pasted picture has no source: it is named as a new picture.
+    const QString wanted = source.isEmpty() ? QStringLiteral("picture.png")
+                                            : source.left(std::max<qsizetype>(source.size() - 3, 0)) + QStringLiteral("png");
     const QString path = FreshPictureName(wanted, source);
     if (path.isEmpty())
         return;

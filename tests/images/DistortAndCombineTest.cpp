@@ -1,5 +1,6 @@
 // Distortions read what they already wrote; jitter and smoke draw their numbers as given;
 // mixing, combining and background removal take pixels from more than one picture.
+#include "core/AppFolder.h"
 #include "images/CImageObject.h"
 #include "images/PixelFixtures.h"
 #include "images/effects/ImageCombining.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -198,6 +200,17 @@ TEST(CombiningImages, BackgroundRemovalWritesAFreshPngAndNeverTheSource)
     dark->RemoveBackground();
     EXPECT_EQ(qAlpha(At(*dark, 4, 4)), 255);
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("dark.png"))));
+
+    // A pasted picture (no file) goes to the picture folder, never into the working folder.
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    auto pasted = ImageOf(white);
+    pasted->RemoveBackground();
+    QDir::setCurrent(previous);
+    EXPECT_EQ(qAlpha(At(*pasted, 0, 0)), 0);
+    EXPECT_TRUE(QDir(work.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QFile::exists(QFileInfo(AppPathForWrite(QStringLiteral("\\Images\\picture.png"))).absoluteFilePath()));
 }
 
 TEST(CombiningImages, AnUnreadableTextureBlendsNothing)
