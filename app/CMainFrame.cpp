@@ -86,6 +86,29 @@ const MessageEntry kPaneEntries[] = {
     CommandRangeEntry<&CMainFrame::OnEffectDialog>(IDC_PARAMETERS, IDC_PARAMETERS),
     CommandEntry<&CMainFrame::OnSearch>(IDC_SEARCH),
     CommandEntry<&CMainFrame::ShowRibbonCustomizeDialog>(ID_TOOLS_OPTIONS),
+    CommandRangeEntry<&CMainFrame::OnCommandMenu>(IDC_BULLETANDNUMBERING, IDC_BULLETANDNUMBERING),
+    CommandRangeEntry<&CMainFrame::OnCommandMenu>(IDC_CELLAPPEARANCE, IDC_CELLAPPEARANCE),
+    CommandRangeEntry<&CMainFrame::OnCellEditorDialog>(ID_INSERTSYMBOL, ID_INSERTSYMBOL),
+    CommandRangeEntry<&CMainFrame::OnCellEditorDialog>(ID_CELLFONTCOLOR, ID_CELLFONTCOLOR),
+    CommandRangeEntry<&CMainFrame::OnCellEditorDialog>(IDC_FORMTABLECELLFILLED, IDC_FORMTABLECELLFILLED),
+    CommandRangeEntry<&CMainFrame::OnNextPane>(ID_NEXT_PANE, ID_PREV_PANE),
+    CommandRangeEntry<&CMainFrame::OnHelp>(57666, 57667),  // help index, help topics
+    CommandRangeEntry<&CMainFrame::OnHelp>(ID_CONTEXT_HELP, 57671),  // context help, help, the framework's help
+    // Taken here and left to the page view when it is the active view.
+    CommandRangeEntry<&CMainFrame::OnNothing>(33882, 33882),
+    CommandRangeEntry<&CMainFrame::OnNothing>(3292, 3292),
+    CommandRangeEntry<&CMainFrame::OnNothing>(125, 125),      // Smooth Corner
+    CommandRangeEntry<&CMainFrame::OnNothing>(264, 264),      // Color Balance and Transparency
+    CommandRangeEntry<&CMainFrame::OnNothing>(33789, 33789),  // Rectanglar Pattern
+    CommandRangeEntry<&CMainFrame::OnNothing>(33810, 33810),  // Spiral Pattern
+    CommandRangeEntry<&CMainFrame::OnNothing>(127, 127),      // Circular Pattern
+    CommandRangeEntry<&CMainFrame::OnNothing>(785, 785),
+    CommandRangeEntry<&CMainFrame::OnNothing>(33225, 33225),  // Inner Shadow
+    CommandRangeEntry<&CMainFrame::OnNothing>(33814, 33814),  // 3D Revolve
+    CommandRangeEntry<&CMainFrame::OnNothing>(34461, 34461),  // Engineering
+    CommandRangeEntry<&CMainFrame::OnNothing>(330, 330),      // Brushes
+    CommandRangeEntry<&CMainFrame::OnNothing>(33730, 33732),  // Push or Pull, Twirl, Zipper or Wave
+    CommandRangeEntry<&CMainFrame::OnNothing>(IDC_BRUSHWIDTH, IDC_BRUSHWIDTH),
 };
 const MessageEntry kUpdateEntries[] = {
     UpdateEntry<&CMainFrame::OnUpdateLibraryPane>(ID_TOOLBOX_DRAGDROP),

@@ -22,6 +22,7 @@ class CTabbedViewView;
 class CZeltoDoc;
 class CZeltoView;
 class QAction;
+class CHelpWindow;
 class QDockWidget;
 class QLabel;
 class QStatusBar;
@@ -97,6 +98,19 @@ public:
     void OnOptionPage(UINT id);
     // The default fill colour of new objects, from colour button 34601.
     void OnDefaultFillColor();
+    // Commands the frame takes and does nothing with (the page view carries out those of
+    // them it has when it is the active view).
+    void OnNothing(UINT id);
+    // A menu button of the ribbon (bullets and numbering, cell appearance): opens its menu.
+    void OnCommandMenu(UINT id);
+    // Insert Symbol and the cell colours: the dialogs of the in-place editor open on a cell.
+    void OnCellEditorDialog(UINT id);
+    // F6 and Shift+F6: the keyboard focus to the next or previous visible pane.
+    void OnNextPane(UINT id);
+    // The help commands: the manual at its beginning, heading list, search box, or at the
+    // section of the ribbon category in view.
+    void OnHelp(UINT id);
+    CHelpWindow* GetHelpWindow() const { return m_pHelpWindow; }
     // What the presets act on; null (the default) is the current page view.
     void SetPresetTargets(CPresetTargets* targets) { m_pPresetTargets = targets; }
 
@@ -147,6 +161,7 @@ private:
     CZeltoDoc* m_pDocument;
     CCmdTarget* m_pActiveView = nullptr;
     CZeltoView* m_pFocusedPage = nullptr;
+    CHelpWindow* m_pHelpWindow = nullptr;
     CTabbedViewView* m_pTabView = nullptr;
     CFlatSplitterWnd* m_pSplitter = nullptr;
     CRulerCornerView* m_pCorner = nullptr;

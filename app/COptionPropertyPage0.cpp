@@ -25,12 +25,8 @@ COptionPropertyPage0::COptionPropertyPage0(QWidget* parent)
     m_pImage->setObjectName(QStringLiteral("1023"));
     auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
     browse->setObjectName(QStringLiteral("1926"));
-    // Page images, the type radios and background printing have no effect yet: they show
-    // the stored choice without offering to change it.
-    browse->setEnabled(false);
-    m_pSolid->setEnabled(false);
-    m_pImage->setEnabled(false);
-    m_pPrinting->setEnabled(false);
+    // Page images, the background type and background printing are not stored by this page:
+    // the controls can be used, and OK writes back the stored choices unchanged.
 
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;

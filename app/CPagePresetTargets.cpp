@@ -2,6 +2,8 @@
 
 #include "core/CDiagramObject.h"
 #include "editing/FillCommands.h"
+#include "table/TableRecords.h"
+#include "text/CInplaceEditor.h"
 #include "view/CZeltoView.h"
 
 namespace {
@@ -12,7 +14,7 @@ constexpr uint32_t kPageSetters = S::SelectionShadow | S::CastShadow | S::BevelS
                                   S::SelectionLineColor | S::SelectionLineWidth | S::SelectionLineStyle |
                                   S::SelectionShadowColor | S::SelectionGradientFill | S::StyleTemplate |
                                   S::LineStyleTemplate | S::HatchFill | S::TextureFill | S::CurveBrush |
-                                  S::TextBullet | S::PendingFontName | S::PendingFontSize;
+                                  S::TextBullet | S::PendingFontName | S::PendingFontSize | S::FormCell;
 }
 
 bool CPagePresetTargets::Supports(uint32_t setters) const
@@ -25,6 +27,35 @@ void CPagePresetTargets::ShowSymbolFolder(int32_t library, const CString&, const
 {
     if (m_showFolder)
         m_showFolder(library, folder, name);
+}
+
+FormCellStyle* CPagePresetTargets::EditedFormCell()
+{
+    m_pEditedCell = nullptr;
+    if (!m_pPage || !m_pPage->m_pCurrent || m_pPage->m_pCurrent->m_nKind != OBJ_TABLE || !g_pInplaceEditor ||
+        g_pInplaceEditor->View() != m_pPage || !g_pInplaceEditor->m_pCell)
+        return nullptr;
+    m_pEditedCell = g_pInplaceEditor->m_pCell;
+    const TableCellRecord& cell = *m_pEditedCell;
+    m_editedStyle = FormCellStyle{cell.nStyle, cell.bUnderline, cell.nSymbolSize, cell.nAlign, cell.bOwnAlign,
+                                  cell.nVAlign, cell.clrText, cell.bFill};
+    return &m_editedStyle;
+}
+
+void CPagePresetTargets::FormCellChanged()
+{
+    if (!m_pEditedCell)
+        return;
+    TableCellRecord& cell = *m_pEditedCell;
+    cell.nStyle = m_editedStyle.nStyle;
+    cell.bUnderline = m_editedStyle.bUnderline;
+    cell.nSymbolSize = m_editedStyle.nSymbolSize;
+    cell.nAlign = m_editedStyle.nHAlign;
+    cell.bOwnAlign = m_editedStyle.bOwnAlign;
+    cell.nVAlign = m_editedStyle.nVAlign;
+    cell.clrText = m_editedStyle.clrText;
+    cell.bFill = m_editedStyle.bFilled;
+    m_pPage->InvalidateClient();
 }
 
 int32_t CPagePresetTargets::CurrentKind() const

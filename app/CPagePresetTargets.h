@@ -7,6 +7,7 @@
 #include <functional>
 
 class CZeltoView;
+struct TableCellRecord;
 
 class CPagePresetTargets : public CPresetTargets {
 public:
@@ -43,11 +44,14 @@ public:
     void ApplyTextureFill(const CString& path) override;
     void ApplyFontName(const CString& face) override;
     void ApplyFontSize(int32_t size) override;
-    FormCellStyle* EditedFormCell() override { return nullptr; }
-    void FormCellChanged() override {}
+    // The cell of this page's table that the in-place editor has open, as a style to change.
+    FormCellStyle* EditedFormCell() override;
+    void FormCellChanged() override;
     void ShowSymbolFolder(int32_t library, const CString& root, const CString& folder, const CString& name) override;
 
 private:
     CZeltoView* m_pPage;
     SymbolFolderShower m_showFolder;
+    TableCellRecord* m_pEditedCell = nullptr;
+    FormCellStyle m_editedStyle;
 };

@@ -10,6 +10,7 @@
 #include "core/AppFolder.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
+#include "platform/gdi/PrintDialogs.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CRecentFileList.h"
 #include "platform/mfc/Profile.h"
@@ -27,6 +28,7 @@ namespace {
 const MessageEntry kAppMessageEntries[] = {
     CommandEntry<&CZeltoApp::ShowAboutBox>(ID_APP_ABOUT),
     CommandEntry<&CZeltoApp::OnAppExit>(ID_APP_EXIT),
+    CommandEntry<&CZeltoApp::OnFilePrintSetup>(ID_FILE_PRINT_SETUP),
 };
 }
 
@@ -145,6 +147,8 @@ void CZeltoApp::ShowAboutBox()
     CAboutDlg dlg(m_pMainFrame.get());
     dlg.exec();
 }
+
+void CZeltoApp::OnFilePrintSetup() { RunPageSetupDialog(AppPrinter(), m_pMainFrame.get()); }
 
 void CZeltoApp::OnAppExit()
 {

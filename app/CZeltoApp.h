@@ -39,6 +39,8 @@ public:
 
     void ShowAboutBox();
     void OnAppExit();
+    // Print Setup: the page setup of the printer that printing and previews start from.
+    void OnFilePrintSetup();
 
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
     static const MessageMap s_messageMap;

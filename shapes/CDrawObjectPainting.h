@@ -145,5 +145,4 @@ void FillCommonShapeOctagon(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush
 void DrawCommonShapeOctagon(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 
 #include "shapes/CommonShapeFigurePainters.h"
-#include "shapes/PendingPainters.h"
 #include "shapes/CategoryPainters.h"

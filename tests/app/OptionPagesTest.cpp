@@ -21,6 +21,7 @@
 #include "view/CZeltoView.h"
 #include "view/ViewProfileKeys.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -249,6 +250,13 @@ TEST_F(OptionPages, BackgroundPageWritesNineKeysAndEveryPage)
         EXPECT_EQ(p.WallpaperPicker()->GetColor(), RGB(255, 255, 255));
         p.WallpaperPicker()->ChooseColor(RGB(10, 20, 30));
         EXPECT_TRUE(p.m_bChanged);
+        // Browse, the type radios and background printing can be used but store nothing.
+        for (const char* name : {"1926", "1112", "1023", "1136"}) {
+            auto* control = p.findChild<QAbstractButton*>(QString::fromLatin1(name));
+            ASSERT_NE(control, nullptr) << name;
+            EXPECT_TRUE(control->isEnabled()) << name;
+            control->click();
+        }
     });
     const struct {
         const QString& key;

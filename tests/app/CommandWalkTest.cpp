@@ -1,0 +1,338 @@
+// Every command of the program, walked through the main window's routing on pages that hold
+// each kind of object: each must reach a handler and be enabled on at least one of them, or be
+// named with its reason (in the README, or as waiting for work still under way).
+#include "AppTestSupport.h"
+
+#include "app/CMainFrame.h"
+#include "app/CZeltoApp.h"
+#include "calendar/CCalendarObject.h"
+#include "chart/CGraphObject.h"
+#include "connectors/CConnector.h"
+#include "curves/CCurveObject.h"
+#include "document/CTabbedViewView.h"
+#include "document/CZeltoDoc.h"
+#include "editing/CMeshObject.h"
+#include "images/CImageObject.h"
+#include "libraries/CSymbolObject.h"
+#include "platform/mfc/CCommandRouter.h"
+#include "platform/ui/CRibbonBar.h"
+#include "resources/CommandIds.h"
+#include "shapes/CDrawObject.h"
+#include "table/CTableObject.h"
+#include "text/CInplaceEditor.h"
+#include "text/CTextArtObject.h"
+#include "text/CTextObject.h"
+#include "view/CZeltoView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+
+#ifndef ZELTO_SOURCE_DIR
+#error "the walk reads the README of the source tree"
+#endif
+
+namespace {
+// Commands that nothing in this program can carry out; the README's section "Commands that
+// do nothing here" names each with its reason.
+constexpr UINT kNamedInReadme[] = {
+    ID_RIBBON_APPBUTTON,
+};
+
+// Commands whose handlers are being built elsewhere: empty this table as they land.
+constexpr UINT kWaiting[] = {
+    0,              // keeps the table valid when it is empty
+    IDC_SAVEIMAGE,  // Save As Image
+    IDC_ANNOTATEGIF,  // the animated GIF writer
+};
+
+bool Contains(std::span<const UINT> ids, UINT id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+CDrawObject* AddShape(CZeltoView& page, int left, bool selected)
+{
+    auto* shape = new CDrawObject(4, 1, 1, 2.0f, 0, RGB(20, 20, 20), TRUE, RGB(200, 120, 40), left, 40, left + 120,
+                                  130);
+    shape->m_nPage = page.m_nPageIndex;
+    shape->m_bSelected = selected ? TRUE : FALSE;
+    page.m_objects.AddTail(shape);
+    return shape;
+}
+
+CCurveObject* AddBezier(CZeltoView& page, int left, bool selected)
+{
+    Gdiplus::PointF points[] = {{float(left), 200}, {float(left) + 40, 150}, {float(left) + 100, 250},
+                                {float(left) + 140, 200}};
+    auto* curve = new CCurveObject(points, 4, CURVE_BEZIER, 0, 2.0f, 0, RGB(0, 0, 0), RGB(200, 220, 255));
+    curve->m_nPage = page.m_nPageIndex;
+    curve->m_bSelected = selected ? TRUE : FALSE;
+    page.m_objects.AddTail(curve);
+    return curve;
+}
+
+template <class T>
+T* Add(CZeltoView& page, T* object, const CRect& bounds)
+{
+    object->m_rcBounds = bounds;
+    object->m_nPage = page.m_nPageIndex;
+    object->m_bSelected = TRUE;
+    page.m_objects.AddTail(object);
+    return object;
+}
+
+struct PageState {
+    const char* name;
+    std::function<void(CZeltoView&, const QString& folder)> build;
+};
+
+// Each state leaves its object current and selected, the way a click leaves it.
+const std::vector<PageState>& PageStates()
+{
+    static const std::vector<PageState> states = {
+        {"empty page", [](CZeltoView&, const QString&) {}},
+        {"shape", [](CZeltoView& p, const QString&) { p.m_pCurrent = AddShape(p, 40, true); }},
+        {"two shapes",
+         [](CZeltoView& p, const QString&) {
+             p.m_pCurrent = AddShape(p, 40, true);
+             AddShape(p, 300, true);
+         }},
+        {"three shapes",
+         [](CZeltoView& p, const QString&) {
+             p.m_pCurrent = AddShape(p, 40, true);
+             AddShape(p, 300, true);
+             AddShape(p, 500, true);
+         }},
+        {"grouped and clipped shape",
+         [](CZeltoView& p, const QString&) {
+             CDrawObject* shape = AddShape(p, 40, true);
+             shape->m_bGrouped = TRUE;
+             shape->m_bClipByObject = TRUE;
+             p.m_pCurrent = shape;
+         }},
+        {"curve", [](CZeltoView& p, const QString&) { p.m_pCurrent = AddBezier(p, 40, true); }},
+        {"two open curves",
+         [](CZeltoView& p, const QString&) {
+             p.m_pCurrent = AddBezier(p, 40, true);
+             AddBezier(p, 300, true);
+         }},
+        {"curve and shape",
+         [](CZeltoView& p, const QString&) {
+             p.m_pCurrent = AddBezier(p, 40, true);
+             AddShape(p, 300, true);
+         }},
+        {"curve node",
+         [](CZeltoView& p, const QString&) {
+             CCurveObject* curve = AddBezier(p, 40, true);
+             curve->m_bEditNodes = TRUE;
+             curve->m_nSelectedNode = 0;
+             curve->m_nHitPoint = 0;
+             p.m_pCurrent = curve;
+         }},
+        {"connector bend",
+         [](CZeltoView& p, const QString&) {
+             CPoint route[] = {{20, 300}, {120, 300}, {120, 400}, {220, 400}};
+             auto* c = new CConnector(route, 4, 103, 108, nullptr, nullptr);
+             c->m_nPage = p.m_nPageIndex;
+             c->m_bSelected = TRUE;
+             c->m_nSelectedPoint = 1;
+             p.m_objects.AddTail(c);
+             p.m_pCurrent = c;
+         }},
+        {"text",
+         [](CZeltoView& p, const QString&) {
+             auto* text = Add(p, new CTextObject, CRect(20, 20, 320, 120));
+             text->m_strText = CString("A paragraph");
+             p.m_pCurrent = text;
+         }},
+        {"text art",
+         [](CZeltoView& p, const QString&) {
+             auto* art = Add(p, new CTextArtObject, CRect(20, 20, 260, 100));
+             art->m_strText = CString("Art");
+             art->m_nFontSize = 40;
+             p.m_pCurrent = art;
+         }},
+        {"grid table",
+         [](CZeltoView& p, const QString&) {
+             auto* grid = Add(p, new CTableObject, CRect(20, 20, 320, 145));
+             grid->m_nTableKind = 3;
+             grid->m_nRows = 3;
+             grid->m_nColumns = 4;
+             grid->CreateDefaultCells();
+             p.m_pCurrent = grid;
+         }},
+        {"form table cell in the editor",
+         [](CZeltoView& p, const QString&) {
+             auto* form = Add(p, new CTableObject, CRect(20, 200, 320, 300));
+             form->m_nTableKind = 752;
+             form->m_nRows = 2;
+             form->m_nColumns = 2;
+             form->CreateEmptyCells();
+             p.m_pCurrent = form;
+             p.OpenTableCellEditor(form, form->CellAt(0, 0), CRect(20, 200, 170, 250), false);
+         }},
+        {"chart",
+         [](CZeltoView& p, const QString&) {
+             auto* chart = Add(p, new CGraphObject, CRect(20, 20, 320, 320));
+             chart->m_nSeries = 2;
+             chart->m_nCategories = 3;
+             chart->CreateDefaultData();
+             p.m_pCurrent = chart;
+         }},
+        {"bitmap image",
+         [](CZeltoView& p, const QString& folder) {
+             const QString file = folder + QStringLiteral("/walk.bmp");
+             QImage picture(40, 30, QImage::Format_RGB32);
+             picture.fill(Qt::darkCyan);
+             picture.save(file);
+             auto* image = Add(p, new CImageObject, CRect(10, 10, 210, 160));
+             image->TakePictureFile(CString(file));
+             p.m_pCurrent = image;
+         }},
+        {"image area",
+         [](CZeltoView& p, const QString& folder) {
+             const QString file = folder + QStringLiteral("/walk.bmp");
+             auto* image = Add(p, new CImageObject, CRect(10, 10, 210, 160));
+             image->TakePictureFile(CString(file));
+             p.m_pCurrent = image;
+             p.m_bImageSelect = TRUE;
+         }},
+        {"calendar",
+         [](CZeltoView& p, const QString&) {
+             auto* month = Add(p, new CCalendarObject, CRect(20, 20, 320, 260));
+             month->m_nYear = 2026;
+             month->m_nMonth = 12;
+             p.m_pCurrent = month;
+         }},
+        {"symbol",
+         [](CZeltoView& p, const QString&) {
+             p.m_pCurrent = Add(p, new CSymbolObject(CString("Wingdings"), 0x4A), CRect(200, 20, 300, 120));
+         }},
+        {"mesh",
+         [](CZeltoView& p, const QString&) {
+             p.m_pCurrent = AddShape(p, 40, true);
+             p.OnMeshFill();
+         }},
+    };
+    return states;
+}
+
+class CommandWalk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        g_pDoc = &m_doc;
+        m_frame = std::make_unique<CMainFrame>(&m_doc);
+        ASSERT_TRUE(m_frame->OnCreate());
+        m_frame->resize(1280, 860);
+        m_frame->show();
+        QApplication::processEvents();
+        m_page = m_frame->GetTabView()->GetPageView(0);
+    }
+    void TearDown() override
+    {
+        Clear();
+        QApplication::clipboard()->clear();
+        m_frame.reset();
+        g_pDoc = nullptr;
+    }
+    void Clear()
+    {
+        if (g_pInplaceEditor) {
+            CInplaceEditor* editor = g_pInplaceEditor;
+            g_pInplaceEditor = nullptr;
+            delete editor;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_page->ResetToolState();
+        m_page->m_pCurrent = nullptr;
+        m_page->m_bImageSelect = FALSE;
+        for (POSITION pos = m_page->m_objects.GetHeadPosition(); pos;)
+            delete static_cast<CDiagramObject*>(m_page->m_objects.GetNext(pos));
+        m_page->m_objects.RemoveAll();
+    }
+    // Whether `id` reaches a handler on the route and shows enabled.
+    bool Enabled(UINT id)
+    {
+        const CCommandRouter router([this] { return std::vector<CCmdTarget*>{m_frame.get()}; });
+        if (!router.IsHandled(id))
+            return false;
+        CCmdUI ui(id);
+        router.Update(ui);
+        return ui.m_bEnabled;
+    }
+
+    TestProfile m_profile;
+    CZeltoApp m_app;
+    CZeltoDoc m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+    CZeltoView* m_page = nullptr;
+};
+
+TEST_F(CommandWalk, EveryCommandIsEnabledOnSomePageOrNamedWithItsReason)
+{
+    std::set<UINT> ids;
+    for (const CommandIdName& c : kCommandIdNames)
+        ids.insert(c.id);
+    for (UINT id : m_frame->GetRibbon()->CommandIds())
+        ids.insert(id);
+
+    // The first page state, and whether the page or the tabs were the active view, on which
+    // each command is enabled.
+    std::map<UINT, std::string> enabledOn;
+    const auto walk = [&](const char* state) {
+        for (const bool pageActive : {false, true}) {
+            m_frame->SetActiveViewTarget(pageActive ? static_cast<CCmdTarget*>(m_page) : nullptr);
+            for (UINT id : ids)
+                if (!enabledOn.count(id) && Enabled(id))
+                    enabledOn[id] = std::string(state) + (pageActive ? " (page active)" : "");
+        }
+        m_frame->SetActiveViewTarget(nullptr);
+    };
+    for (const PageState& state : PageStates()) {
+        Clear();
+        state.build(*m_page, m_profile.m_dir.path());
+        walk(state.name);
+    }
+    // With something to paste: a shape on the object clipboard and a picture on the system's.
+    Clear();
+    m_page->m_pCurrent = AddShape(*m_page, 40, true);
+    m_page->SendCommand(32996);  // Copy
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QApplication::clipboard()->setImage(picture);
+    walk("clipboard");
+    // A second page, for the commands that move between pages.
+    Clear();
+    m_doc.AddPage();
+    walk("two pages");
+
+    QFile readme(QStringLiteral(ZELTO_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype section = text.indexOf(QStringLiteral("## Commands that do nothing here"));
+    const QString named = section < 0 ? QString() : text.mid(section, text.indexOf(QStringLiteral("\n## "), section + 1) - section);
+
+    std::string neither;
+    for (UINT id : ids) {
+        const bool reached = enabledOn.count(id) != 0;
+        const bool listed = Contains(kNamedInReadme, id);
+        const bool waiting = Contains(kWaiting, id);
+        if (listed) {
+            EXPECT_TRUE(named.contains(QString::number(id))) << id << " is not named in the README's section";
+        }
+        // A listed or waiting command that starts working leaves its table.
+        EXPECT_FALSE(reached && (listed || waiting)) << id << " works now (on " << enabledOn[id] << ")";
+        if (!reached && !listed && !waiting)
+            neither += ' ' + std::to_string(id);
+    }
+    EXPECT_EQ(neither, "") << "commands neither enabled on any page nor named";
+}
+}
