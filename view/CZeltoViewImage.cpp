@@ -192,8 +192,9 @@ CDiagramObject* CZeltoView::FindFillTargetAt(int32_t x, int32_t y)
         CDiagramObject* o = AsObject(m_objects.GetPrev(pos));
         if (!o)
             continue;
+        // Objects on hidden or locked layers are passed over, as by every hit test.
         const CRect& b = o->m_rcBounds;
-        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom && TakesPicture(*o))
+        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom && IsOnActiveLayer(*o) && TakesPicture(*o))
             return o;
     }
     return nullptr;

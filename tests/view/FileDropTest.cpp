@@ -115,6 +115,15 @@ TEST_F(FileDrop, WhatADroppedPictureBecomes)
              EXPECT_EQ(t.At(0)->m_nFillType, 0) << name;
              EXPECT_TRUE(t.At(0)->m_strTextureFile.IsEmpty()) << name;
          }},
+        {"an unfilled shape on a hidden layer is passed over",
+         [](FileDrop& t) {
+             t.m_view->m_layers[1].bInUse = TRUE;
+             t.m_view->m_layers[1].bVisible = FALSE;
+             auto* s = t.Under(new CDrawObject(4, 1, 2, 1.0f, 0, 0, FALSE, 0, 0, 0, 10, 10));
+             s->m_nLayer = 1;
+             return s;
+         },
+         2, 1, [](FileDrop& t, const char* name) { EXPECT_EQ(t.At(0)->m_nFillType, 0) << name; }},
         {"beside any object: a new image of the picture's size at the point", nullptr, 1, 1,
          [](FileDrop& t, const char* name) {
              auto* image = dynamic_cast<CImageObject*>(t.At(0));
