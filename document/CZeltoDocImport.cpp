@@ -3,6 +3,7 @@
 
 #include "app/CMainFrame.h"
 #include "document/ImportDxfFile.h"
+#include "document/ImportMetafileFile.h"
 #include "document/ImportSvgFile.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFileDialog.h"
@@ -19,10 +20,11 @@ struct ImportEnding {
     const char* ending;   // the last three characters, compared without regard to case
     void (*import)(const CString& path);
 };
-// The DXF and metafile importers add their rows here.
 constexpr ImportEnding kImportEndings[] = {
     {"SVG", &ImportSvgFile},
     {"DXF", &ImportDxfFile},
+    {"EMF", &ImportMetafileObjects},
+    {"WMF", &ImportMetafileObjects},
 };
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "images/FeatherLayerCache.h"
 #include "images/ScaledPictureCache.h"
 #include "core/ObjectId.h"
+#include "platform/gdi/EnhMetaFile.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Metafile.h"
 #include "platform/io/PathUtil.h"
 
 #include <QFileInfo>
@@ -21,6 +23,10 @@ Gdiplus::Image* LoadPicture(const CString& path)
     const QFileInfo info(path.ToQString());
     if (!info.isFile() || info.size() > kMaxPictureFileBytes)
         return new Gdiplus::Bitmap(QString());
+    // Metafiles are known by their content, whatever their name.
+    const int32_t kind = Emf::DetectMetafileKindOfFile(path.ToQString());
+    if (kind == Emf::kKindEmf || kind == Emf::kKindWmf)
+        return new Gdiplus::Metafile(path.ToQString());
     return Gdiplus::Bitmap::FromFile(path.ToQString());
 }
 

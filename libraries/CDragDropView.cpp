@@ -341,7 +341,8 @@ void CDragDropView::FillThumbnails(bool includeSubfolders)
     for (const QString& file : files) {
         QIcon thumbnail = LibraryFolders::ThumbnailIcon(file, size, keep);
         if (thumbnail.isNull()) {
-            // Metafiles are listed by name; pictures that do not load are left out.
+            // A metafile that does not play is still listed, on a blank picture; other
+            // pictures that do not load are left out.
             if (!IsMetafile(file))
                 continue;
             QPixmap blank(size);

@@ -1,13 +1,14 @@
 // Test tool: imports a drawing file onto an empty page and lists what was built, one line
 // per object, and can save the page as the page export draws it and write it back as SVG.
 //   zelto_import FILE [--png OUT.png] [--svg OUT.svg]
-// Files are chosen by their extension (".svg", ".dxf"). A file that cannot be read prints why and
+// Files are chosen by their extension (".svg", ".dxf", ".emf", ".wmf"). A file that cannot be read prints why and
 // exits with 1; bad arguments exit with 2.
 #include "connectors/CConnector.h"
 #include "core/ObjectStyleTypes.h"
 #include "curves/CCurveObject.h"
 #include "document/ExportSvgFile.h"
 #include "document/ImportDxfFile.h"
+#include "document/ImportMetafileFile.h"
 #include "document/ImportSvgFile.h"
 #include "formats/svg/CSvgDocument.h"
 #include "shapes/CDrawObject.h"
@@ -100,8 +101,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix != QLatin1String("svg") && suffix != QLatin1String("dxf")) {
-        err << "zelto_import: " << file << ": not a drawing file this tool reads (.svg, .dxf)\n";
+    const bool metafile = suffix == QLatin1String("emf") || suffix == QLatin1String("wmf");
+    if (suffix != QLatin1String("svg") && suffix != QLatin1String("dxf") && !metafile) {
+        err << "zelto_import: " << file << ": not a drawing file this tool reads (.svg, .dxf, .emf, .wmf)\n";
         return 1;
     }
     CZeltoView page;
@@ -114,6 +116,10 @@ int main(int argc, char** argv)
             err << "zelto_import: " << file << ": not a readable ASCII DXF file\n";
             return 1;
         }
+    } else if (metafile) {
+        page.m_clrBackground = RGB(255, 255, 255);
+        page.SetPageSize(800, 1100);
+        ImportMetafileInto(page, CString(file));
     } else if (!ImportDrawingPage(page, file, &why)) {
         err << "zelto_import: " << file << ": " << why << "\n";
         return 1;

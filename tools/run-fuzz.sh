@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the document reader's and the DXF import's fuzz targets with clang (every library instrumented for coverage,
+# Builds the document reader's, the DXF import's and the metafile reader's fuzz targets with clang (every library instrumented for coverage,
 # with AddressSanitizer and UndefinedBehaviorSanitizer), writes the seed documents and fuzzes.
 # Fails on any crash, timeout or leak.
 #   bash tools/run-fuzz.sh            a short, repeatable run: fixed seed, fixed number of runs
@@ -10,9 +10,10 @@ bash tools/install-deps.sh
 build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_SANITIZE=ON \
   -DZELTO_FUZZ=ON -DZELTO_TESTS=OFF -DZELTO_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel "${ZELTO_FUZZ_JOBS:-$(nproc)}" --target zelto_document_fuzz zelto_document_seeds zelto_dxf_fuzz
-rm -rf "$build/seeds" "$build/corpus" "$build/dxf-corpus"
-mkdir -p "$build/corpus" "$build/dxf-corpus" "$build/artifacts"
+cmake --build "$build" --parallel "${ZELTO_FUZZ_JOBS:-$(nproc)}" --target zelto_document_fuzz zelto_document_seeds zelto_dxf_fuzz zelto_metafile_fuzz
+rm -rf "$build/seeds" "$build/corpus" "$build/dxf-corpus" "$build/metafile-corpus" "$build/metafile-seeds"
+mkdir -p "$build/corpus" "$build/dxf-corpus" "$build/metafile-corpus" "$build/metafile-seeds" "$build/artifacts"
+cp tests/formats/data/*.emf tests/formats/data/*.wmf "$build/metafile-seeds/"
 QT_QPA_PLATFORM=offscreen "$build/zelto_document_seeds" "$build/seeds"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0
@@ -21,12 +22,16 @@ export UBSAN_OPTIONS=print_stacktrace=1
 if [ $# -ge 1 ]; then
   limit=(-max_total_time="$1")
   dxf_limit=(-max_total_time="$1")
+  metafile_limit=(-max_total_time="$1")
 else
   limit=(-seed=1 -runs="${ZELTO_FUZZ_RUNS:-20000}")
   dxf_limit=(-seed=1 -runs="${ZELTO_DXF_FUZZ_RUNS:-5000}")
+  metafile_limit=(-seed=1 -runs="${ZELTO_METAFILE_FUZZ_RUNS:-5000}")
 fi
 # The corpus starts empty each time, so a run with a fixed seed repeats itself.
 "$build/zelto_document_fuzz" "${limit[@]}" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
   -artifact_prefix="$build/artifacts/" -print_final_stats=1 "$build/corpus" "$build/seeds"
 "$build/zelto_dxf_fuzz" "${dxf_limit[@]}" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
   -artifact_prefix="$build/artifacts/dxf-" -print_final_stats=1 "$build/dxf-corpus" tests/formats/data
+"$build/zelto_metafile_fuzz" "${metafile_limit[@]}" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
+  -artifact_prefix="$build/artifacts/metafile-" -print_final_stats=1 "$build/metafile-corpus" "$build/metafile-seeds"

@@ -355,6 +355,14 @@ public:
     BOOL InsertSvgFile(const CString& path);
     // The same with `m_strPendingFile` (tool mode 9).
     BOOL InsertPendingSvg() { return InsertSvgFile(m_strPendingFile); }
+    // A metafile picture of a path ending in ".emf" or ".wmf" (any case; others do nothing),
+    // 200 x 150 at the page point, as one creation step (CZeltoViewMetafile.cpp).
+    void InsertMetafileAt(const CString& path, int32_t x, int32_t y);
+    // Tool mode 11: `m_strPendingFile` at the point; FALSE when there is none.
+    BOOL PlacePendingMetafile(int32_t x, int32_t y);
+    // Break metafile into pieces (34016): a metafile picture's drawing as page objects in one
+    // creation step; the picture stays. Anything else current does nothing.
+    void OnBreakMetafile();
     // Symbol Character (734): the character map; on OK its face and left-clicked character
     // arm the font-character tool (mode 10).
     void OnDrawCharacter();

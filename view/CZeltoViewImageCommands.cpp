@@ -344,6 +344,7 @@ const MessageEntry kImageCommandEntries[] = {
     CommandEntry<&CZeltoView::OnAddPerspective>(567),
     CommandEntry<&CZeltoView::OnTrimImage>(108),
     CommandEntry<&CZeltoView::OnCropImage>(956),
+    CommandEntry<&CZeltoView::OnBreakMetafile>(34016),
     CommandEntry<&CZeltoView::OnRectangleSelection>(925),
     CommandEntry<&CZeltoView::OnFreehandSelection>(950),
     CommandEntry<&CZeltoView::OnEllipseSelection>(34080),

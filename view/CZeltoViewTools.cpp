@@ -167,6 +167,10 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     case 10:
         PlaceFontCharacter(p.x, p.y);
         return;
+    case 11:
+        if (PlacePendingMetafile(p.x, p.y))
+            ResetToolState();
+        return;
     case 12:
         PlaceCalendarTool(p.x, p.y);
         return;

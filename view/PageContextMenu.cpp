@@ -103,6 +103,7 @@ constexpr Item kImageOwn[] = {
     {"Crop", 956},
     kSeparator,
     {"Copy Image to Clipboard", 33001},
+    {"Break metafile into pieces", 34016},
 };
 constexpr auto kImageEdit = WithObjectItems(kImageOwn);
 constexpr Item kDrawOwn[] = {

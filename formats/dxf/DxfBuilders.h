@@ -2,17 +2,13 @@
 // The DXF builders: each makes at most one page object from one element of the DXF reader
 // and places it on the page layer its "layer" names, in the open import step.
 #include "document/ImportFrame.h"
-
-#include <functional>
+#include "formats/ImportedObjects.h"
 
 class CElement;
 class CPageViewServices;
 
-// What the builders ask of the page beyond the page-view services: the index of the layer
-// of a name (compared without regard to case), the current layer when none has it.
-struct DxfImportPage {
-    std::function<int32_t(const QString&)> layerIndex;
-};
+// The DXF builders ask of the page only its layers by name.
+using DxfImportPage = ImportPage;
 
 void ImportDxfRect(DxfImportPage& page, const CElement& element, CPageViewServices& view);
 void ImportDxfArc(DxfImportPage& page, const CElement& element, CPageViewServices& view);

@@ -357,12 +357,12 @@ bool TranslateWmf(const uint8_t* wmf, size_t size, const METAFILEPICT* pict, std
     return true;
 }
 
-std::unique_ptr<EnhMetaFile> ConvertWmfBytes(const std::vector<uint8_t>& bytes)
+std::unique_ptr<EnhMetaFile> ConvertWmfBytes(const uint8_t* data, size_t size)
 {
+    if (!data)
+        return nullptr;
     PlaceableHeader header;
     METAFILEPICT pict;
-    const uint8_t* data = bytes.data();
-    size_t size = bytes.size();
     const METAFILEPICT* given = nullptr;
     if (ReadPlaceableHeader(data, size, header)) {
         data += kPlaceableBytes;
@@ -383,7 +383,7 @@ std::unique_ptr<EnhMetaFile> LoadMetafileFile(const QString& path)
         return nullptr;
     switch (DetectMetafileKind(bytes.data(), bytes.size())) {
     case kKindEmf: return EnhMetaFile::FromBytes(std::move(bytes));
-    case kKindWmf: return ConvertWmfBytes(bytes);
+    case kKindWmf: return ConvertWmfBytes(bytes.data(), bytes.size());
     default: return nullptr;
     }
 }

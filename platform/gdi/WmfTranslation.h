@@ -29,7 +29,7 @@ bool PlaceablePicture(const PlaceableHeader& header, METAFILEPICT& pict);
 bool TranslateWmf(const uint8_t* wmf, size_t size, const METAFILEPICT* pict, std::vector<uint8_t>& emf);
 
 // A WMF file's bytes (placeable or not) as an enhanced metafile; null when it is none.
-std::unique_ptr<EnhMetaFile> ConvertWmfBytes(const std::vector<uint8_t>& bytes);
+std::unique_ptr<EnhMetaFile> ConvertWmfBytes(const uint8_t* bytes, size_t size);
 // The EMF or WMF file at `path` by its content, or null.
 std::unique_ptr<EnhMetaFile> LoadMetafileFile(const QString& path);
 

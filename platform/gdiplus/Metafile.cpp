@@ -96,9 +96,18 @@ void Metafile::InitRecording(const QString& fileName, const RectF* frame, Metafi
 
 Image* Metafile::Clone() const { return new Metafile(*this); }
 
-UINT Metafile::GetWidth() const { return m_emf ? WholePixels(m_emf->FramePixelsWidth()) : 0; }
+// The frame's physical size in pixels of a 96-dpi screen, whatever device recorded it: a
+// drawing made at 1200 dpi is as large on the page as one made on the screen. Worked in
+// doubles, since a frame may span all an int holds.
+UINT Metafile::GetWidth() const
+{
+    return m_emf ? WholePixels((double(m_emf->Frame().right) - m_emf->Frame().left) * 96.0 / 2540.0) : 0;
+}
 
-UINT Metafile::GetHeight() const { return m_emf ? WholePixels(m_emf->FramePixelsHeight()) : 0; }
+UINT Metafile::GetHeight() const
+{
+    return m_emf ? WholePixels((double(m_emf->Frame().bottom) - m_emf->Frame().top) * 96.0 / 2540.0) : 0;
+}
 
 std::vector<uint8_t> Metafile::GetEmfBytes() const { return m_emf ? m_emf->Bytes() : std::vector<uint8_t>(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A GDI+-shaped metafile image: either a picture read from EMF or WMF bytes, which draws
-// through the metafile player and is as large as its frame at its reference resolution, or a
+// through the metafile player and is as large as its frame on a 96-dpi screen, or a
 // recording: a Graphics made on it (Graphics(Image*)) draws into the EMF recording device,
 // and when that Graphics is destroyed the recording ends, the file (if one was named) is
 // written and the metafile plays what was drawn. A file that cannot be read leaves the
@@ -46,7 +46,7 @@ public:
 
     // A picture sharing the same records; a recording still open clones as an empty picture.
     Image* Clone() const override;
-    // The frame in pixels of the reference device; 0 while recording.
+    // The frame in pixels at 96 dpi; 0 while recording.
     UINT GetWidth() const override;
     UINT GetHeight() const override;
     PixelFormat GetPixelFormat() const override { return 0; }

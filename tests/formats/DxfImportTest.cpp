@@ -7,6 +7,7 @@
 #include "document/ImportDxfFile.h"
 #include "formats/dxf/DxfBuilders.h"
 #include "shapes/CDrawObject.h"
+#include "ImportBuilding.h"
 #include "support/FakePageView.h"
 #include "text/CTextObject.h"
 #include "view/CZeltoView.h"
@@ -16,28 +17,15 @@
 
 namespace {
 
-using Attrs = std::vector<std::pair<const char*, const char*>>;
+using Attrs = ImportAttrs;
 
 class DxfImportTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        for (POSITION pos = m_view.m_objects.GetHeadPosition(); pos;)
-            delete m_view.m_objects.GetNext(pos);
-        m_view.m_objects.RemoveAll();
-    }
+    void TearDown() override { ClearImportedObjects(m_view); }
     // Builds one element; returns what it made, or null.
     CDiagramObject* Build(const char* tag, const Attrs& attributes)
     {
-        CElementList list;
-        list.push_back(std::make_unique<CElement>(QLatin1String(tag)));
-        for (const auto& [name, value] : attributes)
-            list.back()->AddAttribute(QLatin1String(name), QString::fromUtf8(value));
-        const qsizetype before = m_view.m_objects.GetCount();
-        RunImportFrame(m_view, m_page, list, kDxfImportRows);
-        if (m_view.m_objects.GetCount() == before)
-            return nullptr;
-        return static_cast<CDiagramObject*>(m_view.m_objects.GetTail());
+        return BuildOneElement(m_view, m_page, kDxfImportRows, tag, attributes);
     }
     FakePageView m_view;
     DxfImportPage m_page{[](const QString& name) { return name == QLatin1String("Walls") ? 2 : 7; }};

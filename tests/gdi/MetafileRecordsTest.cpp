@@ -227,7 +227,7 @@ TEST(WmfTranslation, APlaceableHeaderGivesItsExtentsInHundredthsOfAMillimetre)
     std::vector<uint8_t> file({0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0xA0, 0x05, 0xD0, 0x02, 0xA0, 0x05, 0, 0, 0, 0, 0, 0});
     const std::vector<uint8_t> wmf = WmfBuilder().Add(0x020C, {720, 1440}).Done();
     file.insert(file.end(), wmf.begin(), wmf.end());
-    const auto emf = ConvertWmfBytes(file);
+    const auto emf = ConvertWmfBytes(file.data(), file.size());
     ASSERT_TRUE(emf);
     EXPECT_EQ(emf->Frame(), (RectL{0, 0, 2540, 1270}));
     EXPECT_NEAR(emf->FramePixelsWidth(), 96.0, 0.01);

@@ -4,6 +4,8 @@
 #include "SymbolLibraryFixture.h"
 #include "libraries/CDragDropView.h"
 #include "libraries/LibraryFolders.h"
+#include "platform/gdi/EmfWriter.h"
+#include "platform/mfc/VirtualKey.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFileDialog.h"
 #include "view/CZeltoViewWidget.h"
@@ -282,4 +284,31 @@ TEST_F(PaneTest, Screenshot)
     Pane().FolderTree()->expandAll();
     QApplication::processEvents();
     EXPECT_TRUE(Pane().grab().save(folder + QStringLiteral("/vector-library.png")));
+}
+
+TEST_F(PaneTest, AMetafileClipArtShowsItsDrawingAndAClickPlacesIt)
+{
+    // A red drawing of 100 x 100 pixels.
+    Emf::EmfWriter w;
+    w.CreateBrush(Emf::kBrushSolid, 0x0000FF);
+    w.SelectObject(1);
+    w.AddBox(Emf::EMR_RECTANGLE, {0, 0, 100, 100});
+    const std::vector<uint8_t> bytes = w.Finish({0, 0, 99, 99}, {0, 0, 2646, 2646});
+    const QString path = m_program + QStringLiteral("/ClipArts/Tree/Red.emf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    f.close();
+    const QImage thumbnail = LibraryFolders::Thumbnail(path, QSize(50, 50), QSize(50, 60));
+    ASSERT_EQ(thumbnail.size(), QSize(50, 50));
+    EXPECT_EQ(thumbnail.pixel(25, 25), 0xFFFF0000);
+    Pane().OnLibraryCommand(CDragDropView::kClipArts);
+    Choose("Red.emf");
+    ASSERT_EQ(m_view->m_nToolMode, 11);
+    m_view->OnLButtonDown(MK_LBUTTON, m_view->PageToClient(CRect(30, 40, 30, 40)).TopLeft());
+    ASSERT_EQ(m_view->m_objects.GetCount(), 1);
+    const CDiagramObject* placed = static_cast<CDiagramObject*>(m_view->m_objects.GetHead());
+    EXPECT_EQ(placed->m_nKind, OBJ_IMAGE);
+    EXPECT_EQ(placed->m_rcBounds, CRect(30, 40, 230, 190));
+    EXPECT_EQ(m_view->m_nToolMode, 0);
 }

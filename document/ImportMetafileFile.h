@@ -1,0 +1,13 @@
+#pragma once
+// Brings an EMF or WMF drawing onto a page: every element the metafile reader finds built in
+// one creation step, whatever the file gives.
+#include "platform/mfc/WinTypes.h"
+
+class CString;
+class CZeltoView;
+
+// Imports the file onto `view` as one step (a file that cannot be read gives an empty step).
+void ImportMetafileInto(CZeltoView& view, const CString& path);
+// Imports the file onto the document's active page and repaints it; File > Import's "EMF"
+// and "WMF" rows and the image object's "Break metafile into pieces" run it.
+void ImportMetafileObjects(const CString& path);

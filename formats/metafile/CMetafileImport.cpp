@@ -1,0 +1,338 @@
+#include "formats/metafile/CMetafileImport.h"
+
+#include "platform/gdi/WmfTranslation.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Emf;
+
+namespace {
+
+// Reals as "%f" writes them, whatever the user's locale.
+void AppendNumber(QString& out, float v)
+{
+    out += QString::number(double(v), 'f', 6);
+    out += u',';
+}
+
+QString RgbText(COLORREF c)
+{
+    return QStringLiteral("RGB(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF);
+}
+
+QString Number(float v) { return QString::number(double(v), 'f', 6); }
+
+constexpr uint32_t kNullPenStyle = 5;
+
+} // namespace
+
+CMetafileImport::~CMetafileImport()
+{
+    DeleteEnhMetaFile(m_hEmf);
+    m_hEmf = nullptr;
+    m_elements.clear();
+}
+
+void CMetafileImport::Import(const CString& path)
+{
+    m_strPath = path;
+    if (!Load())
+        return;
+    // The frame the records are walked under; the reader maps by the file's own extents.
+    const RectL frame{0, 0, 3024, 1860};
+    EnumEnhMetaFile(nullptr, m_hEmf, &CMetafileImport::EnumRecordProc, this, &frame);
+}
+
+void CMetafileImport::Clear()
+{
+    m_strPath = CString();
+    DeleteEnhMetaFile(m_hEmf);
+    m_hEmf = nullptr;
+    m_nKind = kNothingLoaded;
+}
+
+BOOL CMetafileImport::Load()
+{
+    if (m_hEmf)
+        return TRUE;
+    m_nKind = DetectKind(m_strPath);
+    switch (m_nKind & 0x0F) {
+    case kKindEmf: m_hEmf = GetEnhMetaFileW(m_strPath.ToQString()); return TRUE;
+    case kKindWmf: m_hEmf = ConvertWmfFile(m_strPath); return TRUE;
+    default: return FALSE;
+    }
+}
+
+int32_t CMetafileImport::DetectKind(const CString& path) { return DetectMetafileKindOfFile(path.ToQString()); }
+
+int CMetafileImport::EnumRecordProc(HDC, void*, const EmfRecord& record, int, void* importer)
+{
+    static_cast<CMetafileImport*>(importer)->HandleRecord(record);
+    return 1;
+}
+
+HENHMETAFILE ConvertWmfFile(const CString& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!ReadMetafileBytes(path.ToQString(), bytes))
+        return nullptr;
+    return ConvertWmfBits(bytes.data(), bytes.size());
+}
+
+HENHMETAFILE ConvertWmfBits(const BYTE* bytes, size_t size) { return ConvertWmfBytes(bytes, size).release(); }
+
+CElement* CMetafileImport::Append(const QString& tag)
+{
+    m_elements.push_back(std::make_unique<CElement>(tag));
+    m_pLastElement = m_elements.back().get();
+    return m_pLastElement;
+}
+
+// A brush or pen that draws nothing gives "none", so that the element is left unfilled or
+// without an outline instead of taking the colour of the last one created.
+void CMetafileImport::AddStyle(CElement& e) const
+{
+    if (!m_strFill.isEmpty() && m_bFill)
+        e.AddAttribute(QStringLiteral("fill"), m_bNullBrush ? QStringLiteral("none") : m_strFill);
+    if (!m_strStroke.isEmpty() && m_bStroke)
+        e.AddAttribute(QStringLiteral("stroke"), m_bNullPen ? QStringLiteral("none") : m_strStroke);
+    if (!m_strStrokeWidth.isEmpty() && m_bStroke && !m_bNullPen)
+        e.AddAttribute(QStringLiteral("stroke-width"), m_strStrokeWidth);
+}
+
+bool CMetafileImport::TakePoints(size_t count)
+{
+    if (count > m_nMaxPoints - std::min(m_nPoints, m_nMaxPoints))
+        return false;
+    m_nPoints += count;
+    return true;
+}
+
+void CMetafileImport::Select(uint32_t handle)
+{
+    m_bFill = !m_strFill.isEmpty();
+    m_bStroke = !m_strStroke.isEmpty();
+    if (handle & kStockObject) {
+        const uint32_t n = handle & ~kStockObject;
+        if (n <= Emf::NULL_BRUSH)
+            m_bNullBrush = n == Emf::NULL_BRUSH;
+        else if (n <= Emf::NULL_PEN)
+            m_bNullPen = n == Emf::NULL_PEN;
+        return;
+    }
+    const auto it = m_objects.constFind(handle);
+    if (it == m_objects.constEnd())
+        return;
+    (it->pen ? m_bNullPen : m_bNullBrush) = it->null;
+}
+
+void CMetafileImport::AddPathPoints(const EmfRecord& r, bool sixteen, int type)
+{
+    std::vector<PointL> points;
+    if (!r.ReadPoints(24, 28, sixteen, points) || points.size() > m_nMaxPoints - std::min(m_nPathPointCount, m_nMaxPoints))
+        return;
+    const QString typeText = QString::number(type) + u',';
+    for (const PointL& p : points) {
+        AppendNumber(m_strPathPoints, MapX(p.x));
+        AppendNumber(m_strPathPoints, MapY(p.y));
+        m_strPathTypes += typeText;
+    }
+    m_nPathPointCount += points.size();
+}
+
+void CMetafileImport::AddPoly(const EmfRecord& r, bool sixteen, const char* tag, bool styled)
+{
+    std::vector<PointL> points;
+    if (!r.ReadPoints(24, 28, sixteen, points) || !TakePoints(points.size()))
+        return;
+    QString text;
+    text.reserve(qsizetype(points.size()) * 24);
+    for (const PointL& p : points) {
+        AppendNumber(text, MapX(p.x));
+        AppendNumber(text, MapY(p.y));
+    }
+    CElement* e = Append(QLatin1String(tag));
+    e->AddAttribute(QStringLiteral("points"), text);
+    if (styled)
+        AddStyle(*e);
+}
+
+void CMetafileImport::AddPolyPoly(const EmfRecord& r, bool sixteen, bool polygons)
+{
+    std::vector<uint32_t> counts;
+    std::vector<PointL> points;
+    if (!r.ReadPolyPoints(sixteen, counts, points) || !TakePoints(points.size()))
+        return;
+    QString text, types;
+    text.reserve(qsizetype(points.size()) * 24);
+    types.reserve(qsizetype(points.size()) * 2);
+    for (const PointL& p : points) {
+        AppendNumber(text, MapX(p.x));
+        AppendNumber(text, MapY(p.y));
+    }
+    for (uint32_t n : counts)
+        for (uint32_t i = 0; i < n; ++i)
+            types += i == 0 ? QStringLiteral("0,") : (polygons && i + 1 == n) ? QStringLiteral("129,") : QStringLiteral("1,");
+    CElement* e = Append(QStringLiteral("path"));
+    e->AddAttribute(QStringLiteral("points"), text);
+    e->AddAttribute(QStringLiteral("pathtype"), types);
+    if (polygons)
+        AddStyle(*e);
+}
+
+void CMetafileImport::AddBoxElement(const EmfRecord& r, uint32_t type)
+{
+    const RectL b = r.Rect(8);
+    if (!r.Ok())
+        return;
+    const double w = double(b.right) - b.left, h = double(b.bottom) - b.top;
+    switch (type) {
+    case EMR_ELLIPSE: {
+        CElement* e = Append(QStringLiteral("ellipse"));
+        e->AddAttribute(QStringLiteral("cx"), Number(MapX(b.left + 0.5 * w)));
+        e->AddAttribute(QStringLiteral("cy"), Number(MapY(b.top + 0.5 * h)));
+        e->AddAttribute(QStringLiteral("rx"), Number(ScaleX(0.5 * w)));
+        e->AddAttribute(QStringLiteral("ry"), Number(ScaleY(0.5 * h)));
+        AddStyle(*e);
+        break;
+    }
+    case EMR_RECTANGLE: {
+        const float l = MapX(b.left), r2 = MapX(b.right), t = MapY(b.top), b2 = MapY(b.bottom);
+        CElement* e = Append(QStringLiteral("rect"));
+        e->AddAttribute(QStringLiteral("x"), Number(std::min(l, r2)));
+        e->AddAttribute(QStringLiteral("y"), Number(std::min(t, b2)));
+        e->AddAttribute(QStringLiteral("width"), Number(std::fabs(r2 - l)));
+        e->AddAttribute(QStringLiteral("height"), Number(std::fabs(b2 - t)));
+        AddStyle(*e);
+        break;
+    }
+    case EMR_CHORD:
+    case EMR_PIE: {
+        const float L = MapX(b.left), T = MapY(b.top), R = MapX(b.right), B = MapY(b.bottom);
+        CElement* e = Append(type == EMR_CHORD ? QStringLiteral("circle") : QStringLiteral("ellipse"));
+        e->AddAttribute(QStringLiteral("cx"), Number((L + R) * 0.5f));
+        e->AddAttribute(QStringLiteral("cy"), Number((T + B) * 0.5f));
+        if (type == EMR_CHORD) {
+            e->AddAttribute(QStringLiteral("r"), Number((R - L) * 0.5f));
+        } else {
+            e->AddAttribute(QStringLiteral("rx"), Number((R - L) * 0.5f));
+            e->AddAttribute(QStringLiteral("ry"), Number((B - T) * 0.5f));
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void CMetafileImport::HandleRecord(const EmfRecord& r)
+{
+    const uint32_t type = r.Type();
+    switch (type) {
+    case EMR_SETWINDOWEXTEX:
+    case EMR_SETVIEWPORTEXTEX: {
+        const int32_t cx = r.I32(8), cy = r.I32(12);
+        // An extent with a 0 side would divide by it.
+        if (!r.Ok() || cx == 0 || cy == 0)
+            break;
+        (type == EMR_SETWINDOWEXTEX ? m_fWindowExtX : m_fViewportExtX) = float(cx);
+        (type == EMR_SETWINDOWEXTEX ? m_fWindowExtY : m_fViewportExtY) = float(cy);
+        break;
+    }
+    case EMR_SETWINDOWORGEX:
+        if (r.Has(8, 8)) {
+            m_fWindowOrgX = float(r.I32(8));
+            m_fWindowOrgY = float(r.I32(12));
+        }
+        break;
+    case EMR_CREATEPEN:
+    case EMR_EXTCREATEPEN: {
+        const bool ext = type == EMR_EXTCREATEPEN;
+        const uint32_t style = r.U32(ext ? 28 : 12), color = r.U32(ext ? 40 : 24);
+        if (!r.Ok())
+            break;
+        m_strStroke = RgbText(color);
+        m_strStrokeWidth = QStringLiteral("1");
+        m_objects.insert(r.U32(8), ObjectFacts{true, (style & 0x0F) == kNullPenStyle});
+        break;
+    }
+    case EMR_CREATEBRUSHINDIRECT: {
+        const uint32_t style = r.U32(12), color = r.U32(16);
+        if (!r.Ok())
+            break;
+        m_strFill = RgbText(color);
+        m_objects.insert(r.U32(8), ObjectFacts{false, style == kBrushNull});
+        break;
+    }
+    case EMR_SELECTOBJECT:
+        if (r.Has(8, 4))
+            Select(r.U32(8));
+        break;
+    case EMR_DELETEOBJECT:
+        m_bFill = FALSE;
+        m_bStroke = FALSE;
+        m_objects.remove(r.U32(8));
+        break;
+    case EMR_BEGINPATH:
+        m_strPathTypes.clear();
+        m_strPathPoints.clear();
+        m_nPathPointCount = 0;
+        break;
+    case EMR_MOVETOEX:
+    case EMR_LINETO:
+        if (r.Has(8, 8) && m_nPathPointCount < m_nMaxPoints) {
+            AppendNumber(m_strPathPoints, MapX(r.I32(8)));
+            AppendNumber(m_strPathPoints, MapY(r.I32(12)));
+            m_strPathTypes += type == EMR_MOVETOEX ? QStringLiteral("0,") : QStringLiteral("1,");
+            ++m_nPathPointCount;
+        }
+        break;
+    case EMR_POLYLINETO: AddPathPoints(r, false, 1); break;
+    case EMR_POLYLINETO16: AddPathPoints(r, true, 1); break;
+    case EMR_POLYBEZIERTO: AddPathPoints(r, false, 3); break;
+    case EMR_POLYBEZIERTO16: AddPathPoints(r, true, 3); break;
+    case EMR_CLOSEFIGURE: {
+        // The last type entry, between the last two commas.
+        if (m_strPathTypes.size() < 2)
+            break;
+        const qsizetype start = m_strPathTypes.lastIndexOf(u',', m_strPathTypes.size() - 2) + 1;
+        const QStringView last = QStringView(m_strPathTypes).mid(start, m_strPathTypes.size() - 1 - start);
+        if (last == u"1")
+            m_strPathTypes.replace(start, 1, QStringLiteral("129"));
+        else if (last == u"3")
+            m_strPathTypes.replace(start, 1, QStringLiteral("131"));
+        break;
+    }
+    case EMR_ENDPATH: {
+        if (!TakePoints(m_nPathPointCount))
+            break;
+        CElement* e = Append(QStringLiteral("path"));
+        e->AddAttribute(QStringLiteral("points"), m_strPathPoints);
+        e->AddAttribute(QStringLiteral("pathtype"), m_strPathTypes);
+        AddStyle(*e);
+        break;
+    }
+    case EMR_ELLIPSE:
+    case EMR_RECTANGLE:
+    case EMR_CHORD:
+    case EMR_PIE: AddBoxElement(r, type); break;
+    case EMR_POLYGON: AddPoly(r, false, "polygon", true); break;
+    case EMR_POLYGON16: AddPoly(r, true, "polygon", true); break;
+    case EMR_POLYLINE: AddPoly(r, false, "polyline", false); break;
+    case EMR_POLYLINE16: AddPoly(r, true, "polyline", false); break;
+    case EMR_POLYBEZIER: AddPoly(r, false, "besier", false); break;
+    case EMR_POLYBEZIER16: AddPoly(r, true, "besier", false); break;
+    case EMR_POLYPOLYGON: AddPolyPoly(r, false, true); break;
+    case EMR_POLYPOLYGON16: AddPolyPoly(r, true, true); break;
+    case EMR_POLYPOLYLINE: AddPolyPoly(r, false, false); break;
+    case EMR_POLYPOLYLINE16: AddPolyPoly(r, true, false); break;
+    case EMR_ROUNDRECT:
+    case EMR_ARC:
+    case EMR_ANGLEARC: m_pLastElement = nullptr; break;
+    case EMR_EXTFLOODFILL:
+        if (m_pLastElement && r.Has(16, 4))
+            m_pLastElement->AddAttribute(QStringLiteral("fill"), RgbText(r.U32(16)));
+        break;
+    default: break;
+    }
+}
