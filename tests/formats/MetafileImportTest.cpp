@@ -9,6 +9,8 @@
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Metafile.h"
+#include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/SolidBrush.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "shapes/CDrawObject.h"
 #include "support/FakePageView.h"
@@ -484,4 +486,36 @@ TEST(MetafilePictures, InkscapeDrawingsPlayAtTheirNaturalSize)
             EXPECT_EQ(c.GetValue(), p.colour) << file << " at " << p.x << "," << p.y;
         }
     }
+}
+
+// What the recording device writes, the reader reads back in page coordinates: a drawing
+// recorded as a page is saved reads its shapes back where they were drawn.
+TEST_F(MetafileBuilding, ARecordedDrawingReadsBackWhereItWasDrawn)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("recorded.emf"));
+    {
+        Gdiplus::Metafile recording(path, static_cast<HDC>(nullptr));
+        Gdiplus::Graphics g(&recording);
+        g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        Gdiplus::SolidBrush red(Gdiplus::Color(255, 255, 0, 0));
+        g.FillRectangle(&red, 40, 30, 100, 50);
+        Gdiplus::Pen blue(Gdiplus::Color(255, 0, 0, 255), 2);
+        g.DrawEllipse(&blue, 200, 100, 80, 60);
+    }
+    CMetafileImport reader;
+    reader.Import(CString(path));
+    reader.Clear();
+    RunImportFrame(m_view, m_page, reader.m_elements, kMetafileImportRows);
+    ASSERT_EQ(m_view.m_objects.GetCount(), 2);
+    auto* fill = static_cast<CDiagramObject*>(m_view.m_objects.GetHead());
+    auto* outline = static_cast<CDiagramObject*>(m_view.m_objects.GetTail());
+    EXPECT_EQ(fill->m_rcBounds, CRect(40, 30, 140, 80));
+    EXPECT_TRUE(fill->m_bFilled);
+    EXPECT_EQ(fill->m_clrFill, 0x0000FFu);
+    EXPECT_TRUE(fill->m_bNoOutline);
+    EXPECT_EQ(outline->m_rcBounds, CRect(200, 100, 280, 160));
+    EXPECT_FALSE(outline->m_bFilled);
+    EXPECT_FALSE(outline->m_bNoOutline);
+    EXPECT_EQ(outline->m_clrLine, 0xFF0000u);
 }
