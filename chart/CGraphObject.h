@@ -20,6 +20,7 @@ namespace Gdiplus {
 class Brush;
 class Graphics;
 class Pen;
+class SolidBrush;
 }
 
 // The plot rectangle every renderer lays out: origin (top-left of the plot frame), width V and
@@ -329,3 +330,5 @@ extern int32_t g_nSpinAngle;
 // A point marker of the marked-line and scatter charts in the 4 x 4 box around (x, y): 0 square,
 // 1 circle, 2 triangle up, 3 diamond, 4 triangle down; other kinds draw nothing.
 void DrawChartMarker(Gdiplus::Graphics* pGraphics, int32_t kind, Gdiplus::ARGB color, int32_t x, int32_t y);
+// The same with the caller's brush, for a run of markers of one colour.
+void DrawChartMarker(Gdiplus::Graphics* pGraphics, int32_t kind, const Gdiplus::SolidBrush& brush, int32_t x, int32_t y);

@@ -184,9 +184,14 @@ void CGraphObject::DrawAxisTitles(Gdiplus::Graphics* pGraphics)
 
 void DrawChartMarker(Gdiplus::Graphics* pGraphics, int32_t kind, Gdiplus::ARGB color, int32_t x, int32_t y)
 {
+    if (pGraphics)
+        DrawChartMarker(pGraphics, kind, Gdiplus::SolidBrush{Gdiplus::Color(color)}, x, y);
+}
+
+void DrawChartMarker(Gdiplus::Graphics* pGraphics, int32_t kind, const Gdiplus::SolidBrush& brush, int32_t x, int32_t y)
+{
     if (!pGraphics)
         return;
-    const Gdiplus::SolidBrush brush{Gdiplus::Color(color)};
     const int32_t x0 = x - 2, y0 = y - 2;
     switch (kind) {
     case 0: pGraphics->FillRectangle(&brush, x0, y0, 4, 4); break;
@@ -312,7 +317,7 @@ void CGraphObject::DrawCategoryLabelRow(Gdiplus::Graphics* pGraphics, const Cate
     int64_t j = 0;
     for (; j < count; j += step) {
         if (!(row.bSkipZero && j == 0 && m_nLabelStart == 0)) {
-            drawText(FormatString(QStringLiteral("%d"), int64_t(m_nLabelStart) + j), true);
+            drawText(QString::number(int64_t(m_nLabelStart) + j), true);
             drawTick();
         }
         advance();

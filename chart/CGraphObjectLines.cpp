@@ -56,23 +56,31 @@ void CGraphObject::DrawLineSegments(Gdiplus::Graphics* pGraphics, bool marked)
     row.bLevelShift = !marked;
     DrawCategoryLabelRow(pGraphics, row);
 
+    // Each series' pen and marker brush, made once for all its segments.
+    std::vector<Gdiplus::Pen> pens;
+    std::vector<Gdiplus::SolidBrush> brushes;
+    pens.reserve(size_t(nS));
+    brushes.reserve(size_t(nS));
+    for (int32_t i = 0; i < nS; ++i) {
+        const Gdiplus::Color color = ChartColor(m_series[i].clr);
+        Gdiplus::Pen& pen = pens.emplace_back(color, float(m_nSeriesLineWidth));
+        pen.SetDashStyle(ChartSeriesDash(m_series[i].nLineStyle));
+        if (!marked) {
+            pen.SetStartCap(Gdiplus::LineCapRound);
+            pen.SetEndCap(Gdiplus::LineCapRound);
+        }
+        brushes.emplace_back(color);
+    }
     // Segment by segment across the series: a later segment covers an earlier one.
     for (int32_t j = 0; j + 1 < nC; ++j) {
         const int32_t xa = bands.Centre(j), xb = bands.Centre(j + 1);
         for (int32_t i = 0; i < nS; ++i) {
             const int32_t ya = bands.Y(scale.Fraction(GetValue(i, j)));
             const int32_t yb = bands.Y(scale.Fraction(GetValue(i, j + 1)));
-            const Gdiplus::Color color = ChartColor(m_series[i].clr);
-            Gdiplus::Pen pen(color, float(m_nSeriesLineWidth));
-            pen.SetDashStyle(ChartSeriesDash(m_series[i].nLineStyle));
-            if (!marked) {
-                pen.SetStartCap(Gdiplus::LineCapRound);
-                pen.SetEndCap(Gdiplus::LineCapRound);
-            }
-            pGraphics->DrawLine(&pen, xa, ya, xb, yb);
+            pGraphics->DrawLine(&pens[size_t(i)], xa, ya, xb, yb);
             if (marked) {
-                DrawChartMarker(pGraphics, i % 4, color.GetValue(), xa, ya);
-                DrawChartMarker(pGraphics, i % 4, color.GetValue(), xb, yb);
+                DrawChartMarker(pGraphics, i % 4, brushes[size_t(i)], xa, ya);
+                DrawChartMarker(pGraphics, i % 4, brushes[size_t(i)], xb, yb);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/mfc/FormatText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -68,8 +69,14 @@ BOOL CGraphObject::AllValuesWhole() const
 {
     for (int32_t s = 0; s < m_nSeries && s < kMaxSeries; ++s)
         for (int32_t c = 0; c < m_nCategories; ++c)
-            if (!FormatString(QStringLiteral("%0.2f"), GetValue(s, c)).endsWith(QLatin1String(".00")))
+        {
+            // A finite whole number always prints with ".00"; only the others need the text.
+            const float v = GetValue(s, c);
+            if (std::isfinite(v) && v == std::trunc(v))
+                continue;
+            if (!FormatString(QStringLiteral("%0.2f"), v).endsWith(QLatin1String(".00")))
                 return FALSE;
+        }
     return TRUE;
 }
 

@@ -27,6 +27,7 @@
 #include <QPen>
 #include <QPolygonF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Gdiplus {
@@ -848,13 +849,30 @@ bool FiniteAll(std::initializer_list<REAL> values)
     return true;
 }
 
-template <typename P> std::vector<PointF> ToF(const P* points, INT count)
-{
-    std::vector<PointF> out;
-    for (INT i = 0; i < count; ++i)
-        out.emplace_back(REAL(points[i].X), REAL(points[i].Y));
-    return out;
-}
+// Integer points as floats; the few points of a marker or a face need no allocation.
+class FloatPoints {
+public:
+    template <typename P> FloatPoints(const P* points, INT count)
+    {
+        PointF* out = m_small.data();
+        if (count > INT(m_small.size())) {
+            m_large.resize(size_t(count));
+            out = m_large.data();
+        }
+        for (INT i = 0; i < count; ++i)
+            out[i] = PointF(REAL(points[i].X), REAL(points[i].Y));
+        m_data = out;
+    }
+    FloatPoints(const FloatPoints&) = delete;
+    FloatPoints& operator=(const FloatPoints&) = delete;
+    const PointF* data() const { return m_data; }
+
+private:
+    std::array<PointF, 16> m_small;
+    std::vector<PointF> m_large;
+    const PointF* m_data = nullptr;
+};
+
 }
 
 Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2)
@@ -881,7 +899,7 @@ Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count)
 {
     if (!points || count < 2)
         return SetStatus(InvalidParameter);
-    const std::vector<PointF> f = ToF(points, count);
+    const FloatPoints f(points, count);
     return DrawLines(pen, f.data(), count);
 }
 
@@ -959,7 +977,7 @@ Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count)
 {
     if (!points || count < 2)
         return SetStatus(InvalidParameter);
-    const std::vector<PointF> f = ToF(points, count);
+    const FloatPoints f(points, count);
     return DrawPolygon(pen, f.data(), count);
 }
 
@@ -989,7 +1007,7 @@ Status Graphics::DrawBeziers(const Pen* pen, const Point* points, INT count)
 {
     if (!points)
         return SetStatus(InvalidParameter);
-    const std::vector<PointF> f = ToF(points, count);
+    const FloatPoints f(points, count);
     return DrawBeziers(pen, f.data(), count);
 }
 
@@ -1007,7 +1025,7 @@ Status Graphics::DrawCurve(const Pen* pen, const Point* points, INT count, REAL 
 {
     if (!points)
         return SetStatus(InvalidParameter);
-    const std::vector<PointF> f = ToF(points, count);
+    const FloatPoints f(points, count);
     return DrawCurve(pen, f.data(), count, tension);
 }
 Status Graphics::DrawClosedCurve(const Pen* pen, const PointF* points, INT count) { return DrawClosedCurve(pen, points, count, 0.5f); }
@@ -1023,7 +1041,7 @@ Status Graphics::DrawClosedCurve(const Pen* pen, const Point* points, INT count)
 {
     if (!points)
         return SetStatus(InvalidParameter);
-    const std::vector<PointF> f = ToF(points, count);
+    const FloatPoints f(points, count);
     return DrawClosedCurve(pen, f.data(), count, 0.5f);
 }
 
@@ -1092,7 +1110,7 @@ Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count,
 {
     if (!points)
         return SetStatus(InvalidParameter);
-    const std::vector<PointF> f = ToF(points, count);
+    const FloatPoints f(points, count);
     return FillPolygon(brush, f.data(), count, fillMode);
 }
 Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count)
@@ -1111,7 +1129,7 @@ Status Graphics::FillClosedCurve(const Brush* brush, const Point* points, INT co
 {
     if (!points)
         return SetStatus(InvalidParameter);
-    const std::vector<PointF> f = ToF(points, count);
+    const FloatPoints f(points, count);
     return FillClosedCurve(brush, f.data(), count);
 }
 

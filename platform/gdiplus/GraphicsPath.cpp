@@ -236,6 +236,7 @@ Status GraphicsPath::GetLastPoint(PointF* lastPoint) const
 
 Status GraphicsPath::AddLine(const PointF& pt1, const PointF& pt2)
 {
+    ReserveMore(2);
     AppendFirst(pt1);
     if (!(pt2 == pt1))
         Append(pt2, PathPointTypeLine);
@@ -329,6 +330,7 @@ Status GraphicsPath::AddArcPoints(const RectF& rect, REAL startAngle, REAL sweep
 
     const double t0 = ParametricAngle(double(startAngle), a, b);
     const double t1 = ParametricAngle(double(startAngle) + double(sweep), a, b);
+    ReserveMore(13);
     AppendFirst(at(t0));
     // Quarter turns from the start, the last piece the remainder.
     const double quarter = 3.14159265358979323846 / 2.0;
@@ -539,6 +541,7 @@ Status GraphicsPath::AddClosedCurve(const Point* points, INT count, REAL tension
 
 Status GraphicsPath::AddRectangle(const RectF& rect)
 {
+    ReserveMore(4);
     m_newFigure = true;
     AppendFirst(PointF(rect.X, rect.Y));
     Append(PointF(rect.X + rect.Width, rect.Y), PathPointTypeLine);
@@ -575,6 +578,7 @@ Status GraphicsPath::AddPolygon(const PointF* points, INT count)
 {
     if (!points || count < 3)
         return SetStatus(InvalidParameter);
+    ReserveMore(size_t(count));
     m_newFigure = true;
     AppendFirst(points[0]);
     for (INT i = 1; i < count; ++i)
@@ -1001,8 +1005,9 @@ QPainterPath GraphicsPath::ToFlatQPainterPath(REAL flatness) const
 QPainterPath GraphicsPath::MakeQPainterPath() const
 {
     QPainterPath path;
-    path.setFillRule(m_fillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
     const size_t n = m_points.size();
+    path.reserve(int(n));
+    path.setFillRule(m_fillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
     for (size_t i = 0; i < n; ++i) {
         const PointF& p = m_points[i];
         const BYTE t = m_types[i] & kTypeMask;

@@ -402,7 +402,9 @@ QBrush LinearGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const
         for (const Color& c : m_presetColors)
             key.Add(c.GetValue());
         key.AddAll(m_presetPositions);
-        thread_local RecentCache<QGradientStops> ramps;
+        // Enough ramps for every series of a large chart: a paint cycling through more
+        // colour pairs than the cache holds would sample every ramp again.
+        thread_local RecentCache<QGradientStops, 64> ramps;
         stops = ramps.Get(key, [this] {
             QGradientStops sampled;
             sampled.reserve(kRampSamples + 1);

@@ -8,6 +8,9 @@
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/Pen.h"
+#include "platform/gdiplus/SolidBrush.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -445,6 +448,31 @@ TEST(ChartLabels, MarkersFillTheFourByFourBoxAroundThePoint)
     Recording none;
     DrawChartMarker(&none.graphics, 5, 0xFF102030, 10, 10);
     EXPECT_TRUE(none.recorder.Calls().empty());
+}
+
+// A run of markers painted with one brush shows what each painted with its own colour shows.
+TEST(ChartLabels, MarkersWithTheSeriesBrushPaintAsWithTheirColour)
+{
+    const auto paint = [](bool shared) {
+        QImage image(64, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFFFFFFFF);
+        {
+            Gdiplus::Graphics g(&image, true);
+            g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+            const Gdiplus::SolidBrush brush{Gdiplus::Color(0xFF3080C0)};
+            for (int kind = 0; kind < 6; ++kind)
+                for (int y : {6, 15}) {
+                    if (shared)
+                        DrawChartMarker(&g, kind, brush, 5 + 10 * kind, y);
+                    else
+                        DrawChartMarker(&g, kind, 0xFF3080C0, 5 + 10 * kind, y);
+                }
+        }
+        return image;
+    };
+    const QImage own = paint(false);
+    EXPECT_NE(own.pixel(5, 6), 0xFFFFFFFFu);
+    EXPECT_EQ(paint(true), own);
 }
 
 // ---------------------------------------------------------------- the category label row

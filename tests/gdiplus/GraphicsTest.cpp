@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <cmath>
 #include <cstdlib>
 #include <cwchar>
 #include <string>
@@ -702,5 +705,45 @@ TEST(Graphics, ClipBoundsFollowTheWorldAndPageTransforms)
         ASSERT_EQ(g.GetClipBounds(&r), Ok) << c.name;
         PathTestUtil::ExpectRectNear(r, c.bounds, c.name);
         g.Restore(s);
+    }
+}
+
+// Integer points are painted as the floats they convert to, whether a figure has a few points
+// or more than fit in the small buffer the conversion starts with.
+TEST(Graphics, IntegerPointsPaintExactlyAsTheirFloats)
+{
+    for (const int count : {3, 4, 7, 16, 17, 40}) {
+        std::vector<Point> points;
+        std::vector<PointF> floats;
+        for (int i = 0; i < count; ++i) {
+            const double a = 6.283185307179586 * i / count;
+            const int r = i % 2 ? 9 : 25;
+            points.emplace_back(32 + int(std::lround(r * std::cos(a))), 32 + int(std::lround(r * std::sin(a))));
+            floats.emplace_back(REAL(points.back().X), REAL(points.back().Y));
+        }
+        const auto paint = [&](bool integer) {
+            QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+            image.fill(0xFFFFFFFF);
+            {
+                Graphics g(&image, true);
+                g.SetSmoothingMode(SmoothingModeAntiAlias);
+                const SolidBrush fill{Color(0xFF3060C0)};
+                const Pen pen(Color(0xFFC03000), 1.5f);
+                const auto draw = [&](const auto* p) {
+                    g.FillPolygon(&fill, p, count);
+                    g.DrawPolygon(&pen, p, count);
+                    g.DrawLines(&pen, p, count);
+                    g.DrawCurve(&pen, p, count);
+                    g.DrawClosedCurve(&pen, p, count);
+                    g.FillClosedCurve(&fill, p, count);
+                };
+                if (integer)
+                    draw(points.data());
+                else
+                    draw(floats.data());
+            }
+            return image;
+        };
+        EXPECT_EQ(paint(true), paint(false)) << count << " points";
     }
 }

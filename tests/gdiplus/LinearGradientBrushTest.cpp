@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <functional>
 #include <memory>
 
@@ -158,4 +160,31 @@ TEST(LinearGradientBrush, BlendAndPresetGettersAnswerAsTheNativeLibrary)
     EXPECT_FLOAT_EQ(gotP[0], 0.5f);
     // One factor leaves the plain ramp.
     EXPECT_NEAR(GreyAt(brush, 100, 4, 25, 2), 64, 7);
+}
+
+// A paint with more gamma-corrected colour pairs than a handful (the top faces of a large 3D
+// bar chart) gets the ramp of each pair, whichever pairs came before it.
+TEST(LinearGradientBrush, ManyGammaRampsPaintTheSameInAnyOrder)
+{
+    constexpr int kPairs = 24;
+    const auto paint = [](bool reversed) {
+        QImage image(kPairs * 6, 32, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFFFFFFFF);
+        {
+            Graphics g(&image, true);
+            for (int n = 0; n < kPairs; ++n) {
+                const int k = reversed ? kPairs - 1 - n : n;
+                const RectF on(REAL(6 * k), 0, 6, 32);
+                LinearGradientBrush brush(on, Color(255, BYTE(10 * k), 80, 200), Color(255, 250, BYTE(9 * k), 20),
+                                          LinearGradientModeVertical);
+                brush.SetWrapMode(WrapModeTile);
+                brush.SetGammaCorrection(TRUE);
+                g.FillRectangle(&brush, on);
+            }
+        }
+        return image;
+    };
+    const QImage forward = paint(false);
+    EXPECT_EQ(forward, paint(true));
+    EXPECT_EQ(forward, paint(false));
 }
