@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -196,24 +197,104 @@ bool AveragePixel(Gdiplus::ARGB* out, const Gdiplus::Bitmap& bitmap, int k, int 
     return true;
 }
 
+namespace {
+
+// The channel sums of a run of pixels.
+struct ChannelSums {
+    uint64_t a = 0, r = 0, g = 0, b = 0;
+    void Add(Gdiplus::ARGB v)
+    {
+        a += (v >> 24) & 0xFF;
+        r += (v >> 16) & 0xFF;
+        g += (v >> 8) & 0xFF;
+        b += v & 0xFF;
+    }
+    void Remove(Gdiplus::ARGB v)
+    {
+        a -= (v >> 24) & 0xFF;
+        r -= (v >> 16) & 0xFF;
+        g -= (v >> 8) & 0xFF;
+        b -= v & 0xFF;
+    }
+    void Add(const ChannelSums& o)
+    {
+        a += o.a;
+        r += o.r;
+        g += o.g;
+        b += o.b;
+    }
+    void Remove(const ChannelSums& o)
+    {
+        a -= o.a;
+        r -= o.r;
+        g -= o.g;
+        b -= o.b;
+    }
+};
+
+} // namespace
+
 void BoxBlurImage(Gdiplus::Bitmap& bitmap, float radius, BOOL skipOpaque)
 {
     // A radius that is not finite or does not fit an int gives no window at all.
     if (!(radius > -2147483648.0f && radius < 2147483648.0f))
         return;
-    const int k = int(radius);
+    const int64_t h = int64_t(int(radius)) / 2;
     const int width = int(bitmap.GetWidth());
     const int height = int(bitmap.GetHeight());
-    for (int y = 0; y < height; ++y) {
+    if (h <= 0 || width <= 0 || height <= 0)
+        return;
+    // The means AveragePixel gives over each window as it stands when its pixel is reached
+    // (rows above and pixels to the left already replaced), kept as running sums so that a
+    // wide glow costs the same per pixel as a narrow one: one sum per column over the
+    // window's rows, and their sum over the window's columns.
+    std::vector<Gdiplus::ARGB> pixels(size_t(width) * size_t(height));
+    auto at = [&](int64_t x, int64_t y) -> Gdiplus::ARGB& { return pixels[size_t(y) * size_t(width) + size_t(x)]; };
+    for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            if (skipOpaque) {
-                Gdiplus::Color c;
-                if (bitmap.GetPixel(x, y, &c) != Gdiplus::Ok || c.GetA() == 255)
-                    continue;
-            }
-            Gdiplus::ARGB mean;
-            if (AveragePixel(&mean, bitmap, k, x, y))
-                bitmap.SetPixel(x, y, Gdiplus::Color(mean));
+            Gdiplus::Color c(0xFF000000);
+            bitmap.GetPixel(x, y, &c);
+            at(x, y) = c.GetValue();
+        }
+    std::vector<ChannelSums> columns(static_cast<size_t>(width));
+    int64_t top = 0, bottom = 0;  // the rows the column sums hold
+    for (int y = 0; y < height; ++y) {
+        const int64_t newTop = std::max<int64_t>(0, y - h), newBottom = std::min<int64_t>(height, y + h);
+        for (int x = 0; x < width; ++x) {
+            ChannelSums& column = columns[size_t(x)];
+            for (int64_t j = top; j < newTop; ++j)
+                column.Remove(at(x, j));
+            for (int64_t j = bottom; j < newBottom; ++j)
+                column.Add(at(x, j));
+        }
+        top = newTop;
+        bottom = newBottom;
+        const uint64_t rows = uint64_t(bottom - top);
+        ChannelSums window;
+        int64_t left = 0, right = 0;  // the columns the window sum holds
+        for (int x = 0; x < width; ++x) {
+            const int64_t newLeft = std::max<int64_t>(0, x - h), newRight = std::min<int64_t>(width, x + h);
+            for (int64_t i = left; i < newLeft; ++i)
+                window.Remove(columns[size_t(i)]);
+            for (int64_t i = right; i < newRight; ++i)
+                window.Add(columns[size_t(i)]);
+            left = newLeft;
+            right = newRight;
+            Gdiplus::ARGB& p = at(x, y);
+            if (skipOpaque && ((p >> 24) & 0xFF) == 255)
+                continue;
+            const uint64_t n = rows * uint64_t(right - left);
+            const Gdiplus::ARGB mean = Gdiplus::Color::MakeARGB(BYTE(window.a / n), BYTE(window.r / n),
+                                                                BYTE(window.g / n), BYTE(window.b / n));
+            bitmap.SetPixel(x, y, Gdiplus::Color(mean));
+            Gdiplus::Color stored(p);
+            bitmap.GetPixel(x, y, &stored);
+            // From now on the pixel counts with the value the bitmap holds.
+            columns[size_t(x)].Remove(p);
+            window.Remove(p);
+            p = stored.GetValue();
+            columns[size_t(x)].Add(p);
+            window.Add(p);
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The blurs that soften shadow, glow and soft-style bitmaps, in place. The Gaussian blur is
-// separable with a sampled kernel and works on the bits directly; the box blur reads every
-// window pixel through the pixel accessors and is meant for small bitmaps and radii.
+// separable with a sampled kernel and works on the bits directly; the box blur keeps running
+// window sums over the pixels as the pixel accessors give them.
 #include "platform/gdiplus/Bitmap.h"
 
 #include <cstdint>
@@ -42,8 +42,9 @@ void SetImageColumn(const BYTE* buffer, const PixelView& image, int x);
 void GaussianBlurBitmap(const PixelView& image, float radius, int direction);
 void GaussianBlurBitmap(Gdiplus::Bitmap& image, float radius, int direction);
 
-// Replaces every pixel, in row order, by the mean of its window of int(radius) pixels; with
-// `skipOpaque` fully opaque pixels stay. Windows reach pixels already replaced.
+// Replaces every pixel, in row order, by the mean of its window of int(radius) pixels
+// (AveragePixel); with `skipOpaque` fully opaque pixels stay. Windows reach pixels already
+// replaced. Running sums keep the cost per pixel independent of the radius.
 void BoxBlurImage(Gdiplus::Bitmap& bitmap, float radius, BOOL skipOpaque);
 // The mean ARGB of the pixels x - k/2 <= i < x + k/2, y - k/2 <= j < y + k/2 that lie in the
 // bitmap. False, *out unchanged, when the window holds no pixel (k below 2).

@@ -255,3 +255,43 @@ TEST(BlurFilters, BoxBlurCanSkipOpaquePixels)
         EXPECT_EQ(Pixels(c), before) << radius;
     }
 }
+
+TEST(BlurFilters, BoxBlurGivesTheMeansOfItsWindowsAsTheyStand)
+{
+    // Each pixel in row order against AveragePixel over the bitmap as it stands then, for
+    // straight and premultiplied pictures, windows wider than the picture and opaque pixels
+    // kept.
+    const struct {
+        int w, h;
+        float radius;
+        BOOL skipOpaque;
+        Gdiplus::PixelFormat format;
+    } cases[] = {
+        {17, 11, 2.0f, FALSE, Gdiplus::PixelFormat32bppARGB},  {17, 11, 5.5f, TRUE, Gdiplus::PixelFormat32bppARGB},
+        {9, 23, 8.0f, FALSE, Gdiplus::PixelFormat32bppPARGB},  {6, 4, 40.0f, TRUE, Gdiplus::PixelFormat32bppPARGB},
+        {1, 12, 3.0f, FALSE, Gdiplus::PixelFormat32bppARGB},
+    };
+    for (const auto& c : cases) {
+        uint32_t seed = 12345u + uint32_t(c.w * 31 + c.h);
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return seed >> 8;
+        };
+        Bitmap ours = Filled(c.w, c.h, [&](int, int) {
+            const uint32_t v = next();
+            return (v & 3u) == 0 ? (0xFF000000u | v) : ARGB(v * 2654435761u);
+        }, c.format);
+        Bitmap expected = Filled(c.w, c.h, [&](int x, int y) { return PixelAt(ours, x, y); }, c.format);
+        ASSERT_EQ(Pixels(expected), Pixels(ours));
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                if (c.skipOpaque && (PixelAt(expected, x, y) >> 24) == 255)
+                    continue;
+                ARGB mean = 0;
+                if (AveragePixel(&mean, expected, int(c.radius), x, y))
+                    expected.SetPixel(x, y, Color(mean));
+            }
+        BoxBlurImage(ours, c.radius, c.skipOpaque);
+        EXPECT_EQ(Pixels(ours), Pixels(expected)) << c.w << "x" << c.h << " radius " << c.radius;
+    }
+}
