@@ -68,7 +68,8 @@ struct TextBlend {
     BenchPageView view;
     CTextArtObject* source = new CTextArtObject;
     CTextArtObject* target = new CTextArtObject;
-    Gdiplus::Bitmap bitmap{kDistance + 300, 200};
+    // The page view paints into premultiplied back buffers.
+    Gdiplus::Bitmap bitmap{kDistance + 300, 200, Gdiplus::PixelFormat32bppPARGB};
     Gdiplus::Graphics g{&bitmap};
 };
 
