@@ -5,6 +5,7 @@
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/Clipboard.h"
 #include "resources/CommandIds.h"
+#include "text/CInplaceEditor.h"
 #include "view/CZeltoView.h"
 #include "view/CommandTests.h"
 
@@ -338,6 +339,9 @@ constexpr FrameEnableRule kEnableRuleRows[] = {
     {516, T::TextOrShape},  // Paragraph Indent
     {199, T::TextOrShape},  // Left and Hyphenation
     {IDC_CELLAPPEARANCE, T::Table},
+    {ID_CELLFONTCOLOR, T::FormCellUnderEdit},
+    {IDC_FORMTABLECELLFILLED, T::FormCellUnderEdit},
+    {ID_INSERTSYMBOL, T::FormCellUnderEdit},
     {IDC_APPLYARROWHEAD, T::Table},
     {IDC_TABLECOLORSELECTION, T::Table},
     {IDC_TABLEDATAINPUT, T::Table},
@@ -835,6 +839,9 @@ bool Decide(EnableTest test, const CZeltoView& page)
     case T::CanPaste:
         return (g_pDoc && !g_pDoc->GetClipboard().empty()) || ClipboardHasPicture() ||
                IsClipboardFormatAvailable(CF_TEXT) || IsClipboardFormatAvailable(CF_UNICODETEXT);
+    case T::FormCellUnderEdit:
+        return KindIs(o, {OBJ_TABLE}) && g_pInplaceEditor && g_pInplaceEditor->View() == &page &&
+               g_pInplaceEditor->m_pCell;
     case T::CheckWhenOutlined:
     case T::FilledCheckFillMode: return false;  // decided in EvaluateEnableTest
     }

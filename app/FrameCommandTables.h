@@ -80,6 +80,7 @@ enum class EnableTest : uint8_t {
     CurrentOrSelection,
     ClipboardHasPicture,  // the system clipboard offers a bitmap or an enhanced metafile
     CanPaste,             // the object clipboard holds objects, or the system one a picture or text
+    FormCellUnderEdit,    // a table current with one of its cells open in this page's in-place editor
 };
 
 // The status-bar prompt of a command, or null when it has none.

@@ -2,8 +2,7 @@
 // cell dialogs, moving between panes and the help window.
 #include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
-#include "core/CDiagramObject.h"
-#include "core/ObjectStyleTypes.h"
+#include "app/FrameCommandTables.h"
 #include "document/CTabbedViewView.h"
 #include "platform/ui/CRibbonBar.h"
 #include "resources/CommandIds.h"
@@ -28,12 +27,8 @@ void CMainFrame::OnCommandMenu(UINT id)
 
 void CMainFrame::OnCellEditorDialog(UINT id)
 {
-    CZeltoView* page = CurrentPage();
-    CInplaceEditor* editor = g_pInplaceEditor;
-    if (!page || !editor || editor->View() != page || !page->m_pCurrent || page->m_pCurrent->m_nKind != OBJ_TABLE ||
-        !editor->m_pCell)
-        return;
-    editor->OnCommand(int32_t(id));
+    if (EvaluateEnableTest(EnableTest::FormCellUnderEdit, CurrentPage()).enable.value_or(false))
+        g_pInplaceEditor->OnCommand(int32_t(id));
 }
 
 void CMainFrame::OnNextPane(UINT id)

@@ -3,6 +3,7 @@
 // named with its reason (in the README, or as waiting for work still under way).
 #include "AppTestSupport.h"
 
+#include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/CZeltoApp.h"
 #include "calendar/CCalendarObject.h"
@@ -14,18 +15,29 @@
 #include "editing/CMeshObject.h"
 #include "images/CImageObject.h"
 #include "libraries/CSymbolObject.h"
+#include "platform/gdi/PrintDialogs.h"
+#include "platform/mfc/CColorDialog.h"
 #include "platform/mfc/CCommandRouter.h"
 #include "platform/ui/CRibbonBar.h"
 #include "resources/CommandIds.h"
 #include "shapes/CDrawObject.h"
 #include "table/CTableObject.h"
+#include "table/TableRecords.h"
 #include "text/CInplaceEditor.h"
 #include "text/CTextArtObject.h"
 #include "text/CTextObject.h"
 #include "view/CZeltoView.h"
+#include "view/CZeltoViewWidget.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -258,6 +270,13 @@ protected:
             delete static_cast<CDiagramObject*>(m_page->m_objects.GetNext(pos));
         m_page->m_objects.RemoveAll();
     }
+    void Build(const std::string& name)
+    {
+        Clear();
+        for (const PageState& state : PageStates())
+            if (name == state.name)
+                state.build(*m_page, m_profile.m_dir.path());
+    }
     // Whether `id` reaches a handler on the route and shows enabled.
     bool Enabled(UINT id)
     {
@@ -334,5 +353,138 @@ TEST_F(CommandWalk, EveryCommandIsEnabledOnSomePageOrNamedWithItsReason)
             neither += ' ' + std::to_string(id);
     }
     EXPECT_EQ(neither, "") << "commands neither enabled on any page nor named";
+}
+
+using ShellCommands = CommandWalk;
+
+TEST_F(ShellCommands, HelpOpensTheManualAtTheStartTheSearchOrTheRibbonCategoryInView)
+{
+    InitAppFolders(QStringLiteral(ZELTO_SOURCE_DIR "/resources/data"), m_profile.Path(QStringLiteral("user")));
+    ASSERT_TRUE(Enabled(ID_HELP));
+    m_frame->OnCommand(ID_HELP);
+    CHelpWindow* help = m_frame->GetHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->Message()->text().isEmpty());
+    // Context help finds a section for every ribbon category.
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    for (int i = 0; i < ribbon->CategoryCount(); ++i) {
+        ribbon->SetActiveCategory(i);
+        m_frame->OnCommand(ID_CONTEXT_HELP);
+        ASSERT_NE(help->Headings()->currentItem(), nullptr) << ribbon->CategoryLabel(i).toStdString();
+        EXPECT_EQ(help->Headings()->currentItem()->text(), ribbon->CategoryLabel(i));
+    }
+    // Search finds each place of a word in turn, then starts again at the top.
+    m_frame->OnCommand(57667);
+    help->SearchBox()->setText(QStringLiteral("Layer Manager"));
+    ASSERT_TRUE(help->FindNext());
+    const int first = help->Browser()->textCursor().position();
+    EXPECT_EQ(help->Browser()->textCursor().selectedText(), QStringLiteral("Layer Manager"));
+    ASSERT_TRUE(help->FindNext());
+    ASSERT_TRUE(help->FindNext());
+    EXPECT_EQ(help->Browser()->textCursor().position(), first);
+    help->SearchBox()->setText(QStringLiteral("no such words here"));
+    EXPECT_FALSE(help->FindNext());
+
+    if (const QString shot = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR"); !shot.isEmpty()) {
+        help->Headings()->setCurrentRow(3);
+        QApplication::processEvents();
+        EXPECT_TRUE(help->grab().save(shot + QStringLiteral("/help-window.png")));
+    }
+
+    // Without the manual the window says so.
+    InitAppFolders(m_profile.Path(QStringLiteral("empty")), m_profile.Path(QStringLiteral("user")));
+    CHelpWindow missing;
+    EXPECT_FALSE(missing.Load());
+    EXPECT_EQ(missing.Message()->text(), QString::fromLatin1(CHelpWindow::kMissingText));
+    InitAppFolders(QString(), m_profile.Path(QStringLiteral("user")));
+}
+
+TEST_F(ShellCommands, PrintSetupSetsUpThePrinterThatPrintingStartsFrom)
+{
+    ASSERT_TRUE(Enabled(ID_FILE_PRINT_SETUP));
+    QPrinter* shown = nullptr;
+    const PrinterDialogRunner previous = SetPageSetupDialogRunner([&](QPrinter& printer) {
+        shown = &printer;
+        return true;
+    });
+    m_frame->OnCommand(ID_FILE_PRINT_SETUP);
+    SetPageSetupDialogRunner(previous);
+    EXPECT_EQ(shown, &AppPrinter());
+}
+
+TEST_F(ShellCommands, CellCommandsChangeTheFormCellUnderEditOnly)
+{
+    Build("form table cell in the editor");
+    ASSERT_NE(g_pInplaceEditor, nullptr);
+    TableCellRecord& cell = *g_pInplaceEditor->m_pCell;
+    cell.bFill = TRUE;
+    const ColorDialogRunner previous = SetColorDialogRunner([](QColor& c, bool) {
+        c = QColor(10, 20, 30);
+        return true;
+    });
+    const struct {
+        UINT id;
+        std::function<bool(const TableCellRecord&)> holds;
+    } steps[] = {
+        {ID_CELLFONTCOLOR, [](const TableCellRecord& c) { return c.clrText == RGB(10, 20, 30); }},
+        {ID_CELLFONTBOLD, [](const TableCellRecord& c) { return c.nStyle == 1; }},
+        {ID_CELLFONTUNDERLINE, [](const TableCellRecord& c) { return c.bUnderline == TRUE; }},
+        {ID_CELLTEXTALIGNRIGHT, [](const TableCellRecord& c) { return c.nAlign == 2 && c.bOwnAlign; }},
+        {IDC_FORMTABLETEXTALIGNBOTTOM, [](const TableCellRecord& c) { return c.nVAlign == 2; }},
+        {IDC_INCREASECELLFONTSIZE, [](const TableCellRecord& c) { return c.nSymbolSize == 2; }},
+        {ID_CELLFONTINDEFAULT,
+         [](const TableCellRecord& c) {
+             return c.clrText == 0 && c.nStyle == 0 && !c.bFill && !c.bUnderline && c.nAlign == 0 && !c.bOwnAlign &&
+                    c.nVAlign == 1 && c.nSymbolSize == 0;
+         }},
+    };
+    for (const auto& step : steps) {
+        EXPECT_TRUE(Enabled(step.id)) << step.id;
+        m_frame->OnCommand(step.id);
+        EXPECT_TRUE(step.holds(cell)) << step.id;
+    }
+    SetColorDialogRunner(previous);
+    // A table without a cell under edit offers none of them.
+    Build("grid table");
+    for (const auto& step : steps)
+        EXPECT_FALSE(Enabled(step.id)) << step.id;
+}
+
+TEST_F(ShellCommands, MenuButtonsOpenTheirMenusWithoutWaiting)
+{
+    Build("text");
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    auto* button = qobject_cast<QToolButton*>(ribbon->ControlWidget(IDC_BULLETANDNUMBERING));
+    ASSERT_NE(button, nullptr);
+    ASSERT_NE(button->menu(), nullptr);
+    for (int i = 0; i < ribbon->CategoryCount() && !button->isVisible(); ++i)
+        ribbon->SetActiveCategory(i);
+    m_frame->RunUpdatePass();
+    EXPECT_TRUE(button->isEnabled());
+    m_frame->OnCommand(IDC_BULLETANDNUMBERING);
+    EXPECT_TRUE(button->menu()->isVisible());
+    button->menu()->close();
+}
+
+TEST_F(ShellCommands, NextAndPreviousPaneMoveTheFocusBetweenPagesAndPanes)
+{
+    m_frame->m_wndColorTable->show();
+    QApplication::setActiveWindow(m_frame.get());
+    QApplication::processEvents();
+    const auto focusIn = [](QWidget* pane) {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w == pane)
+                return true;
+        return false;
+    };
+    m_frame->GetTabView()->GetPageWidget(0)->setFocus();
+    ASSERT_TRUE(focusIn(m_frame->GetTabView()));
+    m_frame->OnCommand(ID_NEXT_PANE);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_FALSE(focusIn(m_frame->GetTabView()));
+    EXPECT_NE(qobject_cast<QDockWidget*>(QApplication::focusWidget()->parentWidget()), nullptr);
+    m_frame->OnCommand(ID_PREV_PANE);
+    EXPECT_TRUE(focusIn(m_frame->GetTabView()));
 }
 }
