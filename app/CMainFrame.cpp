@@ -86,6 +86,7 @@ const MessageEntry kPaneEntries[] = {
     CommandRangeEntry<&CMainFrame::OnEffectDialog>(IDC_PARAMETERS, IDC_PARAMETERS),
     CommandEntry<&CMainFrame::OnSearch>(IDC_SEARCH),
     CommandEntry<&CMainFrame::ShowRibbonCustomizeDialog>(ID_TOOLS_OPTIONS),
+    CommandEntry<&CMainFrame::ShowRibbonCustomizeDialog>(2126),  // toolbar customisation: the same sheet
     CommandRangeEntry<&CMainFrame::OnCommandMenu>(IDC_BULLETANDNUMBERING, IDC_BULLETANDNUMBERING),
     CommandRangeEntry<&CMainFrame::OnCommandMenu>(IDC_CELLAPPEARANCE, IDC_CELLAPPEARANCE),
     CommandRangeEntry<&CMainFrame::OnCellEditorDialog>(ID_INSERTSYMBOL, ID_INSERTSYMBOL),

@@ -430,6 +430,9 @@ public:
     void FinishDrawnCurve(CCurveObject* curve);
     void SetCurvePointsAsStep(CCurveObject& curve, int32_t count, BOOL chained);
     void TakeCurvePoints(const CCurveObject& curve);
+    // After Undo or Redo swapped in a curve in node editing: the tool points follow it, with a
+    // Bezier chain's trailing handle mirrored back on. The curve itself is left as restored.
+    void ReloadCurveToolPoints(const CCurveObject& curve);
 
     // Drawing connectors with the pointer (tool mode 2, tool groups 1 and 2, the type
     // `m_nToolConnectorType` from the library item `m_nToolKind`).

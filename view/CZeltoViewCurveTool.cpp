@@ -73,6 +73,18 @@ void CZeltoView::TakeCurvePoints(const CCurveObject& curve)
     m_nPoints = curve.m_nPoints;
 }
 
+void CZeltoView::ReloadCurveToolPoints(const CCurveObject& curve)
+{
+    if (!curve.m_pPoints || curve.m_nPoints <= 0 || curve.m_nPoints + 1 > kToolPointCapacity)
+        return;
+    TakeCurvePoints(curve);
+    if (m_nPoints >= 4 && (m_nPoints - 1) % 3 == 0) {
+        const CPoint last = m_aPoints[size_t(m_nPoints - 1)];
+        const CPoint before = m_aPoints[size_t(m_nPoints - 2)];
+        m_aPoints[size_t(m_nPoints++)] = CPoint(2 * last.x - before.x, 2 * last.y - before.y);
+    }
+}
+
 // ---------------------------------------------------------------- press
 
 void CZeltoView::StartCurvePoint(int32_t x, int32_t y)

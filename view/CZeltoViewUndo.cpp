@@ -4,6 +4,7 @@
 
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
+#include "curves/CCurveObject.h"
 #include "shapes/CDrawObject.h"
 #include "view/ObjectEditOps.h"
 
@@ -207,6 +208,9 @@ bool CZeltoView::ReplayModification(const std::vector<CDiagramObject*>& records,
         MoveObjectLinks(*old, *copy);
         NotifyObjectRemoved(old);
         m_pCurrent = copy;
+        if (auto* curve = copy->m_nKind == OBJ_CURVE ? dynamic_cast<CCurveObject*>(copy) : nullptr;
+            curve && curve->m_bEditNodes)
+            ReloadCurveToolPoints(*curve);
         m_objects.RemoveAt(found);
         delete old;
     }

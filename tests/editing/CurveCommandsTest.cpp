@@ -417,6 +417,37 @@ TEST_F(CurveCommands, MakeCornerUndoneGivesTheCurveBack)
     EXPECT_EQ(PagePoints(PageObjects(*m_view).front())[2], PointF(130, 100));
 }
 
+// In node editing the tool points follow the curve that Undo or Redo puts back, with the
+// chain's trailing handle mirrored on; the curve keeps the points it was restored with.
+TEST_F(CurveCommands, UndoAndRedoInNodeEditingReloadTheToolPoints)
+{
+    CCurveObject* chain = AddCurve(CURVE_BEZIER, kChain);
+    chain->m_bEditNodes = TRUE;
+    chain->m_nHitPoint = 3;
+    Run(IDC_MAKECORNERMOVE);
+    const auto toolPoints = [this] {
+        Points p;
+        for (int i = 0; i < m_view->m_nPoints; ++i)
+            p.emplace_back(float(m_view->m_aPoints[size_t(i)].x), float(m_view->m_aPoints[size_t(i)].y));
+        return p;
+    };
+    m_view->OnUndo();
+    Points expected = kChain;
+    expected.emplace_back(170, 110);
+    EXPECT_EQ(toolPoints(), expected);
+    EXPECT_EQ(PagePoints(m_view->m_pCurrent), kChain);
+    m_view->OnRedo();
+    EXPECT_EQ(toolPoints(), (Points{{100, 100}, {110, 110}, {130, 100}, {130, 100}, {130, 100}, {150, 90}, {160, 100},
+                                    {170, 110}}));
+    // Out of node editing the tool points are left alone.
+    CCurveObject* other = AddCurve(CURVE_BEZIER, kChain);
+    other->m_nHitPoint = 3;
+    Run(IDC_MAKECORNERMOVE);
+    m_view->m_nPoints = 0;
+    m_view->OnUndo();
+    EXPECT_EQ(m_view->m_nPoints, 0);
+}
+
 } // namespace
 
 namespace {
