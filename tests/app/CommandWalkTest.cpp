@@ -28,6 +28,7 @@
 #include "text/CTextObject.h"
 #include "view/CZeltoView.h"
 #include "view/CZeltoViewWidget.h"
+#include "view/PageContextMenu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,6 +60,7 @@ namespace {
 // do nothing here" names each with its reason.
 constexpr UINT kNamedInReadme[] = {
     ID_RIBBON_APPBUTTON,
+    33001,  // Copy Image to Clipboard
 };
 
 // Commands whose handlers are being built elsewhere: empty this table as they land.
@@ -303,6 +305,17 @@ TEST_F(CommandWalk, EveryCommandIsEnabledOnSomePageOrNamedWithItsReason)
         ids.insert(c.id);
     for (UINT id : m_frame->GetRibbon()->CommandIds())
         ids.insert(id);
+    // And every item of the page's and the page tabs' context menus.
+    const std::function<void(std::span<const ContextMenuItem>)> addItems = [&](std::span<const ContextMenuItem> items) {
+        for (const ContextMenuItem& item : items) {
+            if (item.id)
+                ids.insert(item.id);
+            addItems(item.items);
+        }
+    };
+    for (int position = 0; position <= kMenuTimeline; ++position)
+        if (const ContextMenuPopup* popup = FindContextMenuPopup(position))
+            addItems(popup->items);
 
     // The first page state, and whether the page or the tabs were the active view, on which
     // each command is enabled.
