@@ -7,7 +7,7 @@
 #include "view/CZeltoView.h"
 
 namespace {
-// The setters a page view carries out so far.
+// Every setter but the symbol folders, which need a library pane to show.
 using S = PresetSetter;
 constexpr uint32_t kPageSetters = S::SelectionShadow | S::CastShadow | S::BevelShadow | S::GlossEffect |
                                   S::ExtrudeEffect | S::Fancy3DEffect | S::SelectionFillColor |

@@ -1,7 +1,7 @@
 #pragma once
-// The preset commands' targets on a real page view. Only the setters the page view carries
-// out are supported; the frame runs a preset only when all of its setters are, and the
-// update pass keeps the others disabled, so the unsupported members are never reached.
+// The preset commands' targets on a real page view. The symbol folders are supported only
+// with a library pane to show them in; the frame runs a preset only when all of its setters
+// are supported, and the update pass keeps the others disabled.
 #include "app/CPresetTargets.h"
 
 #include <functional>
