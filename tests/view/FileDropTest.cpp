@@ -6,6 +6,7 @@
 #include "document/CZeltoDoc.h"
 #include "images/CImageObject.h"
 #include "libraries/CSymbolObject.h"
+#include "platform/gdi/EmfWriter.h"
 #include "shapes/CDrawObject.h"
 #include "text/CTextObject.h"
 #include "view/DocumentPageFixture.h"
@@ -225,6 +226,21 @@ TEST_F(FileDrop, ADamagedSymbolRecordPlacesNothing)
     m_view->InsertFileAt(0, CString(File("good.sbm", good)), kDrop, 1);
     EXPECT_EQ(m_view->m_objects.GetCount(), 1);
     EXPECT_NE(dynamic_cast<CSymbolObject*>(At(0)), nullptr);
+}
+
+TEST_F(FileDrop, AMetafileBecomesAPictureOfItsFrameSize)
+{
+    Emf::EmfWriter emf;
+    emf.SelectObject(emf.CreateBrush(0, RGB(255, 0, 0)));
+    emf.AddBox(Emf::EMR_RECTANGLE, {0, 0, 50, 30});
+    const std::vector<uint8_t> bytes = emf.Finish({0, 0, 50, 30}, {0, 0, 1323, 794});
+    const QString path = File("box.emf", QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    m_view->InsertFileAt(2, CString(path), kDrop);
+    ASSERT_EQ(m_view->m_objects.GetCount(), 1);
+    auto* image = dynamic_cast<CImageObject*>(At(0));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->m_rcBounds, CRect(m_at.x, m_at.y, m_at.x + 50, m_at.y + 30));
+    EXPECT_EQ(m_view->GetUndoIndex(), 1);
 }
 
 TEST_F(FileDrop, AnSvgKeepsItsCoordinatesLeavesOutImagesAndGoesWithOneUndo)
