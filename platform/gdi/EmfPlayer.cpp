@@ -275,8 +275,14 @@ void Player::Stroke(GraphicsPath& path)
     const double width = std::max(1.0, m_s.pen.width * Scale());
     Gdiplus::Pen pen(Gdiplus::Color::FromCOLORREF(m_s.pen.color), float(std::min(width, 1.0e6)));
     const uint32_t dash = m_s.pen.style & kPenStyleMask;
-    if (dash >= 1 && dash <= 4)
-        pen.SetDashStyle(Gdiplus::DashStyle(dash));
+    if (dash >= 1 && dash <= 4) {
+        // A file may dash a figure millions of pixels long; dashes that small against the
+        // figure would not show apart, and making each of them would take minutes.
+        Gdiplus::RectF bounds;
+        path.GetBounds(&bounds);
+        if (double(bounds.Width) + double(bounds.Height) <= 2.0e5 * width)
+            pen.SetDashStyle(Gdiplus::DashStyle(dash));
+    }
     if (geometric) {
         const uint32_t cap = m_s.pen.style & 0x0F00, join = m_s.pen.style & 0xF000;
         const Gdiplus::LineCap c = cap == 0x0100 ? Gdiplus::LineCapSquare

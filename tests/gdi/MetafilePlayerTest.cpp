@@ -295,3 +295,17 @@ TEST(EmfRecording, ARecordingToAFileIsWrittenWhenItsGraphicsEndsAndReadsBack)
     EXPECT_FALSE(missing.IsValid());
     EXPECT_EQ(missing.GetWidth(), 0u);
 }
+
+TEST(EmfPlayer, AHugeDashedFigureIsStrokedWhole)
+{
+    // A dashed line a hundred million pixels long: its dashes would not show apart, so it is
+    // drawn solid instead of being cut into millions of pieces.
+    EmfWriter w = Picture();
+    w.CreatePen(1, 0, kRed);   // PS_DASH
+    w.SelectObject(3);
+    w.AddWords(EMR_MOVETOEX, {uint32_t(-1000000000), 500});
+    w.AddWords(EMR_LINETO, {1000000000, 500});
+    const Played p(w);
+    for (int x = 0; x < 100; ++x)
+        EXPECT_EQ((p.At(x, 49) | p.At(x, 50)) >> 24, 0xFFu) << x;
+}
