@@ -729,12 +729,21 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
     Record(name, &path, nullptr, brush);
     if (path.GetPointCount() == 0 || !Prepare(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
         return Ok;
+    if (!m_printer && !m_recording && brush->GetType() == BrushTypeSolidColor) {
+        // A solid colour needs no area, so a figure stamped before needs no QPainterPath.
+        const QBrush qb = DeviceBrush(brush, QPainterPath());
+        if (qb.style() == Qt::NoBrush)
+            return SetStatus(InvalidParameter);
+        if (SmallFillCache::Fill(*m_painter, path.Points().data(), path.Types().data(), path.GetPointCount(),
+                                 path.GetFillMode() == FillModeWinding, qb.color(), [&] { return path.ToQPainterPath(); }))
+            return Ok;
+        m_painter->fillPath(path.ToQPainterPath(), qb);
+        return Ok;
+    }
     const QPainterPath q = path.ToQPainterPath();
     const QBrush qb = DeviceBrush(brush, q);
     if (qb.style() == Qt::NoBrush)
         return SetStatus(InvalidParameter);
-    if (!m_printer && !m_recording && brush->GetType() == BrushTypeSolidColor && SmallFillCache::Fill(*m_painter, q, qb.color()))
-        return Ok;
     m_painter->fillPath(q, qb);
     return Ok;
 }

@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include <bit>
+#include <optional>
 #include <cmath>
 #include <algorithm>
 #include <vector>
@@ -49,32 +50,54 @@ public:
         }
         return *m_images.insert(key, std::move(image));
     }
+    void Put(const StampKey& key, const QImage& image)
+    {
+        if (m_images.size() >= kMaxImages)
+            m_images.clear();
+        m_images.insert(key, image);
+    }
 
 private:
     static constexpr qsizetype kMaxImages = 4096;
     QHash<StampKey, QImage> m_images;
 };
 
-} // namespace
-
-bool SmallFillCache::Fill(QPainter& painter, const QPainterPath& path, const QColor& colour)
+bool Stampable(QPainter& painter)
 {
     const QPaintEngine* engine = painter.paintEngine();
-    const int count = path.elementCount();
-    if (!engine || engine->type() != QPaintEngine::Raster || count == 0 || count > kMaxElements ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
+    return engine && engine->type() == QPaintEngine::Raster &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+void DrawStamp(QPainter& painter, const QImage& image, QPoint at)
+{
     const QTransform t = painter.transform();
-    // Under a scale Qt flattens curves by a measure of their own, which a figure laid out in
-    // device pixels would not repeat: such figures keep the fill.
-    const bool scaled = t.type() > QTransform::TxTranslate;
-    QPointF device[kMaxElements];
+    if (t.type() <= QTransform::TxTranslate) {
+        // The painter lands a translated image on the whole pixel it maps to.
+        painter.drawImage(QPointF(at.x() - t.dx(), at.y() - t.dy()), image);
+    } else {
+        painter.setTransform(QTransform());
+        painter.drawImage(at, image);
+        painter.setTransform(t);
+    }
+}
+
+// The least and greatest device coordinates of a figure, exactly as mapped.
+struct Extent {
+    qreal left, top, right, bottom;
+};
+
+// Maps the `count` points `pointAt(i)` gives (null where the figure cannot be stamped) to
+// device pixels into `device` and their bounds into `box`; false where a stamp would not do.
+template <typename PointAt>
+bool MapFigure(const QTransform& t, int count, PointAt pointAt, QPointF* device, Extent* box)
+{
     qreal left = 0, top = 0, right = 0, bottom = 0;
     for (int i = 0; i < count; ++i) {
-        const QPainterPath::Element& e = path.elementAt(i);
-        if (scaled && e.type == QPainterPath::CurveToElement)
+        const std::optional<QPointF> world = pointAt(i);
+        if (!world)
             return false;
-        const QPointF d = t.map(QPointF(e.x, e.y));
+        const QPointF d = t.map(*world);
         if (!(std::fabs(d.x()) < 1e8) || !(std::fabs(d.y()) < 1e8))
             return false;
         device[i] = d;
@@ -83,8 +106,34 @@ bool SmallFillCache::Fill(QPainter& painter, const QPainterPath& path, const QCo
         top = i == 0 ? d.y() : std::min(top, d.y());
         bottom = i == 0 ? d.y() : std::max(bottom, d.y());
     }
-    if (right - left > kMaxSide || bottom - top > kMaxSide)
+    if (right - left > SmallFillCache::kMaxSide || bottom - top > SmallFillCache::kMaxSide)
         return false;
+    *box = {left, top, right, bottom};
+    return true;
+}
+
+// The stamp of `path` in `colour` and the device pixel its image lands on, or null where a stamp
+// would not do.
+const QImage* StampOf(QPainter& painter, const QPainterPath& path, const QColor& colour, QPoint* at)
+{
+    const int count = path.elementCount();
+    if (!Stampable(painter) || count == 0 || count > SmallFillCache::kMaxElements)
+        return nullptr;
+    const QTransform t = painter.transform();
+    // Under a scale Qt flattens curves by a measure of their own, which a figure laid out in
+    // device pixels would not repeat: such figures keep the fill.
+    const bool scaled = t.type() > QTransform::TxTranslate;
+    QPointF device[SmallFillCache::kMaxElements];
+    Extent box{};
+    const auto element = [&](int i) -> std::optional<QPointF> {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (scaled && e.type == QPainterPath::CurveToElement)
+            return std::nullopt;
+        return QPointF(e.x, e.y);
+    };
+    if (!MapFigure(t, count, element, device, &box))
+        return nullptr;
+    const qreal left = box.left, top = box.top, right = box.right, bottom = box.bottom;
     // One spare pixel on each side for antialiased edges.
     const int originX = int(std::floor(left)) - 1, originY = int(std::floor(top)) - 1;
     const QPointF origin(originX, originY);
@@ -111,24 +160,75 @@ bool SmallFillCache::Fill(QPainter& painter, const QPainterPath& path, const QCo
             case QPainterPath::LineToElement: relative.lineTo(r); break;
             case QPainterPath::CurveToElement:
                 if (i + 2 >= count)
-                    return false;
+                    return nullptr;
                 relative.cubicTo(r, device[i + 1] - origin, device[i + 2] - origin);
                 i += 2;
                 break;
-            case QPainterPath::CurveToDataElement: return false;
+            case QPainterPath::CurveToDataElement: return nullptr;
             }
         }
         const int width = int(std::ceil(right)) - originX + 2, height = int(std::ceil(bottom)) - originY + 2;
         image = &stamps.Make(key, relative, width, height);
     }
-    if (t.type() <= QTransform::TxTranslate) {
-        // The painter lands a translated image on the whole pixel it maps to.
-        painter.drawImage(QPointF(originX - t.dx(), originY - t.dy()), *image);
-    } else {
-        painter.setTransform(QTransform());
-        painter.drawImage(QPoint(originX, originY), *image);
-        painter.setTransform(t);
+    *at = QPoint(originX, originY);
+    return image;
+}
+
+} // namespace
+
+bool SmallFillCache::Fill(QPainter& painter, const QPainterPath& path, const QColor& colour)
+{
+    QPoint at;
+    const QImage* image = StampOf(painter, path, colour, &at);
+    if (!image)
+        return false;
+    DrawStamp(painter, *image, at);
+    return true;
+}
+
+bool SmallFillCache::Fill(QPainter& painter, const PointF* points, const BYTE* types, int count, bool winding,
+                          const QColor& colour, const std::function<QPainterPath()>& makePath)
+{
+    if (!Stampable(painter) || count <= 0 || count > kMaxElements)
+        return false;
+    const QTransform t = painter.transform();
+    const bool scaled = t.type() > QTransform::TxTranslate;
+    QPointF device[kMaxElements];
+    Extent box{};
+    const auto point = [&](int i) -> std::optional<QPointF> {
+        if (scaled && (types[i] & PathPointTypePathTypeMask) == PathPointTypeBezier)
+            return std::nullopt;
+        return QPointF(points[i].X, points[i].Y);
+    };
+    if (!MapFigure(t, count, point, device, &box))
+        return false;
+    const qreal left = box.left, top = box.top;
+    const QPoint origin(int(std::floor(left)) - 1, int(std::floor(top)) - 1);
+    thread_local StampKey key;
+    key.outline.clear();
+    for (int i = 0; i < count; ++i) {
+        const QPointF r = device[i] - QPointF(origin);
+        key.outline.push_back(uint32_t(types[i]));
+        key.outline.push_back(std::bit_cast<uint32_t>(float(r.x())));
+        key.outline.push_back(std::bit_cast<uint32_t>(float(r.y())));
     }
+    key.colour = colour.rgba();
+    key.winding = winding;
+    key.antialias = painter.testRenderHint(QPainter::Antialiasing);
+    // Kept apart from the stamps of QPainterPath figures: the words of the two keys mean
+    // different things.
+    thread_local Stamps byPoints;
+    if (const QImage* image = byPoints.Find(key)) {
+        DrawStamp(painter, *image, origin);
+        return true;
+    }
+    QPoint at;
+    const QImage* image = StampOf(painter, makePath(), colour, &at);
+    if (!image)
+        return false;
+    if (at == origin)
+        byPoints.Put(key, *image);
+    DrawStamp(painter, *image, at);
     return true;
 }
 

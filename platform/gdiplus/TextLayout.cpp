@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace Gdiplus {
 
@@ -35,8 +37,23 @@ struct GlyphMetric {
 
 QString FaceKey(const QRawFont& face)
 {
-    return face.familyName() + QLatin1Char('/') + face.styleName() + QLatin1Char('/') +
-           QString::number(face.weight()) + QLatin1Char('/') + QString::number(int(face.style()));
+    // Layouts share the few sized faces FontFamily keeps (equal raw fonts share one engine):
+    // each face's key is spelled out once, not for every string laid out in it.
+    static QMutex mutex;
+    static std::vector<std::pair<QRawFont, QString>> known;
+    constexpr size_t kMaxFaces = 64;
+    QMutexLocker lock(&mutex);
+    for (const auto& [raw, key] : known)
+        if (raw == face)
+            return key;
+    const QString key = face.familyName() + QLatin1Char('/') + face.styleName() + QLatin1Char('/') +
+                        QString::number(face.weight()) + QLatin1Char('/') + QString::number(int(face.style()));
+    if (!face.isValid())
+        return key;
+    if (known.size() >= kMaxFaces)
+        known.clear();
+    known.emplace_back(face, key);
+    return key;
 }
 
 // Looking glyphs and advances up runs the face's programs again each time, and text is laid

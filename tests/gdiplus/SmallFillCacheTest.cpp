@@ -3,6 +3,8 @@
 // at fractional positions, for both fill rules and for a translucent colour.
 #include "platform/gdiplus/SmallFillCache.h"
 
+#include "platform/gdiplus/GraphicsPath.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -89,4 +91,54 @@ TEST(SmallFillCache, LargeFiguresAndOtherCompositionAreLeftToTheFill)
     p.setTransform(QTransform());
     p.setCompositionMode(QPainter::CompositionMode_Source);
     EXPECT_FALSE(Gdiplus::SmallFillCache::Fill(p, small, Qt::red));
+}
+
+// A figure handed over as its points stamps exactly what its QPainterPath stamps, whichever of
+// the two is painted first, at whole and fractional positions, under a translation and a scale
+// (which leaves curves to the fill), for both fill rules.
+TEST(SmallFillCache, FiguresByPointsStampWhatTheirPathsStamp)
+{
+    const QTransform transforms[] = {QTransform(), QTransform::fromTranslate(10.5, 7.25),
+                                     QTransform::fromScale(2.0, 1.5) * QTransform::fromTranslate(3, 4)};
+    const auto byPoints = [](const Gdiplus::GraphicsPath& g, const QTransform& t, bool antialias, const QColor& colour) {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0xFFFFFFFF);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, antialias);
+        p.setTransform(t);
+        const QPainterPath q = g.ToQPainterPath();
+        if (!Gdiplus::SmallFillCache::Fill(p, g.Points().data(), g.Types().data(), g.GetPointCount(),
+                                           g.GetFillMode() == Gdiplus::FillModeWinding, colour, [&] { return q; }))
+            p.fillPath(q, colour);
+        return image;
+    };
+    int order = 0;
+    for (bool antialias : {false, true})
+        for (const QTransform& t : transforms)
+            for (int which = 0; which < 3; ++which)
+                for (Gdiplus::FillMode mode : {Gdiplus::FillModeAlternate, Gdiplus::FillModeWinding})
+                    for (qreal at : {5.0, 12.3, 20.5, 21.0}) {
+                        SCOPED_TRACE(testing::Message() << "aa " << antialias << " figure " << which << " at " << at
+                                                        << " scale " << t.m11());
+                        Gdiplus::GraphicsPath g(mode);
+                        const Gdiplus::REAL x = Gdiplus::REAL(at), y = Gdiplus::REAL(at + 1);
+                        if (which == 0) {
+                            g.AddEllipse(x, y, 4.0f, 4.0f);
+                        } else if (which == 1) {
+                            g.AddRectangle(Gdiplus::RectF(x, y, 5.5f, 3.25f));
+                        } else {
+                            const Gdiplus::PointF up[] = {{x + 2, y}, {x, y + 4}, {x + 4, y + 4}};
+                            g.AddPolygon(up, 3);
+                            g.AddRectangle(Gdiplus::RectF(x + 1, y + 2, 2, 1));
+                        }
+                        const QColor colour = which == 1 ? QColor(0, 0, 255, 128) : QColor(200, 30, 40);
+                        // Alternate which form meets an empty cache first.
+                        const bool pointsFirst = ++order % 2 == 0;
+                        const QImage first = pointsFirst ? byPoints(g, t, antialias, colour)
+                                                         : Paint(true, g.ToQPainterPath(), t, antialias, colour);
+                        const QImage second = pointsFirst ? Paint(true, g.ToQPainterPath(), t, antialias, colour)
+                                                          : byPoints(g, t, antialias, colour);
+                        EXPECT_EQ(first, second);
+                        EXPECT_EQ(byPoints(g, t, antialias, colour), first) << "from the kept stamp";
+                    }
 }
