@@ -197,6 +197,9 @@ extern int g_nExportFilterIndex;
 
 // The file name with `extension` (".qzp") appended unless it already ends with it, in any case.
 QString WithExtension(const QString& name, const QString& extension);
+// True when `path` may be written: it is the name the save dialog already asked about
+// (`typedPath`), no file has it, or the user agrees to replace the file that has it.
+bool MayWrite(const QString& typedPath, const QString& path);
 // Does `text` contain `find` as Find counts it: case folded unless `matchCase`; with
 // `wholeWord`, the first occurrence must stand between a space (or the start) and a space,
 // one of , . : ; (or the end).

@@ -46,16 +46,6 @@ constexpr ExportFormat kExportFormats[] = {
     {"PNG File|*.png|", "png", "PNG"},
 };
 
-// The dialog asked about replacing the name as typed; a name that only now got its
-// extension may name another file that exists.
-bool MayWrite(const QString& typedPath, const QString& path)
-{
-    if (path == typedPath || !QFileInfo::exists(path))
-        return true;
-    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path));
-    return AfxMessageBox(CString(question), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
-}
-
 QString FolderWithSeparator(const QString& folder)
 {
     return folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -65,6 +55,16 @@ QString FolderWithSeparator(const QString& folder)
 QString WithExtension(const QString& name, const QString& extension)
 {
     return name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
+}
+
+// The dialog asked about replacing the name as typed; a name that only now got its
+// extension may name another file that exists.
+bool MayWrite(const QString& typedPath, const QString& path)
+{
+    if (path == typedPath || !QFileInfo::exists(path))
+        return true;
+    const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path));
+    return AfxMessageBox(CString(question), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 QString CZeltoDoc::GetPathName() const

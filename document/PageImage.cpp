@@ -9,6 +9,7 @@
 namespace {
 // Larger areas come only from damaged bounds; they would not fit in memory anyway.
 constexpr int kMaxImageSide = 20000;
+constexpr int64_t kMaxImagePixels = int64_t(64) * 1000 * 1000;
 
 CRect OutputArea(const CZeltoView& page)
 {
@@ -33,7 +34,7 @@ QImage RenderPageArea(CZeltoView& page, const CRect& area)
     std::vector<CDiagramObject*> shown;
     for (POSITION pos = page.m_objects.GetHeadPosition(); pos;) {
         auto* object = static_cast<CDiagramObject*>(page.m_objects.GetNext(pos));
-        if (page.IsOnVisibleLayer(*object))
+        if (page.IsOnVisibleLayer(*object) && (!page.m_bSelectionOnly || object->m_bSelected))
             shown.push_back(object);
     }
     return RenderObjectsArea(page, shown, area, Qt::white);
@@ -42,7 +43,8 @@ QImage RenderPageArea(CZeltoView& page, const CRect& area)
 QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area,
                          const QColor& background)
 {
-    if (area.Width() <= 0 || area.Height() <= 0 || area.Width() > kMaxImageSide || area.Height() > kMaxImageSide)
+    if (area.Width() <= 0 || area.Height() <= 0 || area.Width() > kMaxImageSide || area.Height() > kMaxImageSide ||
+        int64_t(area.Width()) * area.Height() > kMaxImagePixels)
         return QImage();
     QImage image(area.Width(), area.Height(),
                  background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);

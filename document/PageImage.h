@@ -1,7 +1,8 @@
 #pragma once
 // A page drawn for output (page export, PDF pages): the page rectangle and every object's
 // bounds, or the page's crop rectangle when it has one, grown by 2 on each side, on white;
-// one page unit is one pixel; only objects on visible layers, without handles.
+// one page unit is one pixel; only objects on visible layers (only the selected ones while the
+// page's selection-only flag is set), without handles.
 #include "platform/mfc/CRect.h"
 
 #include <QColor>
@@ -14,7 +15,7 @@ class CDC;
 class CDiagramObject;
 class CZeltoView;
 
-// Null when the area is empty or too large to allocate.
+// Null when the area is empty or above 64 megapixels.
 QImage RenderPageImage(CZeltoView& page);
 // The same drawing of one page area, its top-left corner at pixel (0, 0).
 QImage RenderPageArea(CZeltoView& page, const CRect& area);

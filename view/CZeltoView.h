@@ -29,6 +29,7 @@ class CDiagramObject;
 class CConnector;
 class CCurveObject;
 class CInplaceEditor;
+class QImage;
 class QWidget;
 class CTableObject;
 struct TableCellRecord;
@@ -532,6 +533,29 @@ public:
     void OnCropImage();
     // Crops the current picture to the image selection and writes the "_Crop" file.
     void CropCurrentImage();
+    // Saving the page or its selection (CZeltoViewSaveAs.cpp).
+    // Save as Symbol (33659): the outline of the selected shapes and curves, moved to start at
+    // (0, 0), as a new record of the user's symbol library "\Symbols\MyCreation.sbm" with a
+    // preview picture "\Symbols\MyCreation\<id>.png"; nothing for 3,000 points or more.
+    void OnSaveAsSymbol();
+    // Save As Image (926): the page, or only its selected objects, as BMP, JPEG, SVG, GIF or
+    // PNG; the chosen filter's extension is added when the name lacks it.
+    void OnSaveAsImage();
+    // Save as Brush (33830 artistic, 33829 bristle, 33831 scatter): a thumbnail of the
+    // selection, then the selected curves' outline as a new record of the brush library.
+    void OnSaveAsArtisticBrush() { SaveAsBrush(0); }
+    void OnSaveAsBristleBrush() { SaveAsBrush(1); }
+    void OnSaveAsScatterBrush() { SaveAsBrush(2); }
+    void SaveAsBrush(int library);
+    // Draws the page (the objects on visible layers, only the selected ones with
+    // `m_bSelectionOnly`) on white over its area and writes it: PNG and GIF with the colour
+    // at (4, 4) transparent, BMP and JPEG as they are. FALSE when nothing was written (no
+    // encoder for the name, an area above 64 megapixels, a file that cannot be written).
+    BOOL RenderPageToImage(const CString& path);
+    // Writes `image` as 32-bit pixels whose colour equals the one at (4, 4) made transparent.
+    BOOL SaveImageWithTransparency(const CString& path, const QImage& image);
+    // Animated GIF (33963): the Animated GIF Generator, modally.
+    void OnAnimatedGif();
     void OnRectangleSelection() { StartImageSelection(1); }
     void OnFreehandSelection() { StartImageSelection(2); }
     void OnEllipseSelection() { StartImageSelection(3); }
@@ -1006,6 +1030,8 @@ public:
     int32_t m_nUndoIndex = 0;
     UndoStep m_undo[kUndoCapacity];
     BOOL m_bOutputRender = FALSE;
+    // Set by a caller right before a rendering that is to draw only the selected objects.
+    BOOL m_bSelectionOnly = FALSE;
     int32_t m_nClipboardFormat = 2;
     CObList m_objects{10};
     int32_t m_nLayers = 1;

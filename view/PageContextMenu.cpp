@@ -18,6 +18,7 @@ constexpr UINT kSelectAll = 33210;
 constexpr UINT kNoShadow = 32983;
 constexpr UINT kGetStyle = 768;
 constexpr UINT kApplyStyle = 769;
+constexpr UINT kSaveAsSymbol = 33659;
 
 constexpr Item kOrder[] = {
     {"Page Front", IDC_BRINGTOFRONT},
@@ -48,6 +49,13 @@ constexpr Item kAlign[] = {
     {"Crossing space", IDC_CROSSSPACING},
     {"Down spacing", IDC_DOWNSPACING},
 };
+// The brush libraries the selected curves' outline can be kept in. The multiple selection's
+// Scatter item saves a scatter brush too.
+constexpr Item kSaveAsBrush[] = {
+    {"Artistic", 33830},
+    {"Bristle", 33829},
+    {"Scatter", 33831},
+};
 constexpr Item kShadow[] = {
     {"No Shadow", kNoShadow},
 };
@@ -61,6 +69,7 @@ constexpr Item kMonths[] = {
 // stacking order.
 constexpr Item kObjectItems[] = {
     {"Cu&t\tCtrl+X", kCut},  {"&Copy\tCtrl+C", kCopy},   {"&Paste\tCtrl+V", kPaste}, {"&Delete\t Del", kDelete},
+    {"Save as Image", IDC_SAVEIMAGE},
     kSeparator,              {"Lock", IDC_LOCKOBJECT}, {"Unlock", IDC_UNLOCKOBJECT}, {"Order", 0, kOrder},
 };
 
@@ -117,6 +126,8 @@ constexpr Item kDrawOwn[] = {
     kSeparator,
     {"Get Style", kGetStyle},
     {"Apply Style", kApplyStyle},
+    kSeparator,
+    {"Save as Symbol", kSaveAsSymbol},
 };
 constexpr auto kDrawObject = WithObjectItems(kDrawOwn);
 constexpr Item kTextOwn[] = {{"Rotate", 0, kRotate}, kSeparator, {"Convert to HTML Format", 33397}};
@@ -138,6 +149,9 @@ constexpr Item kCurveOwn[] = {
     {"Convert Outline to Shape", 33820},
     kSeparator,
     {"Clip Image", IDC_CLIPIMAGE},
+    kSeparator,
+    {"Save as Symbol", kSaveAsSymbol},
+    {"Save as Brush", 0, kSaveAsBrush},
 };
 constexpr auto kCurveObject = WithObjectItems(kCurveOwn);
 constexpr Item kCalendarOwn[] = {
@@ -236,6 +250,10 @@ constexpr Item kMultiSelection[] = {
     kSeparator,
     {"Weld", IDC_CONVERTTOSHAPE},
     {"Combine", IDC_COMBINEOBJECT},
+    kSeparator,
+    {"Save as Image", IDC_SAVEIMAGE},
+    {"Save as Symbol", kSaveAsSymbol},
+    {"Save as Brush", 0, kSaveAsBrush},
 };
 constexpr Item kNoSelection[] = {
     {"&Paste\tCtrl+V", kPaste},

@@ -69,15 +69,14 @@ QListWidget* ThumbnailList(int id, QSize icon)
     return list;
 }
 
-HBITMAP PreviewBitmap(Gdiplus::Image* picture, int w, int h)
+HBITMAP PreviewBitmap(Gdiplus::Image* picture, int w, int h, unsigned background)
 {
     if (!picture)
         return nullptr;
     const std::unique_ptr<Gdiplus::Image> thumbnail(picture->GetThumbnailImage(UINT(w), UINT(h)));
     auto* bitmap = dynamic_cast<Gdiplus::Bitmap*>(thumbnail.get());
     HBITMAP preview = nullptr;
-    constexpr unsigned kLightGrey = 0xFFC0C0C0;
-    if (!bitmap || bitmap->GetHBITMAP(Gdiplus::Color(kLightGrey), &preview) != Gdiplus::Ok)
+    if (!bitmap || bitmap->GetHBITMAP(Gdiplus::Color(background), &preview) != Gdiplus::Ok)
         return nullptr;
     return preview;
 }

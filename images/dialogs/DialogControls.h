@@ -32,8 +32,9 @@ QPushButton* PictureButton(int id, const QImage& picture, QRgb transparent = 0xF
 // An icon list of thumbnails of `icon` size on a 100 x 90 grid, always with its vertical bar.
 QListWidget* ThumbnailList(int id, QSize icon);
 // A preview: `picture` stretched to exactly `w` x `h` (the thumbnail keeps no ratio) as a
-// bitmap whose transparent parts show light grey; null when there is none.
-HBITMAP PreviewBitmap(Gdiplus::Image* picture, int w, int h);
+// bitmap whose transparent parts show `background` (light grey unless given); null when
+// there is none.
+HBITMAP PreviewBitmap(Gdiplus::Image* picture, int w, int h, unsigned background = 0xFFC0C0C0);
 // The number a text begins with, as the run-time library reads it; 0 without one.
 int LeadingInt(const QString& text);
 // A widget named by its control id.

@@ -185,15 +185,16 @@ TEST_F(FrameRouting, ForwardersReachTheCurrentPageUnderTheirIdentifiers)
 
 TEST_F(FrameRouting, ForwardersShowDisabledWhereThePageCannotCarryThemOut)
 {
-    // The page of the first tab has no Save As Image of its own yet: it is off. Copy it
-    // carries out, so Copy's accelerator is on.
+    // The page of the first tab has no Rename Selected Photo File of its own: it is off. Copy
+    // it carries out, so Copy's accelerator is on; Save As Image too.
     m_frame->RunUpdatePass();
     for (QAction* a : m_frame->Accelerators()) {
         if (a->data().toUInt() == ID_EDIT_COPY) {
             EXPECT_TRUE(a->isEnabled());
         }
     }
-    EXPECT_FALSE(Enabled(IDC_SAVEIMAGE));
+    EXPECT_FALSE(Enabled(32858));
+    EXPECT_TRUE(Enabled(IDC_SAVEIMAGE));
     EXPECT_FALSE(Enabled(IDC_TABLE_INSERTROW));
     // Zoom is carried out by every page.
     EXPECT_TRUE(Enabled(IDC_ZOOMIN));
