@@ -34,7 +34,7 @@ constexpr DWORD kFileDialogFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_
 QWidget* DialogParent() { return g_pMainFrame; }
 
 // The export formats there are writers for, in the order of the dialog's filters; a format
-// without an image format is the SVG page export.
+// without an image format is the SVG page export or the metafile.
 struct ExportFormat {
     const char* filter;
     const char* extension;
@@ -44,6 +44,7 @@ constexpr ExportFormat kExportFormats[] = {
     {"SVG File|*.svg|", "svg", nullptr},
     {"JPEG File|*.jpg|", "jpg", "JPG"},
     {"PNG File|*.png|", "png", "PNG"},
+    {"EMF File|*.emf|", "emf", nullptr},
 };
 
 QString FolderWithSeparator(const QString& folder)
@@ -298,8 +299,18 @@ void CZeltoDoc::OnFileExport()
     if (!page || !MayWrite(dlg.GetPathName().ToQString(), path))
         return;
     QString why;
-    const bool written = format.imageFormat ? SavePageImage(RenderPageImage(*page), path, format.imageFormat)
-                                            : ExportSvgFile(CString(path), FALSE, &why);
+    bool written = false;
+    if (format.imageFormat) {
+        written = SavePageImage(RenderPageImage(*page), path, format.imageFormat);
+    } else if (qstrcmp(format.extension, "emf") == 0) {
+        // The whole page, drawn for output.
+        page->m_bSelectionOnly = FALSE;
+        page->m_bOutputRender = TRUE;
+        written = page->SaveAsEmf(CString(path));
+        page->m_bOutputRender = FALSE;
+    } else {
+        written = ExportSvgFile(CString(path), FALSE, &why);
+    }
     if (!written) {
         const QString message = QStringLiteral("Cannot save %1.").arg(QDir::toNativeSeparators(path));
         AfxMessageBox(CString(why.isEmpty() ? message : message + QStringLiteral("\n") + why), MB_OK | MB_ICONEXCLAMATION);

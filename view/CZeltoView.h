@@ -538,8 +538,8 @@ public:
     // (0, 0), as a new record of the user's symbol library "\Symbols\MyCreation.sbm" with a
     // preview picture "\Symbols\MyCreation\<id>.png"; nothing for 3,000 points or more.
     void OnSaveAsSymbol();
-    // Save As Image (926): the page, or only its selected objects, as BMP, JPEG, SVG, GIF or
-    // PNG; the chosen filter's extension is added when the name lacks it.
+    // Save As Image (926): the page, or only its selected objects, as BMP, JPEG, SVG, GIF,
+    // PNG or EMF; the chosen filter's extension is added when the name lacks it.
     void OnSaveAsImage();
     // Save as Brush (33830 artistic, 33829 bristle, 33831 scatter): a thumbnail of the
     // selection, then the selected curves' outline as a new record of the brush library.
@@ -554,6 +554,10 @@ public:
     BOOL RenderPageToImage(const CString& path);
     // Writes `image` as 32-bit pixels whose colour equals the one at (4, 4) made transparent.
     BOOL SaveImageWithTransparency(const CString& path, const QImage& image);
+    // Records the page's objects (every layer; only the selected ones with
+    // `m_bSelectionOnly`) as an enhanced metafile as large as what they draw; nothing unless
+    // the path ends in "emf". FALSE when nothing was written.
+    BOOL SaveAsEmf(const CString& path);
     // Animated GIF (33963): the Animated GIF Generator, modally.
     void OnAnimatedGif();
     void OnRectangleSelection() { StartImageSelection(1); }

@@ -9,6 +9,9 @@
 #include "document/ExportSvgFile.h"
 #include "document/PageImage.h"
 #include "formats/gif/CAnimatedGIFDlg.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/IODeviceStream.h"
@@ -34,7 +37,7 @@ struct ImageFilter {
 };
 constexpr ImageFilter kImageFilters[] = {
     {"Bitmap image|*.bmp|", "bmp"}, {"JPEG image|*.jpg|", "jpg"}, {"SVG image|*.svg|", "svg"},
-    {"GIF image|*.gif|", "gif"},    {"PNG image|*.png|", "png"},
+    {"GIF image|*.gif|", "gif"},    {"PNG image|*.png|", "png"},  {"Enhanced Metafile|*.emf|", "emf"},
 };
 
 // The brush libraries of Save as Brush: the file, its folder, and how far its thumbnails'
@@ -123,6 +126,32 @@ BOOL CZeltoView::SaveImageWithTransparency(const CString& path, const QImage& im
     return SaveWholeFile(path, bitmap);
 }
 
+BOOL CZeltoView::SaveAsEmf(const CString& path)
+{
+    if (path.IsEmpty() || !EndsWith(path, "emf"))
+        return FALSE;
+    // No frame of its own: the picture is as large as what is drawn. The file is written
+    // when the recording ends with its Graphics.
+    CDC reference;
+    Gdiplus::Metafile metafile(path.ToQString(), &reference, Gdiplus::EmfTypeEmfPlusDual);
+    CPageViewServices* const previous = g_pActiveView;
+    g_pActiveView = this;
+    {
+        Gdiplus::Graphics graphics(&metafile);
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeBilinear);
+        graphics.SetTextContrast(50);
+        for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+            CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+            if (o && (!m_bSelectionOnly || o->m_bSelected))
+                o->DrawToGraphics(&graphics);
+        }
+    }
+    g_pActiveView = previous;
+    return metafile.RecordingWritten();
+}
+
 void CZeltoView::OnSaveAsImage()
 {
     QString filter;
@@ -143,7 +172,9 @@ void CZeltoView::OnSaveAsImage()
     {
         FlagScope selection(m_bSelectionOnly, CountSelected() > 0);
         FlagScope output(m_bOutputRender, TRUE);
-        if (extension == QLatin1String("svg"))
+        if (extension == QLatin1String("emf"))
+            written = SaveAsEmf(path);
+        else if (extension == QLatin1String("svg"))
             written = ExportSvgPage(*this, path.ToQString(), m_bSelectionOnly, g_pDoc ? g_pDoc->m_nPageWidth : m_sizePage.cx,
                                     g_pDoc ? g_pDoc->m_nPageHeight : m_sizePage.cy);
         else

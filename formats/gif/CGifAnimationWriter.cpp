@@ -235,9 +235,13 @@ void CGifAnimationWriter::QuantizeFrame()
     quantizer.GetColorMap(m_aColorTable);
     std::fill(std::begin(m_abUsedEntry), std::end(m_abUsedEntry), false);
     const uint8_t* p = m_pPixels.data();
+    // A run of one colour is looked up once.
+    int32_t index = 0;
     for (size_t i = 0; i < count; ++i, p += 3) {
-        const int32_t index = quantizer.Map(p[0], p[1], p[2]);
-        m_abUsedEntry[index] = true;
+        if (i == 0 || p[0] != p[-3] || p[1] != p[-2] || p[2] != p[-1]) {
+            index = quantizer.Map(p[0], p[1], p[2]);
+            m_abUsedEntry[index] = true;
+        }
         m_pIndexedPixels[i] = uint8_t(index);
     }
     m_nColorDepth = 8;

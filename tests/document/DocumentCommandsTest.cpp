@@ -4,6 +4,7 @@
 
 #include "core/AppFolder.h"
 #include "document/CTemplateDlg.h"
+#include "platform/gdi/EnhMetaFile.h"
 #include "resources/CommandIds.h"
 
 #include <QListWidget>
@@ -353,10 +354,11 @@ TEST_F(DocumentCommands, ExportWritesTheCurrentPageAsSvgFirstInTheList)
     m_tabs->SendCommand(ID_FILE_EXPORT);
     ASSERT_EQ(m_fileRequests.size(), 1u);
     const QStringList filters = m_fileRequests[0].filters;
-    ASSERT_EQ(filters.size(), 3);
+    ASSERT_EQ(filters.size(), 4);
     EXPECT_TRUE(filters[0].startsWith(QStringLiteral("SVG File"))) << filters[0].toStdString();
     EXPECT_TRUE(filters[1].startsWith(QStringLiteral("JPEG File")));
     EXPECT_TRUE(filters[2].startsWith(QStringLiteral("PNG File")));
+    EXPECT_TRUE(filters[3].startsWith(QStringLiteral("EMF File")));
     QFile file(m_profile.Path("drawing.svg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -365,6 +367,25 @@ TEST_F(DocumentCommands, ExportWritesTheCurrentPageAsSvgFirstInTheList)
     EXPECT_TRUE(text.contains("d=\"M100.000000,100.000000  L 300.000000,100.000000 300.000000,200.000000 "
                               "100.000000,200.000000 Z\" ID=\"box\"")) << text.constData();
     EXPECT_EQ(g_nExportFilterIndex, 1);
+}
+
+TEST_F(DocumentCommands, ExportRecordsThePageAsAnEnhancedMetafile)
+{
+    m_doc->GetPage(0)->m_objects.AddTail(
+        new CDrawObject(4, 1, 1, 1.0f, 0, RGB(0, 0, 0), TRUE, RGB(200, 0, 0), 100, 100, 300, 200));
+    m_files.push_back(m_profile.Path("drawing.emf"));
+    SetFileDialogRunner([this](FileDialogRequest& r) {
+        r.filterIndex = 4;
+        r.chosen = QStringList{m_profile.Path("drawing")};
+        return true;
+    });
+    m_tabs->SendCommand(ID_FILE_EXPORT);
+    std::unique_ptr<Emf::EnhMetaFile> metafile(GetEnhMetaFileW(m_profile.Path("drawing.emf")));
+    ASSERT_NE(metafile, nullptr);
+    EXPECT_GT(metafile->ForEachRecord([](const Emf::EmfRecord&) { return true; }), 2u);
+    EXPECT_NEAR(metafile->FramePixelsWidth(), 201, 4);
+    EXPECT_FALSE(m_doc->GetPage(0)->m_bOutputRender);
+    EXPECT_EQ(g_nExportFilterIndex, 4);
 }
 
 TEST_F(DocumentCommands, ObjectClipboardHoldsCopiesUntilCleared)

@@ -6,6 +6,10 @@
 #include "core/AppFolder.h"
 #include "core/LibraryRecordFiles.h"
 #include "curves/CCurveObject.h"
+#include "platform/gdi/EmfPlayer.h"
+#include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDialog.h"
 #include "shapes/CDrawObject.h"
@@ -137,6 +141,64 @@ TEST_F(SaveAsTest, PngAndGifGetATransparentGroundAndASelectionDrawsAloneOverTheP
     const QImage jpeg(m_dir.filePath("sel.jpg"));
     EXPECT_GT(qRed(jpeg.pixel(5, 5)), 245);
     EXPECT_GT(qRed(jpeg.pixel(202, 652)), 245);
+}
+
+namespace {
+// The metafile read back by our reader and played at its own size: the picture, and where the
+// page point (0, 0) falls on it.
+struct PlayedBack {
+    QImage image;
+    QPointF origin;
+};
+PlayedBack PlayBack(const QString& path)
+{
+    PlayedBack out;
+    std::unique_ptr<Emf::EnhMetaFile> metafile(GetEnhMetaFileW(path));
+    if (!metafile)
+        return out;
+    const double w = metafile->FramePixelsWidth(), h = metafile->FramePixelsHeight();
+    Gdiplus::Bitmap bitmap(int(w + 0.5), int(h + 0.5));
+    {
+        Gdiplus::Graphics graphics(&bitmap);
+        graphics.Clear(Gdiplus::Color(255, 255, 255, 255));
+        Emf::PlayEnhMetaFile(&graphics, *metafile, Gdiplus::RectF(0, 0, float(w), float(h)));
+    }
+    out.image = bitmap.GetNativeImage()->copy();
+    out.origin = QPointF(-metafile->Frame().left * metafile->PixelsPerHimetricX(),
+                         -metafile->Frame().top * metafile->PixelsPerHimetricY());
+    return out;
+}
+}
+
+TEST_F(SaveAsTest, TheEnhancedMetafileReadsBackWithThePageOrOnlyTheSelection)
+{
+    AddShape(CRect(100, 100, 300, 200), RGB(220, 20, 20), false);
+    CDrawObject* green = AddShape(CRect(400, 400, 500, 500), RGB(20, 180, 20), false);
+    Answer(QStringLiteral("page"), 6);
+    m_view->OnSaveAsImage();
+    const PlayedBack page = PlayBack(m_dir.filePath("page.emf"));
+    ASSERT_FALSE(page.image.isNull());
+    // As large as what is drawn: both shapes with their outlines, no more.
+    EXPECT_NEAR(page.image.width(), 401, 4);
+    EXPECT_NEAR(page.image.height(), 401, 4);
+    auto at = [](const PlayedBack& p, int x, int y) { return p.image.pixel(QPoint(int(p.origin.x()) + x, int(p.origin.y()) + y)); };
+    EXPECT_EQ(at(page, 200, 150), qRgb(220, 20, 20));
+    EXPECT_EQ(at(page, 450, 450), qRgb(20, 180, 20));
+    EXPECT_EQ(at(page, 350, 300), qRgb(255, 255, 255));
+
+    // With a selection only the selected objects are recorded.
+    green->m_bSelected = TRUE;
+    Answer(QStringLiteral("green.emf"), 6);
+    m_view->OnSaveAsImage();
+    const PlayedBack selection = PlayBack(m_dir.filePath("green.emf"));
+    ASSERT_FALSE(selection.image.isNull());
+    EXPECT_NEAR(selection.image.width(), 101, 4);
+    EXPECT_EQ(at(selection, 450, 450), qRgb(20, 180, 20));
+    EXPECT_FALSE(QFile::exists(m_dir.filePath("green.emf.emf")));
+    // Only a name ending in "emf" is recorded.
+    EXPECT_FALSE(m_view->SaveAsEmf(CString(m_dir.filePath("page.png"))));
+    EXPECT_FALSE(m_view->SaveAsEmf(CString()));
+    EXPECT_TRUE(m_messages.isEmpty());
 }
 
 TEST_F(SaveAsTest, APagePictureAbove64MegapixelsIsNotMade)
