@@ -235,14 +235,19 @@ void CGifAnimationWriter::QuantizeFrame()
     quantizer.GetColorMap(m_aColorTable);
     std::fill(std::begin(m_abUsedEntry), std::end(m_abUsedEntry), false);
     const uint8_t* p = m_pPixels.data();
-    // A run of one colour is looked up once.
-    int32_t index = 0;
+    // Colours seen lately are looked up once: a small table of the last answers by colour.
+    constexpr uint32_t kCacheBits = 13;
+    std::vector<uint64_t> cache(size_t(1) << kCacheBits, 0);
     for (size_t i = 0; i < count; ++i, p += 3) {
-        if (i == 0 || p[0] != p[-3] || p[1] != p[-2] || p[2] != p[-1]) {
-            index = quantizer.Map(p[0], p[1], p[2]);
+        // Colour plus one, so that an empty slot (0) matches none.
+        const uint32_t colour = (uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]) + 1;
+        uint64_t& slot = cache[(colour * 2654435761u) >> (32 - kCacheBits)];
+        if ((slot >> 8) != colour) {
+            const int32_t index = quantizer.Map(p[0], p[1], p[2]);
             m_abUsedEntry[index] = true;
+            slot = uint64_t(colour) << 8 | uint64_t(index);
         }
-        m_pIndexedPixels[i] = uint8_t(index);
+        m_pIndexedPixels[i] = uint8_t(slot & 0xFF);
     }
     m_nColorDepth = 8;
     m_nPaletteSizeBits = 7;

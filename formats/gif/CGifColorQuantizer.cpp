@@ -156,26 +156,30 @@ int32_t CGifColorQuantizer::Map(int32_t c0, int32_t c1, int32_t c2) const
 int32_t CGifColorQuantizer::Contest(int32_t c0, int32_t c1, int32_t c2)
 {
     // The neuron nearest the colour moves towards it; the one nearest after the bias against
-    // neurons that win often is the one the learning alters.
-    int32_t bestDistance = INT_MAX;
-    int32_t bestBiasDistance = INT_MAX;
-    int32_t bestPos = -1;
-    int32_t bestBiasPos = -1;
+    // neurons that win often is the one the learning alters. The distances come first (with
+    // the biases as they were), then every frequency and bias decays: loops without a running
+    // best, which the compiler can do several neurons at a time.
+    int32_t distance[kNetSize];
+    int32_t biasDistance[kNetSize];
     for (int32_t i = 0; i < kNetSize; ++i) {
         const int32_t* n = m_aNetwork[i];
-        const int32_t distance = std::abs(n[0] - c0) + std::abs(n[1] - c1) + std::abs(n[2] - c2);
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            bestPos = i;
-        }
-        const int32_t biasDistance = distance - (m_aBias[i] >> (kIntBiasShift - kNetBiasShift));
-        if (biasDistance < bestBiasDistance) {
-            bestBiasDistance = biasDistance;
-            bestBiasPos = i;
-        }
+        const int32_t d = std::abs(n[0] - c0) + std::abs(n[1] - c1) + std::abs(n[2] - c2);
+        distance[i] = d;
+        biasDistance[i] = d - (m_aBias[i] >> (kIntBiasShift - kNetBiasShift));
+    }
+    for (int32_t i = 0; i < kNetSize; ++i) {
         const int32_t betaFreq = m_aFreq[i] >> kBetaShift;
         m_aFreq[i] -= betaFreq;
         m_aBias[i] += betaFreq << kGammaShift;
+    }
+    // The first of equal distances wins, as a running best would have it.
+    int32_t bestPos = 0;
+    int32_t bestBiasPos = 0;
+    for (int32_t i = 1; i < kNetSize; ++i) {
+        if (distance[i] < distance[bestPos])
+            bestPos = i;
+        if (biasDistance[i] < biasDistance[bestBiasPos])
+            bestBiasPos = i;
     }
     m_aFreq[bestPos] += kBeta;
     m_aBias[bestPos] -= kBetaGamma;
