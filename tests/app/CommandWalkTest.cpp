@@ -66,8 +66,6 @@ constexpr UINT kNamedInReadme[] = {
 // Commands whose handlers are being built elsewhere: empty this table as they land.
 constexpr UINT kWaiting[] = {
     0,              // keeps the table valid when it is empty
-    IDC_SAVEIMAGE,  // Save As Image
-    IDC_ANNOTATEGIF,  // the animated GIF writer
 };
 
 bool Contains(std::span<const UINT> ids, UINT id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
