@@ -793,6 +793,33 @@ void CDC::StrokeOnePixel(QPainter* painter, const std::vector<QPoint>& points, b
             phase = (phase + 1) % dash->count;
         }
     };
+    // A recording keeps a one-pixel line as a line: a walk would record every pixel, and a
+    // recording's device is as large as the drawing it holds.
+    if (const QPaintEngine* engine = painter->paintEngine();
+        engine && (engine->type() == QPaintEngine::User || engine->type() == QPaintEngine::Picture)) {
+        QPolygon line(int(points.size()));
+        for (size_t i = 0; i < points.size(); ++i)
+            line[int(i)] = points[i];
+        if (closed && points.size() > 1)
+            line << points.front();
+        painter->save();
+        painter->setBrush(Qt::NoBrush);
+        if (fillGaps) {
+            painter->setPen(QPen(gap, 0));
+            painter->drawPolyline(line);
+        }
+        QPen pen(on, 0);
+        if (dash) {
+            QList<qreal> pattern;
+            for (int k = 0; k < dash->count; ++k)
+                pattern << dash->lengths[k];
+            pen.setDashPattern(pattern);
+        }
+        painter->setPen(pen);
+        painter->drawPolyline(line);
+        painter->restore();
+        return;
+    }
     int dashTotal = 0;
     for (int k = 0; dash && k < dash->count; ++k)
         dashTotal += dash->lengths[k];

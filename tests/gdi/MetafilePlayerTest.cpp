@@ -1,5 +1,7 @@
 // Metafiles played onto a Graphics (pixel probes), and drawings recorded into the EMF
 // recording device and played back.
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CPen.h"
 #include "platform/gdi/EmfPlayer.h"
 #include "platform/gdi/EmfRecordingDevice.h"
 #include "platform/gdi/EmfWriter.h"
@@ -218,6 +220,26 @@ TEST(EmfPlayer, AFrameFromEdgeToEdgeOfWhatAnIntHoldsPlaysWithoutOverflow)
     w.AddWords(EMR_SCALEWINDOWEXTEX, {0x7FFFFFFF, 1, 0x7FFFFFFF, 1});
     w.AddBox(EMR_ELLIPSE, {INT32_MIN, 0, INT32_MAX, 5});
     Played(w, {0, 0, 100, 100}, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX});
+}
+
+TEST(EmfRecording, OnePixelLinesOfAHugeDrawingAreRecordedAsLines)
+{
+    // A rectangle as large as the recording, drawn with a one-pixel pen through the device
+    // context, records a few line records instead of one per pixel; dashes stay dashes.
+    Emf::EmfRecordingDevice device(200000, 200000);
+    CDC dc;
+    ASSERT_TRUE(dc.AttachPaintDevice(&device));
+    CPen solid(PS_SOLID, 1, RGB(0, 0, 0)), dotted(PS_DOT, 1, RGB(255, 0, 0));
+    CPen* old = dc.SelectObject(&solid);
+    dc.SelectStockObject(::NULL_BRUSH);
+    dc.Rectangle(0, 0, 199999, 199999);
+    dc.SelectObject(&dotted);
+    dc.MoveTo(0, 100000);
+    dc.LineTo(199999, 100000);
+    dc.SelectObject(old);
+    dc.EndPainting();
+    const std::vector<uint8_t> bytes = device.Finish();
+    EXPECT_LT(bytes.size(), 64u * 1024u);
 }
 
 TEST(EmfRecording, OpaqueFillsStayVectorsAndGradientsBecomePictures)
