@@ -335,8 +335,10 @@ bool Read(const RecordView& record, RecordReader& following, CTableObject& table
     MapTableRecord(in, table);
     MapCell(in, table.m_editCell, kEditCellOffset);
     table.m_nReserved1 = table.m_nClipFirst;
-    // The stored gradient flag chooses the fill; the flag itself keeps its default.
-    table.m_nFillType = record.Int32(kGradientFlagOffset) != 0 ? 2 : 1;
+    // The stored gradient flag chooses the fill and stays set: tables that paint by the flag
+    // and are saved before drawn would otherwise lose their gradient.
+    table.m_bGradientFill = record.Int32(kGradientFlagOffset) != 0 ? TRUE : FALSE;
+    table.m_nFillType = table.m_bGradientFill ? 2 : 1;
     table.m_nGradientAngle = 90;
     table.m_bNoFill = FALSE;
 

@@ -97,7 +97,9 @@ void CMeshObject::DrawBody(Graphics& graphics, bool overlay)
     PaintNodeColors(outline, graphics);
     if (!m_bNoOutline)
         graphics.DrawPath(&pen, &outline);
-    if (overlay && m_bMeshEdit)
+    // Pictures, prints and exports show the mesh, not its editing frames and node handles.
+    const bool output = g_pActiveView && g_pActiveView->IsOutputRender();
+    if (overlay && m_bMeshEdit && !output)
         DrawEditOverlay(graphics);
 }
 

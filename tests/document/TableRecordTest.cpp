@@ -244,7 +244,7 @@ TEST(TableRecord, EveryFieldReadsFromItsOffset)
     EXPECT_EQ(FixedText(t->m_editCell.szText), "edited heading");
     EXPECT_EQ(t->m_nFillType, 2) << "the stored gradient flag chooses the gradient fill";
     EXPECT_EQ(t->m_nGradientAngle, 90);
-    EXPECT_FALSE(t->m_bGradientFill) << "the flag itself keeps its default";
+    EXPECT_TRUE(t->m_bGradientFill) << "the flag stays, so saving again keeps the gradient";
     EXPECT_FALSE(t->m_bNoFill);
     EXPECT_FALSE(t->m_bShowArrow) << "design 2 is no template";
 
@@ -324,7 +324,6 @@ TEST(TableRecord, WriterReproducesTheGoldenBytes)
     const QByteArray arrays = TableArrays();
     const auto t = ReadTable(record, arrays);
     ASSERT_TRUE(t);
-    t->m_bGradientFill = TRUE;   // the writer stores the flag the reader turned into the fill type
     QByteArray expected = record + arrays;
     // The cells' stale positions are written as the places they hold.
     for (int k = 0; k < kRows * kColumns; ++k) {
