@@ -9,6 +9,9 @@
 #include "document/ExportSvgFile.h"
 #include "document/ObjectRecordCodec.h"
 #include "document/PageImage.h"
+#include "formats/gif/CGifAnimationWriter.h"
+#include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdiplus/Bitmap.h"
 #include "libraries/LibraryItemChoice.h"
 #include "libraries/ShapeLibraryNames.h"
 #include "platform/io/RecordWriter.h"
@@ -20,7 +23,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <gif_lib.h>
+
 #include <algorithm>
+#include <memory>
 #include <functional>
 #include <set>
 #include <vector>
@@ -421,6 +427,79 @@ TEST_F(EveryKindDocument, OutputToPdfGivesOnePagePerPageThatPopplerDraws)
                 break;
             }
     EXPECT_EQ(drawn, pages);
+}
+
+// A well-formed enhanced metafile as the format lays it out, read without our own reader: a
+// header record first with the " EMF" signature, the file's size and record count; records of
+// at least 8 bytes, sized in whole words, filling the file exactly; an end-of-file record last.
+std::string EmfFaults(const QByteArray& file)
+{
+    const auto word = [&file](qsizetype at) {
+        uint32_t v = 0;
+        for (int b = 3; b >= 0; --b)
+            v = (v << 8) | uint8_t(file[at + b]);
+        return v;
+    };
+    if (file.size() < 88 || word(0) != 1 || word(40) != 0x464D4520u)
+        return "no header record";
+    if (word(48) != uint32_t(file.size()))
+        return "the header's size is not the file's";
+    uint32_t records = 0, last = 0;
+    qsizetype at = 0;
+    while (at + 8 <= file.size()) {
+        const uint32_t size = word(at + 4);
+        if (size < 8 || size % 4 != 0 || size > uint32_t(file.size() - at))
+            return "record " + std::to_string(records) + " has a bad size";
+        last = word(at);
+        at += size;
+        ++records;
+    }
+    if (at != file.size())
+        return "the records do not fill the file";
+    if (records != word(52))
+        return "the header counts " + std::to_string(word(52)) + " records, the file holds " + std::to_string(records);
+    return last == 14 ? std::string() : "the last record is no end-of-file record";
+}
+
+TEST_F(EveryKindDocument, MetafileAndAnimatedGifExportsAreWellFormed)
+{
+    std::vector<QString> frames;
+    for (int p = 0; p < m_doc->GetPageCount(); ++p) {
+        CZeltoView& page = *m_doc->GetPage(p);
+        SCOPED_TRACE(page.m_strPageName.ToQString().toStdString());
+        const QString emf = m_profile.Path(QStringLiteral("page-%1.emf").arg(p));
+        ASSERT_TRUE(page.SaveAsEmf(CString(emf)));
+        QFile file(emf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(EmfFaults(bytes), std::string());
+        std::vector<uint8_t> data(bytes.begin(), bytes.end());
+        const std::unique_ptr<Emf::EnhMetaFile> read = Emf::EnhMetaFile::FromBytes(std::move(data));
+        ASSERT_TRUE(read);
+        EXPECT_GT(read->ForEachRecord([](const Emf::EmfRecord&) { return true; }), size_t(2));
+        // Every tenth page becomes a frame of the animation, so the GIF stays small.
+        if (p % 10 == 0) {
+            frames.push_back(m_profile.Path(QStringLiteral("frame-%1.png").arg(p)));
+            ASSERT_TRUE(SavePageImage(RenderPageImage(page), frames.back(), "PNG"));
+        }
+    }
+    const QString gif = m_profile.Path(QStringLiteral("pages.gif"));
+    CGifAnimationWriter writer;
+    writer.m_nRepeat = 0;
+    writer.m_nDelay = 50;
+    ASSERT_TRUE(writer.Start(gif));
+    ASSERT_TRUE(writer.SetSize(400, 550));
+    for (const QString& frame : frames)
+        ASSERT_TRUE(writer.AddFrame(new Gdiplus::Bitmap(frame)));
+    ASSERT_TRUE(writer.Finish());
+    int error = 0;
+    GifFileType* read = DGifOpenFileName(QFile::encodeName(gif).constData(), &error);
+    ASSERT_NE(read, nullptr) << GifErrorString(error);
+    EXPECT_EQ(DGifSlurp(read), GIF_OK) << GifErrorString(read->Error);
+    EXPECT_EQ(read->ImageCount, int(frames.size()));
+    EXPECT_EQ(read->SWidth, 400);
+    EXPECT_EQ(read->SHeight, 550);
+    DGifCloseFile(read, &error);
 }
 
 } // namespace
