@@ -3,7 +3,11 @@
 #include "app/CPagePresetTargets.h"
 #include "app/FramePresets.h"
 #include "core/AppFolder.h"
+#include "core/CPatternSample.h"
+#include "curves/CCurveObject.h"
+#include "document/CZeltoDoc.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdiplus/Bitmap.h"
 #include "resources/CommandIds.h"
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
@@ -12,6 +16,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -67,6 +72,24 @@ void PaintTexture(const std::shared_ptr<QHash<int, QImage>>& cache, QPainter& p,
     }
     p.drawImage(r, *it);
 }
+
+// A pattern item: two tiles of the small patterns, and more than one of the large, in dark
+// grey on white, on the tile the gallery gives the pattern.
+void PaintPattern(const std::shared_ptr<QHash<int, QImage>>& cache, QPainter& p, const QRect& r, int index)
+{
+    auto it = cache->find(index);
+    if (it == cache->end()) {
+        CPatternSample sample(index, 56);
+        sample.m_clrLine = RGB(40, 40, 40);
+        sample.m_clrFill = RGB(255, 255, 255);
+        sample.m_clrFill2 = RGB(40, 40, 40);
+        sample.m_clrLine2 = RGB(255, 255, 255);
+        const std::unique_ptr<Gdiplus::Bitmap> picture = sample.Render();
+        it = cache->insert(index, picture ? *picture->GetNativeImage() : QImage());
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(r, *it);
+}
 }
 
 QString TextureGalleryFile(int index)
@@ -89,56 +112,94 @@ int TextureGalleryItemCount(int fixedItems)
 }
 
 namespace {
-// The sample the effect presets are shown on: a filled rectangle in the middle of a square
-// of this many page units, drawn without handles and scaled into the item.
-constexpr int kSampleSize = 120;
-constexpr int kSampleInset = 30;
+// What a preset is shown on: a page of `width` x `height` units holding one selected object,
+// the preset run on it as the gallery would run it, then the page drawn without handles and
+// scaled into the item.
+struct PresetSample {
+    int width;
+    int height;
+    CDiagramObject* (*make)();
+    const char16_t* pszText; // the text of the gallery's edit box, if it reads one
+};
+
 constexpr COLORREF kSampleLine = RGB(60, 60, 60);
 constexpr COLORREF kSampleFill = RGB(120, 170, 230);
 
-// The preset `index` of gallery `galleryId` run on the sample shape of a page of its own,
-// then the shape drawn as the page would draw it; a null image when the preset does not
-// apply.
-QImage PaintPresetSample(UINT galleryId, int index)
+// The effects, gradients and quick styles: a filled rectangle in the middle of a square.
+CDiagramObject* MakeEffectSample()
+{
+    return new CDrawObject(4, 1, 1, 1.0f, 0, kSampleLine, TRUE, kSampleFill, 30, 30, 90, 90);
+}
+
+// A calligraphy brush on a stroke that swings across the item, so its taper and turns show.
+CDiagramObject* MakeBrushSample()
+{
+    Gdiplus::PointF points[24];
+    for (int i = 0; i < 24; ++i) {
+        const float t = float(i) / 23.0f;
+        points[i] = Gdiplus::PointF(20.0f + 260.0f * t, 40.0f - 22.0f * std::sin(t * 6.2831853f));
+    }
+    return new CCurveObject(points, 24, CURVE_FREEHAND, 0, 1.0f, 0, RGB(0, 0, 0), RGB(40, 40, 40));
+}
+
+constexpr PresetSample kEffectSample{120, 120, &MakeEffectSample, nullptr};
+constexpr PresetSample kBrushSample{300, 80, &MakeBrushSample, u"16"};
+
+// The preset `index` of gallery `galleryId` run on the sample; a null image when the preset
+// does not apply. The sample page stands in for the current page while it runs, and no
+// document hears of it.
+QImage PaintPresetSample(UINT galleryId, const PresetSample& kind, int index)
 {
     CZeltoView sample;
-    auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, kSampleLine, TRUE, kSampleFill, kSampleInset, kSampleInset,
-                                  kSampleSize - kSampleInset, kSampleSize - kSampleInset);
-    sample.AppendObject(shape);
-    sample.SelectObject(shape);
-    sample.m_pCurrent = shape;
+    CDiagramObject* object = kind.make();
+    sample.AppendObject(object);
+    sample.SelectObject(object);
+    sample.m_pCurrent = object;
+    CPageViewServices* previousView = g_pActiveView;
+    CZeltoDoc* previousDoc = g_pDoc;
+    g_pActiveView = &sample;
+    g_pDoc = nullptr;
     CPagePresetTargets targets(&sample);
     PresetInput input;
     input.nGallery = index;
-    if (!RunFramePreset(galleryId, input, targets))
-        return QImage();
-    QImage image(kSampleSize, kSampleSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    sample.DeselectAll();
-    sample.m_bOutputRender = TRUE;
-    CPageViewServices* previous = g_pActiveView;
-    g_pActiveView = &sample;
-    {
+    if (kind.pszText)
+        input.strText = CString(kind.pszText);
+    QImage image;
+    if (RunFramePreset(galleryId, input, targets)) {
+        image = QImage(kind.width, kind.height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        sample.DeselectAll();
+        sample.m_bOutputRender = TRUE;
         CDC dc;
         dc.AttachImage(&image);
-        shape->Draw(&dc);
+        object->Draw(&dc);
         dc.EndPainting();
     }
-    g_pActiveView = previous;
+    g_pDoc = previousDoc;
+    g_pActiveView = previousView;
     return image;
 }
 
-void PaintPreset(UINT galleryId, const std::shared_ptr<QHash<int, QImage>>& cache, QPainter& p, const QRect& r, int index)
+void PaintPreset(UINT galleryId, const PresetSample& kind, const std::shared_ptr<QHash<int, QImage>>& cache,
+                 QPainter& p, const QRect& r, int index)
 {
     auto it = cache->find(index);
     if (it == cache->end())
-        it = cache->insert(index, PaintPresetSample(galleryId, index));
+        it = cache->insert(index, PaintPresetSample(galleryId, kind, index));
     if (it->isNull()) {
         p.drawText(r, Qt::AlignCenter, QString::number(index + 1));
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(r, *it);
+}
+
+RibbonPreviewPainter PresetPainter(UINT galleryId, const PresetSample& kind)
+{
+    auto cache = std::make_shared<QHash<int, QImage>>();
+    return [galleryId, &kind, cache](QPainter& p, const QRect& r, int index) {
+        PaintPreset(galleryId, kind, cache, p, r, index);
+    };
 }
 }
 
@@ -150,10 +211,14 @@ RibbonPreviewPainter GalleryPreviewPainter(UINT galleryId)
     case IDC_GLOSSYEFFECT:
     case IDC_3DEFFECT:
     case IDC_PATHGRADIENTFILL:
-    case IDC_DIRECTSTYLE: {
+    case IDC_DIRECTSTYLE:
+        return PresetPainter(galleryId, kEffectSample);
+    case IDC_HATCHFILL: {
         auto cache = std::make_shared<QHash<int, QImage>>();
-        return [galleryId, cache](QPainter& p, const QRect& r, int index) { PaintPreset(galleryId, cache, p, r, index); };
+        return [cache](QPainter& p, const QRect& r, int index) { PaintPattern(cache, p, r, index); };
     }
+    case IDC_BRUSH:
+        return PresetPainter(galleryId, kBrushSample);
     case IDC_OBJECTBORDERWIDTH:
         return PaintLineWidth;
     case IDC_OBJECTBORDERTYPE:

@@ -1,7 +1,8 @@
 #pragma once
 // Pictures of the ribbon's gallery items drawn from the item's own data: line widths, dash
-// styles and the texture files, and for the effect, gradient and quick-style presets the
-// preset itself applied to a sample shape. Galleries without one show their item numbers.
+// styles and the texture files, and for the effect, gradient, quick-style, pattern and brush
+// presets the preset itself applied to a sample shape or stroke. Galleries without one show
+// their item numbers.
 #include "platform/ui/RibbonDesc.h"
 
 // The painter for the items of gallery `galleryId`; empty when the gallery has none.

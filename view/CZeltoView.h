@@ -359,6 +359,11 @@ public:
     // A metafile picture of a path ending in ".emf" or ".wmf" (any case; others do nothing),
     // 200 x 150 at the page point, as one creation step (CZeltoViewMetafile.cpp).
     void InsertMetafileAt(const CString& path, int32_t x, int32_t y);
+    // The picture of `m_strPendingImage` with its top-left corner at the page point, as one
+    // creation step of a selected, current image: at the picture's pixel size when `natural`
+    // (the tool's click), else 120 x 100 (a drop from the shape library); back to mode 0. A
+    // missing or unreadable file places nothing.
+    void InsertPendingImage(BOOL natural, int32_t x, int32_t y);
     // Tool mode 11: `m_strPendingFile` at the point; FALSE when there is none.
     BOOL PlacePendingMetafile(int32_t x, int32_t y);
     // Break metafile into pieces (34016): a metafile picture's drawing as page objects in one

@@ -74,6 +74,15 @@ std::unique_ptr<CImageObject> LoadPicture(const CString& path)
     return image;
 }
 
+
+// The box of a picture at its own pixel size with its top-left corner at (x, y).
+CRect PictureBox(const CImageObject& image, int32_t x, int32_t y)
+{
+    const int32_t w = int32_t(std::min<UINT>(image.m_pImage->GetWidth(), INT32_MAX / 2));
+    const int32_t h = int32_t(std::min<UINT>(image.m_pImage->GetHeight(), INT32_MAX / 2));
+    return CRect(x, y, ClampToInt(int64_t(x) + w), ClampToInt(int64_t(y) + h));
+}
+
 }
 
 int32_t CZeltoView::InsertKindOfPath(const CString& path)
@@ -147,10 +156,7 @@ void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen,
             FillTargetFromFile(target, path);
             return;
         }
-        // At the picture's own size.
-        const int32_t w = int32_t(std::min<UINT>(image->m_pImage->GetWidth(), INT32_MAX / 2));
-        const int32_t h = int32_t(std::min<UINT>(image->m_pImage->GetHeight(), INT32_MAX / 2));
-        image->PlaceAt(CRect(p.x, p.y, ClampToInt(int64_t(p.x) + w), ClampToInt(int64_t(p.y) + h)));
+        image->PlaceAt(PictureBox(*image, p.x, p.y));
         image->m_bSelected = TRUE;
         created = image.release();
         break;
@@ -168,6 +174,24 @@ void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen,
     AddCreatedObject(created);
     ShowObjectStatus();
     ResetToolState();
+}
+
+void CZeltoView::InsertPendingImage(BOOL natural, int32_t x, int32_t y)
+{
+    if (m_strPendingImage.IsEmpty())
+        return;
+    // A missing or unreadable file places nothing and records no step.
+    std::unique_ptr<CImageObject> image = LoadPicture(m_strPendingImage);
+    if (!image)
+        return;
+    // A drop from the shape library gives every picture one size.
+    image->PlaceAt(natural ? PictureBox(*image, x, y)
+                           : CRect(x, y, ClampToInt(int64_t(x) + 120), ClampToInt(int64_t(y) + 100)));
+    ResetToolState();
+    image->m_bSelected = TRUE;
+    m_pUndoObject = image.get();
+    AddCreatedObject(image.release());
+    ShowObjectStatus();
 }
 
 void CZeltoView::FillTargetFromFile(CDiagramObject* target, const CString& path)

@@ -153,6 +153,9 @@ void CZeltoView::OnLButtonDown(UINT flags, CPoint point)
     case 4:
         PlaceSymbol(p.x, p.y);
         return;
+    case 5:
+        InsertPendingImage(TRUE, p.x, p.y);
+        return;
     case 6:
         PlaceTextFrame(p.x, p.y);
         return;
@@ -551,6 +554,9 @@ void CZeltoView::DropShapeAt(int32_t category, int32_t x, int32_t y)
     case 8:
         CreateShape(box.left, box.top, box.right, box.bottom);
         break;
+    case 7:
+        InsertPendingImage(FALSE, p.x, p.y);
+        break;
     case 9:
     case 12:
         PlaceTable(box.left, box.top);
@@ -565,11 +571,19 @@ void CZeltoView::DropShapeAt(int32_t category, int32_t x, int32_t y)
         PlaceTextArt(p.x, p.y);
         break;
     case 15:
-        if (category == 68)
+        // The map pages: pictures, road shapes, or drawings placed by their own coordinates.
+        if (category == 67 || category == 79)
+            InsertPendingImage(FALSE, p.x, p.y);
+        else if (category == 68)
             CreateShape(box.left, box.top, box.right, box.bottom);
+        else
+            InsertPendingSvg();
         break;
     case 17:
         PlaceCalendarTool(p.x, p.y);
+        break;
+    case 20:
+        PlaceFontCharacter(p.x, p.y);
         break;
     default:
         break;

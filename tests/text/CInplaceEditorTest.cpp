@@ -1,4 +1,6 @@
 #include "InplaceEditorFixture.h"
+#include "chart/CGraphObject.h"
+#include "resources/CommandIds.h"
 
 #include "libraries/CXCharGrid.h"
 #include "libraries/CXCharMap.h"
@@ -287,6 +289,40 @@ TEST_F(InplaceEditorPage, CommitOfTableTextsByHitKind)
     Commit();
     Settle();
     EXPECT_TRUE(g_pInplaceEditor);
+}
+
+// A chart's data table made by Edit Data feeds the chart: a committed cell becomes the value
+// of its series and category, a committed column heading the series' name.
+TEST_F(InplaceEditorPage, EditsOfAChartsDataTableGoIntoTheChart)
+{
+    auto* chart = Add(new CGraphObject());
+    chart->m_rcBounds = CRect(100, 60, 400, 360);
+    chart->m_nSeries = 3;
+    chart->m_nCategories = 4;
+    chart->CreateDefaultData();
+    m_view->m_pCurrent = chart;
+    m_view->SendCommand(IDC_CHART_DATAEDIT);
+    CTableObject* table = chart->m_pLinkedTable;
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->m_pLinkedChart, chart);
+
+    const float untouched = chart->GetValue(2, 0);
+    table->m_nHeaderEdit = 0;
+    m_view->OpenTableCellEditor(table, table->CellAt(1, 2), table->GetCellRect(1, 2), false);
+    g_pInplaceEditor->SetWindowText(CString(u"12.5 kg"));
+    Commit();
+    Settle();
+    EXPECT_FLOAT_EQ(chart->GetValue(2, 1), 12.5f);
+    EXPECT_FLOAT_EQ(chart->GetValue(2, 0), untouched) << "the other cells keep their values";
+
+    table->m_nHeaderEdit = 1;
+    table->m_nSelType = 2;
+    table->m_nSelFirst = 1;
+    m_view->OpenTableTitleEditor(table, CRect(100, 362, 160, 382));
+    g_pInplaceEditor->SetWindowText(CString(u"Costs"));
+    Commit();
+    Settle();
+    EXPECT_EQ(chart->GetSeriesName(1).ToQString(), QStringLiteral("Costs"));
 }
 
 TEST_F(InplaceEditorPage, CellCommandsWriteTheEditedCell)

@@ -7,6 +7,7 @@
 #include "images/CImageObject.h"
 #include "libraries/CSymbolObject.h"
 #include "platform/gdi/EmfWriter.h"
+#include "platform/mfc/VirtualKey.h"
 #include "shapes/CDrawObject.h"
 #include "text/CTextObject.h"
 #include "view/DocumentPageFixture.h"
@@ -263,3 +264,82 @@ TEST_F(FileDrop, AnSvgKeepsItsCoordinatesLeavesOutImagesAndGoesWithOneUndo)
 }
 
 } // namespace
+
+// The picture tool of the library panes: a click places the pending picture at its own size,
+// a drop from the shape library at 120 x 100, each as one step of a selected, current image;
+// a file that holds no picture places nothing and leaves the tool armed.
+TEST_F(FileDrop, ThePendingPictureIsPlacedByAClickOrADrop)
+{
+    const QString png = Picture("router.png", 24, 16);
+    struct Case {
+        const char* name;
+        QString file;
+        std::function<void(FileDrop&)> place;
+        CSize size; // zero when nothing is placed
+    };
+    const auto click = [](FileDrop& t) { t.m_view->OnLButtonDown(MK_LBUTTON, kDrop); };
+    const auto drop = [](int group, int category) {
+        return [group, category](FileDrop& t) {
+            t.m_view->m_nToolGroup = group;
+            t.m_view->DropShapeAt(category, kDrop.x, kDrop.y);
+        };
+    };
+    const Case cases[] = {
+        {"a click", png, click, CSize(24, 16)},
+        {"a network item dropped", png, drop(7, 61), CSize(120, 100)},
+        {"a direction map dropped", png, drop(15, 67), CSize(120, 100)},
+        {"a global map dropped", png, drop(15, 79), CSize(120, 100)},
+        {"a click on a missing file", m_dir.filePath("missing.png"), click, CSize()},
+        {"a click on a text file", File("notes.png", "not a picture"), click, CSize()},
+        {"a drop of a missing file", m_dir.filePath("missing.png"), drop(7, 62), CSize()},
+        {"a click without a file", QString(), click, CSize()},
+    };
+    for (const Case& c : cases) {
+        m_view->ClearPage();
+        m_view->m_nToolMode = 5;
+        m_view->m_strPendingImage = CString(c.file);
+        m_doc->SetModifiedFlag(FALSE);
+        const int steps = m_view->GetUndoIndex();
+        c.place(*this);
+        EXPECT_EQ(m_view->m_strPendingImage.ToQString(), c.file) << c.name;
+        if (c.size.cx == 0) {
+            EXPECT_EQ(m_view->m_objects.GetCount(), 0) << c.name;
+            EXPECT_EQ(m_view->GetUndoIndex(), steps) << c.name;
+            EXPECT_FALSE(m_doc->IsModified()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(m_view->m_objects.GetCount(), 1) << c.name;
+        auto* image = dynamic_cast<CImageObject*>(At(0));
+        ASSERT_NE(image, nullptr) << c.name;
+        EXPECT_EQ(image->m_rcBounds, CRect(m_at, c.size)) << c.name;
+        EXPECT_EQ(image->m_strFilePath.ToQString(), c.file) << c.name;
+        EXPECT_TRUE(image->m_bSelected) << c.name;
+        EXPECT_EQ(m_view->m_pCurrent, image) << c.name;
+        EXPECT_EQ(m_view->m_nToolMode, 0) << c.name;
+        EXPECT_EQ(m_view->GetUndoIndex(), steps + 1) << c.name;
+        EXPECT_TRUE(m_doc->IsModified()) << c.name;
+        m_view->OnUndo();
+        EXPECT_EQ(m_view->m_objects.GetCount(), 0) << c.name;
+    }
+}
+
+// The other map pages drop their drawing, and a character item of the science pages drops
+// its character.
+TEST_F(FileDrop, MapDrawingsAndCharactersDropFromTheShapeLibrary)
+{
+    m_view->m_strPendingFile = CString(File(
+        "Chile.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect x='10' y='20' width='30' height='40'/></svg>"));
+    m_view->m_nToolGroup = 15;
+    m_view->DropShapeAt(76, kDrop.x, kDrop.y);
+    ASSERT_EQ(m_view->m_objects.GetCount(), 1);
+    EXPECT_EQ(At(0)->m_rcBounds.left, 10) << "by the drawing's own coordinates";
+
+    m_view->m_nToolGroup = 20;
+    m_view->m_strToolFontName = CString(u"Symbol");
+    m_view->m_nToolCharCode = 97;
+    m_view->DropShapeAt(123, kDrop.x, kDrop.y);
+    ASSERT_EQ(m_view->m_objects.GetCount(), 2);
+    auto* symbol = dynamic_cast<CSymbolObject*>(At(1));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->m_rcBounds, CRect(m_at, CSize(20, 20)));
+}
