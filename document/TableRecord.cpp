@@ -336,11 +336,12 @@ bool Read(const RecordView& record, RecordReader& following, CTableObject& table
     MapCell(in, table.m_editCell, kEditCellOffset);
     table.m_nReserved1 = table.m_nClipFirst;
     // The stored gradient flag chooses the fill and stays set: tables that paint by the flag
-    // and are saved before drawn would otherwise lose their gradient.
+    // and are saved before drawn would otherwise lose their gradient. A table stored without
+    // fill keeps it: the painter fills every table whose fill type is not 0.
     table.m_bGradientFill = record.Int32(kGradientFlagOffset) != 0 ? TRUE : FALSE;
-    table.m_nFillType = table.m_bGradientFill ? 2 : 1;
+    table.m_bNoFill = table.m_bNoFill ? TRUE : FALSE;
+    table.m_nFillType = table.m_bNoFill ? 0 : table.m_bGradientFill ? 2 : 1;
     table.m_nGradientAngle = 90;
-    table.m_bNoFill = FALSE;
 
     const int32_t rows = record.Int32(kRowsOffset);
     const int32_t columns = record.Int32(kColumnsOffset);

@@ -237,8 +237,13 @@ void CTextArtObject::AddTextToPath(Gdiplus::GraphicsPath& path, const Gdiplus::F
 
 void CTextArtObject::StoreMeasuredBox(const Gdiplus::RectF& box)
 {
+    const CRect before = m_rcBounds;
     m_rcBounds.right = ClampToInt(int64_t(m_rcBounds.left) + TruncToInt(box.Width));
     m_rcBounds.bottom = ClampToInt(int64_t(m_rcBounds.top) + TruncToInt(box.Height));
+    // The extruded model is laid out in the box: one built in the box the text was placed
+    // with would draw apart from the one a reopened document builds in the measured box.
+    if (m_n3DMode == 1 && m_rcBounds != before)
+        Build3DModel();
 }
 
 void CTextArtObject::ResetPerspectiveCorners(float x, float y, float w, float h)

@@ -68,6 +68,7 @@ inline void AddSolids(CZeltoView& page, int)
         s->m_f3DDepth = 20.0f + float(i);
         s->m_n3DAxisX = 20 * i;
         s->m_n3DAxisY = 10 * i;
+        s->Build3DModel();   // as the extrude command does
     }
     CDrawObject* flat = Shape(page, 1, 1, 10, 200);
     flat->m_n3DMode = 2;
@@ -76,6 +77,7 @@ inline void AddSolids(CZeltoView& page, int)
     bent->m_nEnvelopeMode = 2;
     for (int e = 0; e < 8; ++e)
         bent->m_ptEnvelope[e] = Gdiplus::PointF(200.0f + 15.0f * float(e), 200.0f + 10.0f * float(e % 3));
+    bent->Build3DModel();
 }
 inline QByteArray Solids() { return Build(1, AddSolids); }
 
@@ -299,6 +301,7 @@ inline void AddSymbols(CZeltoView& page, int)
     auto* outline = new CSymbolObject(pts, types, 5);
     outline->m_rcBounds.OffsetRect(20, 20);
     outline->m_n3DMode = 1;
+    outline->Build3DModel();
     outline->m_nPage = page.m_nPageIndex;
     page.m_objects.AddTail(outline);
     auto* glyph = new CSymbolObject(CString("Wingdings"), 0x4A);

@@ -203,14 +203,13 @@ struct KnownDifference {
 };
 constexpr KnownDifference kKnownDifferences[] = {
     {"Fills", true, false, "a texture path stored with backslashes is relinked on reading and saved with slashes"},
-    {"Designs 2", true, true, "grid design 36 has no fill; the reader gives every table a fill"},
-    {"Solids", false, true, "the extrusion model is not stored; the model rebuilt on reading draws differently"},
-    {"Symbols", false, true, "the same for a symbol in 3D mode 1"},
-    {"Meshes", false, true, "the mesh record has no outline colour or width field"},
-    {"Calendar 1", false, true, "a single month's title is centred differently after reopening (not traced)"},
-    {"Text art 1", false, true, "the glow and bevel effects of text art draw differently after reopening (not traced)"},
-    {"Text art 3", false, true, "some text-art effects draw differently after reopening (not traced)"},
-    {"3D Chart 1", false, true, "the spinning chart turns one step each time it is drawn"},
+    {"Meshes", false, true, "the mesh record has no outline colour or width field: a mesh made from a shape reads back "
+                            "with the mesh's own outline"},
+    {"Calendar 1", false, true, "the single month's title-with-year flag has no place in the calendar record: the title "
+                                "reads back as the month alone"},
+    {"Text art 1", false, true, "the text-art record has no light angle or intensity: the three lit bevels read back "
+                                "with the default light"},
+    {"3D Chart 1", false, true, "the spin plot turns one degree each time it is painted on the screen"},
 };
 
 const KnownDifference* FindKnownDifference(const QString& page)

@@ -403,6 +403,27 @@ TEST(TableRecord, TemplateKindsShowTheArrowMarker)
     }
 }
 
+// The painter fills every table whose fill type is not 0, so the stored no-fill flag must
+// come back with fill type 0, or a table saved without fill reopens filled.
+TEST(TableRecord, StoredNoFillAndGradientFlagChooseTheFill)
+{
+    CurrentPage current;
+    struct Case {
+        int32_t noFill, gradient;
+        int32_t fillType;
+    };
+    for (const Case c : {Case{0, 0, 1}, Case{0, 1, 2}, Case{1, 0, 0}, Case{1, 1, 0}}) {
+        QByteArray r = TableFixture();
+        Put32(r, 1156, uint32_t(c.noFill));
+        Put32(r, 2096, uint32_t(c.gradient));
+        const auto t = ReadTable(r, TableArrays());
+        ASSERT_TRUE(t);
+        EXPECT_EQ(bool(t->m_bNoFill), bool(c.noFill)) << c.noFill << c.gradient;
+        EXPECT_EQ(t->m_nFillType, c.fillType) << c.noFill << c.gradient;
+        EXPECT_EQ(WriteTable(*t).left(TableRecord::kSize), r) << "saved again as read";
+    }
+}
+
 TEST(TableDocument, TablesRoundTripThroughTheFile)
 {
     CurrentPage current;

@@ -5,6 +5,7 @@
 #include "RecordFieldTable.h"
 #include "document/CZeltoDoc.h"
 #include "document/ObjectRecordCodec.h"
+#include "document/PageImage.h"
 #include "document/TextArtRecord.h"
 #include "text/CTextArtObject.h"
 #include "view/CZeltoView.h"
@@ -325,4 +326,40 @@ TEST(TextArtDocument, TextArtOpensAndSavesWithItsAttributes)
     EXPECT_EQ(art->m_nAlign, 1);
     // The extrusion mesh is not stored: reading builds it again.
     EXPECT_NE(art->m_p3DModel, nullptr);
+}
+
+// The extruded model is laid out in the text's box, which the first drawing shrinks to the
+// measured text: a model kept from the placed box drew apart from the one rebuilt on reading.
+TEST(TextArtDocument, ExtrudedTextArtDrawsTheSameAfterReopening)
+{
+    CZeltoDoc doc;
+    CZeltoView* page = doc.GetPage(0);
+    CPageViewServices* previous = g_pActiveView;
+    g_pActiveView = page;
+    auto* art = new CTextArtObject();
+    art->m_rcBounds = CRect(20, 20, 620, 220);   // the box the tool places a 3D text with
+    art->m_strText = CString("3D");
+    art->m_strFontFace = CString("Liberation Sans");
+    art->m_nFontSize = 100;
+    art->m_nArtStyle = 5;
+    art->m_nAlign = 1;
+    art->m_bFilled = TRUE;
+    art->m_n3DMode = 1;
+    art->m_n3DAxisX = art->m_n3DAxisY = 350;
+    art->m_f3DDepth = 50.0f;
+    art->Build3DModel();
+    page->m_objects.AddTail(art);
+    const CRect area(0, 0, 700, 300);
+    RenderObjectsArea(*page, {art}, area, Qt::white);   // as the user saw it
+    const QImage before = RenderObjectsArea(*page, {art}, area, Qt::white);
+
+    CZeltoDoc reopened;
+    ASSERT_EQ(reopened.ReadDocumentData(doc.BuildDocumentData()).status, Status::Ok);
+    ASSERT_EQ(reopened.GetPage(0)->m_objects.GetCount(), 1);
+    auto* back = static_cast<CDiagramObject*>(reopened.GetPage(0)->m_objects.GetHead());
+    EXPECT_EQ(back->m_rcBounds, art->m_rcBounds);
+    g_pActiveView = reopened.GetPage(0);
+    const QImage after = RenderObjectsArea(*reopened.GetPage(0), {back}, area, Qt::white);
+    g_pActiveView = previous;
+    EXPECT_TRUE(before == after);
 }
