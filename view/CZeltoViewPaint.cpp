@@ -2,7 +2,7 @@
 // the clip box (desk, page shadow, page, grid, objects of visible layers) and printing.
 #include "view/CZeltoView.h"
 #include "view/LifelineMessageScope.h"
-#include "view/ObjectEditOps.h"
+#include "view/PaintedExtent.h"
 
 #include "core/CDiagramObject.h"
 #include "core/CMyRectTracker.h"
@@ -29,40 +29,6 @@ constexpr double kMinZoom = 0.2;
 constexpr double kMaxZoom = 10.0;
 
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
-
-// Everything an object may paint: its bounds grown by the pen and the handles, and for
-// objects with an effect the shadow offset and the blur and glow margins.
-constexpr int kHandleMargin = 8;
-constexpr int kEffectMargin = 48;
-constexpr int32_t kCastShadowEffect = 4;
-constexpr int32_t kReflectionEffect = 5;
-CRect PaintedExtent(const CDiagramObject& o)
-{
-    CRect r = o.GetBoundingRect();
-    r.NormalizeRect();
-    if (const auto painted = GetObjectEditOps(o.m_nKind).paintedBounds)
-        r.UnionRect(r, painted(o));
-    CRect shadow = r;
-    shadow.OffsetRect(o.m_nShadowOffsetX, o.m_nShadowOffsetY);
-    CRect all;
-    all.UnionRect(r, shadow);
-    if (all.IsRectEmpty())
-        all = CRect(r.left, r.top, r.left + std::max(1, r.Width()), r.top + std::max(1, r.Height()));
-    const bool effects = o.m_nEffect != 0 || o.m_nShadowDir != 0 || o.m_nShadowOffsetX != 0 ||
-                         o.m_nShadowOffsetY != 0 || o.HasOutlineEffects();
-    int grow = int(std::ceil(std::fabs(o.m_fLineWidth))) + kHandleMargin;
-    if (effects)
-        grow += kEffectMargin + 2 * (std::abs(o.m_nShadowOffsetX) + std::abs(o.m_nShadowOffsetY));
-    // A cast shadow or a reflection paints a warped or mirrored copy of the object beside
-    // it, up to (2 + cast scale) times its size away.
-    if (o.m_nEffect == kCastShadowEffect || o.m_nEffect == kReflectionEffect) {
-        const double scale = std::max({1.0, std::fabs(double(o.m_fCastScaleX)), std::fabs(double(o.m_fCastScaleY))});
-        const double reach = (1.0 + scale) * double(std::max(r.Width(), r.Height()));
-        grow += int(std::min(reach, 1e6));
-    }
-    all.InflateRect(grow, grow);
-    return all;
-}
 
 // Half away from zero, in single precision as the scroll sizes are computed.
 int RoundHalfAway(float v) { return int(v < 0 ? v - 0.5f : v + 0.5f); }

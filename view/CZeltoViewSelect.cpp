@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -23,7 +24,15 @@ namespace {
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
 
 // The shape class of a shape-kind object; null for anything else that carries the kind tag.
-CDrawObject* AsShape(CDiagramObject& o) { return o.m_nKind == OBJ_SHAPE ? dynamic_cast<CDrawObject*>(&o) : nullptr; }
+// Most are plain shapes: their type is told without a search of the class tree.
+CDrawObject* AsShape(CDiagramObject& o)
+{
+    if (o.m_nKind != OBJ_SHAPE)
+        return nullptr;
+    if (typeid(o) == typeid(CDrawObject))
+        return static_cast<CDrawObject*>(&o);
+    return dynamic_cast<CDrawObject*>(&o);
+}
 
 // Shape kinds that are hit anywhere inside their bounds.
 bool IsBoxHitShapeKind(int32_t kind)
@@ -43,8 +52,8 @@ bool IsConnectorCarrierTable(int32_t kind)
            kind == 666 || (kind >= 689 && kind <= 692);
 }
 
-// Where the outline of a shape can lie: its box with rotation room, the corners its last
-// outline left and the callout anchor. A point outside it needs no path.
+// Where a shape can be hit: its box with rotation room, the corners its last outline left and
+// the box around its callout anchor. A point outside it needs no path.
 CRect ShapeReach(const CDrawObject& shape)
 {
     CRect r = shape.m_rcBounds;
@@ -57,11 +66,12 @@ CRect ShapeReach(const CDrawObject& shape)
     outline.NormalizeRect();
     CRect all;
     all.UnionRect(r, outline);
+    // The anchor is hit within 4 units of it.
     const CPoint a = shape.m_ptAnchor;
-    all.left = std::min(all.left, a.x);
-    all.top = std::min(all.top, a.y);
-    all.right = std::max(all.right, a.x + 1);
-    all.bottom = std::max(all.bottom, a.y + 1);
+    all.left = std::min(all.left, a.x - 4);
+    all.top = std::min(all.top, a.y - 4);
+    all.right = std::max(all.right, a.x + 4);
+    all.bottom = std::max(all.bottom, a.y + 4);
     all.InflateRect(2, 2);
     return all;
 }
@@ -161,6 +171,9 @@ BOOL CZeltoView::HitTestObject(CDiagramObject* object, CDC* pDC, int32_t x, int3
     CDrawObject* const shape = AsShape(*object);
     if (shape && shape->m_bAnchorDragging)
         shape->m_bAnchorDragging = FALSE;
+    // Most presses miss most shapes: those whose outline cannot reach the point build none.
+    if (shape && object != m_pCurrent && !object->m_bSelected && !ShapeReach(*shape).PtInRect(p))
+        return FALSE;
     // The node tools place no tracker on a curve: its nodes may lie on the tracker's handles.
     const bool nodeTool = object->m_nKind == OBJ_CURVE && (m_nToolMode == 18 || m_nToolMode == 24 || m_nToolMode == 26);
     if (object == m_pCurrent && object->m_nKind != OBJ_CONNECTOR && !nodeTool && !m_tracker.IsTracking()) {

@@ -294,3 +294,28 @@ TEST_F(PaintTest, ARepaintOfATableRoofAloneShowsTheRoof)
     EXPECT_GT(red, 1000);
     EXPECT_EQ(differing, 0);
 }
+
+TEST_F(PaintTest, ARepaintOfACalloutsPointerAloneShowsThePointer)
+{
+    // A callout 100 x 60 whose anchor was dragged 80 right of and 70 below its corner.
+    auto* callout = new CDrawObject(4, 72, 1, 1.0f, 0, RGB(0, 0, 0), TRUE, RGB(255, 0, 0), 200, 200, 300, 260);
+    callout->InitAnchorPoint();
+    callout->m_ptAnchor = CPoint(380, 330);
+    m_view->AppendObject(callout);
+    const QImage full = Render();
+    // Page (x, y) lies at client (x + 160, y + 60); the box holds the pointer's far half only.
+    const CRect pageBox(330, 285, 385, 335);
+    const QRect clip(pageBox.left + 160, pageBox.top + 60, pageBox.Width(), pageBox.Height());
+    const QImage part = Render(clip);
+    int drawn = 0, differing = 0;
+    for (int y = clip.top(); y <= clip.bottom(); ++y)
+        for (int x = clip.left(); x <= clip.right(); ++x) {
+            const QRgb a = full.pixel(x, y), b = part.pixel(x, y);
+            drawn += qRed(a) != qGreen(a) || qRed(a) < 200 ? 1 : 0;
+            // Smoothed edges of the slanted pointer may differ by a few levels.
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            differing += d > 8 ? 1 : 0;
+        }
+    EXPECT_GT(drawn, 20);
+    EXPECT_EQ(differing, 0);
+}
