@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Gdiplus {
 
@@ -52,6 +53,43 @@ ARGB SolidColorOf(const Brush* brush)
 }
 
 QPointF Q(const PointF& p) { return QPointF(p.X, p.Y); }
+
+// True when `world` maps under `t` to a rectangle whose every edge is a whole device pixel and
+// `t` neither turns nor shears: the raster engine then covers each pixel fully or not at all,
+// as its path rasteriser does for the same outline.
+bool OnWholePixels(const QTransform& t, const QRectF& world)
+{
+    if (t.type() > QTransform::TxScale)
+        return false;
+    const QRectF d = t.mapRect(world);
+    for (const qreal v : {d.left(), d.top(), d.right(), d.bottom()})
+        if (v != std::floor(v))
+            return false;
+    return !d.isEmpty();
+}
+
+// The rectangle a path outlines when it is one figure as AddRectangle makes it: four corners
+// clockwise from the top left, closed.
+std::optional<QRectF> AxisBox(const GraphicsPath& path)
+{
+    if (path.GetPointCount() != 4)
+        return std::nullopt;
+    const std::vector<BYTE>& t = path.Types();
+    if (t[0] != PathPointTypeStart || t[1] != PathPointTypeLine || t[2] != PathPointTypeLine
+        || t[3] != (PathPointTypeLine | PathPointTypeCloseSubpath))
+        return std::nullopt;
+    const std::vector<PointF>& p = path.Points();
+    if (!(p[1].X > p[0].X && p[2].Y > p[1].Y) || p[1].Y != p[0].Y || p[2].X != p[1].X || p[3].X != p[0].X
+        || p[3].Y != p[2].Y)
+        return std::nullopt;
+    return QRectF(QPointF(p[0].X, p[0].Y), QPointF(p[2].X, p[2].Y));
+}
+
+bool RasterSourceOver(QPainter& p)
+{
+    return p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster
+           && p.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
 
 Qt::PenJoinStyle QtJoin(LineJoin join)
 {
@@ -734,6 +772,11 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
         const QBrush qb = DeviceBrush(brush, QPainterPath());
         if (qb.style() == Qt::NoBrush)
             return SetStatus(InvalidParameter);
+        if (qb.style() == Qt::SolidPattern && RasterSourceOver(*m_painter))
+            if (const std::optional<QRectF> box = AxisBox(path); box && OnWholePixels(m_painter->transform(), *box)) {
+                m_painter->fillRect(*box, qb.color());
+                return Ok;
+            }
         if (SmallFillCache::Fill(*m_painter, path.Points().data(), path.Types().data(), path.GetPointCount(),
                                  path.GetFillMode() == FillModeWinding, qb.color(), [&] { return path.ToQPainterPath(); }))
             return Ok;
@@ -770,8 +813,43 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
         m_painter->fillPath(PenStroker::Outline(*pen, path, REAL(0.25 / deviceScale)), qb);
         return Ok;
     }
+    if (!m_printer && !m_recording)
+        if (const std::optional<QRectF> box = AxisBox(path); box && StrokeWholePixelBox(*pen, qb, width, *box))
+            return Ok;
     m_painter->strokePath(LinesToStroke(path, deviceScale), NativePen(*pen, qb, width));
     return Ok;
+}
+
+bool Graphics::StrokeWholePixelBox(const Pen& pen, const QBrush& brush, qreal width, const QRectF& r) const
+{
+    const LineJoin join = pen.GetLineJoin();
+    if (brush.style() != Qt::SolidPattern || !pen.DashLengths().empty() || !(width > 0) || pen.GetStartCap() != LineCapFlat
+        || (join != LineJoinMiter && join != LineJoinMiterClipped) || pen.GetMiterLimit() < 1.5f
+        || !RasterSourceOver(*m_painter))
+        return false;
+    const QTransform& t = m_painter->transform();
+    if (t.type() > QTransform::TxScale || std::fabs(t.m11()) != std::fabs(t.m22()))
+        return false;
+    const qreal deviceWidth = width * std::fabs(t.m11());
+    const qreal half = width / 2;
+    const QRectF outer = r.adjusted(-half, -half, half, half), inner = r.adjusted(half, half, -half, -half);
+    if (!(inner.width() > 0 && inner.height() > 0))
+        return false;
+    // Qt draws a line one pixel wide with its own line drawer: each side runs from corner to
+    // corner through pixel centres, so a corner pixel is half covered by either side. A wider
+    // line is the band between two rectangles with mitred corners, each pixel covered once.
+    const bool hairline = deviceWidth == 1;
+    if (hairline ? !m_painter->testRenderHint(QPainter::Antialiasing) || !OnWholePixels(t, outer)
+                 : !(deviceWidth > 1) || !OnWholePixels(t, outer) || !OnWholePixels(t, inner))
+        return false;
+    const QRectF across = hairline ? r : outer; // how far the top and bottom sides reach
+    const QRectF down = hairline ? r : inner;   // and the left and right ones
+    const QColor colour = brush.color();
+    m_painter->fillRect(QRectF(QPointF(across.left(), outer.top()), QPointF(across.right(), inner.top())), colour);
+    m_painter->fillRect(QRectF(QPointF(across.left(), inner.bottom()), QPointF(across.right(), outer.bottom())), colour);
+    m_painter->fillRect(QRectF(QPointF(outer.left(), down.top()), QPointF(inner.left(), down.bottom())), colour);
+    m_painter->fillRect(QRectF(QPointF(inner.right(), down.top()), QPointF(outer.right(), down.bottom())), colour);
+    return true;
 }
 
 QPen Graphics::NativePen(const Pen& pen, const QBrush& brush, qreal width)

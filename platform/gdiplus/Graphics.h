@@ -287,6 +287,10 @@ private:
     Status RecordedState(Status status, const QString& name, INT value = -1) const;
     Status StrokePath(const QString& name, const Pen* pen, const GraphicsPath& path);
     Status FillGraphicsPath(const QString& name, const Brush* brush, const GraphicsPath& path);
+    // A rectangle's outline that falls on whole device pixels is painted as rectangles, which
+    // the raster engine fills many times faster than a path and with the same pixels; false
+    // where it does not fall so.
+    bool StrokeWholePixelBox(const Pen& pen, const QBrush& brush, qreal width, const QRectF& box) const;
     // The Qt pen for a GDI+ pen that Qt strokes as GDI+ does.
     static QPen NativePen(const Pen& pen, const QBrush& brush, qreal width);
     Status CombineClip(bool otherInfinite, const QPainterPath& deviceArea, CombineMode mode);

@@ -747,3 +747,85 @@ TEST(Graphics, IntegerPointsPaintExactlyAsTheirFloats)
         EXPECT_EQ(paint(true), paint(false)) << count << " points";
     }
 }
+
+// Rectangles filled and framed paint exactly what Qt's path fill and stroke paint, whether
+// they fall on whole device pixels (painted as rectangles) or not, under the transforms, pens,
+// colours and clips that decide which way they go. The reference is the same outline begun at
+// another corner, which is always painted as a path.
+TEST(Graphics, RectanglesPaintExactlyAsTheirPaths)
+{
+    struct Case {
+        const char* what;
+        REAL scale, dx;
+        RectF box;
+        REAL penWidth;
+        LineJoin join;
+        ARGB fill, line;
+        LineCap cap = LineCapFlat;
+    };
+    const Case cases[] = {
+        {"whole units", 1, 0, {10, 12, 10, 15}, 1, LineJoinMiter, 0xFFD8E9D8, 0xFF000000},
+        {"half units", 1, 0, {10.5f, 12.5f, 10, 15}, 1, LineJoinMiter, 0xFFD8E9D8, 0xFF000000},
+        {"translucent", 1, 0, {10, 12, 10, 15}, 1, LineJoinMiter, 0x80D02040, 0x60000000},
+        {"wide pen", 1, 0, {10, 12, 20, 25}, 3, LineJoinMiter, 0xFFD8E9D8, 0xFF2040C0},
+        {"even pen", 1, 0.5f, {10, 12, 20, 25}, 2, LineJoinMiterClipped, 0xFFD8E9D8, 0xFF2040C0},
+        {"round corners", 1, 0, {10, 12, 20, 25}, 3, LineJoinRound, 0xFFD8E9D8, 0xFF000000},
+        {"bevelled corners", 1, 0, {10, 12, 20, 25}, 3, LineJoinBevel, 0xFFD8E9D8, 0xFF000000},
+        {"pen wider than the box", 1, 0, {10, 12, 2, 2}, 3, LineJoinMiter, 0xFFD8E9D8, 0xFF000000},
+        {"zoomed in", 2, 0.25f, {10, 12, 10, 15}, 1, LineJoinMiter, 0xFFD8E9D8, 0xFF000000},
+        {"zoomed out", 0.5f, 0, {10, 12, 10, 15}, 2, LineJoinMiter, 0xFFD8E9D8, 0xFF000000},
+        {"mirrored", -1, 60, {10, 12, 10, 15}, 1, LineJoinMiter, 0xFFD8E9D8, 0xFF000000},
+        {"thin pen", 1, 0, {10, 12, 10, 15}, 0.5f, LineJoinMiter, 0xFFD8E9D8, 0xFF000000},
+        {"zoomed thin pen", 2, 0, {10, 12, 10, 15}, 0.5f, LineJoinMiter, 0xFFD8E9D8, 0xFF000000},
+        {"square caps", 1, 0, {10, 12, 10, 15}, 1, LineJoinMiter, 0xFFD8E9D8, 0xFF000000, LineCapSquare},
+        {"round caps", 1, 0, {10, 12, 10, 15}, 2, LineJoinMiter, 0xFFD8E9D8, 0xFF000000, LineCapRound},
+    };
+    for (const Case& c : cases)
+        for (const bool smooth : {true, false})
+            for (const bool clipped : {false, true}) {
+                const auto paint = [&](bool asRectangle) {
+                    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+                    image.fill(0xFFFFFFFF);
+                    {
+                        Graphics g(&image, true);
+                        g.SetSmoothingMode(smooth ? SmoothingModeAntiAlias : SmoothingModeNone);
+                        g.TranslateTransform(c.dx, 0);
+                        g.ScaleTransform(c.scale, 1);
+                        if (clipped) {
+                            GraphicsPath round;
+                            round.AddEllipse(8.0f, 10.0f, 30.0f, 20.0f);
+                            g.SetClip(&round);
+                        }
+                        const SolidBrush fill{Color(c.fill)};
+                        Pen pen{Color(c.line), c.penWidth};
+                        pen.SetLineJoin(c.join);
+                        pen.SetLineCap(c.cap, c.cap, DashCapFlat);
+                        const REAL l = c.box.X, t = c.box.Y, r = l + c.box.Width, b = t + c.box.Height;
+                        GraphicsPath outline, fromTopRight;
+                        outline.AddRectangle(c.box);
+                        const PointF corners[] = {{r, t}, {r, b}, {l, b}, {l, t}};
+                        fromTopRight.AddLines(corners, 4);
+                        fromTopRight.CloseFigure();
+                        // Twice over, so that translucent colours show any difference in coverage.
+                        if (asRectangle) {
+                            g.FillRectangle(&fill, c.box);
+                            g.DrawRectangle(&pen, c.box);
+                            g.FillPath(&fill, &outline);
+                            g.DrawPath(&pen, &outline);
+                        } else {
+                            for (int i = 0; i < 2; ++i) {
+                                g.FillPath(&fill, &fromTopRight);
+                                g.DrawPath(&pen, &fromTopRight);
+                            }
+                        }
+                    }
+                    return image;
+                };
+                const QImage ours = paint(true), path = paint(false);
+                int differing = 0;
+                for (int y = 0; y < ours.height(); ++y)
+                    for (int x = 0; x < ours.width(); ++x)
+                        differing += ours.pixel(x, y) != path.pixel(x, y);
+                EXPECT_EQ(differing, 0) << c.what << (smooth ? ", smooth" : "") << (clipped ? ", clipped" : "");
+            }
+}
