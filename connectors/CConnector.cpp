@@ -143,7 +143,8 @@ CConnector::CConnector(const CConnector& src)
       m_rcLabel(src.m_rcLabel),
       m_bUserLabel(src.m_bUserLabel),
       m_rcStoredStart(src.m_rcStoredStart),
-      m_rcStoredEnd(src.m_rcStoredEnd)
+      m_rcStoredEnd(src.m_rcStoredEnd),
+      m_placed(src.m_placed)
 {
     RegisterConnectorKind();
     m_strId = NewGuidString();

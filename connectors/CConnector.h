@@ -34,7 +34,8 @@ public:
     // Painting on a device context: the line by the screen's renderer table, the handles of a
     // selected connector, then the label. Into a caller's Graphics: the line by the smaller
     // table of that target, then the label as outlines. Both place the ends on their objects'
-    // borders first and may normalise the stored route, markers and label angle.
+    // borders first (when the route or an attached object changed since the last paint) and may
+    // normalise the stored route, markers and label angle.
     void Draw(CDC* pDC) override;
     void DrawToGraphics(Gdiplus::Graphics* pGraphics) override;
     void DrawContent(CDC* pDC) override;
@@ -138,6 +139,17 @@ public:
     // orthogonal; then the ends are placed on the borders.
     void MoveEndWithObject(CDiagramObject* object, int32_t dx, int32_t dy);
 
+    // The end placement of a paint: clamps and places the ends on their objects' borders,
+    // unless neither the route nor the attached objects changed since the last paint left
+    // them (false then), so drawing a page again moves nothing.
+    bool PlaceEndsForPaint();
+    // Takes the route and the attached objects as they are for placed (after a paint, or as a
+    // file gave them).
+    void RememberPlacedEnds(const CDiagramObject* start, const CDiagramObject* end);
+    // The elbow painters' snap of the last point onto the first one's axis within 3 units;
+    // true when the last point moved.
+    bool SnapElbowEnds();
+
     // Ends on object borders.
     void ClampEndsToObjects();
     void PlaceEndsOnBorders();
@@ -235,6 +247,27 @@ public:
     CRect m_rcStoredEnd;
 
 private:
+    // What the end placement depends on, as the last paint left it.
+    struct PlacedEnds {
+        bool bValid = false;
+        int32_t nType = 0;
+        int32_t nSourceShape = 0;
+        int32_t nRoutePoints = 0;
+        CPoint aRoute[kMaxRoutePoints];
+        CString strStartId;
+        CString strEndId;
+        CRect rcStart;
+        CRect rcEnd;
+        int32_t nStartKindWord = 0;
+        bool operator==(const PlacedEnds&) const = default;
+    };
+    PlacedEnds CurrentEnds(const CDiagramObject* start, const CDiagramObject* end) const;
+    // The end object was moved by something else since this connector last placed it.
+    bool EndMovedSincePlaced(const CDiagramObject& end) const;
+    // The four-point elbow of the elbow flows from p0 to p1, the bends halving the longer leg.
+    void RouteFlowElbow(CPoint p0, CPoint p1);
+    PlacedEnds m_placed;
+
     // The route count within 0..10, whatever was stored.
     int32_t RouteCount() const;
     CPoint& Last() { return m_aRoute[RouteCount() > 0 ? RouteCount() - 1 : 0]; }

@@ -130,6 +130,45 @@ void CConnector::PlaceEndsOnBorders()
     RecomputeBounds();
 }
 
+CConnector::PlacedEnds CConnector::CurrentEnds(const CDiagramObject* start, const CDiagramObject* end) const
+{
+    PlacedEnds now;
+    now.bValid = true;
+    now.nType = m_nConnectorType;
+    now.nSourceShape = m_nSourceShape;
+    now.nRoutePoints = m_nRoutePoints;
+    std::copy(m_aRoute, m_aRoute + kMaxRoutePoints, now.aRoute);
+    if (start) {
+        now.strStartId = start->m_strId;
+        now.rcStart = start->m_rcBounds;
+        now.nStartKindWord = start->GetKindWord();
+    }
+    if (end) {
+        now.strEndId = end->m_strId;
+        now.rcEnd = end->m_rcBounds;
+    }
+    return now;
+}
+
+void CConnector::RememberPlacedEnds(const CDiagramObject* start, const CDiagramObject* end)
+{
+    m_placed = CurrentEnds(start, end);
+}
+
+bool CConnector::EndMovedSincePlaced(const CDiagramObject& end) const
+{
+    return m_placed.bValid && m_placed.strEndId == end.m_strId && m_placed.rcEnd != end.m_rcBounds;
+}
+
+bool CConnector::PlaceEndsForPaint()
+{
+    if (m_placed == CurrentEnds(GetStartObject(), GetEndObject()))
+        return false;
+    ClampEndsToObjects();
+    PlaceEndsOnBorders();
+    return true;
+}
+
 void CConnector::FacingSides(bool oneUnitDiagonalIsNone)
 {
     CDiagramObject* start = GetStartObject();
@@ -142,6 +181,10 @@ void CConnector::FacingSides(bool oneUnitDiagonalIsNone)
     const int32_t dx = Last().x - r0.x, dy = Last().y - r0.y;
     if (oneUnitDiagonalIsNone ? (std::abs(dx) == 1 && std::abs(dy) == 1) : (dx == -1 && dy == -1))
         return;
+    // A straight connector keeps E centred on its line; but an E that something else moved
+    // since this connector placed it (another connector centring it on its own line, say) is
+    // followed, or two connectors would pull it to and fro on every paint.
+    const bool keepEnd = end && EndMovedSincePlaced(*end);
     // E moves so that its centre lies on the new end's line, only its bounds.
     const auto centreOnY = [&](int32_t y) {
         CRect& e = end->m_rcBounds;
@@ -158,28 +201,28 @@ void CConnector::FacingSides(bool oneUnitDiagonalIsNone)
     if (dx > 0 && std::abs(dy) < dx) {
         r0 = RightMiddle(s);
         if (end) {
-            if (r3.y == r0.y)
+            if (r3.y == r0.y && !keepEnd)
                 centreOnY(r0.y);
             r3 = LeftMiddle(end->m_rcBounds);
         }
     } else if (dx < 0 && std::abs(dy) < std::abs(dx)) {
         r0 = LeftMiddle(s);
         if (end) {
-            if (r3.y == r0.y)
+            if (r3.y == r0.y && !keepEnd)
                 centreOnY(r0.y);
             r3 = RightMiddle(end->m_rcBounds);
         }
     } else if (dy > 0 && std::abs(dx) <= dy) {
         r0 = BottomMiddle(s);
         if (end) {
-            if (r3.x == r0.x)
+            if (r3.x == r0.x && !keepEnd)
                 centreOnX(r0.x);
             Last() = TopMiddle(end->m_rcBounds);
         }
     } else if (dy < 0 && std::abs(dx) <= std::abs(dy)) {
         r0 = TopMiddle(s);
         if (end) {
-            if (r3.x == r0.x)
+            if (r3.x == r0.x && !keepEnd)
                 centreOnX(r0.x);
             Last() = BottomMiddle(end->m_rcBounds);
         }
@@ -225,6 +268,10 @@ void CConnector::PlaceAutoElbowEnds()
 
 void CConnector::PlaceFlowElbowEnds()
 {
+    // An elbow flow is painted from its first to its fourth point: one that a file holds with
+    // fewer points gets its elbow first.
+    if (RouteCount() < 4)
+        RouteFlowElbow(m_aRoute[0], Last());
     FacingSides(true);
     const CDiagramObject* start = GetStartObject();
     const CDiagramObject* end = GetEndObject();
@@ -260,6 +307,11 @@ void CConnector::SwitchFlowToElbow()
     if (!start || !end || !EdgeWithinSpan(start->m_rcBounds, end->m_rcBounds))
         return;
     m_nConnectorType = m_nConnectorType == 174 ? 151 : m_nConnectorType - 7;
+    // The elbow form is painted from the first to the fourth point: the one-bend route's end
+    // becomes that point, or the flow would run to whatever the fourth slot held (the page
+    // corner for a flow that was never an elbow).
+    if (RouteCount() < 4)
+        RouteFlowElbow(m_aRoute[0], Last());
 }
 
 void CConnector::PlaceTableElbowEnds()

@@ -187,12 +187,7 @@ void CConnector::BuildRoute(const CPoint* points, int32_t count)
         else
             route({p0, p1, {p1.x - 8, p1.y + 8}, {p0.x - 8, p0.y + 8}});
         break;
-    case RouteRule::FlowElbow:
-        if (std::abs(p0.x - p1.x) < std::abs(p0.y - p1.y))
-            route({p0, {p0.x, my}, {p1.x, my}, p1});
-        else
-            route({p0, {mx, p0.y}, {mx, p1.y}, p1});
-        break;
+    case RouteRule::FlowElbow: RouteFlowElbow(p0, p1); break;
     case RouteRule::FlowArch: {
         const int32_t y = std::min(p0.y, p1.y) - 30;
         route({p0, {p0.x, y}, {p1.x, y}, p1});
@@ -202,6 +197,21 @@ void CConnector::BuildRoute(const CPoint* points, int32_t count)
     case RouteRule::VerticalLeader: route({p0, {p0.x, p1.y}}); break;
     }
     SetDefaultMarkers();
+}
+
+void CConnector::RouteFlowElbow(CPoint p0, CPoint p1)
+{
+    const int32_t mx = (p0.x + p1.x) / 2, my = (p0.y + p1.y) / 2;
+    m_aRoute[0] = p0;
+    if (std::abs(p0.x - p1.x) < std::abs(p0.y - p1.y)) {
+        m_aRoute[1] = CPoint(p0.x, my);
+        m_aRoute[2] = CPoint(p1.x, my);
+    } else {
+        m_aRoute[1] = CPoint(mx, p0.y);
+        m_aRoute[2] = CPoint(mx, p1.y);
+    }
+    m_aRoute[3] = p1;
+    m_nRoutePoints = 4;
 }
 
 void CConnector::SetDefaultMarkers()

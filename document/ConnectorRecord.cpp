@@ -162,6 +162,9 @@ void AttachStoredEnds(CConnector& connector, const CObList& objects)
         connector.SetEndObject(FindByBounds(objects, connector, connector.m_rcStoredEnd));
     connector.m_rcStoredStart = CRect(0, 0, 0, 0);
     connector.m_rcStoredEnd = CRect(0, 0, 0, 0);
+    // The file holds the route as the last paint placed it: drawing the page it opens on moves
+    // nothing until an end or its object moves.
+    connector.RememberPlacedEnds(connector.FindStartObject(objects), connector.FindEndObject(objects));
 }
 
 bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext& context)

@@ -111,19 +111,30 @@ void CConnector::DrawTwoSegmentElbow(Graphics& graphics, Pen& pen)
 
 namespace {
 
+enum class StraightRun : uint8_t { None, Upright, Level };
+
+// P3 onto P0's vertical within 3 units, else onto its horizontal: the run that results.
+StraightRun SnapStraight(CPoint* r)
+{
+    if (std::abs(r[0].x - r[3].x) <= 3) {
+        r[3].x = r[0].x;
+        return StraightRun::Upright;
+    }
+    if (std::abs(r[0].y - r[3].y) <= 3) {
+        r[3].y = r[0].y;
+        return StraightRun::Level;
+    }
+    return StraightRun::None;
+}
+
 // The bends of an elbow between P0 and P3, stored: a nearly upright or level pair becomes one
 // straight run (false, with `path` holding it); otherwise the bends halve the longer extent.
 bool StoreElbowBends(CPoint* r, GraphicsPath& path)
 {
-    if (std::abs(r[0].x - r[3].x) <= 3) {
-        r[3].x = r[0].x;
-        path.AddLine(F(r[0]), F(r[0].x, r[3].y));
-        return false;
-    }
-    if (std::abs(r[0].y - r[3].y) <= 3) {
-        r[3].y = r[0].y;
-        path.AddLine(F(r[0]), F(r[3].x, r[0].y));
-        return false;
+    switch (SnapStraight(r)) {
+    case StraightRun::Upright: path.AddLine(F(r[0]), F(r[0].x, r[3].y)); return false;
+    case StraightRun::Level: path.AddLine(F(r[0]), F(r[3].x, r[0].y)); return false;
+    case StraightRun::None: break;
     }
     if (std::abs(r[0].x - r[3].x) < std::abs(r[0].y - r[3].y)) {
         const int32_t m = (r[0].y + r[3].y) / 2;
@@ -138,6 +149,15 @@ bool StoreElbowBends(CPoint* r, GraphicsPath& path)
 }
 
 } // namespace
+
+bool CConnector::SnapElbowEnds()
+{
+    if (RouteCount() < 4)
+        return false;
+    const CPoint before = m_aRoute[3];
+    SnapStraight(m_aRoute);
+    return m_aRoute[3] != before;
+}
 
 void CConnector::DrawThreeSegmentElbow(Graphics& graphics, Pen& pen)
 {

@@ -110,15 +110,27 @@ Renderer FindRenderer(std::span<const RendererRow> table, int32_t type)
     return nullptr;
 }
 
+// The elbows whose painter joins ends within 3 units of level or upright straight.
+bool SnapsLevelEnds(Renderer draw, int32_t type)
+{
+    return draw == &CConnector::DrawThreeSegmentElbow || draw == &CConnector::DrawSmallRoundedElbow ||
+        (draw == &CConnector::DrawFlow && type >= 151 && type <= 157);
+}
+
 // The main pen: line colour at the line alpha, the line width and the object's line style.
-void PaintWithMainPen(CConnector& c, Graphics& graphics, Renderer draw)
+// The renderer is the one of the type the placement leaves.
+void PaintWithMainPen(CConnector& c, Graphics& graphics, std::span<const RendererRow> renderers)
 {
     Pen pen(Color::FromCOLORREF(c.m_clrLine, c.m_byLineAlpha), c.m_fLineWidth);
     c.ApplyLineStyle(&pen);
-    c.ClampEndsToObjects();
-    c.PlaceEndsOnBorders();
-    if (draw)
+    // Placing again after the painter's snap centres the end object on the straightened line
+    // in this paint, not in the next one.
+    if (c.PlaceEndsForPaint() && SnapsLevelEnds(FindRenderer(renderers, c.m_nConnectorType), c.m_nConnectorType) &&
+        c.SnapElbowEnds())
+        c.PlaceEndsOnBorders();
+    if (const Renderer draw = FindRenderer(renderers, c.m_nConnectorType))
         (c.*draw)(graphics, pen);
+    c.RememberPlacedEnds(c.GetStartObject(), c.GetEndObject());
 }
 
 constexpr Gdiplus::ARGB kHandleFill = 0xFF369847;
@@ -169,7 +181,7 @@ void CConnector::DrawPage(Graphics& graphics)
 
 void CConnector::PaintContent(Graphics& graphics)
 {
-    PaintWithMainPen(*this, graphics, FindRenderer(kContextRenderers, m_nConnectorType));
+    PaintWithMainPen(*this, graphics, kContextRenderers);
 }
 
 void CConnector::DrawToGraphics(Graphics* pGraphics)
@@ -177,7 +189,7 @@ void CConnector::DrawToGraphics(Graphics* pGraphics)
     if (!pGraphics)
         return;
     pGraphics->ResetTransform();
-    PaintWithMainPen(*this, *pGraphics, FindRenderer(kGraphicsRenderers, m_nConnectorType));
+    PaintWithMainPen(*this, *pGraphics, kGraphicsRenderers);
     DrawLabelToGraphics(pGraphics);
 }
 

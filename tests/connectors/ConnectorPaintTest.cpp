@@ -4,6 +4,9 @@
 
 #include "platform/gdiplus/GraphicsPath.h"
 
+#include <gmock/gmock.h>
+
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -11,6 +14,7 @@ using connector_test::Describe;
 using connector_test::Drawn;
 using connector_test::MainPen;
 using connector_test::Record;
+using ::testing::ElementsAre;
 using Gdiplus::Graphics;
 using Gdiplus::Pen;
 
@@ -218,6 +222,117 @@ TEST_F(ConnectorPaint, PaintingOneConnectorChangesNoOtherObject)
     EXPECT_EQ(Route(b), before);
 }
 
+// Pages of objects joined in ways that once moved something on every paint, or for several
+// paints: after the first paint, painting again changes no bounds, type or route.
+TEST_F(ConnectorPaint, PaintingAgainMovesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+    };
+    const Case cases[] = {
+        // Each elbow is snapped level in its first paint, and its end object centred on it.
+        {"a chain of nearly level elbows",
+         [&] {
+             CDrawObject* a = Box(CRect(0, 0, 100, 50));
+             CDrawObject* b = Box(CRect(200, 2, 300, 52));
+             CDrawObject* c = Box(CRect(400, 3, 500, 53));
+             Line(102, {{50, 25}, {250, 27}}, a, b);
+             Line(102, {{250, 27}, {450, 28}}, b, c);
+         }},
+        // The free end lies inside the start object, on its diagonal: top and bottom took turns.
+        {"a free end inside its start object", [&] { Line(102, {{270, 630}, {370, 630}}, Box(CRect(140, 530, 400, 730))); }},
+        // Overlapping objects: the left and the right sides took turns.
+        {"an elbow flow between overlapping objects",
+         [&] { Line(151, {{140, 370}, {270, 370}}, Box(CRect(10, 270, 270, 470)), Box(CRect(140, 270, 400, 470))); }},
+        // From the right side to the end's left side is an exact diagonal, which goes up.
+        {"an elbow whose sides meet on a diagonal",
+         [&] { Line(206, {{460, 40}, {550, 30}}, Box(CRect(400, 10, 520, 70)), Box(CRect(530, 10, 570, 50))); }},
+    };
+    for (const Case& c : cases) {
+        while (!page.m_objects.IsEmpty())
+            delete static_cast<CDiagramObject*>(page.m_objects.RemoveHead());
+        c.build();
+        const auto paintPage = [&] {
+            Record([&](Graphics& g) {
+                for (POSITION pos = page.m_objects.GetHeadPosition(); pos;)
+                    if (auto* line = dynamic_cast<CConnector*>(static_cast<CDiagramObject*>(page.m_objects.GetNext(pos))))
+                        line->DrawPage(g);
+            });
+        };
+        const auto state = [&] {
+            std::vector<std::string> objects;
+            for (POSITION pos = page.m_objects.GetHeadPosition(); pos;) {
+                const auto* o = static_cast<const CDiagramObject*>(page.m_objects.GetNext(pos));
+                const CRect& b = o->m_rcBounds;
+                std::string s = std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.right) +
+                    "," + std::to_string(b.bottom);
+                if (const auto* line = dynamic_cast<const CConnector*>(o)) {
+                    s += " type " + std::to_string(line->m_nConnectorType);
+                    for (const CPoint& p : Route(*line))
+                        s += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+                }
+                objects.push_back(s);
+            }
+            return objects;
+        };
+        paintPage();
+        const std::vector<std::string> first = state();
+        for (int again = 0; again < 4; ++again) {
+            paintPage();
+            EXPECT_EQ(state(), first) << c.name << ", paint " << again + 2;
+        }
+    }
+}
+
+// An elbow within 3 units of level is drawn level and its end object centred on it in the same
+// paint, so a chain of them lines up at once.
+TEST_F(ConnectorPaint, ANearlyLevelChainLinesUpInItsFirstPaint)
+{
+    CDrawObject* a = Box(CRect(0, 0, 100, 50));
+    CDrawObject* b = Box(CRect(200, 2, 300, 52));
+    CDrawObject* c = Box(CRect(400, 3, 500, 53));
+    CConnector* ab = Line(102, {{50, 25}, {250, 27}}, a, b);
+    CConnector* bc = Line(102, {{250, 27}, {450, 28}}, b, c);
+    Record([&](Graphics& g) {
+        ab->DrawPage(g);
+        bc->DrawPage(g);
+    });
+    EXPECT_EQ(b->m_rcBounds, CRect(200, 0, 300, 50));
+    EXPECT_EQ(c->m_rcBounds, CRect(400, 0, 500, 50));
+    EXPECT_EQ(ab->m_aRoute[0], CPoint(100, 25));
+    EXPECT_EQ(ab->m_aRoute[3], CPoint(200, 25));
+    EXPECT_EQ(bc->m_aRoute[0], CPoint(300, 25));
+    EXPECT_EQ(bc->m_aRoute[3], CPoint(400, 25));
+}
+
+// A connector whose placement turns it into another type is drawn as that type in the same
+// paint: the automatic elbow between diagonal objects becomes one bend, vertical first.
+TEST_F(ConnectorPaint, ThePaintDrawsTheTypeThePlacementLeaves)
+{
+    CConnector* line = Line(102, {{50, 25}, {250, 225}}, Box(CRect(0, 0, 100, 50)), Box(CRect(200, 200, 300, 250)));
+    const std::string drawn = Drawn(Record([&](Graphics& g) { line->PaintContent(g); }));
+    EXPECT_EQ(line->m_nConnectorType, 109);
+    EXPECT_THAT(Route(*line), ElementsAre(CPoint(50, 50), CPoint(200, 225)));
+    EXPECT_NE(drawn.find("50,50 50,225 200,225"), std::string::npos) << drawn;
+}
+
+// An object moved by something other than its connector (another connector, a command) since
+// the last paint is followed by the connector, not pulled back onto its line.
+TEST_F(ConnectorPaint, AStraightElbowFollowsAnEndObjectMovedSinceTheLastPaint)
+{
+    CDrawObject* a = Box(CRect(0, 0, 100, 50));
+    CDrawObject* b = Box(CRect(200, 0, 300, 50));
+    CConnector* ab = Line(102, {{50, 25}, {250, 25}}, a, b);
+    Record([&](Graphics& g) { ab->DrawPage(g); });
+    ASSERT_EQ(ab->m_aRoute[3], CPoint(200, 25));
+    b->m_rcBounds.OffsetRect(0, 10);
+    for (int i = 0; i < 2; ++i)
+        Record([&](Graphics& g) { ab->DrawPage(g); });
+    EXPECT_EQ(b->m_rcBounds, CRect(200, 10, 300, 60));
+    EXPECT_EQ(ab->m_aRoute[3], CPoint(200, 35));
+}
+
 TEST_F(ConnectorPaint, ARouteShorterThanItsTypeWantsPaintsWithinItsPoints)
 {
     // A stored document may hold a route of one point, or none, for any type.
@@ -233,7 +348,8 @@ TEST_F(ConnectorPaint, ARouteShorterThanItsTypeWantsPaintsWithinItsPoints)
                 c.DrawPage(g);
                 c.DrawToGraphics(&g);
             });
-            EXPECT_EQ(c.m_nRoutePoints, count) << type;
+            // An elbow flow of two points is painted to its fourth: it gets its elbow.
+            EXPECT_EQ(c.m_nRoutePoints, type >= 151 && type <= 157 && count == 2 ? 4 : count) << type;
         }
 }
 

@@ -7,6 +7,7 @@
 #include "document/ConnectorRecord.h"
 #include "document/CZeltoDoc.h"
 #include "document/ObjectRecordCodec.h"
+#include "document/PageImage.h"
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 
@@ -309,4 +310,41 @@ TEST(ConnectorRecord, EqualBoundsAttachToTheFirstAndZeroBoundsToNothing)
     CConnector* first = after.ConnectorAt(0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->FindStartObject(after.Page()), nullptr);
+}
+
+// A straight flow whose end object's edge lies within the start's height becomes an elbow when
+// drawn. Saved after drawing (as the user saw it) or never drawn (as a tool writes templates),
+// it comes back on its two objects and draws the same, never to the page corner.
+TEST(ConnectorRecord, AStraightFlowComesBackOnItsObjects)
+{
+    for (const bool drawnFirst : {true, false}) {
+        std::vector<CPoint> drawn;
+        RoundTrip trip([&](CZeltoView& page) {
+            CDrawObject* a = AddBox(page, CRect(100, 100, 200, 200));
+            CDrawObject* b = AddBox(page, CRect(300, 150, 400, 250));
+            CPoint ends[] = {{200, 150}, {300, 200}};
+            auto* flow = new CConnector(ends, 2, 0, 158, a, b);
+            page.m_objects.AddTail(flow);
+            if (!drawnFirst)
+                return;
+            RenderPageImage(page);
+            drawn.assign(flow->m_aRoute, flow->m_aRoute + flow->m_nRoutePoints);
+        });
+        ASSERT_EQ(trip.result.status, Status::Ok);
+        CConnector* flow = trip.ConnectorAt(2);
+        ASSERT_TRUE(flow);
+        RenderPageImage(*trip.read.GetPage(0));
+        const std::vector<CPoint> back(flow->m_aRoute, flow->m_aRoute + flow->m_nRoutePoints);
+        if (drawnFirst) {
+            EXPECT_EQ(back, drawn);
+        }
+        ASSERT_GE(back.size(), 2u);
+        // The first point on the start's right side, the last on the end's left side.
+        EXPECT_EQ(back.front(), CPoint(200, 150)) << drawnFirst;
+        EXPECT_EQ(back.back().x, 300) << drawnFirst;
+        EXPECT_GE(back.back().y, 150) << drawnFirst;
+        EXPECT_LE(back.back().y, 250) << drawnFirst;
+        const CRect& bounds = flow->m_rcBounds;
+        EXPECT_TRUE(bounds.left >= 200 && bounds.top >= 150) << drawnFirst;
+    }
 }

@@ -305,15 +305,12 @@ protected:
         g_pActiveView = previous;
     }
 
-    // Each page drawn for output; every object finishes its layout on its first drawing.
-    static std::vector<QImage> DrawPages(const CZeltoDoc& doc)
+    // Each page drawn for output once, as the user saw it: every object finishes its layout on
+    // its first drawing.
+    static void DrawPages(const CZeltoDoc& doc)
     {
-        std::vector<QImage> images;
-        for (int p = 0; p < doc.GetPageCount(); ++p) {
+        for (int p = 0; p < doc.GetPageCount(); ++p)
             RenderPageImage(*doc.GetPage(p));
-            images.push_back(RenderPageImage(*doc.GetPage(p)));
-        }
-        return images;
     }
 };
 
@@ -331,6 +328,27 @@ TEST_F(EveryKindDocument, HoldsEveryKindOfObject)
     for (const int32_t kind : expected)
         EXPECT_TRUE(kinds.count(kind)) << "no object of kind " << kind;
     EXPECT_GT(objects, 1500);
+}
+
+// Drawing a page again moves nothing: objects joined by connectors keep their bounds and every
+// object its stored bytes.
+TEST_F(EveryKindDocument, DrawingAPageAgainChangesNothing)
+{
+    DrawPages(*m_doc);
+    for (int p = 0; p < m_doc->GetPageCount(); ++p) {
+        CZeltoView& page = *m_doc->GetPage(p);
+        const std::vector<CDiagramObject*> objects = PageObjects(page);
+        std::vector<QByteArray> first;
+        for (const CDiagramObject* o : objects)
+            first.push_back(StoredBytes(page, *o));
+        for (int again = 0; again < 3; ++again)
+            RenderPageImage(page);
+        std::string moved;
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (StoredBytes(page, *objects[i]) != first[i])
+                moved += "\n  " + Describe(*objects[i]);
+        EXPECT_TRUE(moved.empty()) << page.m_strPageName.ToQString().toStdString() << moved;
+    }
 }
 
 // The file is its header, its page records and then each object's record and arrays in page
