@@ -143,6 +143,7 @@ double SvgLengthToPageUnits(const QString& text)
 void CSvgDocument::ReadRootViewport(const Xml::Node& root)
 {
     m_rootTransform = Affine();
+    m_rootTransformText.clear();
     const std::vector<float> vb = ScanNumbers(root.AttributeValue(QStringLiteral("viewBox")));
     if (vb.size() < 4 || vb[2] <= 0.0f || vb[3] <= 0.0f)
         return;   // without a view box one user unit is one page unit
@@ -168,6 +169,8 @@ void CSvgDocument::ReadRootViewport(const Xml::Node& root)
         ty = -vb[1] * s + (h - vb[3] * s) * ay;
     }
     m_rootTransform = Affine{sx, 0, 0, sy, tx, ty};
+    if (!m_rootTransform.IsIdentity())
+        m_rootTransformText = MatrixText(m_rootTransform);
 }
 
 void CSvgDocument::IndexIds(const Xml::Node& node, int depth)
@@ -292,8 +295,8 @@ void CSvgDocument::CollectShape(const Xml::Node& node, const QString& tag, const
             element->AddAttribute(a.m_strName, a.m_value);
         }
     }
-    if (!m_rootTransform.IsIdentity())
-        element->AddAttribute(QStringLiteral("transform"), MatrixText(m_rootTransform));
+    if (!m_rootTransformText.isEmpty())
+        element->AddAttribute(QStringLiteral("transform"), m_rootTransformText);
     m_elements.push_back(std::move(element));
 }
 

@@ -87,6 +87,7 @@ private:
     QHash<QString, const Xml::Node*> m_ids;
     QStringList m_useStack;
     Affine m_rootTransform;
+    QString m_rootTransformText; // the same as every element's last "transform", written once
 };
 
 // Loads the file and collects its elements and definitions; FALSE when it cannot be loaded

@@ -2,7 +2,6 @@
 #include "formats/CElement.h"
 #include "formats/NumberScan.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include <cmath>
@@ -209,7 +208,9 @@ int32_t CElement::ClassifyPathData() const
     if (lastClose >= 0 && !QStringView(d).mid(lastClose + 1).trimmed().isEmpty())
         return 13;
     // Pairs after the move's own are line segments, with no letter of their own.
-    NumberScanner scan(QStringView(d).mid(d.indexOf(QRegularExpression(QStringLiteral("[Mm]"))) + 1));
+    const qsizetype upper = d.indexOf(u'M'), lower = d.indexOf(u'm');
+    const qsizetype move = upper < 0 ? lower : lower < 0 ? upper : std::min(upper, lower);
+    NumberScanner scan(QStringView(d).mid(move + 1));
     float x = 0, y = 0, extra = 0;
     if (scan.Next(x) && scan.Next(y) && scan.Next(extra))
         return 13;

@@ -2,6 +2,7 @@
 #include "formats/CElement.h"
 #include "formats/NumberScan.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -149,9 +150,24 @@ void CElement::GetMatrixTransform(float* a, float* b, float* c, float* d, float*
 
 Affine CElement::GetTransformMatrix() const
 {
+    // The elements of one group share its transform texts: the last few read are kept.
+    struct Parsed {
+        QString text;
+        Affine map;
+    };
+    thread_local std::array<Parsed, 4> recent;
+    thread_local size_t next = 0;
+    const auto parsed = [&](const QString& text) {
+        for (const Parsed& p : recent)
+            if (p.text.size() == text.size() && p.text == text && !p.text.isNull())
+                return p.map;
+        Parsed& slot = recent[next++ % recent.size()];
+        slot = {text, ParseTransformList(text)};
+        return slot.map;
+    };
     Affine total;
     for (const CAttribute& a : m_attributes)
         if (a.m_strName.compare(QLatin1String("transform"), Qt::CaseInsensitive) == 0)
-            total = ParseTransformList(a.m_value) * total;
+            total = parsed(a.m_value) * total;
     return total;
 }

@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include <bit>
+#include <memory>
 #include <optional>
 #include <cmath>
 #include <algorithm>
@@ -41,14 +42,7 @@ public:
     {
         if (m_images.size() >= kMaxImages)
             m_images.clear();
-        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            p.setRenderHint(QPainter::Antialiasing, key.antialias);
-            p.fillPath(relative, QColor::fromRgba(key.colour));
-        }
-        return *m_images.insert(key, std::move(image));
+        return *m_images.insert(key, m_canvas.Paint(relative, QColor::fromRgba(key.colour), key.antialias, width, height));
     }
     void Put(const StampKey& key, const QImage& image)
     {
@@ -58,8 +52,34 @@ public:
     }
 
 private:
+    // One transparent canvas with its painter kept open: a painter begun on a new image for
+    // every stamp costs many times the fill.
+    class Canvas {
+    public:
+        QImage Paint(const QPainterPath& relative, const QColor& colour, bool antialias, int width, int height)
+        {
+            if (width > m_image.width() || height > m_image.height()) {
+                m_painter.reset();
+                m_image = QImage(std::max(width, m_image.width()), std::max(height, m_image.height()),
+                                 QImage::Format_ARGB32_Premultiplied);
+            }
+            for (int y = 0; y < height; ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(m_image.scanLine(y)), width, QRgb(0));
+            if (!m_painter)
+                m_painter = std::make_unique<QPainter>(&m_image);
+            m_painter->setRenderHint(QPainter::Antialiasing, antialias);
+            m_painter->fillPath(relative, colour);
+            return m_image.copy(0, 0, width, height);
+        }
+
+    private:
+        QImage m_image{SmallFillCache::kMaxSide + 4, SmallFillCache::kMaxSide + 4, QImage::Format_ARGB32_Premultiplied};
+        std::unique_ptr<QPainter> m_painter; // ends before its image goes
+    };
+
     static constexpr qsizetype kMaxImages = 4096;
     QHash<StampKey, QImage> m_images;
+    Canvas m_canvas;
 };
 
 bool Stampable(QPainter& painter)

@@ -2,6 +2,7 @@
 
 #include "platform/io/BoundedFile.h"
 
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace Xml {
@@ -27,6 +28,37 @@ std::unique_ptr<Node> MakeLeaf(NodeType type, const QString& name, const QString
     node->localName = name;
     node->value = value;
     return node;
+}
+
+// Names, namespaces and the white space between elements repeat all through a file: each is
+// kept once and shared by every node that has it, instead of a copy per node.
+class SharedStrings {
+public:
+    QString Get(QStringView text)
+    {
+        if (text.isEmpty())
+            return text.toString();
+        const QString probe = QString::fromRawData(text.data(), text.size()); // no copy
+        if (const auto it = m_strings.constFind(probe); it != m_strings.constEnd())
+            return *it;
+        QString kept = text.toString();
+        if (m_strings.size() < kMaxStrings)
+            m_strings.insert(kept);
+        return kept;
+    }
+
+private:
+    // A file of ever new names keeps no more than this many.
+    static constexpr qsizetype kMaxStrings = 4096;
+    QSet<QString> m_strings;
+};
+
+bool IsBlank(QStringView text)
+{
+    for (const QChar c : text)
+        if (!c.isSpace())
+            return false;
+    return true;
 }
 
 } // namespace
@@ -85,6 +117,8 @@ bool Document::LoadXml(const QByteArray& bytes)
     // by Qt's expansion limit, which turns a "billion laughs" file into a parse error.
     std::vector<Node*> open;
     std::unique_ptr<Node> root;
+    SharedStrings shared;
+    const auto textOf = [&](QStringView text) { return text.size() <= 64 && IsBlank(text) ? shared.Get(text) : text.toString(); };
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         switch (token) {
@@ -95,13 +129,13 @@ bool Document::LoadXml(const QByteArray& bytes)
             }
             auto node = std::make_unique<Node>();
             node->type = NodeType::Element;
-            node->name = reader.qualifiedName().toString();
-            node->localName = reader.name().toString();
-            node->namespaceUri = reader.namespaceUri().toString();
+            node->name = shared.Get(reader.qualifiedName());
+            node->localName = shared.Get(reader.name());
+            node->namespaceUri = shared.Get(reader.namespaceUri());
             const QXmlStreamAttributes attrs = reader.attributes();
             node->attributes.reserve(attrs.size());
             for (const QXmlStreamAttribute& a : attrs)
-                node->attributes.push_back({a.qualifiedName().toString(), a.value().toString()});
+                node->attributes.push_back({shared.Get(a.qualifiedName()), a.value().toString()});
             Node* raw = node.get();
             if (open.empty()) {
                 if (root) {
@@ -123,10 +157,9 @@ bool Document::LoadXml(const QByteArray& bytes)
             if (!open.empty()) {
                 if (reader.isCDATA())
                     open.back()->children.push_back(
-                        MakeLeaf(NodeType::CData, QStringLiteral("#cdata-section"), reader.text().toString()));
+                        MakeLeaf(NodeType::CData, QStringLiteral("#cdata-section"), textOf(reader.text())));
                 else
-                    open.back()->children.push_back(
-                        MakeLeaf(NodeType::Text, QStringLiteral("#text"), reader.text().toString()));
+                    open.back()->children.push_back(MakeLeaf(NodeType::Text, QStringLiteral("#text"), textOf(reader.text())));
             }
             break;
         case QXmlStreamReader::Comment:

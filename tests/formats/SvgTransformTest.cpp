@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using Gdiplus::PointF;
 
 namespace {
@@ -67,6 +69,25 @@ TEST(SvgTransform, ElementReaders)
     m.GetMatrixTransform(&ma, &mb, &mc, &md, &me, &mf);
     EXPECT_FLOAT_EQ(me, 100);
     EXPECT_FLOAT_EQ(md, 1);
+}
+
+// Elements read one after another, with more distinct transform texts than are kept from one
+// element to the next and texts that differ in one digit, each get the map of their own texts.
+TEST(SvgTransform, ElementsInTurnGetTheirOwnMaps)
+{
+    const char* const texts[] = {"translate(1,2)", "translate(1,3)", "scale(2)", "rotate(30)",
+                                 "translate(1,2) scale(3)", "skewX(10)", "matrix(1,0,0,1,7,8)"};
+    for (int i = 0; i < 40; ++i) {
+        const char* own = texts[(i * 5) % std::size(texts)];
+        const char* group = texts[(i * 3 + 1) % std::size(texts)];
+        CElement e(QStringLiteral("rect"));
+        e.AddAttribute("transform", own);
+        e.AddAttribute("transform", group);
+        const PointF p = e.GetTransformMatrix().Map(PointF(3, 4));
+        const PointF expected = (ParseTransformList(group) * ParseTransformList(own)).Map(PointF(3, 4));
+        EXPECT_FLOAT_EQ(p.X, expected.X) << own << " then " << group;
+        EXPECT_FLOAT_EQ(p.Y, expected.Y) << own << " then " << group;
+    }
 }
 
 } // namespace
