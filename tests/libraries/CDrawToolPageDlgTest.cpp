@@ -1,3 +1,4 @@
+#include "core/AppFolder.h"
 #include "core/CDiagramObject.h"
 #include "libraries/CDrawToolPageDlg.h"
 #include "libraries/ShapeLibraryNames.h"
@@ -6,6 +7,9 @@
 #include "view/CZeltoViewWidget.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QDockWidget>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -183,6 +187,61 @@ TEST_F(ShapeLibraryPaneTest, DraggingAnItemWithTheMouse)
     auto* shape = static_cast<CDiagramObject*>(m_view->m_objects.GetHead());
     EXPECT_EQ(shape->m_rcBounds.left, 150);
     EXPECT_EQ(shape->m_rcBounds.top, 160);
+}
+
+// The network and map picture items: a click on the page places the item's picture at its
+// own size, a drop places it at 120 x 100; an item whose file is missing places nothing.
+TEST_F(ShapeLibraryPaneTest, PictureItemsPlaceTheirFilesByClickAndDrop)
+{
+    const QString user = m_dir.filePath(QStringLiteral("user"));
+    InitAppFolders(m_dir.filePath(QStringLiteral("program")), user);
+    struct Restore {
+        ~Restore() { InitAppFolders(); }
+    } restore;
+    for (const char* file : {"Icons/Computer/2.png", "Icons/Global/3.png"}) {
+        QDir().mkpath(QFileInfo(user + "/" + file).absolutePath());
+        QImage pixels(32, 24, QImage::Format_ARGB32);
+        pixels.fill(0xFF336699);
+        ASSERT_TRUE(pixels.save(user + "/" + file, "PNG"));
+    }
+    const auto clickPage = [&](CPoint page) {
+        QWidget* vp = m_widget->viewport();
+        const QPoint at = vp->mapFromGlobal(PageToGlobal(page));
+        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &release);
+    };
+    struct Case {
+        int group, page, item;
+        bool drop;
+        CSize size; // zero when nothing is placed
+    };
+    const Case cases[] = {
+        {7, 61, 1, false, CSize(32, 24)},  {7, 61, 1, true, CSize(120, 100)}, {15, 79, 2, false, CSize(32, 24)},
+        {15, 79, 2, true, CSize(120, 100)}, {7, 61, 0, false, CSize()},       {15, 67, 4, true, CSize()},
+    };
+    for (const Case& c : cases) {
+        m_view->ClearPage();
+        m_pane->OpenPage(c.group, c.page);
+        Select(c.item);
+        ASSERT_EQ(m_view->m_nToolMode, 5) << c.page << " item " << c.item;
+        if (c.drop) {
+            m_pane->OnBeginDrag();
+            m_pane->OnLButtonUp(PageToGlobal(CPoint(200, 150)));
+        } else {
+            clickPage(CPoint(200, 150));
+        }
+        if (c.size.cx == 0) {
+            EXPECT_EQ(ObjectCount(), 0) << c.page << " item " << c.item;
+            continue;
+        }
+        ASSERT_EQ(ObjectCount(), 1) << c.page << " item " << c.item;
+        const auto* image = static_cast<CDiagramObject*>(m_view->m_objects.GetHead());
+        EXPECT_EQ(image->m_nKind, OBJ_IMAGE);
+        EXPECT_EQ(image->m_rcBounds, CRect(CPoint(200, 150), c.size)) << c.page << " item " << c.item;
+        EXPECT_EQ(m_view->m_nToolMode, 0);
+    }
 }
 
 // Every resize rebuilds the page from its names and strips.
