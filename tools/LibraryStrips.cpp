@@ -3,11 +3,13 @@
 //   zelto_library_strips OUTPUT-FOLDER
 // Items that arm a catalogue shape are painted by the shape's own painter; the others get
 // a small drawn icon of what they arm (template, connector, chart, table, calendar, text,
-// character, picture). A shape whose painter draws nothing yet gets the drawn icon too.
+// character, picture; a picture item of what its name says). A shape whose painter draws
+// nothing yet gets the drawn icon too.
 #include "core/CPageViewServices.h"
 #include "libraries/LibraryItemChoice.h"
 #include "libraries/ShapeLibraryNames.h"
 #include "libraries/ShapeLibraryPage.h"
+#include "tools/LibraryPictureIcons.h"
 #include "tools/RenderWholePageImage.h"
 #include "view/CZeltoView.h"
 #include "view/NewShapeExtents.h"
@@ -328,8 +330,11 @@ void DrawTextArt(QPainter& p, int32_t page, int32_t item)
     p.drawPath(path);
 }
 
-void DrawPicture(QPainter& p, const QString& name, int32_t mode)
+void DrawPicture(QPainter& p, const QString& name, int32_t mode, int32_t item)
 {
+    // A picture item shows what its name says; a nameless one a framed picture.
+    if (mode == 5 && DrawPictureItem(p, name, item))
+        return;
     p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
     if (mode == 9) {
         // A map outline with the country's initials.
@@ -448,7 +453,7 @@ void DrawItem(QImage& strip, int slot, int32_t group, int32_t page, int32_t item
             break;
         case 17: DrawConnector(p, item, name); break;
         case 5:
-        case 9: DrawPicture(p, name, v.m_nToolMode); break;
+        case 9: DrawPicture(p, name, v.m_nToolMode, item); break;
         case 6: DrawTextTool(p); break;
         case 8: DrawSymbolRecord(p, name); break;
         case 10: DrawCharacter(p, v.m_nToolCharCode); break;

@@ -1,0 +1,10 @@
+#pragma once
+// Item pictures of the network and direction-map pages of the Object Window, whose items
+// place picture files: a small drawing of what the item's name says (a laptop, a server, a
+// bus, a traffic light, a globe), 40 x 40, told apart by a tint where names repeat.
+#include <QPainter>
+#include <QString>
+
+// Draws the picture of item `item` named `name`; false, drawing nothing, for a name that has
+// no drawing of its own (an empty one among them).
+bool DrawPictureItem(QPainter& p, const QString& name, int item);
