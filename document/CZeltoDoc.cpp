@@ -6,8 +6,10 @@
 #include "document/DocumentFileLayout.h"
 #include "document/ObjectRecordCodec.h"
 #include "platform/io/AtomicFileWriter.h"
+#include "platform/io/BoundedFile.h"
 #include "platform/io/RecordReader.h"
 #include "platform/io/RecordWriter.h"
+#include "platform/io/WholeFile.h"
 #include "platform/mfc/Profile.h"
 #include "text/CSearchPhotoDialog.h"
 #include "text/CTextObject.h"
@@ -210,23 +212,26 @@ bool CZeltoDoc::WriteDocumentFile(const CString& path, QString* error) const
 
 // Reading ------------------------------------------------------------------------------
 
+namespace {
+// The largest native document opened: far beyond any drawing, below what a buffer can hold.
+constexpr qint64 kMaxDocumentFileSize = qint64(2) << 30;
+}
+
 DocumentReadResult CZeltoDoc::ReadDocumentFile(const CString& path, bool bKeepReadablePart)
 {
-    QFile file(path.ToQString());
+    QFile file;
     DocumentReadResult result;
-    if (!file.open(QIODevice::ReadOnly)) {
+    WholeFile bytes;
+    // Only a regular file of bounded size is read: a FIFO or a device would never end.
+    if (!OpenBoundedFile(file, path.ToQString(), kMaxDocumentFileSize, &result.detail) ||
+        !bytes.Read(file, file.size(), result.detail)) {
         result.status = DocumentReadResult::Status::CannotOpen;
-        result.detail = file.errorString();
-        return result;
-    }
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = DocumentReadResult::Status::CannotOpen;
-        result.detail = file.errorString();
         return result;
     }
     file.close();
-    return ReadDocumentData(data, bKeepReadablePart, QFileInfo(file).absolutePath());
+    // The records are read where they lie in the buffer, which outlives the reading.
+    const QByteArray data = QByteArray::fromRawData(bytes.Data(), bytes.Size());
+    return ReadDocumentData(data, bKeepReadablePart, QFileInfo(path.ToQString()).absolutePath());
 }
 
 DocumentReadResult CZeltoDoc::ReadDocumentData(const QByteArray& data, bool bKeepReadablePart,
@@ -302,9 +307,10 @@ bool CZeltoDoc::ReadObjects(const QByteArray& data, qsizetype start, const QStri
         if (!codec)
             return stop(DocumentReadResult::Status::UnsupportedObject,
                         QString("objects of kind %1 (byte %2) cannot be read yet").arg(tag).arg(at));
-        // Every stored number lies in its range before anything is built from it.
-        const QByteArray checked = ValidateObjectRecord(*codec, record);
-        const RecordView checkedRecord(checked.constData(), checked.size());
+        // Every stored number lies in its range before anything is built from it; a record
+        // whose numbers all do is read where it lies in the file's bytes.
+        QByteArray clampedCopy;
+        const RecordView checkedRecord = CheckedObjectRecord(*codec, record, clampedCopy);
         QString error;
         std::unique_ptr<CDiagramObject> object(codec->read(checkedRecord, in, context, error));
         if (!object)

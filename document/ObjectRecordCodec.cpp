@@ -82,6 +82,14 @@ QByteArray ValidateObjectRecord(const ObjectRecordCodec& codec, const RecordView
     return copy;
 }
 
+RecordView CheckedObjectRecord(const ObjectRecordCodec& codec, const RecordView& record, QByteArray& storage)
+{
+    if (StoredFieldsInRange(record, codec.limits))
+        return record;
+    storage = ValidateObjectRecord(codec, record);
+    return RecordView(storage.constData(), storage.size());
+}
+
 void FinishReadObject(CDiagramObject& object, const ObjectReadContext& context)
 {
     // A callout's text sits in the texture field and is kept as typed. A library record file

@@ -54,6 +54,9 @@ struct ObjectRecordCodec {
 // a copy of `record` with each field the codec lists clamped into its range. `clamped` (when
 // given) counts the words that changed.
 QByteArray ValidateObjectRecord(const ObjectRecordCodec& codec, const RecordView& record, int* clamped = nullptr);
+// The same without a copy where it can: `record` itself when every listed field lies in its
+// range, else the clamped copy, kept in `storage`.
+RecordView CheckedObjectRecord(const ObjectRecordCodec& codec, const RecordView& record, QByteArray& storage);
 
 // The texture and pattern-symbol (brush) files a read object names, relinked against the
 // document's folder, and its extrusion mesh, which is not stored, built again.

@@ -15,26 +15,29 @@ double Clamped(double v, const StoredFieldLimit& limit)
     return std::clamp(v, limit.minimum, limit.maximum);
 }
 
-// One little-endian word of the record, checked and written back when it changes.
-bool ClampWord(char* word, const StoredFieldLimit& limit)
+// The stored bits of a word clamped into the limit's range.
+quint32 ClampedBits(quint32 bits, const StoredFieldLimit& limit)
 {
-    const quint32 bits = qFromLittleEndian<quint32>(word);
-    if (limit.type == StoredNumber::Int32) {
-        const int32_t v = int32_t(bits);
-        const int32_t c = int32_t(Clamped(double(v), limit));
-        if (c == v)
-            return false;
-        qToLittleEndian<quint32>(quint32(c), word);
-        return true;
-    }
+    if (limit.type == StoredNumber::Int32)
+        return quint32(int32_t(Clamped(double(int32_t(bits)), limit)));
     float v;
     std::memcpy(&v, &bits, sizeof v);
     const float c = float(Clamped(double(v), limit));
     if (c == v)
-        return false;
+        return bits;
     quint32 out;
     std::memcpy(&out, &c, sizeof out);
-    qToLittleEndian<quint32>(out, word);
+    return out;
+}
+
+// One little-endian word of the record, checked and written back when it changes.
+bool ClampWord(char* word, const StoredFieldLimit& limit)
+{
+    const quint32 bits = qFromLittleEndian<quint32>(word);
+    const quint32 clamped = ClampedBits(bits, limit);
+    if (clamped == bits)
+        return false;
+    qToLittleEndian<quint32>(clamped, word);
     return true;
 }
 
@@ -52,4 +55,18 @@ int ClampStoredFields(QByteArray& record, std::span<const StoredFieldLimit> limi
         }
     }
     return changed;
+}
+
+bool StoredFieldsInRange(const RecordView& record, std::span<const StoredFieldLimit> limits)
+{
+    for (const StoredFieldLimit& limit : limits) {
+        for (int32_t w = 0; w < limit.words; ++w) {
+            quint32 bits = 0;
+            if (!record.UInt32At(qsizetype(limit.offset) + 4 * qsizetype(w), bits))
+                break;
+            if (ClampedBits(bits, limit) != bits)
+                return false;
+        }
+    }
+    return true;
 }

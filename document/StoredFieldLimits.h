@@ -6,6 +6,8 @@
 // value no builder can draw opens as the nearest one that it can (and is saved so). Kinds,
 // enumerations, flags, colours and angles are not listed: they stay as stored, since the
 // painters define what an out-of-range kind or style draws.
+#include "platform/io/RecordReader.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -79,3 +81,5 @@ inline float ClampStoredCoordinate(float v)
 // the nearer end, NaN to 0 (or the end nearer 0). Rows beyond the record are skipped. Returns
 // how many words changed.
 int ClampStoredFields(QByteArray& record, std::span<const StoredFieldLimit> limits);
+// True when clamping would change none of the fields `limits` lists in `record`.
+bool StoredFieldsInRange(const RecordView& record, std::span<const StoredFieldLimit> limits);

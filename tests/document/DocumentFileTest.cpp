@@ -2,12 +2,16 @@
 // object loop's handling of tags and the refusal of damaged files.
 #include "DocumentFixture.h"
 #include "document/CZeltoDoc.h"
+#include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace fixture;
 using Status = DocumentReadResult::Status;
@@ -284,9 +288,42 @@ TEST(DocumentFile, FilesOnDisk)
     EXPECT_EQ(f.readAll(), doc.BuildDocumentData());
 
     OpenDocument open;
-    EXPECT_EQ(open.doc.ReadDocumentFile(CString(dir.filePath("missing.qzp"))).status, Status::CannotOpen);
-    open.ExpectUntouched();
+    // Neither a missing file nor a folder nor a FIFO (which would wait for a writer) is read.
+    const QString fifo = dir.filePath("fifo.qzp");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& notADocument : {dir.filePath("missing.qzp"), dir.path(), fifo}) {
+        EXPECT_EQ(open.doc.ReadDocumentFile(CString(notADocument)).status, Status::CannotOpen) << notADocument.toStdString();
+        open.ExpectUntouched();
+    }
     EXPECT_FALSE(doc.WriteDocumentFile(CString(dir.filePath("no/such/folder/x.qzp"))));
+}
+
+// A file of several megabytes is read whole into its own large-page buffer: every record of
+// it comes back.
+TEST(DocumentFile, ALargeFileOnDiskReadsEveryObject)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    constexpr int kShapes = 2000; // over 6 MB of shape records
+    CZeltoDoc doc;
+    for (int i = 0; i < kShapes; ++i)
+        doc.GetPage(0)->m_objects.AddTail(
+            new CDrawObject(4, 1, 1, 1.0f, 0, 0, TRUE, RGB(i % 256, 0, 0), i, 2 * i, i + 30, 2 * i + 20));
+    const QString path = dir.filePath("large.qzp");
+    ASSERT_TRUE(doc.WriteDocumentFile(CString(path)));
+    ASSERT_GT(QFileInfo(path).size(), qint64(6) << 20);
+    CZeltoDoc back;
+    const DocumentReadResult r = back.ReadDocumentFile(CString(path));
+    ASSERT_EQ(r.status, Status::Ok);
+    EXPECT_EQ(r.nObjectsRead, kShapes);
+    const CObList& objects = back.GetPage(0)->m_objects;
+    ASSERT_EQ(objects.GetCount(), kShapes);
+    int i = 0;
+    for (POSITION pos = objects.GetHeadPosition(); pos; ++i) {
+        const auto* o = static_cast<const CDiagramObject*>(objects.GetNext(pos));
+        ASSERT_EQ(o->m_rcBounds, CRect(i, 2 * i, i + 30, 2 * i + 20)) << i;
+        ASSERT_EQ(o->m_clrFill, RGB(i % 256, 0, 0)) << i;
+    }
 }
 
 TEST(DocumentFile, ARecordWhoseArraysAreMissingStopsReadingWithoutReplacing)

@@ -181,3 +181,27 @@ TEST(HostileRecord, TheStepClampsACopyAndCountsWhatChanged)
     EXPECT_EQ(ClampStoredFields(record, kLimits), 0);
     EXPECT_NE(record, before);
 }
+
+// The reader takes a record as it lies only when clamping would change nothing in it.
+TEST(HostileRecord, ARecordIsInRangeExactlyWhenClampingChangesNothing)
+{
+    const StoredFieldLimit kLimits[] = {{0, 2, StoredNumber::Int32, -10, 10}, {8, 1, StoredNumber::Float, 0, 1}};
+    const struct {
+        const char* what;
+        int32_t first, second;
+        float fraction;
+    } kCases[] = {
+        {"inside", 3, -4, 0.5f},         {"at both ends", -10, 10, 1.0f}, {"negative zero", 0, 0, -0.0f},
+        {"a word below", -11, 0, 0.0f},  {"a word above", 0, 11, 0.0f},   {"a float above", 0, 0, 1.0001f},
+        {"not a number", 0, 0, kNaN},    {"infinite", 0, 0, -kInf},
+    };
+    for (const auto& c : kCases) {
+        QByteArray record(12, '\0');
+        Put32(record, 0, uint32_t(c.first));
+        Put32(record, 4, uint32_t(c.second));
+        PutFloat(record, 8, c.fraction);
+        QByteArray clamped = record;
+        const bool unchanged = ClampStoredFields(clamped, kLimits) == 0;
+        EXPECT_EQ(StoredFieldsInRange(RecordView(record.constData(), record.size()), kLimits), unchanged) << c.what;
+    }
+}
