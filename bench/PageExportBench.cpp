@@ -2,7 +2,8 @@
 // (solid fills, one-unit outlines) saved as a native document, then opened, drawn and written
 // to PNG as the page export does it, against rsvg-convert rendering the same drawing written
 // as SVG by the same generator (each shape's finished outline as one path) in the same
-// iterations. Target: ratio <= 0.6. Without rsvg-convert on the PATH the benchmark is skipped.
+// iterations, in this process and through the render tool as a process of its own. Target:
+// ratio <= 0.6. Without rsvg-convert on the PATH the benchmarks are skipped.
 #include "bench/BenchMain.h"
 #include "bench/BenchRatio.h"
 
@@ -140,6 +141,37 @@ void BM_PageExport10000(benchmark::State& state)
     state.counters["encode_us"] = encodeNs / n;
 }
 BENCHMARK(BM_PageExport10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same page through the render tool, started as a process as rsvg-convert is: both sides
+// pay for starting a program and writing its file.
+void BM_RenderTool10000(benchmark::State& state)
+{
+    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
+#ifdef ZELTO_DOCUMENT_RENDER
+    const QString tool = QStringLiteral(ZELTO_DOCUMENT_RENDER);
+#else
+    const QString tool;
+#endif
+    if (rsvg.isEmpty() || tool.isEmpty() || !QFile::exists(tool)) {
+        state.SkipWithError(rsvg.isEmpty() ? "rsvg-convert is not installed (Debian package librsvg2-bin)"
+                                           : "zelto_document_render was not built (ZELTO_TESTS=ON)");
+        return;
+    }
+    const auto [native, svg] = Drawing();
+    if (native.isEmpty()) {
+        state.SkipWithError("the drawing could not be written");
+        return;
+    }
+    const auto run = [](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(-1);
+    };
+    const QString ours = Folder().filePath("tool"), theirs = Folder().filePath("rsvg.png");
+    TimeAgainstPerIteration(
+        state, "rsvg_us", [&] { run(tool, {native, ours}); }, [&] { run(rsvg, {svg, QStringLiteral("-o"), theirs}); });
+}
+BENCHMARK(BM_RenderTool10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 
