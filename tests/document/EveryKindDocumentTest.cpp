@@ -4,6 +4,7 @@
 // the same bytes, draw the same before and after reopening, and export to files that other
 // programs open.
 #include "CommandFixture.h"
+#include "chart/CGraphObject.h"
 #include "curves/CCurveObject.h"
 #include "document/DocumentFileLayout.h"
 #include "document/ExportSvgFile.h"
@@ -194,30 +195,46 @@ int RunReader(const QString& program, const QStringList& arguments, QString* out
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-// Pages known to come back different, and why; every other page must come back the same.
+// Objects known to come back different, and why: on the named page, exactly `count` objects
+// of the kind differ (in their stored bytes or their drawing); every other object of the
+// document must come back the same.
 struct KnownDifference {
     const char* page;
-    bool stored;   // its objects' stored bytes differ after reopening
-    bool drawn;    // its drawing differs after reopening
+    int32_t kind;
+    size_t count;
+    bool stored;   // the objects' stored bytes differ, not their drawing
     const char* why;
 };
 constexpr KnownDifference kKnownDifferences[] = {
-    {"Fills", true, false, "a texture path stored with backslashes is relinked on reading and saved with slashes"},
-    {"Meshes", false, true, "the mesh record has no outline colour or width field: a mesh made from a shape reads back "
-                            "with the mesh's own outline"},
-    {"Calendar 1", false, true, "the single month's title-with-year flag has no place in the calendar record: the title "
-                                "reads back as the month alone"},
-    {"Text art 1", false, true, "the text-art record has no light angle or intensity: the three lit bevels read back "
-                                "with the default light"},
-    {"3D Chart 1", false, true, "the spin plot turns one degree each time it is painted on the screen"},
+    {"Fills", OBJ_SHAPE, 1, true, "a texture path stored with backslashes is relinked on reading and saved with slashes"},
+    {"Meshes", OBJ_MESH, 2, false, "the mesh record has no outline colour or width field: a mesh made from a shape "
+                                   "reads back with the mesh's own outline"},
+    {"Calendar 1", OBJ_CALENDAR, 12, false, "the single month's title-with-year flag has no place in the calendar "
+                                            "record: the title reads back as the month alone"},
+    {"Text art 1", OBJ_TEXTART, 3, false, "the text-art record has no light angle or intensity: the three lit bevels "
+                                          "read back with the default light"},
 };
 
-const KnownDifference* FindKnownDifference(const QString& page)
+const KnownDifference* FindKnownDifference(const QString& page, bool stored)
 {
     for (const KnownDifference& k : kKnownDifferences)
-        if (page == QLatin1String(k.page))
+        if (page == QLatin1String(k.page) && k.stored == stored)
             return &k;
     return nullptr;
+}
+
+// The spin plot turns a degree each time it is painted on the screen: two drawings compare
+// from the same angle.
+QImage DrawnFromRest(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area)
+{
+    g_nSpinAngle = 0;
+    return RenderObjectsArea(page, objects, area, Qt::white);
+}
+
+QImage PageFromRest(CZeltoView& page)
+{
+    g_nSpinAngle = 0;
+    return RenderPageImage(page);
 }
 
 std::vector<CDiagramObject*> PageObjects(const CZeltoView& page)
@@ -258,28 +275,61 @@ std::string Describe(const CDiagramObject& o)
         .toStdString();
 }
 
-// The objects of two copies of a page whose stored bytes or drawings differ, each named.
-std::string ObjectsThatDiffer(CZeltoView& first, CZeltoView& second, bool drawnToo = true)
+// The objects of two copies of a page whose stored bytes, or else drawings, differ.
+struct Differing {
+    const CDiagramObject* object;
+    std::string what;
+};
+std::vector<Differing> ObjectsThatDiffer(CZeltoView& first, CZeltoView& second, bool stored)
 {
     const std::vector<CDiagramObject*> a = PageObjects(first), b = PageObjects(second);
+    std::vector<Differing> found;
     if (a.size() != b.size())
-        return "object counts differ";
-    std::string found;
+        return {{nullptr, "object counts differ"}};
     for (size_t i = 0; i < a.size(); ++i) {
-        const QByteArray bytesA = StoredBytes(first, *a[i]), bytesB = StoredBytes(second, *b[i]);
-        qsizetype at = 0;
-        while (at < std::min(bytesA.size(), bytesB.size()) && bytesA[at] == bytesB[at])
-            ++at;
-        if (bytesA != bytesB)
-            found += "\n  stored bytes from " + std::to_string(at) + ": " + Describe(*a[i]);
-        if (!drawnToo)
+        if (stored) {
+            const QByteArray bytesA = StoredBytes(first, *a[i]), bytesB = StoredBytes(second, *b[i]);
+            qsizetype at = 0;
+            while (at < std::min(bytesA.size(), bytesB.size()) && bytesA[at] == bytesB[at])
+                ++at;
+            if (bytesA != bytesB)
+                found.push_back({a[i], "stored bytes from " + std::to_string(at) + ": " + Describe(*a[i])});
             continue;
+        }
         const CRect area = a[i]->m_rcBounds;
-        CRect box(area.left - 40, area.top - 40, area.right + 40, area.bottom + 40);
-        if (RenderObjectsArea(first, {a[i]}, box, Qt::white) != RenderObjectsArea(second, {b[i]}, box, Qt::white))
-            found += "\n  drawing: " + Describe(*a[i]);
+        const CRect box(area.left - 40, area.top - 40, area.right + 40, area.bottom + 40);
+        if (DrawnFromRest(first, {a[i]}, box) != DrawnFromRest(second, {b[i]}, box))
+            found.push_back({a[i], "drawing: " + Describe(*a[i])});
     }
     return found;
+}
+
+std::string Named(const std::vector<Differing>& differing)
+{
+    std::string names;
+    for (const Differing& d : differing)
+        names += "\n  " + d.what;
+    return names;
+}
+
+// The page's objects come back the same, but for its known difference.
+void ExpectSameButKnown(CZeltoView& before, CZeltoView& after, bool stored)
+{
+    const QString name = before.m_strPageName.ToQString();
+    const KnownDifference* known = FindKnownDifference(name, stored);
+    const std::vector<Differing> differing = ObjectsThatDiffer(before, after, stored);
+    if (!known) {
+        EXPECT_TRUE(differing.empty()) << name.toStdString() << Named(differing);
+        if (!stored) {
+            EXPECT_TRUE(PageFromRest(before) == PageFromRest(after)) << name.toStdString() << " drawn as a page";
+        }
+        return;
+    }
+    const bool onlyKnown = std::all_of(differing.begin(), differing.end(),
+                                       [known](const Differing& d) { return d.object && d.object->m_nKind == known->kind; });
+    EXPECT_TRUE(onlyKnown && differing.size() == known->count)
+        << name.toStdString() << " (known: " << known->count << " of kind " << known->kind << ", " << known->why << ")"
+        << Named(differing);
 }
 
 using namespace DocFile;
@@ -373,20 +423,9 @@ TEST_F(EveryKindDocument, SavesReopensAndSavesAgainToTheSameBytesAndPixels)
     }
     const qsizetype objectsStart = kHeaderSize + qsizetype(kPageRecordSize) * m_doc->GetPageCount();
     EXPECT_TRUE(again.left(objectsStart) == saved.left(objectsStart)) << "page records differ";
-    for (int p = 0; p < m_doc->GetPageCount(); ++p) {
-        CZeltoView& before = *m_doc->GetPage(p);
-        CZeltoView& after = *reopened.GetPage(p);
-        const QString name = before.m_strPageName.ToQString();
-        const KnownDifference* known = FindKnownDifference(name);
-        if (!known || !known->stored) {
-            const std::string stored = ObjectsThatDiffer(before, after, false);
-            EXPECT_TRUE(stored.empty()) << name.toStdString() << stored;
-        }
-        if (!known || !known->drawn) {
-            EXPECT_TRUE(RenderPageImage(before) == RenderPageImage(after))
-                << name.toStdString() << ObjectsThatDiffer(before, after);
-        }
-    }
+    for (int p = 0; p < m_doc->GetPageCount(); ++p)
+        for (const bool stored : {true, false})
+            ExpectSameButKnown(*m_doc->GetPage(p), *reopened.GetPage(p), stored);
 }
 
 TEST_F(EveryKindDocument, ExportsOpenInOtherReaders)

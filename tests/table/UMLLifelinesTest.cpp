@@ -212,6 +212,15 @@ TEST(TimingLifelines, AxisNamesGridAndSignal)
     t->m_bSelected = TRUE;
     // Five slot columns and four row bottoms.
     EXPECT_EQ(GreyLines(charts::Record(*t)->recorder), 5u + 4u);
+    {
+        // Pictures, prints and exports leave the editing grid out.
+        CZeltoDoc doc;
+        CPageViewServices* previous = g_pActiveView;
+        g_pActiveView = doc.GetPage(0);
+        doc.GetPage(0)->m_bOutputRender = TRUE;
+        EXPECT_EQ(GreyLines(charts::Record(*t)->recorder), 0u);
+        g_pActiveView = previous;
+    }
     t->m_bSelected = FALSE;
 
     // Marks in slots 2 (row 0) and 4 (row 2): one signal of two segments joined by a slant

@@ -4,6 +4,7 @@
 #include "table/CTableObject.h"
 #include "table/templates/diagrams/UMLFigures.h"
 
+#include "core/CPageViewServices.h"
 #include "core/FloatToInt.h"
 
 #include "platform/gdiplus/Font.h"
@@ -109,8 +110,9 @@ void CTableObject::DrawStateLifeline(Gdiplus::Graphics* g, Gdiplus::GraphicsPath
         tops[size_t(r) + 1] = TruncToInt(float(tops[size_t(r)]) + h);
     }
     const std::vector<Slot> timeSlots = SlotsFrom(*this, 2, xs);
-    if (m_bSelected) {
-        // The editing grid shows only on screen while the table is selected.
+    if (m_bSelected && !(g_pActiveView && g_pActiveView->IsOutputRender())) {
+        // The editing grid shows only on screen while the table is selected: pictures, prints
+        // and exports leave it out.
         const Gdiplus::Pen grey(Color(0xFF808080), 1.0f);
         const int32_t top = TruncToInt(m_fGridY), bottom = ClampToInt(int64_t(top) + a.h - (m_nTableKind == 699 ? 25 : 0));
         for (const Slot& s : timeSlots)
