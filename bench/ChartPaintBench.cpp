@@ -116,7 +116,9 @@ BENCHMARK(BM_ChartValueLabels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The plots of large charts against raw QPainter drawing the same lines, markers, rectangles
 // and texts in the same iterations ("ratio" is ours / raw): a marked line chart of 3 series
-// over 1,000 categories with value labels on, and a bar chart of 12 series over 100 categories.
+// over 1,000 categories with value labels on (segments, markers, category labels with their
+// ticks, and the value axis' frame, grid lines and numbers), and a bar chart of 12 series over
+// 100 categories.
 std::unique_ptr<CGraphObject> LargeChart(int type, int series, int categories)
 {
     auto c = std::make_unique<CGraphObject>();
@@ -181,8 +183,20 @@ void BM_ChartMarkedLine1000Categories(benchmark::State& state)
                         }
                     }
                 }
-            for (int j = 0; j < 1000; ++j)
+            // The frame, grid and numbers of the value axis, and a tick above each category label.
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(QColor(153, 168, 172), 1));
+            for (int k = 1; k < 5; ++k)
+                p.drawLine(100, 500 - 90 * k, 1100, 500 - 90 * k);
+            // Texts take the pen's colour: under the markers' Qt::NoPen QPainter would draw none.
+            p.setPen(QPen(Qt::black, 1));
+            p.drawRect(100, 50, 1000, 450);
+            for (int k = 0; k < 6; ++k)
+                p.drawText(QPointF(60, 505 - 90 * k), QString::number(2002 * k));
+            for (int j = 0; j < 1000; ++j) {
                 p.drawText(QRectF(100 + j, 560, 1, 10), Qt::AlignCenter, QString::number(j + 1));
+                p.drawLine(100 + j, 557, 100 + j, 555);
+            }
         });
 }
 BENCHMARK(BM_ChartMarkedLine1000Categories)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,7 @@
 #include "platform/gdiplus/GlyphImageCache.h"
 
+#include "platform/gdiplus/ImageStamper.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPaintEngine>
@@ -132,8 +134,7 @@ bool GlyphImageCache::Draw(QPainter& painter, const TextLayout& layout, const QC
     key.scaleX = std::bit_cast<uint32_t>(float(sx));
     key.scaleY = std::bit_cast<uint32_t>(float(sy));
     key.colour = colour.rgba();
-    painter.save();
-    painter.setTransform(QTransform());
+    ImageStamper stamper(painter);
     for (size_t i = 0; i < positions.size(); ++i) {
         const TextLayout::Glyph& g = layout.Glyphs()[i];
         const QPointF& p = positions[i];
@@ -143,9 +144,8 @@ bool GlyphImageCache::Draw(QPainter& painter, const TextLayout& layout, const QC
         key.glyph = g.index;
         const GlyphImage& image = images.Get(key, layout, sx, sy, colour);
         if (!image.image.isNull())
-            painter.drawImage(QPoint(x, y) + image.offset, image.image);
+            stamper.Draw(image.image, QPoint(x, y) + image.offset);
     }
-    painter.restore();
     return true;
 }
 

@@ -28,7 +28,9 @@
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace Gdiplus {
@@ -638,9 +640,22 @@ bool Graphics::Prepare(bool antialias) const
     if (!inf && clip.boundingRect().isEmpty())
         return false;
     const QTransform shift = GridShift(antialias);
-    const QTransform w2d = WorldToDevice() * shift;
-    if (!w2d.isInvertible())
+    REAL world[6];
+    m_world.GetElements(world);
+    PreparedTransform& kept = m_prepared;
+    if (!kept.valid || std::memcmp(world, kept.world, sizeof world) != 0 || kept.pageUnit != m_pageUnit ||
+        std::bit_cast<uint32_t>(kept.pageScale) != std::bit_cast<uint32_t>(m_pageScale) || kept.shift != shift) {
+        std::memcpy(kept.world, world, sizeof world);
+        kept.pageUnit = m_pageUnit;
+        kept.pageScale = m_pageScale;
+        kept.shift = shift;
+        kept.w2d = WorldToDevice() * shift;
+        kept.invertible = kept.w2d.isInvertible();
+        kept.valid = true;
+    }
+    if (!kept.invertible)
         return false;
+    const QTransform& w2d = kept.w2d;
     // The clip goes to the painter only when it differs from what this Graphics last set there.
     if (!m_appliedClipValid || m_appliedClipEpoch != PainterClipEpoch::Current() || m_appliedClipShift != shift) {
         m_painter->setTransform(QTransform());

@@ -335,6 +335,18 @@ private:
     mutable bool m_appliedClipValid = false;
     mutable uint64_t m_appliedClipEpoch = 0;
     mutable QTransform m_appliedClipShift;
+    // The world-to-device transform with its grid shift as Prepare last worked it out, and what
+    // it was worked out from: the calls of a paint mostly share one.
+    struct PreparedTransform {
+        bool valid = false;
+        REAL world[6] = {};
+        Unit pageUnit = UnitDisplay;
+        REAL pageScale = 1.0f;
+        QTransform shift;
+        QTransform w2d;
+        bool invertible = false;
+    };
+    mutable PreparedTransform m_prepared;
     SmoothingMode m_smoothing = SmoothingModeNone;
     TextRenderingHint m_textHint = TextRenderingHintSystemDefault;
     InterpolationMode m_interpolation = InterpolationModeBilinear;

@@ -12,6 +12,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 // Emission rules. Every add either continues the open figure or starts a new one. A figure is
@@ -321,31 +322,68 @@ Status GraphicsPath::AddBeziers(const Point* points, INT count)
 
 // ---- arcs, ellipses, pies ----
 
+namespace {
+
+// The cosines and sines an arc's Bezier pieces are made of, the same for every arc of one
+// start, sweep and proportion: an end and its two handles per piece.
+struct ArcTerms {
+    REAL startAngle = 0, sweep = 0;
+    double a = 0, b = 0;
+    double startX = 0, startY = 0;
+    int pieces = 0;
+    struct Piece {
+        double h0x, h0y, h1x, h1y, endX, endY;
+    } piece[4];
+};
+
+void WorkOutArcTerms(ArcTerms& terms)
+{
+    const double a = terms.a, b = terms.b;
+    const double t0 = ParametricAngle(double(terms.startAngle), a, b);
+    const double t1 = ParametricAngle(double(terms.startAngle) + double(terms.sweep), a, b);
+    terms.startX = std::cos(t0);
+    terms.startY = std::sin(t0);
+    // Quarter turns from the start, the last piece the remainder.
+    const double quarter = 3.14159265358979323846 / 2.0;
+    const double dir = terms.sweep >= 0 ? 1.0 : -1.0;
+    const double span = std::ceil(std::fabs(t1 - t0) / quarter - 1e-9);
+    terms.pieces = std::isfinite(span) ? int(std::clamp(span, 1.0, 4.0)) : 1;
+    double from = t0;
+    for (int i = 0; i < terms.pieces; ++i) {
+        const double to = i + 1 == terms.pieces ? t1 : from + dir * quarter;
+        const double k = 4.0 / 3.0 * std::tan((to - from) / 4.0);
+        const double x0 = std::cos(from), y0 = std::sin(from), x1 = std::cos(to), y1 = std::sin(to);
+        terms.piece[i] = {x0 - k * y0, y0 + k * x0, x1 + k * y1, y1 - k * x1, x1, y1};
+        from = to;
+    }
+}
+
+} // namespace
+
 Status GraphicsPath::AddArcPoints(const RectF& rect, REAL startAngle, REAL sweepAngle)
 {
     const double a = double(rect.Width) / 2.0, b = double(rect.Height) / 2.0;
     const double cx = double(rect.X) + a, cy = double(rect.Y) + b;
     const REAL sweep = std::clamp(sweepAngle, -360.0f, 360.0f);
-    auto at = [&](double t) { return PointF(REAL(cx + a * std::cos(t)), REAL(cy + b * std::sin(t))); };
-
-    const double t0 = ParametricAngle(double(startAngle), a, b);
-    const double t1 = ParametricAngle(double(startAngle) + double(sweep), a, b);
+    // Markers and handles are many ellipses of one size: the last arc's terms are kept.
+    thread_local ArcTerms terms;
+    if (terms.pieces == 0 || !(std::bit_cast<uint32_t>(terms.startAngle) == std::bit_cast<uint32_t>(startAngle) &&
+                               std::bit_cast<uint32_t>(terms.sweep) == std::bit_cast<uint32_t>(sweep) &&
+                               std::bit_cast<uint64_t>(terms.a) == std::bit_cast<uint64_t>(a) &&
+                               std::bit_cast<uint64_t>(terms.b) == std::bit_cast<uint64_t>(b))) {
+        terms.startAngle = startAngle;
+        terms.sweep = sweep;
+        terms.a = a;
+        terms.b = b;
+        WorkOutArcTerms(terms);
+    }
     ReserveMore(13);
-    AppendFirst(at(t0));
-    // Quarter turns from the start, the last piece the remainder.
-    const double quarter = 3.14159265358979323846 / 2.0;
-    const double dir = sweep >= 0 ? 1.0 : -1.0;
-    const double span = std::ceil(std::fabs(t1 - t0) / quarter - 1e-9);
-    const int pieces = std::isfinite(span) ? int(std::clamp(span, 1.0, 4.0)) : 1;
-    double from = t0;
-    for (int i = 0; i < pieces; ++i) {
-        const double to = i + 1 == pieces ? t1 : from + dir * quarter;
-        const double k = 4.0 / 3.0 * std::tan((to - from) / 4.0);
-        const double x0 = std::cos(from), y0 = std::sin(from), x1 = std::cos(to), y1 = std::sin(to);
-        Append(PointF(REAL(cx + a * (x0 - k * y0)), REAL(cy + b * (y0 + k * x0))), PathPointTypeBezier);
-        Append(PointF(REAL(cx + a * (x1 + k * y1)), REAL(cy + b * (y1 - k * x1))), PathPointTypeBezier);
-        Append(at(to), PathPointTypeBezier);
-        from = to;
+    AppendFirst(PointF(REAL(cx + a * terms.startX), REAL(cy + b * terms.startY)));
+    for (int i = 0; i < terms.pieces; ++i) {
+        const ArcTerms::Piece& p = terms.piece[i];
+        Append(PointF(REAL(cx + a * p.h0x), REAL(cy + b * p.h0y)), PathPointTypeBezier);
+        Append(PointF(REAL(cx + a * p.h1x), REAL(cy + b * p.h1y)), PathPointTypeBezier);
+        Append(PointF(REAL(cx + a * p.endX), REAL(cy + b * p.endY)), PathPointTypeBezier);
     }
     return Ok;
 }

@@ -1,5 +1,7 @@
 #include "platform/gdiplus/SmallFillCache.h"
 
+#include "platform/gdiplus/ImageStamper.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPaintEngine>
@@ -89,18 +91,17 @@ bool Stampable(QPainter& painter)
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-void DrawStamp(QPainter& painter, const QImage& image, QPoint at)
-{
-    const QTransform t = painter.transform();
-    if (t.type() <= QTransform::TxTranslate) {
-        // The painter lands a translated image on the whole pixel it maps to.
-        painter.drawImage(QPointF(at.x() - t.dx(), at.y() - t.dy()), image);
-    } else {
-        painter.setTransform(QTransform());
-        painter.drawImage(at, image);
-        painter.setTransform(t);
-    }
-}
+void DrawStamp(QPainter& painter, const QImage& image, QPoint at) { ImageStamper(painter).Draw(image, at); }
+
+// Room for a figure's device points, left unset: clearing it cost more than the lookup.
+class DevicePoints {
+public:
+    QPointF& operator[](int i) { return data()[i]; }
+    QPointF* data() { return reinterpret_cast<QPointF*>(m_storage); }
+
+private:
+    alignas(QPointF) unsigned char m_storage[sizeof(QPointF) * SmallFillCache::kMaxElements];
+};
 
 // The least and greatest device coordinates of a figure, exactly as mapped.
 struct Extent {
@@ -143,7 +144,7 @@ const QImage* StampOf(QPainter& painter, const QPainterPath& path, const QColor&
     // Under a scale Qt flattens curves by a measure of their own, which a figure laid out in
     // device pixels would not repeat: such figures keep the fill.
     const bool scaled = t.type() > QTransform::TxTranslate;
-    QPointF device[SmallFillCache::kMaxElements];
+    DevicePoints device;
     Extent box{};
     const auto element = [&](int i) -> std::optional<QPointF> {
         const QPainterPath::Element& e = path.elementAt(i);
@@ -151,7 +152,7 @@ const QImage* StampOf(QPainter& painter, const QPainterPath& path, const QColor&
             return std::nullopt;
         return QPointF(e.x, e.y);
     };
-    if (!MapFigure(t, count, element, device, &box))
+    if (!MapFigure(t, count, element, device.data(), &box))
         return nullptr;
     const qreal left = box.left, top = box.top, right = box.right, bottom = box.bottom;
     // One spare pixel on each side for antialiased edges.
@@ -213,14 +214,14 @@ bool SmallFillCache::Fill(QPainter& painter, const PointF* points, const BYTE* t
         return false;
     const QTransform t = painter.transform();
     const bool scaled = t.type() > QTransform::TxTranslate;
-    QPointF device[kMaxElements];
+    DevicePoints device;
     Extent box{};
     const auto point = [&](int i) -> std::optional<QPointF> {
         if (scaled && (types[i] & PathPointTypePathTypeMask) == PathPointTypeBezier)
             return std::nullopt;
         return QPointF(points[i].X, points[i].Y);
     };
-    if (!MapFigure(t, count, point, device, &box))
+    if (!MapFigure(t, count, point, device.data(), &box))
         return false;
     const qreal left = box.left, top = box.top;
     const QPoint origin(int(std::floor(left)) - 1, int(std::floor(top)) - 1);

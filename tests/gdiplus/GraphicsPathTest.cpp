@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace Gdiplus;
 using PathTestUtil::ExpectPath;
@@ -472,5 +474,50 @@ TEST(GraphicsPathTest, BoundsThroughAMatrixBoxTheMappedCornersOfTheBounds)
         EXPECT_NEAR(b.Y, c.expected.Y, 0.05f);
         EXPECT_NEAR(b.Width, c.expected.Width, 0.05f);
         EXPECT_NEAR(b.Height, c.expected.Height, 0.05f);
+    }
+}
+
+// Arcs of one size, start and sweep share the cosines they are made of: whatever arc was built
+// before, each arc, ellipse and pie comes out bit for bit as when built after an unrelated one.
+TEST(GraphicsPathTest, ArcsComeOutTheSameWhateverWasBuiltBefore)
+{
+    struct Case {
+        RectF box;
+        REAL start, sweep;
+        int kind; // 0 arc, 1 ellipse, 2 pie
+    };
+    const Case cases[] = {
+        {RectF(10, 10, 4, 4), 0, 360, 1},      {RectF(123.5f, 7, 4, 4), 0, 360, 1},
+        {RectF(-40, 3, 4, 4), 0, 360, 1},      {RectF(10, 10, 4, 6), 0, 360, 1},
+        {RectF(10, 10, 4, 4), 30, 200, 0},     {RectF(10, 10, 4, 4), 30, 201, 0},
+        {RectF(10, 10, 4, 4), 31, 200, 0},     {RectF(500, 20, 80, 30), -80, 340, 2},
+        {RectF(5, 20, 80, 30), -80, 340, 2},   {RectF(5, 20, 30, 80), -80, 340, 2},
+        {RectF(5, 20, 80, 0), 0, 360, 1},      {RectF(5, 20, -8, 6), 45, -270, 0},
+    };
+    const auto build = [](const Case& c) {
+        GraphicsPath p;
+        if (c.kind == 1)
+            p.AddEllipse(c.box);
+        else if (c.kind == 2)
+            p.AddPie(c.box, c.start, c.sweep);
+        else
+            p.AddArc(c.box, c.start, c.sweep);
+        std::vector<PointF> points(size_t(p.GetPointCount()));
+        p.GetPathPoints(points.data(), p.GetPointCount());
+        return points;
+    };
+    const Case unrelated{RectF(1, 2, 33, 17), 11, 77, 0};
+    for (const Case& want : cases) {
+        build(unrelated);
+        const std::vector<PointF> fresh = build(want);
+        for (const Case& before : cases) {
+            build(before);
+            const std::vector<PointF> got = build(want);
+            ASSERT_EQ(got.size(), fresh.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                EXPECT_EQ(std::bit_cast<uint32_t>(got[i].X), std::bit_cast<uint32_t>(fresh[i].X)) << i;
+                EXPECT_EQ(std::bit_cast<uint32_t>(got[i].Y), std::bit_cast<uint32_t>(fresh[i].Y)) << i;
+            }
+        }
     }
 }

@@ -829,3 +829,48 @@ TEST(Graphics, RectanglesPaintExactlyAsTheirPaths)
                 EXPECT_EQ(differing, 0) << c.what << (smooth ? ", smooth" : "") << (clipped ? ", clipped" : "");
             }
 }
+
+// Each call paints under the transform and grid of the state it is made in, however little
+// that state changed since the call before: one Graphics carried through a run of changes
+// paints what a new Graphics set to each state paints.
+TEST(Graphics, EachCallPaintsUnderTheStateItIsMadeIn)
+{
+    const std::vector<std::function<void(Graphics&)>> steps = {
+        [](Graphics&) {},
+        [](Graphics& g) { g.TranslateTransform(7, 3); },
+        [](Graphics& g) { g.SetSmoothingMode(SmoothingModeAntiAlias); },
+        [](Graphics& g) { g.ScaleTransform(1.5f, 1.25f); },
+        [](Graphics& g) { g.SetPixelOffsetMode(PixelOffsetModeHalf); },
+        [](Graphics& g) { g.SetPageUnit(UnitPoint); },
+        [](Graphics& g) { g.SetPageScale(0.5f); },
+        [](Graphics& g) { g.SetPixelOffsetMode(PixelOffsetModeNone); },
+        [](Graphics& g) { g.RotateTransform(30); },
+        [](Graphics& g) { g.ResetTransform(); },
+        [](Graphics& g) { g.SetPageUnit(UnitPixel); },
+        [](Graphics& g) { g.SetSmoothingMode(SmoothingModeNone); },
+    };
+    const SolidBrush fill{Color(0x803060C0)};
+    const Pen pen(Color(0xFFC03000), 1.0f);
+    const auto figure = [&](Graphics& g, size_t k) {
+        const REAL at = REAL(4 * k);
+        g.FillEllipse(&fill, RectF(at, at, 6, 5));
+        g.DrawLine(&pen, at, at + 8, at + 9, at + 12);
+    };
+    QImage carried(96, 96, QImage::Format_ARGB32_Premultiplied), fresh = carried;
+    carried.fill(0xFFFFFFFF);
+    fresh.fill(0xFFFFFFFF);
+    {
+        Graphics g(&carried, true);
+        for (size_t k = 0; k < steps.size(); ++k) {
+            steps[k](g);
+            figure(g, k);
+        }
+    }
+    for (size_t k = 0; k < steps.size(); ++k) {
+        Graphics g(&fresh, true);
+        for (size_t s = 0; s <= k; ++s)
+            steps[s](g);
+        figure(g, k);
+    }
+    EXPECT_EQ(carried, fresh);
+}
