@@ -8,6 +8,7 @@
 #include "platform/gdiplus/Image.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/ObjectGraphics.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/TextureBrush.h"
@@ -49,7 +50,8 @@ void CDrawObject::Draw(CDC* pDC)
     if (!pDC)
         return;
     m_rcShape = m_rcBounds;
-    Graphics graphics(pDC);
+    const Gdiplus::ObjectGraphics objectGraphics(pDC);
+    Graphics& graphics = *objectGraphics;
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
     graphics.SetTextContrast(100);

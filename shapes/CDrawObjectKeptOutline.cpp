@@ -1,47 +1,102 @@
-// The common shapes' finished outlines, and the plain ones kept between paints.
+// The common shapes' finished outlines, and the ones kept between paints.
 #include "shapes/CDrawObject.h"
 
 #include "platform/gdiplus/GraphicsPath.h"
+
+#include <algorithm>
+#include <iterator>
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::RectF;
 
 namespace {
 
-// The kinds whose builders read only the rectangle, the two angles and the two adjustments,
-// and correct them in place only to values a second build keeps.
+// The common kinds: their builders read only the fields of the key, and correct them in place
+// only to values a second build keeps.
 constexpr int32_t kFirstKeptKind = 1;
-constexpr int32_t kLastKeptKind = 11;
+constexpr int32_t kLastKeptKind = 53;
 
 } // namespace
+
+KeptOutline::Key CDrawObject::KeptOutlineKey(OutlineBuilder build, const RectF& r, bool bClose) const
+{
+    KeptOutline::Key key = KeptOutline::Key::Make();
+    key.build = build;
+    key.rect = r;
+    key.bClose = bClose;
+    key.rcBounds = m_rcBounds;
+    key.rcShape = m_rcShape;
+    key.rcGroup = m_rcGroup;
+    key.nKind = m_nKind;
+    key.nGroup = m_nGroup;
+    key.nCategory = m_nCategory;
+    key.nShapeKind = m_nShapeKind;
+    key.nStartAngle = m_nStartAngle;
+    key.nShapeAngle = m_nShapeAngle;
+    key.fAdjust1 = m_fAdjust1;
+    key.fAdjust2 = m_fAdjust2;
+    key.nFillMode = m_nFillMode;
+    key.nPolygonPoints = m_nPolygonPoints;
+    key.bFilled = m_bFilled;
+    key.bGrouped = m_bGrouped;
+    key.bFlipH = m_bFlipH;
+    key.bFlipV = m_bFlipV;
+    key.ptAnchor = m_ptAnchor;
+    key.nDistortion = m_nDistortion;
+    key.nDistortionParam1 = m_nDistortionParam1;
+    key.nDistortionParam2 = m_nDistortionParam2;
+    key.nDistortionParam3 = m_nDistortionParam3;
+    key.fDistortionParam4 = m_fDistortionParam4;
+    key.fDistortionParam5 = m_fDistortionParam5;
+    key.nEnvelopeMode = m_nEnvelopeMode;
+    std::copy(std::begin(m_ptEnvelope), std::end(m_ptEnvelope), key.ptEnvelope);
+    key.nPerspective = m_nPerspective;
+    std::copy(std::begin(m_ptPerspective), std::end(m_ptPerspective), key.ptPerspective);
+    key.nRotation = m_nRotation;
+    key.ptRotateCenter = m_ptRotateCenter;
+    key.nCopyPreset = m_nCopyPreset;
+    key.nCopyCount = m_nCopyCount;
+    key.nCopyGap = m_nCopyGap;
+    key.nCopyMirror = m_nCopyMirror;
+    key.bCopyInterior = m_bCopyInterior;
+    key.bCopyConnect = m_bCopyConnect;
+    key.nCopyAngleStep = m_nCopyAngleStep;
+    key.nCopyTotalAngle = m_nCopyTotalAngle;
+    key.nCopyStartAngle = m_nCopyStartAngle;
+    key.nCopyShift = m_nCopyShift;
+    key.nCopyGrowMode = m_nCopyGrowMode;
+    key.fCopyScale = m_fCopyScale;
+    key.nCopyPivot = m_nCopyPivot;
+    key.nCopyPivotX = m_nCopyPivotX;
+    key.nCopyPivotY = m_nCopyPivotY;
+    key.n3DMode = m_n3DMode;
+    key.n3DPreset = m_n3DPreset;
+    key.n3DScale = m_n3DScale;
+    key.n3DAxisX = m_n3DAxisX;
+    key.n3DAxisY = m_n3DAxisY;
+    key.f3DDepth = m_f3DDepth;
+    key.fRepeatStep = m_fRepeatStep;
+    key.nRepeatCount = m_nRepeatCount;
+    key.nRepeatOffsetX = m_nRepeatOffsetX;
+    key.nRepeatOffsetY = m_nRepeatOffsetY;
+    key.bRepeatEvenSteps = m_bRepeatEvenSteps;
+    key.bRepeatFilled = m_bRepeatFilled;
+    return key;
+}
 
 void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build, const RectF& r, bool bClose,
                                       bool bBlendSteps)
 {
-    // Effects, flips, copies and repeats read many more fields, and blend steps another object.
-    const bool bPlain = m_nGroup == 4 && m_nCategory == 1 && m_nShapeKind >= kFirstKeptKind &&
-                        m_nShapeKind <= kLastKeptKind && !HasOutlineEffects() && !m_bFlipH && !m_bFlipV &&
-                        m_fRepeatStep == 0.0f && !(bBlendSteps && m_bLinkSource);
-    const auto keyNow = [&] {
-        KeptOutline::Key key;
-        key.build = build;
-        key.rect = r;
-        key.bClose = bClose;
-        key.nKind = m_nShapeKind;
-        key.nStartAngle = m_nStartAngle;
-        key.nShapeAngle = m_nShapeAngle;
-        key.fAdjust1 = m_fAdjust1;
-        key.fAdjust2 = m_fAdjust2;
-        key.nFillMode = m_nFillMode;
-        return key;
-    };
-    if (bPlain && pPath->GetPointCount() == 0 && pPath->GetFillMode() == Gdiplus::FillModeAlternate) {
-        if (const GraphicsPath* kept = m_keptOutline.Find(keyNow())) {
-            *pPath = *kept;
-            // The effects leave the finished outline in `m_path`, as hit tests read it.
-            m_path.Reset();
-            m_path.AddPath(pPath, FALSE);
-            m_path.SetFillMode(pPath->GetFillMode());
+    // Blend steps read another object, which may change without this one knowing.
+    const bool bKept = m_nGroup == 4 && m_nCategory == 1 && m_nShapeKind >= kFirstKeptKind &&
+                       m_nShapeKind <= kLastKeptKind && !(bBlendSteps && m_bLinkSource);
+    if (bKept && pPath->GetPointCount() == 0 && pPath->GetFillMode() == Gdiplus::FillModeAlternate) {
+        const KeptOutline::Built kept = m_keptOutline.Find(KeptOutlineKey(build, r, bClose));
+        if (kept.pPath) {
+            *pPath = *kept.pPath;
+            // Hit tests, trackers and exports read the outline and corners the build stored.
+            m_path = *kept.pStored;
+            std::copy(kept.pCorners, kept.pCorners + 4, m_ptCorners);
             return;
         }
     }
@@ -52,6 +107,6 @@ void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build,
     AddRepeatCopies(pPath);
     if (bBlendSteps)
         AddBlendSteps(pPath);
-    if (bPlain)
-        m_keptOutline.Keep(keyNow(), *pPath);
+    if (bKept)
+        m_keptOutline.Keep(KeptOutlineKey(build, r, bClose), *pPath, m_path, m_ptCorners);
 }

@@ -118,11 +118,13 @@ void DrawCommonShapeFamily(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, Out
 // `m_rcShape` as the float rectangle the painters hand their builders.
 Gdiplus::RectF ShapeRectF() const;
 // The family's finished outline of `build` over `r`: built, closed when `bClose`, warped by
-// the effects, with its copies and, when asked, the blend steps. A plain outline (kinds 1 to
-// 11 without effects, copies or blend link) is kept between paints while nothing it is made
-// of changes; `m_path` ends as a rebuild leaves it.
+// the effects, with its copies and, when asked, the blend steps. A common kind's outline
+// (without a blend link) is kept between paints while nothing it is made of changes;
+// `m_path` and `m_ptCorners` end as a rebuild leaves them.
 void FinishCommonOutline(Gdiplus::GraphicsPath* pPath, OutlineBuilder build, const Gdiplus::RectF& r, bool bClose,
                          bool bBlendSteps);
+// Everything the outline of `build` over `r` is made of, as the shape stands now.
+KeptOutline::Key KeptOutlineKey(OutlineBuilder build, const Gdiplus::RectF& r, bool bClose) const;
 
 void FillCommonShape1To5(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawCommonShape1To5(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);

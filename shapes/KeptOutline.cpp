@@ -1,28 +1,45 @@
 #include "shapes/KeptOutline.h"
 
-bool KeptOutline::Key::operator==(const Key& o) const
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <new>
+#include <type_traits>
+
+static_assert(std::is_trivially_copyable_v<KeptOutline::Key>);
+
+KeptOutline::Key KeptOutline::Key::Make()
 {
-    // Exact float comparison: a rectangle or parameter that moved by any amount builds anew.
-    return build == o.build && rect.X == o.rect.X && rect.Y == o.rect.Y && rect.Width == o.rect.Width &&
-           rect.Height == o.rect.Height && bClose == o.bClose && nKind == o.nKind && nStartAngle == o.nStartAngle &&
-           nShapeAngle == o.nShapeAngle && fAdjust1 == o.fAdjust1 && fAdjust2 == o.fAdjust2 && nFillMode == o.nFillMode;
+    alignas(Key) unsigned char bytes[sizeof(Key)];
+    std::memset(bytes, 0, sizeof(Key));
+    Key key;
+    std::memcpy(static_cast<void*>(&key), bytes, sizeof(Key));
+    return key;
 }
 
-const Gdiplus::GraphicsPath* KeptOutline::Find(const Key& key) const
+bool KeptOutline::Key::operator==(const Key& o) const
+{
+    return std::memcmp(this, &o, sizeof(Key)) == 0;
+}
+
+KeptOutline::Built KeptOutline::Find(const Key& key) const
 {
     for (const Slot& slot : m_slots)
         if (slot.bUsed && slot.key == key)
-            return &slot.path;
-    return nullptr;
+            return {&slot.path, &slot.stored, slot.corners};
+    return {};
 }
 
-void KeptOutline::Keep(const Key& key, const Gdiplus::GraphicsPath& path)
+void KeptOutline::Keep(const Key& key, const Gdiplus::GraphicsPath& path, const Gdiplus::GraphicsPath& stored,
+                       const Gdiplus::PointF (&corners)[4])
 {
     Slot& slot = m_slots[m_next];
     m_next = (m_next + 1) % 2;
     slot.bUsed = true;
     slot.key = key;
     slot.path = path;
+    slot.stored = stored;
+    std::copy(std::begin(corners), std::end(corners), slot.corners);
     // Made once here, the Qt forms are shared with every copy the next paints take.
     slot.path.ToQPainterPath();
 }
@@ -32,6 +49,7 @@ void KeptOutline::Forget()
     for (Slot& slot : m_slots) {
         slot.bUsed = false;
         slot.path.Reset();
+        slot.stored.Reset();
     }
     m_next = 0;
 }

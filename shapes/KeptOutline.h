@@ -1,8 +1,9 @@
 #pragma once
 // The finished outlines of a shape kept between paints, each with everything it was built from:
-// a paint that would build the same outline again takes the kept one instead. A copied shape
-// starts without any.
+// a paint that would build the same outline again takes the kept one instead, with the stored
+// outline and corner points the build left. A copied shape starts without any.
 #include "platform/gdiplus/GraphicsPath.h"
+#include "platform/mfc/CRect.h"
 
 #include <cstdint>
 
@@ -11,19 +12,40 @@ class CDrawObject;
 class KeptOutline {
 public:
     using Builder = void (CDrawObject::*)(Gdiplus::GraphicsPath*, float, float, float, float);
-    // What a plain common outline is made of: the builder, its rectangle, whether the figure
-    // is closed after building, the kind's parameters as they stand after the build (builders
-    // correct some in place) and the fill mode the effects set.
+    // What a common outline is made of: the builder, its rectangle, whether the figure is
+    // closed after building, every field the builders and the outline effects read (the
+    // kind's parameters as they stand after the build, since builders correct some in place)
+    // and the fill mode the effects set. Keys compare bit for bit (Make clears the padding):
+    // any change, even of a float's sign of zero, builds anew.
     struct Key {
         Builder build = nullptr;
         Gdiplus::RectF rect;
-        bool bClose = false;
-        int32_t nKind = 0;
-        int32_t nStartAngle = 0;
-        int32_t nShapeAngle = 0;
-        float fAdjust1 = 0.0f;
-        float fAdjust2 = 0.0f;
-        int32_t nFillMode = 0;
+        int32_t bClose = 0;
+        CRect rcBounds, rcShape, rcGroup;
+        int32_t nKind = 0, nGroup = 0, nCategory = 0, nShapeKind = 0;
+        int32_t nStartAngle = 0, nShapeAngle = 0;
+        float fAdjust1 = 0.0f, fAdjust2 = 0.0f;
+        int32_t nFillMode = 0, nPolygonPoints = 0;
+        int32_t bFilled = 0, bGrouped = 0, bFlipH = 0, bFlipV = 0;
+        CPoint ptAnchor;
+        int32_t nDistortion = 0, nDistortionParam1 = 0, nDistortionParam2 = 0, nDistortionParam3 = 0;
+        float fDistortionParam4 = 0.0f, fDistortionParam5 = 0.0f;
+        int32_t nEnvelopeMode = 0;
+        Gdiplus::PointF ptEnvelope[8];
+        int32_t nPerspective = 0;
+        Gdiplus::PointF ptPerspective[4];
+        int32_t nRotation = 0;
+        CPoint ptRotateCenter;
+        int32_t nCopyPreset = 0, nCopyCount = 0, nCopyGap = 0, nCopyMirror = 0, bCopyInterior = 0, bCopyConnect = 0;
+        int32_t nCopyAngleStep = 0, nCopyTotalAngle = 0, nCopyStartAngle = 0, nCopyShift = 0, nCopyGrowMode = 0;
+        float fCopyScale = 0.0f;
+        int32_t nCopyPivot = 0, nCopyPivotX = 0, nCopyPivotY = 0;
+        int32_t n3DMode = 0, n3DPreset = 0, n3DScale = 0, n3DAxisX = 0, n3DAxisY = 0;
+        float f3DDepth = 0.0f;
+        float fRepeatStep = 0.0f;
+        int32_t nRepeatCount = 0, nRepeatOffsetX = 0, nRepeatOffsetY = 0, bRepeatEvenSteps = 0, bRepeatFilled = 0;
+        // A key with every byte, padding too, cleared.
+        static Key Make();
         bool operator==(const Key& o) const;
     };
 
@@ -35,10 +57,17 @@ public:
         return *this;
     }
 
-    // The outline kept for exactly this key; null when there is none.
-    const Gdiplus::GraphicsPath* Find(const Key& key) const;
+    // What a build left: the finished outline, and the stored outline and corner points.
+    struct Built {
+        const Gdiplus::GraphicsPath* pPath = nullptr;
+        const Gdiplus::GraphicsPath* pStored = nullptr;
+        const Gdiplus::PointF* pCorners = nullptr;
+    };
+    // The outline kept for exactly this key; null paths when there is none.
+    Built Find(const Key& key) const;
     // Keeps the outline for the key, in place of the oldest one kept.
-    void Keep(const Key& key, const Gdiplus::GraphicsPath& path);
+    void Keep(const Key& key, const Gdiplus::GraphicsPath& path, const Gdiplus::GraphicsPath& stored,
+              const Gdiplus::PointF (&corners)[4]);
     void Forget();
 
 private:
@@ -47,6 +76,8 @@ private:
         bool bUsed = false;
         Key key;
         Gdiplus::GraphicsPath path;
+        Gdiplus::GraphicsPath stored;
+        Gdiplus::PointF corners[4];
     };
     Slot m_slots[2];
     int m_next = 0;

@@ -3,6 +3,7 @@
 #include "platform/gdi/LineDDA.h"
 #include "platform/gdi/PainterClipEpoch.h"
 #include "platform/gdi/PaperSize.h"
+#include "platform/gdiplus/Graphics.h"
 
 #include <QBitmap>
 #include <QFontMetricsF>
@@ -155,6 +156,7 @@ BOOL CDC::DeleteDC()
 {
     if (!GetDevice() && !m_bMemory)
         return FALSE;
+    m_pObjectGraphics.reset();
     if (m_pPainter && m_pPainter->isActive())
         m_pPainter->end();
     m_pPainter.reset();
@@ -784,10 +786,30 @@ void CDC::StrokeOnePixel(QPainter* painter, const std::vector<QPoint>& points, b
     const QColor gap = RopColor(m_state.bkColor);
     const bool fillGaps = dash && m_state.bkMode == OPAQUE;
     int phase = 0, position = 0;
+    // Pixels in a row or column of one colour go to the painter as one rectangle: each pixel
+    // is drawn once, so the picture is the same, for a fraction of the calls.
+    QRect run;
+    QColor runColor;
+    const auto flush = [&] {
+        if (!run.isEmpty())
+            painter->fillRect(run, runColor);
+        run = QRect();
+    };
     const auto visit = [&](int x, int y) {
         const bool drawn = !dash || phase % 2 == 0;
-        if (drawn || fillGaps)
-            painter->fillRect(QRect(x, y, 1, 1), drawn ? on : gap);
+        if (drawn || fillGaps) {
+            const QColor& color = drawn ? on : gap;
+            const bool extends = !run.isEmpty() && color == runColor &&
+                                 ((y == run.top() && run.height() == 1 && x == run.right() + 1) ||
+                                  (x == run.left() && run.width() == 1 && y == run.bottom() + 1));
+            if (extends) {
+                run = run.united(QRect(x, y, 1, 1));
+            } else {
+                flush();
+                run = QRect(x, y, 1, 1);
+                runColor = color;
+            }
+        }
         if (dash && ++position >= dash->lengths[phase]) {
             position = 0;
             phase = (phase + 1) % dash->count;
@@ -847,6 +869,7 @@ void CDC::StrokeOnePixel(QPainter* painter, const std::vector<QPoint>& points, b
         walk(points[i], points[i + 1]);
     if (closed && n > 1)
         walk(points[n - 1], points[0]);
+    flush();
 }
 
 void CDC::StrokeDevice(QPainter* painter, const std::vector<QPoint>& points, bool closed)

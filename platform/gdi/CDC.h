@@ -28,6 +28,11 @@
 class QPagedPaintDevice;
 class QPaintDevice;
 
+namespace Gdiplus {
+class Graphics;
+class ObjectGraphics;
+}
+
 class CDC {
 public:
     CDC();
@@ -78,6 +83,8 @@ public:
     const ViewTransform& GetViewTransform() const { return m_state.view; }
     // The clip in device pixels: the whole target when no clip is set.
     QRegion GetDeviceClip() const;
+    // Whether a clip is set (the painter then clips too, even to the whole target).
+    bool HasClip() const { return m_state.clipped; }
 
     // Mapping modes, origins and extents (ViewTransform).
     int SetMapMode(int mode) { return m_state.view.SetMapMode(mode); }
@@ -229,6 +236,7 @@ public:
     static constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 private:
+    friend class Gdiplus::ObjectGraphics;
     struct State {
         ViewTransform view;
         QRegion clip;
@@ -286,6 +294,10 @@ private:
     CBitmap* m_pSelectedBitmap = nullptr;
     std::unique_ptr<CBitmap> m_pStockBitmap;    // a memory DC's initial 1 x 1 bitmap
     std::unique_ptr<QPainter> m_pPainter;
+    // The graphics that objects' Draw take in turn on this DC (see ObjectGraphics); it goes
+    // before the painter it paints with.
+    std::unique_ptr<Gdiplus::Graphics> m_pObjectGraphics;
+    bool m_bObjectGraphicsBusy = false;
     // Wrappers of the stock pens and brushes, for selecting and for what SelectObject returns.
     std::array<std::unique_ptr<CGdiObject>, DEFAULT_GUI_FONT + 1> m_stock;
 };

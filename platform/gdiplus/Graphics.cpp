@@ -159,25 +159,68 @@ void Graphics::InitRecording(Metafile* metafile)
 
 Graphics::Graphics(CDC* dc)
 {
+    InitOnDC(dc);
+    if (m_painter) {
+        m_painter->save();
+        m_restorePainter = true;
+    }
+}
+
+Graphics::Graphics(CDC* dc, OnDC) { InitOnDC(dc); }
+
+void Graphics::InitOnDC(CDC* dc)
+{
     QPainter* painter = dc ? dc->GetPainter() : nullptr;
     if (!painter) {
         SetStatus(InvalidParameter);
         return;
     }
     m_printer = dc->IsPrinting() != FALSE;
-    if (QPaintDevice* device = dc->GetDevice()) {
-        m_dpiX = REAL(device->logicalDpiX());
-        m_dpiY = REAL(device->logicalDpiY());
+    m_dcDevice = dc->GetDevice();
+    if (m_dcDevice) {
+        m_dpiX = REAL(m_dcDevice->logicalDpiX());
+        m_dpiY = REAL(m_dcDevice->logicalDpiY());
     }
     m_deviceBounds = QRectF(dc->GetDeviceBounds());
-    painter->save();
-    m_restorePainter = true;
-    const QRegion clip = dc->GetDeviceClip();
-    if (!clip.isEmpty() && clip != QRegion(dc->GetDeviceBounds())) {
+    m_dcClip = dc->GetDeviceClip();
+    m_dcClipped = dc->HasClip();
+    if (!m_dcClip.isEmpty() && m_dcClip != QRegion(dc->GetDeviceBounds())) {
         m_baseClipInfinite = false;
-        m_baseClip.addRegion(clip);
+        m_baseClip.addRegion(m_dcClip);
     }
     InitPainter(painter, false, !m_printer, dc->GetMappingTransform());
+}
+
+bool Graphics::MatchesDC(CDC* dc) const
+{
+    QPainter* painter = dc->GetPainter();
+    return m_painter && painter == m_painter && dc->GetDevice() == m_dcDevice &&
+           m_printer == (dc->IsPrinting() != FALSE) && QRectF(dc->GetDeviceBounds()) == m_deviceBounds &&
+           dc->GetMappingTransform() == m_deviceMapping && dc->HasClip() == m_dcClipped &&
+           (!m_dcClipped || dc->GetDeviceClip() == m_dcClip);
+}
+
+void Graphics::ResetForObject()
+{
+    GetLastStatus();
+    m_recorder = nullptr;
+    m_world.Reset();
+    m_pageUnit = UnitDisplay;
+    m_pageScale = 1.0f;
+    if (!m_clipInfinite || !m_clip.isEmpty()) {
+        m_clipInfinite = true;
+        m_clip = QPainterPath();
+        m_effectiveClipValid = false;
+        m_appliedClipValid = false;
+    }
+    m_smoothing = SmoothingModeNone;
+    m_textHint = TextRenderingHintSystemDefault;
+    m_interpolation = InterpolationModeBilinear;
+    m_compositing = CompositingModeSourceOver;
+    m_pixelOffset = PixelOffsetModeDefault;
+    m_originX = m_originY = 0;
+    m_saved.clear();
+    m_nextState = 1;
 }
 
 Graphics::Graphics(QPaintDevice* device, bool rasterGrid)
@@ -663,6 +706,9 @@ bool Graphics::Prepare(bool antialias) const
             m_painter->setClipping(false);
         else
             m_painter->setClipPath(shift.map(clip), Qt::ReplaceClip);
+        // Turning clipping off leaves an unclipped DC's painter as it was.
+        if (!inf || m_dcClipped)
+            m_painterClipChanged = true;
         m_appliedClipEpoch = PainterClipEpoch::Step();
         m_appliedClipShift = shift;
         m_appliedClipValid = true;
@@ -1298,6 +1344,7 @@ void Graphics::ClipToLayout(const TextLayout& layout) const
         const RectF c = layout.ClipRect();
         m_painter->setClipRect(QRectF(c.X, c.Y, c.Width, c.Height), Qt::IntersectClip);
         m_appliedClipValid = false;
+        m_painterClipChanged = true;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/gdiplus/Matrix.h"
 
 #include <QPainterPath>
+#include <QRegion>
 #include <QString>
 #include <QTransform>
 
@@ -254,6 +255,17 @@ public:
     QPainter* Painter() const { return m_painter; }
 
 private:
+    friend class ObjectGraphics;
+    struct OnDC {};
+    // Made on `dc` to be reset for each object in turn: the painter is not saved, the object
+    // graphics puts back what was changed.
+    Graphics(CDC* dc, OnDC);
+    // Whether the DC still has the painter, device, mapping and clip this graphics was made on.
+    bool MatchesDC(CDC* dc) const;
+    // The state a graphics just made on the DC has.
+    void ResetForObject();
+
+private:
     struct State {
         Matrix world;
         Unit pageUnit;
@@ -269,6 +281,7 @@ private:
         GraphicsState id;
     };
 
+    void InitOnDC(CDC* dc);
     void InitPainter(QPainter* painter, bool ownsPainter, bool rasterGrid, const QTransform& deviceMapping);
     void InitDpi(QPaintDevice* device, bool printer);
     QTransform PageTransform() const;
@@ -316,6 +329,11 @@ private:
     QTransform m_deviceMapping;       // page units -> device pixels (the DC's mapping)
     bool m_baseClipInfinite = true;   // the DC's clip, kept through ResetClip
     QPainterPath m_baseClip;
+    // What the DC was when this was made on it, and whether a clip went to its painter since.
+    const QPaintDevice* m_dcDevice = nullptr;
+    QRegion m_dcClip;
+    bool m_dcClipped = false;
+    mutable bool m_painterClipChanged = false;
     QRectF m_deviceBounds;
     REAL m_dpiX = 96, m_dpiY = 96;
     GraphicsRecorder* m_recorder = nullptr;

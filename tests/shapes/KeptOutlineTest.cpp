@@ -1,0 +1,200 @@
+// A common shape whose outline effects are on keeps its finished outline between paints: a
+// change to any effect's settings after a paint must show exactly as on a shape built afresh
+// in that state, and what the paint stores back (the outline, the corner points and the
+// parameters the builders correct) must be what a single paint of a fresh shape stores, so a
+// save after a repaint writes what it writes after the first paint.
+#include "shapes/CDrawObject.h"
+
+#include "platform/gdi/CDC.h"
+#include "support/FakePageView.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSide = 200;
+constexpr int32_t kLastCommonKind = 53;
+
+CDrawObject CommonShape(int32_t kind)
+{
+    CDrawObject s(4, 1, kind, 1.0f, 0, RGB(0x20, 0x30, 0x40), TRUE, RGB(0x80, 0xA0, 0xC0), 40, 50, 140, 120);
+    s.ApplyKindDefaults();
+    s.m_clrFill2 = RGB(0xF0, 0xE0, 0x40);
+    return s;
+}
+
+QImage Paint(CDrawObject& shape)
+{
+    QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&image);
+    shape.Draw(&dc);
+    dc.EndPainting();
+    return image;
+}
+
+using Edit = std::function<void(CDrawObject&)>;
+
+void Envelope(CDrawObject& s, int32_t mode, float bulge)
+{
+    s.m_nEnvelopeMode = mode;
+    const CRect& b = s.m_rcBounds;
+    const float l = float(b.left), t = float(b.top), r = float(b.right), btm = float(b.bottom);
+    const float mx = (l + r) / 2.0f, my = (t + btm) / 2.0f;
+    const Gdiplus::PointF h[8] = {{l, t}, {mx, t - bulge}, {r, t}, {r, my}, {r, btm}, {mx, btm}, {l, btm}, {l + bulge, my}};
+    for (int i = 0; i < 8; ++i)
+        s.m_ptEnvelope[i] = h[i];
+}
+
+void Perspective(CDrawObject& s, float skew)
+{
+    s.m_nPerspective = 1;
+    const CRect& b = s.m_rcBounds;
+    const Gdiplus::PointF p[4] = {{float(b.left) + skew, float(b.top)},
+                                  {float(b.right) - skew, float(b.top)},
+                                  {float(b.left), float(b.bottom)},
+                                  {float(b.right), float(b.bottom)}};
+    for (int i = 0; i < 4; ++i)
+        s.m_ptPerspective[i] = p[i];
+}
+
+// An effect switched on before the first paint, and a change to its settings after it.
+struct EffectChange {
+    const char* name;
+    Edit on;
+    Edit change;
+};
+
+const std::vector<EffectChange>& EffectChanges()
+{
+    static const std::vector<EffectChange> table = {
+        {"rotation angle", [](CDrawObject& s) { s.m_nRotation = 30; s.m_ptRotateCenter = s.m_rcBounds.CenterPoint(); },
+         [](CDrawObject& s) { s.m_nRotation = 55; }},
+        {"rotation centre", [](CDrawObject& s) { s.m_nRotation = 30; s.m_ptRotateCenter = s.m_rcBounds.CenterPoint(); },
+         [](CDrawObject& s) { s.m_ptRotateCenter.x += 12; }},
+        {"flip direction", [](CDrawObject& s) { s.m_bFlipH = TRUE; },
+         [](CDrawObject& s) { s.m_bFlipH = FALSE; s.m_bFlipV = TRUE; }},
+        {"envelope handle", [](CDrawObject& s) { Envelope(s, 2, 15.0f); },
+         [](CDrawObject& s) { s.m_ptEnvelope[1].Y -= 9.0f; }},
+        {"envelope mode", [](CDrawObject& s) { Envelope(s, 1, 15.0f); }, [](CDrawObject& s) { s.m_nEnvelopeMode = 4; }},
+        {"perspective corner", [](CDrawObject& s) { Perspective(s, 10.0f); },
+         [](CDrawObject& s) { s.m_ptPerspective[0].X += 8.0f; }},
+        {"copy count", [](CDrawObject& s) { s.m_nCopyPreset = 1; s.m_nCopyCount = 1; s.m_nCopyGap = 3; },
+         [](CDrawObject& s) { s.m_nCopyCount = 2; }},
+        {"copy mirror", [](CDrawObject& s) { s.m_nCopyPreset = 2; s.m_nCopyCount = 2; s.m_nCopyGap = 2; },
+         [](CDrawObject& s) { s.m_nCopyMirror = 2; }},
+        {"pivot copies",
+         [](CDrawObject& s) { s.m_nCopyPreset = 0; s.m_nCopyTotalAngle = 360; s.m_nCopyAngleStep = 120; },
+         [](CDrawObject& s) { s.m_nCopyPivot = 3; s.m_nCopyPivotX = 5; }},
+        {"spiral copies",
+         [](CDrawObject& s) {
+             s.m_nCopyPreset = 6;
+             s.m_nCopyTotalAngle = 180;
+             s.m_nCopyAngleStep = 60;
+             s.m_nCopyShift = 2;
+         },
+         [](CDrawObject& s) { s.m_fCopyScale = 2.0f; s.m_nCopyGrowMode = 2; }},
+        {"distortion amount", [](CDrawObject& s) { s.m_nDistortion = 1; s.m_nDistortionParam1 = 20; },
+         [](CDrawObject& s) { s.m_nDistortionParam1 = 35; }},
+        {"twist", [](CDrawObject& s) { s.m_nDistortion = 3; s.m_nDistortionParam1 = 20; },
+         [](CDrawObject& s) { s.m_fDistortionParam4 = 0.5f; s.m_nDistortionParam2 = 7; }},
+        {"zigzag", [](CDrawObject& s) { s.m_nDistortion = 5; s.m_nDistortionParam1 = 6; s.m_nDistortionParam2 = 4; },
+         [](CDrawObject& s) { s.m_nDistortionParam3 = 3; s.m_fDistortionParam5 = 2.0f; }},
+        {"3D depth", [](CDrawObject& s) { s.m_n3DMode = 2; s.m_n3DPreset = 5; },
+         [](CDrawObject& s) { s.m_f3DDepth = 9.0f; }},
+        {"repeat steps", [](CDrawObject& s) { s.m_fRepeatStep = 0.1f; s.m_nRepeatCount = 2; s.m_nRepeatOffsetX = 6; },
+         [](CDrawObject& s) { s.m_nRepeatCount = 3; s.m_nRepeatOffsetY = -4; }},
+        {"bounds under effects", [](CDrawObject& s) { s.m_nRotation = 20; s.m_ptRotateCenter = s.m_rcBounds.CenterPoint(); },
+         [](CDrawObject& s) { s.m_rcBounds.right -= 17; }},
+        {"grouped rotation", [](CDrawObject& s) { s.m_nRotation = 20; s.m_ptRotateCenter = s.m_rcBounds.CenterPoint(); },
+         [](CDrawObject& s) { s.m_bGrouped = TRUE; s.m_rcGroup = CRect(30, 40, 170, 150); }},
+        {"polygon corners", [](CDrawObject& s) { s.m_nRotation = 10; s.m_ptRotateCenter = s.m_rcBounds.CenterPoint(); },
+         [](CDrawObject& s) { s.m_nPolygonPoints += 2; }},
+        {"fill rule", [](CDrawObject& s) { s.m_bFlipV = TRUE; }, [](CDrawObject& s) { s.m_nFillMode = 1 - s.m_nFillMode; }},
+        {"unfilled", [](CDrawObject& s) { s.m_bFlipV = TRUE; }, [](CDrawObject& s) { s.m_bFilled = FALSE; }},
+    };
+    return table;
+}
+
+std::string Name(int32_t kind, const char* what) { return "kind " + std::to_string(kind) + " " + what; }
+
+// What a paint leaves stored on the shape that a save writes or a hit test reads.
+struct Stored {
+    std::vector<Gdiplus::PointF> points;
+    std::vector<BYTE> types;
+    Gdiplus::PointF corners[4];
+    int32_t nStartAngle, nShapeAngle;
+    float fAdjust1, fAdjust2;
+    bool operator==(const Stored&) const = default;
+};
+
+Stored StoredOf(const CDrawObject& s)
+{
+    Stored st{s.m_path.Points(), s.m_path.Types(), {}, s.m_nStartAngle, s.m_nShapeAngle, s.m_fAdjust1, s.m_fAdjust2};
+    for (int i = 0; i < 4; ++i)
+        st.corners[i] = s.m_ptCorners[i];
+    return st;
+}
+
+class KeptOutlineTest : public ::testing::Test {
+protected:
+    FakePageView m_view;
+};
+
+TEST_F(KeptOutlineTest, AChangedEffectSettingShowsAsOnAFreshShape)
+{
+    for (int32_t kind = 1; kind <= kLastCommonKind; ++kind)
+        for (const EffectChange& e : EffectChanges()) {
+            CDrawObject painted = CommonShape(kind);
+            e.on(painted);
+            const QImage first = Paint(painted);
+            EXPECT_TRUE(Paint(painted) == first) << Name(kind, e.name) << " painted twice";
+            e.change(painted);
+            CDrawObject fresh(painted);
+            EXPECT_TRUE(Paint(painted) == Paint(fresh)) << Name(kind, e.name);
+        }
+}
+
+TEST_F(KeptOutlineTest, ARepaintStoresWhatTheFirstPaintStored)
+{
+    // Plain, and under each effect: the stored outline, corners and corrected parameters.
+    std::vector<EffectChange> cases = {{"plain", [](CDrawObject&) {}, [](CDrawObject&) {}}};
+    cases.insert(cases.end(), EffectChanges().begin(), EffectChanges().end());
+    for (int32_t kind = 1; kind <= kLastCommonKind; ++kind)
+        for (const EffectChange& e : cases) {
+            CDrawObject once = CommonShape(kind);
+            e.on(once);
+            e.change(once);
+            CDrawObject repainted(once);
+            Paint(once);
+            Paint(repainted);
+            Paint(repainted);
+            EXPECT_TRUE(StoredOf(repainted) == StoredOf(once)) << Name(kind, e.name);
+        }
+}
+
+TEST_F(KeptOutlineTest, ParametersResetAfterAPaintAreCorrectedAgain)
+{
+    // Builders correct out-of-range parameters in place; a shape whose parameters are put
+    // back out of range after a paint gets the same corrections as a fresh one.
+    for (int32_t kind = 1; kind <= kLastCommonKind; ++kind) {
+        CDrawObject painted = CommonShape(kind);
+        Paint(painted);
+        painted.m_fAdjust1 = 0.0f;
+        painted.m_fAdjust2 = 0.0f;
+        painted.m_nShapeAngle = 0;
+        painted.m_nStartAngle = 0;
+        CDrawObject fresh(painted);
+        EXPECT_TRUE(Paint(painted) == Paint(fresh)) << Name(kind, "reset parameters");
+        EXPECT_TRUE(StoredOf(painted) == StoredOf(fresh)) << Name(kind, "reset parameters stored");
+    }
+}
+
+} // namespace
