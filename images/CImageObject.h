@@ -117,6 +117,11 @@ public:
     void SetColorBalance(float fRed, float fGreen, float fBlue);
     // Per-channel gamma; nothing when any gamma is 0 or less.
     void ApplyColorBalance(float fRed, float fGreen, float fBlue);
+    // The colour balance's "HSL" sliders, each 0 to 240 with 120 leaving the picture alone:
+    // the hue turns by (h - 120) x 1.5 degrees, the saturation is scaled by s / 120, the
+    // lightness moves toward black below 120 and toward white above. Not for a metafile, PNG
+    // or GIF; the pixels are marked for saving, since nothing rebuilds them on loading.
+    void AdjustHueSaturationLightness(int32_t nHue, int32_t nSaturation, int32_t nLightness);
     // Every pixel through the three 256-entry tables, made opaque.
     void ApplyChannelTables(const uint8_t* red, const uint8_t* green, const uint8_t* blue);
     void ConvertToGrayscale();

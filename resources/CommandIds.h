@@ -384,6 +384,13 @@
 
 // Identifiers the resources give by number only; these names are ours.
 #define ZELTO_NUMBERED_COMMAND_IDS(X) \
+    X(ID_SMOOTHCORNER, 125) \
+    X(ID_MESHFILL, 131) \
+    X(ID_ROUGHENBRUSH, 143) \
+    X(ID_3DREVOLVE, 33814) \
+    X(ID_SWEPTSTROKE, 34801) \
+    X(ID_CROSSINGSTROKE, 34802) \
+    X(ID_NODEBRUSH, 34803) \
     X(ID_OBJECTBORDERWIDTH2, 2000) \
     X(ID_FILE_SAVE_AS_POST, 96) \
     X(ID_PAGE_INSERT_AFTER, 110) \

@@ -522,6 +522,9 @@ public:
     // The live colour balance: `image` (a copy of the current image with its identifier)
     // takes the gammas and the place of the object with its identifier, which it frees.
     void SetImageColorBalance(CDiagramObject* image, float r, float g, float b);
+    // The image on the page whose identifier `image` (a copy, taken over) carries takes the
+    // copy's picture and fields, and becomes current; a repaint in any case.
+    void ShowAdjustedImage(CDiagramObject* image);
     // Geometry (CZeltoViewImageGeometry.cpp).
     void OnRotateLeft() { RotateCurrentQuarter(-90); }
     void OnRotateRight() { RotateCurrentQuarter(90); }
@@ -669,6 +672,17 @@ public:
     void OnSplitCurveObject();
     void OnCutOffSegment();
     void OnRoughenBrush();
+    // The swept stroke, crossing stroke and node brush: ready the current closed curve (a
+    // shape becomes one) and enter tool mode 19, 20 or 21.
+    void OnSweptStroke();
+    void OnCrossingStroke();
+    void OnNodeBrush();
+    void OnUpdateReshapeTool(CCmdUI* pCmdUI);
+    // Smooth Corner: asks round or chamfer and the radius, then a click on a corner of the
+    // current curve (tool mode 27) cuts it.
+    void OnSmoothCorner();
+    // 3D Revolve: the revolve settings of the current curve (a shape becomes one), one step.
+    void On3DRevolve();
     void OnConvertOutlineToShape();
     // Weld: the first selected open curve takes in the others, which leave the page.
     void OnConvertToShape();
@@ -681,6 +695,8 @@ public:
     // Mesh Fill: the current shape or curve becomes a mesh with its first grid (one undo brings
     // the source back), and mesh edit mode (tool mode 30) begins.
     void OnMeshFill();
+    // Enabled for a current shape, curve or mesh.
+    void OnUpdateMeshFill(CCmdUI* pCmdUI);
     void ConvertToMesh();
     // The mesh commands of the "MeshTool" menu: each one undo step on the current mesh.
     void OnMeshAddIntersection();
@@ -1195,6 +1211,7 @@ private:
     // The current object readied for a segment tool: a shape turned into a curve, a curve of
     // `convertedKinds` (closed ones only with `closedOnly`) made a Bezier chain; null when it
     // is refused or of `refusedKinds`.
+    void EnterStrokeTool(int32_t mode, bool typedPathsToo);
     CCurveObject* PrepareCurveForSegmentTool(std::initializer_list<int32_t> convertedKinds,
                                              std::initializer_list<int32_t> refusedKinds, bool closedOnly);
     // The tools' own steps of a press, a move with the button held and a release; each is

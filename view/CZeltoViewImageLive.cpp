@@ -97,11 +97,17 @@ bool TwoSelectedBitmaps(const CZeltoView& view, CImageObject*& a, CImageObject*&
 
 void CZeltoView::SetImageColorBalance(CDiagramObject* image, float r, float g, float b)
 {
-    std::unique_ptr<CDiagramObject> owned(image);
     auto* copy = dynamic_cast<CImageObject*>(image);
     if (copy && copy->m_pImage && copy->m_nImageType != 2 && !copy->m_bPngGif)
         copy->SetColorBalance(r, g, b);
-    // The object on the page takes the balanced picture and fields; it stays the same object.
+    ShowAdjustedImage(image);
+}
+
+void CZeltoView::ShowAdjustedImage(CDiagramObject* image)
+{
+    std::unique_ptr<CDiagramObject> owned(image);
+    auto* copy = dynamic_cast<CImageObject*>(image);
+    // The object on the page takes the adjusted picture and fields; it stays the same object.
     for (POSITION pos = m_objects.GetHeadPosition(); copy && pos;) {
         auto* live = dynamic_cast<CImageObject*>(AsObject(m_objects.GetNext(pos)));
         if (live && live != copy && live->m_strId.ToQString() == copy->m_strId.ToQString()) {
@@ -136,6 +142,7 @@ void CZeltoView::OnImageColorBalance()
     const COLORREF fill = o->m_clrFill;
     const BYTE alpha = o->m_byFillAlpha;
     dialog.onBalance = [this](CImageObject* copy, float r, float g, float b) { SetImageColorBalance(copy, r, g, b); };
+    dialog.onAdjusted = [this](CImageObject* copy) { ShowAdjustedImage(copy); };
     dialog.onTransparency = [this](int a) { SetCurrentTransparency(a); };
     if (dialog.DoModal() != IDOK) {
         if (image && imageBackup) {

@@ -1,7 +1,7 @@
 // The stroke tools of the page view: a stroke dragged over the current curve (the swept stroke,
 // mode 19; the crossing stroke, 20; the roughen brush, 23) is collected and applied as one undo
 // step when the button comes up; the node brush (21) pushes nodes while the button is held and
-// corner rounding (27) rounds the clicked corner. No command enters modes 19, 20, 21 and 27.
+// corner rounding (27) cuts the clicked corner.
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"

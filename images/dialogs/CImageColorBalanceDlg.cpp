@@ -76,8 +76,16 @@ BOOL CImageColorBalanceDlg::OnInitDialog()
     SetColorRange(kRgbTop);
     Slider(kTransparency)->setRange(0, kRgbTop);
     m_pRgb->setChecked(true);
+    m_bRgb = 1;
     UpdateData(FALSE);
     return TRUE;
+}
+
+int* CImageColorBalanceDlg::ColorField(int i)
+{
+    int* const rgb[] = {&m_nRed, &m_nGreen, &m_nBlue};
+    int* const hsl[] = {&m_nHue, &m_nSaturation, &m_nLightness};
+    return m_bRgb ? rgb[i] : hsl[i];
 }
 
 void CImageColorBalanceDlg::OnRgb()
@@ -85,8 +93,13 @@ void CImageColorBalanceDlg::OnRgb()
     for (const SliderRow& s : kSliders)
         if (s.label)
             Label(s.label)->setText(QString::fromLatin1(s.rgb));
+    if (m_bRgb)
+        return;
+    // Each mode keeps its own positions; switching shows them and changes no picture.
+    UpdateData(TRUE);
     m_bRgb = 1;
     SetColorRange(kRgbTop);
+    UpdateData(FALSE);
 }
 
 void CImageColorBalanceDlg::OnHsl()
@@ -94,19 +107,30 @@ void CImageColorBalanceDlg::OnHsl()
     for (const SliderRow& s : kSliders)
         if (s.label)
             Label(s.label)->setText(QString::fromLatin1(s.hsl));
+    if (!m_bRgb)
+        return;
+    UpdateData(TRUE);
     m_bRgb = 0;
     SetColorRange(kHslTop);
+    UpdateData(FALSE);
 }
 
 void CImageColorBalanceDlg::OnReleasedColor()
 {
     if (!UpdateData(TRUE))
         return;
-    if (!m_pBackup || m_pBackup->m_nImageType != 1 || !onBalance)
+    if (!m_pBackup || m_pBackup->m_nImageType != 1)
+        return;
+    if (m_bRgb ? !onBalance : !onAdjusted)
         return;
     auto* copy = new CImageObject(*m_pBackup, TRUE);
     copy->m_strId = m_pBackup->m_strId;
-    onBalance(copy, GammaOfPosition(m_nRed), GammaOfPosition(m_nGreen), GammaOfPosition(m_nBlue));
+    if (m_bRgb) {
+        onBalance(copy, GammaOfPosition(m_nRed), GammaOfPosition(m_nGreen), GammaOfPosition(m_nBlue));
+        return;
+    }
+    copy->AdjustHueSaturationLightness(m_nHue, m_nSaturation, m_nLightness);
+    onAdjusted(copy);
 }
 
 void CImageColorBalanceDlg::OnReleasedTransparency()
@@ -120,12 +144,12 @@ void CImageColorBalanceDlg::OnReleasedTransparency()
 void CImageColorBalanceDlg::DoDataExchange(CDataExchange* pDX)
 {
     // The sliders are exchanged through their positions.
-    int* const fields[] = {&m_nRed, &m_nGreen, &m_nBlue, &m_nTransparency};
+    int* const fields[] = {ColorField(0), ColorField(1), ColorField(2), &m_nTransparency};
     for (int i = 0; i < 4; ++i) {
         QSlider* slider = Slider(kSliders[i].slider);
         if (pDX->m_bSaveAndValidate) {
             *fields[i] = slider->value();
-            DDV_MinMaxInt(pDX, *fields[i], 0, 255);
+            DDV_MinMaxInt(pDX, *fields[i], 0, i < 3 && !m_bRgb ? kHslTop : kRgbTop);
         } else {
             slider->setValue(*fields[i]);
         }

@@ -1,6 +1,8 @@
 #pragma once
 // "Image Color Balance": three colour sliders and a transparency slider that change the
-// page while they move; each colour release starts again from the untouched picture.
+// page while they move; each colour release starts again from the untouched picture. "RGB"
+// sets a gamma per channel; "HSL" turns the hue, scales the saturation and the lightness, the
+// middle of each slider (120) leaving the picture as it is.
 #include "platform/mfc/CDialog.h"
 
 #include <functional>
@@ -13,6 +15,7 @@ class QSlider;
 class CImageColorBalanceDlg : public CDialog {
 public:
     static constexpr int IDD = 1382;
+    static constexpr int kHslMiddle = 120;
     enum ControlId { kRed = 1117, kGreen = 1118, kBlue = 1119, kTransparency = 1120, kRedLabel = 1883,
                      kGreenLabel = 1884, kBlueLabel = 1885, kRgb = 1111, kHsl = 1112 };
 
@@ -22,7 +25,8 @@ public:
     void OnRgb();
     void OnHsl();
     // A colour slider let go: with an untouched bitmap copy, a fresh copy of it goes to the
-    // page with the three gammas (position x 255 / 10000).
+    // page with the three gammas (position x 255 / 10000), or in "HSL" adjusted by the three
+    // positions.
     void OnReleasedColor();
     void OnReleasedTransparency();
 
@@ -41,16 +45,23 @@ public:
     int m_nBlue = 0;
     int m_nTransparency = 255;
     int m_bRgb = 1;
+    // The "HSL" positions, 0 to 240.
+    int m_nHue = kHslMiddle;
+    int m_nSaturation = kHslMiddle;
+    int m_nLightness = kHslMiddle;
     CImageObject* m_pBackup = nullptr;   // not owned
     // What the page does with a balanced copy (the view owns it from then) and with an alpha.
     std::function<void(CImageObject* copy, float r, float g, float b)> onBalance;
     std::function<void(int alpha)> onTransparency;
+    std::function<void(CImageObject* copy)> onAdjusted;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
 private:
     void SetColorRange(int top);
+    // The fields the three colour sliders stand for in the mode in force.
+    int* ColorField(int i);
     QRadioButton* m_pRgb;
     QRadioButton* m_pHsl;
 };

@@ -7,6 +7,9 @@
 #include "images/effects/RgbToHsi.h"
 #include "platform/gdiplus/Bitmap.h"
 
+#include <QColor>
+
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -61,6 +64,29 @@ void CImageObject::SetColorBalance(float fRed, float fGreen, float fBlue)
     m_fGammaG = fGreen;
     m_fGammaB = fBlue;
     ApplyColorBalance(fRed, fGreen, fBlue);
+}
+
+void CImageObject::AdjustHueSaturationLightness(int32_t nHue, int32_t nSaturation, int32_t nLightness)
+{
+    constexpr float kMiddle = 120.0f;
+    QImage* pixels = Pixels(*this, Op::ColorBalance);
+    if (!pixels)
+        return;
+    const float turn = (float(std::clamp(nHue, 0, 240)) - kMiddle) * 1.5f / 360.0f;
+    const float saturation = float(std::clamp(nSaturation, 0, 240)) / kMiddle;
+    const float lightness = (float(std::clamp(nLightness, 0, 240)) - kMiddle) / kMiddle;
+    MapEach(*pixels, [&](QRgb p) {
+        float h = 0, s = 0, l = 0, a = 0;
+        QColor::fromRgba(p).getHslF(&h, &s, &l, &a);
+        if (h >= 0)
+            h = std::fmod(h + turn + 1.0f, 1.0f);
+        else
+            h = 0;   // a grey has no hue to turn
+        s = std::clamp(s * saturation, 0.0f, 1.0f);
+        l = lightness < 0 ? l * (1.0f + lightness) : l + (1.0f - l) * lightness;
+        return QColor::fromHslF(h, s, std::clamp(l, 0.0f, 1.0f), a).rgba();
+    });
+    m_bImageModified = TRUE;
 }
 
 void CImageObject::ApplyColorBalance(float fRed, float fGreen, float fBlue)

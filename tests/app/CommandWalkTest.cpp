@@ -217,6 +217,15 @@ const std::vector<PageState>& PageStates()
              p.m_pCurrent = image;
              p.m_bImageSelect = TRUE;
          }},
+        {"two bitmap images",
+         [](CZeltoView& p, const QString& folder) {
+             const QString file = folder + QStringLiteral("/walk.bmp");
+             auto* second = Add(p, new CImageObject, CRect(220, 10, 420, 160));
+             second->TakePictureFile(CString(file));
+             auto* image = Add(p, new CImageObject, CRect(10, 10, 210, 160));
+             image->TakePictureFile(CString(file));
+             p.m_pCurrent = image;
+         }},
         {"calendar",
          [](CZeltoView& p, const QString&) {
              auto* month = Add(p, new CCalendarObject, CRect(20, 20, 320, 260));

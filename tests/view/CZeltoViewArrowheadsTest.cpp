@@ -2,10 +2,12 @@
 // selected connector, Remove and Reverse Arrowhead on the current one, each one undo step.
 #include "app/CArrowStyleDlg.h"
 #include "connectors/CConnector.h"
+#include "curves/CCurveObject.h"
 #include "view/CZeltoView.h"
 #include "view/DocumentPageFixture.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -98,6 +100,87 @@ TEST_F(ArrowheadCommands, CancelLeavesEverythingAsItWas)
     EXPECT_EQ(MarkersOf(*current), a);
     EXPECT_EQ(MarkersOf(*other), b);
     EXPECT_EQ(m_view->GetUndoIndex(), steps);
+}
+
+// A curve's ends: style, width, height and whether the arrowhead is on.
+using CurveEnds = std::array<int32_t, 8>;
+CurveEnds EndsOf(const CCurveObject& c)
+{
+    return {c.m_nStartArrow, c.m_nStartArrowWidth, c.m_nStartArrowHeight, c.m_bStartArrow,
+            c.m_nEndArrow,   c.m_nEndArrowWidth,   c.m_nEndArrowHeight,   c.m_bEndArrow};
+}
+
+// The "Apply to Curve" boxes give their end's marker to every selected curve; a marker that a
+// curve cannot draw leaves that end. Opened on a curve, the dialog shows its arrowheads.
+TEST_F(ArrowheadCommands, ApplyToCurveGivesTheTickedEndsToTheSelectedCurves)
+{
+    const auto addCurve = [&](bool selected) {
+        Gdiplus::PointF p[] = {{10, 10}, {60, 40}, {120, 20}};
+        auto* curve = new CCurveObject(p, 3, CURVE_POLYLINE, 0, 2.0f, 0, RGB(0, 0, 0), RGB(255, 255, 255));
+        curve->m_bSelected = selected;
+        m_view->m_objects.AddTail(curve);
+        return curve;
+    };
+    CConnector* connector = Add(105, 0, true);
+    SetMarkers(*connector, {1, 1, 6, 6, 6, 6});
+    CCurveObject* curve = addCurve(true);
+    CCurveObject* unselected = addCurve(false);
+    const CurveEnds untouched = EndsOf(*curve);
+    m_view->m_pCurrent = connector;
+    struct Case {
+        const char* what;
+        int beginButton, endButton;
+        bool beginBox, endBox;
+        CurveEnds expected;
+    };
+    const Case cases[] = {
+        {"no box ticked", 1010, 1016, false, false, untouched},
+        {"the begin box", 1010, 1016, true, false, {3, 6, 6, TRUE, 1, 4, 8, FALSE}},
+        {"both boxes", 1009, 1017, true, true, {2, 6, 6, TRUE, 4, 6, 6, TRUE}},
+        // Code 7 (the hollow triangle) is the connector's alone; "none" takes the end off.
+        {"a connector's own marker and none", 1021, 1014, true, true, {7, 6, 6, TRUE, 1, 0, 0, FALSE}},
+    };
+    CurveEnds before = untouched;
+    for (const Case& c : cases) {
+        RunArrowStyle([&](CArrowStyleDlg& dialog) {
+            QTest::mouseClick(dialog.MarkerButton(c.beginButton), Qt::LeftButton);
+            QTest::mouseClick(dialog.MarkerButton(c.endButton), Qt::LeftButton);
+            dialog.ApplyToCurve(1)->setChecked(c.beginBox);
+            dialog.ApplyToCurve(2)->setChecked(c.endBox);
+            dialog.OnOK();
+        });
+        CurveEnds expected = c.expected;
+        if (c.expected[0] == 7) {
+            // The begin end keeps what the case before gave it.
+            for (int i = 0; i < 4; ++i)
+                expected[size_t(i)] = before[size_t(i)];
+        }
+        EXPECT_EQ(EndsOf(*curve), expected) << c.what;
+        EXPECT_EQ(EndsOf(*unselected), untouched) << c.what;
+        before = EndsOf(*curve);
+    }
+    EXPECT_EQ(connector->m_nStartMarker, 7);
+
+    // On a curve the dialog opens with its arrowheads and both boxes ticked.
+    connector->m_bSelected = FALSE;
+    m_view->m_pCurrent = curve;
+    const int steps = m_view->GetUndoIndex();
+    RunArrowStyle([&](CArrowStyleDlg& dialog) {
+        EXPECT_EQ(dialog.m_nStartCode, 2);
+        EXPECT_EQ(dialog.m_nEndCode, 1);
+        EXPECT_TRUE(dialog.ApplyToCurve(1)->isChecked());
+        EXPECT_TRUE(dialog.ApplyToCurve(2)->isChecked());
+        QTest::mouseClick(dialog.MarkerButton(1018), Qt::LeftButton);
+        dialog.OnOK();
+    });
+    EXPECT_EQ(curve->m_nEndArrow, 5);
+    EXPECT_TRUE(curve->m_bEndArrow);
+    EXPECT_EQ(connector->m_nStartMarker, 7) << "an unselected connector keeps its markers";
+    EXPECT_EQ(m_view->GetUndoIndex(), steps + 1);
+    m_view->OnUndo();
+    auto* undone = dynamic_cast<CCurveObject*>(m_view->m_objects.GetAt(m_view->m_objects.FindIndex(1)));
+    ASSERT_NE(undone, nullptr);
+    EXPECT_FALSE(undone->m_bEndArrow);
 }
 
 TEST_F(ArrowheadCommands, ArrowheadStyleWantsAConnector)

@@ -32,6 +32,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 constexpr UINT kTransparency = 263;
@@ -150,6 +153,62 @@ TEST_F(LiveDialogs, ColourBalanceOkIsOneStepThatUndoes)
     auto* undone = dynamic_cast<CImageObject*>(m_view->m_pCurrent);
     ASSERT_TRUE(undone);
     EXPECT_FLOAT_EQ(undone->m_fGammaB, 1.0f);
+}
+
+// "HSL" turns the hue, scales the saturation and moves the lightness, each release from the
+// untouched picture; its positions are its own, so switching modes changes no picture.
+TEST_F(LiveDialogs, ColourBalanceInHslTurnsHueScalesSaturationAndMovesLightness)
+{
+    QImage orange(8, 6, QImage::Format_ARGB32);
+    orange.fill(QColor(230, 120, 20));
+    struct Case {
+        const char* what;
+        int hue, saturation, lightness;
+        std::function<bool(const QColor&)> holds;
+    };
+    const Case cases[] = {
+        {"middle positions leave it", 120, 120, 120,
+         [](const QColor& c) { return std::abs(c.red() - 230) <= 1 && std::abs(c.green() - 120) <= 1 && std::abs(c.blue() - 20) <= 1; }},
+        {"a third of a turn makes it greenish blue", 200, 120, 120,
+         [](const QColor& c) { return std::abs(c.hslHue() - (28 + 120)) <= 2 && c.green() > c.red(); }},
+        {"no saturation makes it grey", 120, 0, 120,
+         [](const QColor& c) { return c.red() == c.green() && c.green() == c.blue(); }},
+        {"full lightness makes it white", 120, 120, 240, [](const QColor& c) { return c == QColor(255, 255, 255); }},
+        {"no lightness makes it black", 120, 120, 0, [](const QColor& c) { return c == QColor(0, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        CImageObject* image = AddImage(orange);
+        RunWithDialog<CImageColorBalanceDlg>(IDC_IMAGECOLORBALANCE, [&](CImageColorBalanceDlg& d) {
+            d.HslRadio()->click();
+            for (int id : {CImageColorBalanceDlg::kRed, CImageColorBalanceDlg::kGreen, CImageColorBalanceDlg::kBlue})
+                EXPECT_EQ(d.Slider(id)->value(), 120) << c.what;
+            // A first release that the next one does not pile onto.
+            Release(d.Slider(CImageColorBalanceDlg::kGreen), 30);
+            d.Slider(CImageColorBalanceDlg::kRed)->setValue(c.hue);
+            d.Slider(CImageColorBalanceDlg::kGreen)->setValue(c.saturation);
+            Release(d.Slider(CImageColorBalanceDlg::kBlue), c.lightness);
+        });
+        auto* balanced = dynamic_cast<CImageObject*>(m_view->m_pCurrent);
+        ASSERT_EQ(balanced, image) << c.what;
+        EXPECT_TRUE(c.holds(QColor(Pixels(*image).pixel(4, 3)))) << c.what << ": " << std::hex << Pixels(*image).pixel(4, 3);
+        EXPECT_FLOAT_EQ(image->m_fGammaR, 1.0f) << c.what;
+        EXPECT_TRUE(image->m_bImageModified) << c.what << ": nothing else brings the change back on loading";
+    }
+    EXPECT_EQ(Steps(), int(std::size(cases)));
+    m_view->OnUndo();
+    EXPECT_EQ(QColor(Pixels(*static_cast<CImageObject*>(m_view->m_pCurrent)).pixel(4, 3)), QColor(230, 120, 20));
+
+    // Back in "RGB" the gamma positions show again, and a switch alone changes nothing.
+    CImageObject* image = AddImage(orange);
+    RunWithDialog<CImageColorBalanceDlg>(IDC_IMAGECOLORBALANCE, [&](CImageColorBalanceDlg& d) {
+        d.HslRadio()->click();
+        d.Slider(CImageColorBalanceDlg::kRed)->setValue(200);
+        d.RgbRadio()->click();
+        EXPECT_EQ(d.Slider(CImageColorBalanceDlg::kRed)->value(), 39);
+        d.HslRadio()->click();
+        EXPECT_EQ(d.Slider(CImageColorBalanceDlg::kRed)->value(), 200);
+        EXPECT_EQ(Pixels(*image), orange.convertToFormat(QImage::Format_ARGB32));
+    }, false);
 }
 
 TEST_F(LiveDialogs, ColourBalanceOfAShapeRestoresItsFillOnCancelAndUndoesAfterOk)

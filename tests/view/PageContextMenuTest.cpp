@@ -3,7 +3,9 @@
 
 #include "view/PageContextMenu.h"
 
+#include <functional>
 #include <set>
+#include <span>
 
 namespace {
 // Every item has a text and either a command or sub-items, and no command twice in one popup.
@@ -41,6 +43,34 @@ TEST(PageContextMenu, PopupsInTheirPositionsWithWellFormedItems)
 }
 
 class ContextMenuChoiceTest : public ToolsTest {};
+
+// Every photo effect the page carries is in the picture's popup, or, for the effects that
+// take two pictures, in the one of several selected objects. 34029 and 34031 only record a
+// step and change no pixel, so no menu offers them.
+TEST_F(ContextMenuChoiceTest, EveryPhotoEffectOfThePageIsOnAMenu)
+{
+    std::set<UINT> offered;
+    const std::function<void(std::span<const ContextMenuItem>)> collect = [&](std::span<const ContextMenuItem> items) {
+        for (const ContextMenuItem& item : items) {
+            offered.insert(item.id);
+            collect(item.items);
+        }
+    };
+    collect(FindContextMenuPopup(kMenuImageEdit)->items);
+    const std::set<UINT> single = offered;
+    offered.clear();
+    collect(FindContextMenuPopup(kMenuMultiSelection)->items);
+    int carried = 0;
+    for (UINT id = 34023; id <= 34090; ++id) {
+        if (id == 34029 || id == 34031 || !View().OnCmdMsg(id, CmdMsgKind::Query, nullptr))
+            continue;
+        ++carried;
+        const bool twoPictures = id == 34059 || id == 34060;
+        EXPECT_TRUE((twoPictures ? offered : single).count(id)) << id;
+    }
+    EXPECT_EQ(carried, 36);
+}
+
 
 TEST_F(ContextMenuChoiceTest, TheContextMenuOfOneSelectedTableFollowsItsTableKind)
 {
