@@ -94,6 +94,15 @@ TEST_F(PaneTest, AChosenThumbnailArmsThePageViewByLibrary)
     Choose("cat");
     EXPECT_EQ(m_view->m_nToolMode, 5);
     EXPECT_EQ(m_view->m_strPendingImage.ToQString(), m_program + "/Icons/Christmas/cat.png");
+    // The next press places the picture at its own size where it is pressed.
+    const CPoint client(300, 200);
+    const CPoint at = m_view->ClientToPage(client);
+    m_view->OnLButtonDown(MK_LBUTTON, client);
+    ASSERT_EQ(m_view->m_objects.GetCount(), 2);
+    const auto* image = static_cast<CDiagramObject*>(m_view->m_objects.GetTail());
+    EXPECT_EQ(image->m_nKind, OBJ_IMAGE);
+    EXPECT_EQ(image->m_rcBounds, CRect(at, CSize(50, 50)));
+    EXPECT_EQ(m_view->m_nToolMode, 0);
 }
 
 TEST_F(PaneTest, ThePreviewSizeIsKeptOrReduced)
