@@ -65,7 +65,7 @@ bool OnWholePixels(const QTransform& t, const QRectF& world)
         return false;
     const QRectF d = t.mapRect(world);
     for (const qreal v : {d.left(), d.top(), d.right(), d.bottom()})
-        if (v != std::floor(v))
+        if (v != std::floor(v) || std::fabs(v) > 1e7) // far outside any device: left to the path
             return false;
     return !d.isEmpty();
 }
