@@ -179,6 +179,10 @@ void CGraphObject::Draw3DPlotSpin(Gdiplus::Graphics* pGraphics)
     const TripleRanges r = RangesOf(*this);
     const Gdiplus::Point floor[] = {centre, e1, e2, far};
     const double lift = 0.75 * H - 30;
+    // The four outer stops come from the base fill alone, the same for every ball.
+    Gdiplus::Color stops[5];
+    for (int s = 0; s < 4; ++s)
+        stops[s] = Gdiplus::Color(ShadeOfLightness(m_clrFill, kBallLightness[s]));
     for (int32_t i = 0; i < n; ++i)
         for (int32_t k = 0; k < t; ++k) {
             const double u = r.Fraction(0, GetValue(3 * k, i)), h = r.Fraction(1, GetValue(3 * k + 1, i)),
@@ -189,9 +193,6 @@ void CGraphObject::Draw3DPlotSpin(Gdiplus::Graphics* pGraphics)
             pen.SetColor(c);
             Gdiplus::GraphicsPath circle;
             circle.AddEllipse(x - 3, y - 3, 6, 6);
-            Gdiplus::Color stops[5];
-            for (int s = 0; s < 4; ++s)
-                stops[s] = Gdiplus::Color(ShadeOfLightness(m_clrFill, kBallLightness[s]));
             stops[4] = c;
             for (int s = 0; s < 5; ++s) {
                 m_gradient.aColors[s] = stops[s].GetValue();
