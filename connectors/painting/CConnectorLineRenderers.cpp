@@ -129,13 +129,12 @@ StraightRun SnapStraight(CPoint* r)
 
 // The bends of an elbow between P0 and P3, stored: a nearly upright or level pair becomes one
 // straight run (false, with `path` holding it); otherwise the bends halve the longer extent.
+// The bends of a straight run lie on it, so that the route's bounds, hit outline and label box
+// are those of the line drawn and not of points an earlier route left (the page corner, for
+// objects joined as they were placed).
 bool StoreElbowBends(CPoint* r, GraphicsPath& path)
 {
-    switch (SnapStraight(r)) {
-    case StraightRun::Upright: path.AddLine(F(r[0]), F(r[0].x, r[3].y)); return false;
-    case StraightRun::Level: path.AddLine(F(r[0]), F(r[3].x, r[0].y)); return false;
-    case StraightRun::None: break;
-    }
+    const StraightRun run = SnapStraight(r);
     if (std::abs(r[0].x - r[3].x) < std::abs(r[0].y - r[3].y)) {
         const int32_t m = (r[0].y + r[3].y) / 2;
         r[1] = CPoint(r[0].x, m);
@@ -144,6 +143,11 @@ bool StoreElbowBends(CPoint* r, GraphicsPath& path)
         const int32_t m = (r[0].x + r[3].x) / 2;
         r[1] = CPoint(m, r[0].y);
         r[2] = CPoint(m, r[3].y);
+    }
+    switch (run) {
+    case StraightRun::Upright: path.AddLine(F(r[0]), F(r[0].x, r[3].y)); return false;
+    case StraightRun::Level: path.AddLine(F(r[0]), F(r[3].x, r[0].y)); return false;
+    case StraightRun::None: break;
     }
     return true;
 }

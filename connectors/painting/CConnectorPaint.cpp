@@ -11,6 +11,8 @@
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 using Gdiplus::Color;
@@ -128,8 +130,15 @@ void PaintWithMainPen(CConnector& c, Graphics& graphics, std::span<const Rendere
     if (c.PlaceEndsForPaint() && SnapsLevelEnds(FindRenderer(renderers, c.m_nConnectorType), c.m_nConnectorType) &&
         c.SnapElbowEnds())
         c.PlaceEndsOnBorders();
-    if (const Renderer draw = FindRenderer(renderers, c.m_nConnectorType))
+    if (const Renderer draw = FindRenderer(renderers, c.m_nConnectorType)) {
+        std::array<CPoint, CConnector::kMaxRoutePoints> before;
+        std::copy(c.m_aRoute, c.m_aRoute + before.size(), before.begin());
+        const int32_t count = c.m_nRoutePoints;
         (c.*draw)(graphics, pen);
+        // The bounds enclose the route the painter stored, as the next placement would make them.
+        if (count != c.m_nRoutePoints || !std::equal(before.begin(), before.end(), c.m_aRoute))
+            c.RecomputeBounds();
+    }
     c.RememberPlacedEnds(c.GetStartObject(), c.GetEndObject());
 }
 

@@ -317,6 +317,22 @@ TEST_F(ConnectorPaint, ThePaintDrawsTheTypeThePlacementLeaves)
     EXPECT_NE(drawn.find("50,50 50,225 200,225"), std::string::npos) << drawn;
 }
 
+// Objects joined as they are placed get an elbow from the page corner that the first paint
+// places between them: drawn straight, its bounds and its hit outline are the line's.
+TEST_F(ConnectorPaint, AStraightElbowJoinedAtPlacingKeepsNothingOfThePageCorner)
+{
+    for (const int32_t type : {151, 206}) {
+        CConnector* line = Line(type, {{0, 0}, {0, 0}}, Box(CRect(100, 100, 200, 150)), Box(CRect(300, 100, 400, 150)));
+        Record([&](Graphics& g) { line->DrawPage(g); });
+        EXPECT_THAT(Route(*line), ElementsAre(CPoint(200, 125), CPoint(250, 125), CPoint(250, 125), CPoint(300, 125)))
+            << type;
+        EXPECT_EQ(line->m_rcBounds, CRect(200, 125, 300, 125)) << type;
+        // On the way from the corner to the start's side.
+        EXPECT_FALSE(line->HitTest(160, 100)) << type;
+        EXPECT_TRUE(line->HitTest(250, 126)) << type;
+    }
+}
+
 // An object moved by something other than its connector (another connector, a command) since
 // the last paint is followed by the connector, not pulled back onto its line.
 TEST_F(ConnectorPaint, AStraightElbowFollowsAnEndObjectMovedSinceTheLastPaint)
