@@ -83,9 +83,7 @@ void MapCalendarRecord(Io& io, Calendar& s)
     io.Int(1844, s.m_bCustomNames);
 }
 
-using StoredRange::Coordinates;
-using StoredRange::Factors;
-using StoredRange::LineWidth;
+using namespace StoredRange;
 
 // Font sizes beyond this take the text layout seconds per paint.
 constexpr double kMaxFontSize = 1000.0;
@@ -114,13 +112,7 @@ std::span<const StoredFieldLimit> FieldLimits() { return kCalendarLimits; }
 
 bool Read(const RecordView& record, CCalendarObject& calendar, QString& error)
 {
-    if (record.Size() < kSize) {
-        error = QString("the calendar record is %1 bytes long").arg(record.Size());
-        return false;
-    }
-    RecordIn in{record, {}};
-    MapCalendarRecord(in, calendar);
-    return true;
+    return ReadRecordFields(record, kSize, "calendar", error, [&](RecordIn& in) { MapCalendarRecord(in, calendar); });
 }
 
 bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext&)

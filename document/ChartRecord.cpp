@@ -108,9 +108,7 @@ void MapChartRecord(Io& io, Chart& s)
     io.Rect(14988, s.m_rcGroup);
 }
 
-using StoredRange::Coordinates;
-using StoredRange::Factors;
-using StoredRange::LineWidth;
+using namespace StoredRange;
 
 // Font sizes beyond this take the text layout seconds per paint.
 constexpr double kMaxFontSize = 1000.0;

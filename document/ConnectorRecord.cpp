@@ -67,7 +67,7 @@ constexpr qsizetype kEndBoundsOffset = 736;
 constexpr qsizetype kFaceOffset = 768;
 constexpr qsizetype kLabelOffset = 896;
 
-using StoredRange::Coordinates;
+using namespace StoredRange;
 
 // Marker sizes count in pen widths for the line caps: a thousand is far beyond any marker.
 constexpr StoredFieldLimit MarkerSizes(int32_t offset) { return {offset, 4, StoredNumber::Int32, -1000.0, 1000.0}; }

@@ -199,13 +199,7 @@ void MapCurveRecord(Io& io, Curve& c)
     io.Int(3420, c.m_nKindValue);
 }
 
-using StoredRange::Coordinates;
-using StoredRange::Factors;
-using StoredRange::Fractions;
-using StoredRange::LineWidth;
-using StoredRange::Sizes;
-constexpr StoredNumber kInt = StoredNumber::Int32;
-constexpr StoredNumber kFloat = StoredNumber::Float;
+using namespace StoredRange;
 
 // The stored numbers outlines and painters are built from, with their ranges, in the layout's
 // order.
@@ -258,16 +252,8 @@ void Write(const CCurveObject& curve, RecordWriter& record, RecordWriter& points
 
 bool Read(const RecordView& record, RecordReader& following, CCurveObject& curve, QString& error)
 {
-    if (record.Size() < kSize) {
-        error = QString("the curve record is %1 bytes long").arg(record.Size());
+    if (!ReadRecordFields(record, kSize, "curve", error, [&](RecordIn& in) { MapCurveRecord(in, curve); }))
         return false;
-    }
-    RecordIn in{record, {}};
-    MapCurveRecord(in, curve);
-    if (!in.error.isEmpty()) {
-        error = in.error;
-        return false;
-    }
     curve.m_ptPerspective[0] = Gdiplus::PointF(float(curve.m_ptRotateCenter.x), float(curve.m_ptRotateCenter.y));
     const int32_t n = record.Int32(kPointCountOffset);
     std::vector<Gdiplus::PointF> points;

@@ -79,10 +79,7 @@ constexpr qsizetype kPathOffset = 16;
 constexpr qsizetype kExtensionOffset = 1072;
 constexpr qsizetype kExtensionChars = 5;
 
-using StoredRange::Coordinates;
-using StoredRange::Factors;
-using StoredRange::LineWidth;
-using StoredRange::Sizes;
+using namespace StoredRange;
 
 // The stored numbers the painters and the effects are driven by, with their ranges, in the
 // layout's order. The soft shadow and the feather lay at most CImageObject::kMaxStrokes
@@ -199,14 +196,12 @@ std::span<const StoredFieldLimit> FieldLimits() { return kImageLimits; }
 
 bool Read(const RecordView& record, CImageObject& image, QString& error)
 {
-    if (record.Size() < kSize) {
-        error = QString("the image record is %1 bytes long").arg(record.Size());
+    if (!ReadRecordFields(record, kSize, "image", error, [&](RecordIn& in) {
+            MapImageRecord(in, image);
+            in.Text(kPathOffset, image.m_strFilePath, kPathChars);
+            in.Text(kExtensionOffset, image.m_strExtension, kExtensionChars);
+        }))
         return false;
-    }
-    RecordIn in{record, {}};
-    MapImageRecord(in, image);
-    in.Text(kPathOffset, image.m_strFilePath, kPathChars);
-    in.Text(kExtensionOffset, image.m_strExtension, kExtensionChars);
     image.m_bPngGif = image.m_bPngGif || image.m_strExtension.ToQString().compare("png", Qt::CaseInsensitive) == 0;
     return true;
 }

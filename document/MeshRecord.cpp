@@ -107,12 +107,8 @@ void Write(const CMeshObject& mesh, RecordWriter& record, RecordWriter& arrays)
 
 bool Read(const RecordView& record, RecordReader& following, CMeshObject& mesh, QString& error)
 {
-    if (record.Size() < kSize) {
-        error = QString("the mesh record is %1 bytes long").arg(record.Size());
+    if (!ReadRecordFields(record, kSize, "mesh", error, [&](RecordIn& in) { MapMeshRecord(in, mesh); }))
         return false;
-    }
-    RecordIn in{record, {}};
-    MapMeshRecord(in, mesh);
     const int32_t rows = record.Int32(kRowsOffset), columns = record.Int32(kColumnsOffset);
     const int32_t points = record.Int32(kOutlineCountOffset);
     if (rows < 0 || columns < 0) {

@@ -99,6 +99,23 @@ struct RecordIn {
     }
 };
 
+// Reads a `kind` record ("shape", "text") through `map(RecordIn&)`, which names its fields; false
+// (with `error`) when the record is shorter than `size` bytes or a mapped field is refused.
+template <class Map>
+bool ReadRecordFields(const RecordView& record, qsizetype size, const char* kind, QString& error, Map map)
+{
+    if (record.Size() < size) {
+        error = QString("the %1 record is %2 bytes long").arg(QLatin1String(kind)).arg(record.Size());
+        return false;
+    }
+    RecordIn in{record, {}};
+    map(in);
+    if (!in.error.isEmpty()) {
+        error = in.error;
+        return false;
+    }
+    return true;
+}
 
 // The point entries some records are followed by: x, y, the type byte and three zero bytes.
 inline constexpr qsizetype kPointEntrySize = 12;

@@ -155,15 +155,7 @@ void MapShapeRecord(Io& io, Shape& s)
     io.Int(3360, s.m_nKindValue);
 }
 
-using StoredRange::Anchor;
-using StoredRange::Coordinates;
-using StoredRange::Factors;
-using StoredRange::Fractions;
-using StoredRange::LineWidth;
-using StoredRange::ShadowOffsets;
-using StoredRange::Sizes;
-constexpr StoredNumber kInt = StoredNumber::Int32;
-constexpr StoredNumber kFloat = StoredNumber::Float;
+using namespace StoredRange;
 
 // The stored numbers outlines, meshes and painters are built from, with their ranges, in the
 // layout's order.
@@ -215,16 +207,8 @@ void Write(const CDrawObject& shape, RecordWriter& record)
 
 bool Read(const RecordView& record, CDrawObject& shape, QString& error)
 {
-    if (record.Size() < kSize) {
-        error = QString("the shape record is %1 bytes long").arg(record.Size());
+    if (!ReadRecordFields(record, kSize, "shape", error, [&](RecordIn& in) { MapShapeRecord(in, shape); }))
         return false;
-    }
-    RecordIn in{record, {}};
-    MapShapeRecord(in, shape);
-    if (!in.error.isEmpty()) {
-        error = in.error;
-        return false;
-    }
     // Perspective corner 0 has no place of its own: it is the stored rotation centre.
     shape.m_ptPerspective[0] = Gdiplus::PointF(float(shape.m_ptRotateCenter.x), float(shape.m_ptRotateCenter.y));
     return true;

@@ -40,6 +40,9 @@ inline constexpr double kShadow = 200.0;
 // Ratios, scales and the other plain factors the outline builders multiply by.
 inline constexpr double kFactor = 1.0e6;
 
+inline constexpr StoredNumber kInt = StoredNumber::Int32;
+inline constexpr StoredNumber kFloat = StoredNumber::Float;
+
 constexpr StoredFieldLimit Coordinates(int32_t offset, int32_t words, StoredNumber type = StoredNumber::Int32)
 {
     return {offset, words, type, -kCoordinate, kCoordinate};

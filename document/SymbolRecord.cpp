@@ -104,14 +104,7 @@ void MapSymbolRecord(Io& io, Symbol& s)
     io.Int(2124, s.m_nKindValue);
 }
 
-using StoredRange::Coordinates;
-using StoredRange::Factors;
-using StoredRange::Fractions;
-using StoredRange::LineWidth;
-using StoredRange::ShadowOffsets;
-using StoredRange::Sizes;
-constexpr StoredNumber kInt = StoredNumber::Int32;
-constexpr StoredNumber kFloat = StoredNumber::Float;
+using namespace StoredRange;
 
 // The stored numbers outlines, glyphs and painters are built from, with their ranges, in the
 // layout's order. The point count is not clamped: a count out of range is refused.
@@ -157,16 +150,8 @@ void Write(const CSymbolObject& symbol, RecordWriter& record, RecordWriter& poin
 
 bool Read(const RecordView& record, RecordReader& following, CSymbolObject& symbol, QString& error)
 {
-    if (record.Size() < kSize) {
-        error = QString("the symbol record is %1 bytes long").arg(record.Size());
+    if (!ReadRecordFields(record, kSize, "symbol", error, [&](RecordIn& in) { MapSymbolRecord(in, symbol); }))
         return false;
-    }
-    RecordIn in{record, {}};
-    MapSymbolRecord(in, symbol);
-    if (!in.error.isEmpty()) {
-        error = in.error;
-        return false;
-    }
     const int32_t n = record.Int32(kPointCountOffset);
     if (n < 0 || n > CSymbolObject::kMaxPoints) {
         error = QString("the symbol names %1 outline points (at most %2)").arg(n).arg(CSymbolObject::kMaxPoints);

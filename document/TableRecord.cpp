@@ -240,10 +240,7 @@ struct SplitIn : RecordIn {
     void Double(qsizetype at, double& v) { v = r.Double(at); }
 };
 
-using StoredRange::Coordinates;
-using StoredRange::LineWidth;
-using StoredRange::Sizes;
-constexpr StoredNumber kInt = StoredNumber::Int32;
+using namespace StoredRange;
 
 // Font sizes in pixels: larger faces take the text layout seconds per string.
 constexpr StoredFieldLimit FontSizes(int32_t offset, int32_t words) { return {offset, words, kInt, 1.0, 2000.0}; }
@@ -327,13 +324,11 @@ void Write(const CTableObject& table, RecordWriter& record, RecordWriter& arrays
 
 bool Read(const RecordView& record, RecordReader& following, CTableObject& table, QString& error)
 {
-    if (record.Size() < kSize) {
-        error = QString("the table record is %1 bytes long").arg(record.Size());
+    if (!ReadRecordFields(record, kSize, "table", error, [&](RecordIn& in) {
+            MapTableRecord(in, table);
+            MapCell(in, table.m_editCell, kEditCellOffset);
+        }))
         return false;
-    }
-    RecordIn in{record, {}};
-    MapTableRecord(in, table);
-    MapCell(in, table.m_editCell, kEditCellOffset);
     table.m_nReserved1 = table.m_nClipFirst;
     // The stored gradient flag chooses the fill and stays set: tables that paint by the flag
     // and are saved before drawn would otherwise lose their gradient. A table stored without

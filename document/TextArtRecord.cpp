@@ -107,14 +107,7 @@ void MapTextArtRecord(Io& io, Art& s)
     io.Byte(3204, s.m_byFill1Alpha);
 }
 
-using StoredRange::Coordinates;
-using StoredRange::Factors;
-using StoredRange::Fractions;
-using StoredRange::LineWidth;
-using StoredRange::ShadowOffsets;
-using StoredRange::Sizes;
-constexpr StoredNumber kInt = StoredNumber::Int32;
-constexpr StoredNumber kFloat = StoredNumber::Float;
+using namespace StoredRange;
 
 // Em sizes: a glyph a hundred inches high at most.
 constexpr StoredFieldLimit FontSize(int32_t offset) { return {offset, 1, kInt, -1.0e4, 1.0e4}; }
@@ -157,17 +150,7 @@ void Write(const CTextArtObject& art, RecordWriter& record)
 
 bool Read(const RecordView& record, CTextArtObject& art, QString& error)
 {
-    if (record.Size() < kSize) {
-        error = QString("the text-art record is %1 bytes long").arg(record.Size());
-        return false;
-    }
-    RecordIn in{record, {}};
-    MapTextArtRecord(in, art);
-    if (!in.error.isEmpty()) {
-        error = in.error;
-        return false;
-    }
-    return true;
+    return ReadRecordFields(record, kSize, "text-art", error, [&](RecordIn& in) { MapTextArtRecord(in, art); });
 }
 
 bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext&)

@@ -55,9 +55,7 @@ void MapTextRecord(Io& io, Text& s)
 constexpr qsizetype kTextOffset = 544;
 constexpr qsizetype kFaceOffset = 8748;
 
-using StoredRange::Coordinates;
-using StoredRange::Factors;
-using StoredRange::Sizes;
+using namespace StoredRange;
 
 // Font sizes and the drop cap's added size: a glyph a hundred inches high at most.
 constexpr StoredFieldLimit FontSizes(int32_t offset) { return {offset, 1, StoredNumber::Int32, -1.0e4, 1.0e4}; }
@@ -92,15 +90,11 @@ std::span<const StoredFieldLimit> FieldLimits() { return kTextLimits; }
 
 bool Read(const RecordView& record, CTextObject& text, QString& error)
 {
-    if (record.Size() < kSize) {
-        error = QString("the text record is %1 bytes long").arg(record.Size());
-        return false;
-    }
-    RecordIn in{record, {}};
-    MapTextRecord(in, text);
-    in.Text(kTextOffset, text.m_strText, kTextChars);
-    in.Text(kFaceOffset, text.m_strFontFace, kFaceChars);
-    return true;
+    return ReadRecordFields(record, kSize, "text", error, [&](RecordIn& in) {
+        MapTextRecord(in, text);
+        in.Text(kTextOffset, text.m_strText, kTextChars);
+        in.Text(kFaceOffset, text.m_strFontFace, kFaceChars);
+    });
 }
 
 bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext&)
