@@ -6,8 +6,6 @@
 #include "document/StoredFieldLimits.h"
 #include "view/CZeltoView.h"
 
-#include <memory>
-
 namespace {
 
 // The offset of every stored field. The record names the calendar's own fields by their word
@@ -113,24 +111,6 @@ std::span<const StoredFieldLimit> FieldLimits() { return kCalendarLimits; }
 bool Read(const RecordView& record, CCalendarObject& calendar, QString& error)
 {
     return ReadRecordFields(record, kSize, "calendar", error, [&](RecordIn& in) { MapCalendarRecord(in, calendar); });
-}
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext&)
-{
-    const auto* calendar = dynamic_cast<const CCalendarObject*>(&object);
-    if (!calendar)
-        return false;
-    Write(*calendar, record);
-    return true;
-}
-
-CDiagramObject* ReadObject(const RecordView& record, RecordReader&, const ObjectReadContext& context, QString& error)
-{
-    auto calendar = std::make_unique<CCalendarObject>();
-    if (!Read(record, *calendar, error))
-        return nullptr;
-    FinishReadObject(*calendar, context);
-    return calendar.release();
 }
 
 void AfterPlaced(CDiagramObject& object, CZeltoView& page)

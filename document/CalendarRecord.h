@@ -12,8 +12,6 @@
 class CCalendarObject;
 class CDiagramObject;
 class CZeltoView;
-struct ObjectReadContext;
-struct ObjectWriteContext;
 struct StoredFieldLimit;
 
 namespace CalendarRecord {
@@ -28,11 +26,6 @@ std::span<const StoredFieldLimit> FieldLimits();
 // Sets the stored fields of `calendar` from the record; false (with `error`) for a short record.
 bool Read(const RecordView& record, CCalendarObject& calendar, QString& error);
 
-// The forms the kind table of the document file calls.
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
-                 const ObjectWriteContext& context);
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error);
 // Once the calendar stands on its page: it takes the page's public holidays (read from the
 // profile when the page has none) and, when it uses own names, the page's name lists.
 void AfterPlaced(CDiagramObject& object, CZeltoView& page);

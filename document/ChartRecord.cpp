@@ -6,7 +6,6 @@
 #include "document/StoredFieldLimits.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -211,24 +210,6 @@ bool Read(const RecordView& record, CGraphObject& chart, QString& error)
     // The values are not stored: the chart opens with the default values.
     chart.CreateDefaultValues();
     return true;
-}
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext&)
-{
-    const auto* chart = dynamic_cast<const CGraphObject*>(&object);
-    if (!chart)
-        return false;
-    Write(*chart, record);
-    return true;
-}
-
-CDiagramObject* ReadObject(const RecordView& record, RecordReader&, const ObjectReadContext& context, QString& error)
-{
-    auto chart = std::make_unique<CGraphObject>();
-    if (!Read(record, *chart, error))
-        return nullptr;
-    FinishReadObject(*chart, context);
-    return chart.release();
 }
 
 }

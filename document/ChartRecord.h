@@ -10,10 +10,7 @@
 #include <cstdint>
 #include <span>
 
-class CDiagramObject;
 class CGraphObject;
-struct ObjectReadContext;
-struct ObjectWriteContext;
 struct StoredFieldLimit;
 
 namespace ChartRecord {
@@ -29,11 +26,5 @@ std::span<const StoredFieldLimit> FieldLimits();
 // Sets the stored fields of `chart` from the record and gives it value arrays of the default
 // values; false (with `error`) for a short record.
 bool Read(const RecordView& record, CGraphObject& chart, QString& error);
-
-// The forms the kind table of the document file calls.
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
-                 const ObjectWriteContext& context);
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error);
 
 }

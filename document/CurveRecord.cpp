@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -263,25 +262,6 @@ bool Read(const RecordView& record, RecordReader& following, CCurveObject& curve
     // Every stored point keeps its type byte, whatever the kind.
     curve.SetPointsAndTypes(n, points.data(), n > 0 ? types.data() : nullptr);
     return true;
-}
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays, const ObjectWriteContext&)
-{
-    const auto* curve = dynamic_cast<const CCurveObject*>(&object);
-    if (!curve)
-        return false;
-    Write(*curve, record, arrays);
-    return true;
-}
-
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error)
-{
-    auto curve = std::make_unique<CCurveObject>();
-    if (!Read(record, following, *curve, error))
-        return nullptr;
-    FinishReadObject(*curve, context);
-    return curve.release();
 }
 
 }

@@ -9,10 +9,7 @@
 #include <cstdint>
 #include <span>
 
-class CDiagramObject;
 class CCurveObject;
-struct ObjectReadContext;
-struct ObjectWriteContext;
 struct StoredFieldLimit;
 
 namespace CurveRecord {
@@ -31,10 +28,5 @@ void Write(const CCurveObject& curve, RecordWriter& record, RecordWriter& points
 // `following`; false (with `error`) when the point count is negative or more than the bytes
 // left hold.
 bool Read(const RecordView& record, RecordReader& following, CCurveObject& curve, QString& error);
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
-                 const ObjectWriteContext& context);
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error);
 
 }

@@ -6,7 +6,6 @@
 #include "editing/CMeshObject.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -147,25 +146,6 @@ bool Read(const RecordView& record, RecordReader& following, CMeshObject& mesh, 
     mesh.m_nOutlinePoints = points;
     std::copy(outline.begin(), outline.end(), mesh.m_aOutline);
     return true;
-}
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays, const ObjectWriteContext&)
-{
-    const auto* mesh = dynamic_cast<const CMeshObject*>(&object);
-    if (!mesh)
-        return false;
-    Write(*mesh, record, arrays);
-    return true;
-}
-
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error)
-{
-    auto mesh = std::make_unique<CMeshObject>();
-    if (!Read(record, following, *mesh, error))
-        return nullptr;
-    FinishReadObject(*mesh, context);
-    return mesh.release();
 }
 
 }

@@ -10,10 +10,7 @@
 #include <cstdint>
 #include <span>
 
-class CDiagramObject;
 class CMeshObject;
-struct ObjectReadContext;
-struct ObjectWriteContext;
 struct StoredFieldLimit;
 
 namespace MeshRecord {
@@ -31,10 +28,5 @@ void Write(const CMeshObject& mesh, RecordWriter& record, RecordWriter& arrays);
 // `following`; false (with `error`) for negative rows or columns, more than 10,000 nodes, more
 // than 1,000 outline points or more bytes than the file holds.
 bool Read(const RecordView& record, RecordReader& following, CMeshObject& mesh, QString& error);
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
-                 const ObjectWriteContext& context);
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error);
 
 }

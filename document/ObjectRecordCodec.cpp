@@ -1,5 +1,8 @@
 #include "document/ObjectRecordCodec.h"
 
+#include "calendar/CCalendarObject.h"
+#include "chart/CGraphObject.h"
+#include "curves/CCurveObject.h"
 #include "document/CalendarRecord.h"
 #include "document/ChartRecord.h"
 #include "document/ConnectorRecord.h"
@@ -14,36 +17,58 @@
 #include "document/TableRecord.h"
 #include "document/TextArtRecord.h"
 #include "document/TextRecord.h"
+#include "editing/CMeshObject.h"
+#include "libraries/CSymbolObject.h"
+#include "shapes/CDrawObject.h"
+#include "table/CTableObject.h"
+#include "text/CTextArtObject.h"
+#include "text/CTextObject.h"
 
 #include <QFileInfo>
 
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag)
 {
-    static const ObjectRecordCodec kShape{ShapeRecord::kTag,       ShapeRecord::kSize, &ShapeRecord::WriteObject,
-                                          &ShapeRecord::ReadObject, nullptr,            ShapeRecord::FieldLimits()};
+    static const ObjectRecordCodec kShape{ShapeRecord::kTag, ShapeRecord::kSize,
+                                          &WriteKindObject<CDrawObject, &ShapeRecord::Write>,
+                                          &ReadKindObject<CDrawObject, &ShapeRecord::Read>, nullptr,
+                                          ShapeRecord::FieldLimits()};
     static const ObjectRecordCodec kImage{ImageRecord::kTag,       ImageRecord::kSize, &ImageRecord::WriteObject,
                                           &ImageRecord::ReadObject, nullptr,            ImageRecord::FieldLimits()};
-    static const ObjectRecordCodec kCurve{CurveRecord::kTag,       CurveRecord::kSize, &CurveRecord::WriteObject,
-                                          &CurveRecord::ReadObject, nullptr,            CurveRecord::FieldLimits()};
-    static const ObjectRecordCodec kText{TextRecord::kTag,       TextRecord::kSize, &TextRecord::WriteObject,
-                                         &TextRecord::ReadObject, nullptr,           TextRecord::FieldLimits()};
-    static const ObjectRecordCodec kTable{TableRecord::kTag,       TableRecord::kSize, &TableRecord::WriteObject,
-                                          &TableRecord::ReadObject, nullptr,            TableRecord::FieldLimits()};
-    static const ObjectRecordCodec kCalendar{CalendarRecord::kTag,       CalendarRecord::kSize,
-                                             &CalendarRecord::WriteObject, &CalendarRecord::ReadObject,
+    static const ObjectRecordCodec kCurve{CurveRecord::kTag, CurveRecord::kSize,
+                                          &WriteKindObject<CCurveObject, &CurveRecord::Write>,
+                                          &ReadKindObject<CCurveObject, &CurveRecord::Read>, nullptr,
+                                          CurveRecord::FieldLimits()};
+    static const ObjectRecordCodec kText{TextRecord::kTag, TextRecord::kSize,
+                                         &WriteKindObject<CTextObject, &TextRecord::Write>,
+                                         &ReadKindObject<CTextObject, &TextRecord::Read, ReadFinish::AsRead>, nullptr,
+                                         TextRecord::FieldLimits()};
+    static const ObjectRecordCodec kTable{TableRecord::kTag, TableRecord::kSize,
+                                          &WriteKindObject<CTableObject, &TableRecord::Write>,
+                                          &ReadKindObject<CTableObject, &TableRecord::Read, ReadFinish::AsRead>,
+                                          nullptr, TableRecord::FieldLimits()};
+    static const ObjectRecordCodec kCalendar{CalendarRecord::kTag, CalendarRecord::kSize,
+                                             &WriteKindObject<CCalendarObject, &CalendarRecord::Write>,
+                                             &ReadKindObject<CCalendarObject, &CalendarRecord::Read>,
                                              &CalendarRecord::AfterPlaced, CalendarRecord::FieldLimits()};
-    static const ObjectRecordCodec kChart{ChartRecord::kTag,       ChartRecord::kSize, &ChartRecord::WriteObject,
-                                          &ChartRecord::ReadObject, nullptr,            ChartRecord::FieldLimits()};
-    static const ObjectRecordCodec kTextArt{TextArtRecord::kTag,       TextArtRecord::kSize,
-                                            &TextArtRecord::WriteObject, &TextArtRecord::ReadObject,
-                                            nullptr,                     TextArtRecord::FieldLimits()};
-    static const ObjectRecordCodec kSymbol{SymbolRecord::kTag,       SymbolRecord::kSize, &SymbolRecord::WriteObject,
-                                           &SymbolRecord::ReadObject, nullptr,             SymbolRecord::FieldLimits()};
+    static const ObjectRecordCodec kChart{ChartRecord::kTag, ChartRecord::kSize,
+                                          &WriteKindObject<CGraphObject, &ChartRecord::Write>,
+                                          &ReadKindObject<CGraphObject, &ChartRecord::Read>, nullptr,
+                                          ChartRecord::FieldLimits()};
+    static const ObjectRecordCodec kTextArt{TextArtRecord::kTag, TextArtRecord::kSize,
+                                            &WriteKindObject<CTextArtObject, &TextArtRecord::Write>,
+                                            &ReadKindObject<CTextArtObject, &TextArtRecord::Read>, nullptr,
+                                            TextArtRecord::FieldLimits()};
+    static const ObjectRecordCodec kSymbol{SymbolRecord::kTag, SymbolRecord::kSize,
+                                           &WriteKindObject<CSymbolObject, &SymbolRecord::Write>,
+                                           &ReadKindObject<CSymbolObject, &SymbolRecord::Read>, nullptr,
+                                           SymbolRecord::FieldLimits()};
     static const ObjectRecordCodec kConnector{ConnectorRecord::kTag,        ConnectorRecord::kSize,
                                               &ConnectorRecord::WriteObject, &ConnectorRecord::ReadObject,
                                               &ConnectorRecord::AfterPlaced, ConnectorRecord::FieldLimits()};
-    static const ObjectRecordCodec kMesh{MeshRecord::kTag,       MeshRecord::kSize, &MeshRecord::WriteObject,
-                                         &MeshRecord::ReadObject, nullptr,           MeshRecord::FieldLimits()};
+    static const ObjectRecordCodec kMesh{MeshRecord::kTag, MeshRecord::kSize,
+                                         &WriteKindObject<CMeshObject, &MeshRecord::Write>,
+                                         &ReadKindObject<CMeshObject, &MeshRecord::Read>, nullptr,
+                                         MeshRecord::FieldLimits()};
     switch (tag) {
     case ImageRecord::kTag:
         return &kImage;

@@ -10,7 +10,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <type_traits>
 
 class CDiagramObject;
 class CObList;
@@ -61,6 +63,47 @@ RecordView CheckedObjectRecord(const ObjectRecordCodec& codec, const RecordView&
 // The texture and pattern-symbol (brush) files a read object names, relinked against the
 // document's folder, and its extrusion mesh, which is not stored, built again.
 void FinishReadObject(CDiagramObject& object, const ObjectReadContext& context);
+
+// The writer most kinds' codecs use: the object, when it is a `Kind`, filled into the record by
+// `write(kind, record)` or, for kinds with arrays, `write(kind, record, arrays)`.
+template <class Kind, auto write>
+bool WriteKindObject(const CDiagramObject& object, RecordWriter& record, [[maybe_unused]] RecordWriter& arrays,
+                     const ObjectWriteContext&)
+{
+    const auto* kind = dynamic_cast<const Kind*>(&object);
+    if (!kind)
+        return false;
+    if constexpr (std::is_invocable_v<decltype(write), const Kind&, RecordWriter&, RecordWriter&>)
+        write(*kind, record, arrays);
+    else
+        write(*kind, record);
+    return true;
+}
+
+// Whether a read object's stored paths are relinked and its extrusion built again
+// (FinishReadObject), or it is taken as read.
+enum class ReadFinish { Relink, AsRead };
+
+// The reader most kinds' codecs use: a `Kind` built by its default constructor, filled by
+// `read(record, kind, error)` or, for kinds with arrays, `read(record, following, kind, error)`,
+// and finished. Null when `read` refuses; a read that keeps the object with `error` set (part
+// of its arrays dropped) returns it.
+template <class Kind, auto read, ReadFinish finish = ReadFinish::Relink>
+CDiagramObject* ReadKindObject(const RecordView& record, [[maybe_unused]] RecordReader& following,
+                               [[maybe_unused]] const ObjectReadContext& context, QString& error)
+{
+    auto kind = std::make_unique<Kind>();
+    bool filled = false;
+    if constexpr (std::is_invocable_v<decltype(read), const RecordView&, RecordReader&, Kind&, QString&>)
+        filled = read(record, following, *kind, error);
+    else
+        filled = read(record, *kind, error);
+    if (!filled)
+        return nullptr;
+    if constexpr (finish == ReadFinish::Relink)
+        FinishReadObject(*kind, context);
+    return kind.release();
+}
 
 // The codec of a kind tag, or null when no reader and writer exist for it.
 const ObjectRecordCodec* FindObjectRecordCodec(int32_t tag);

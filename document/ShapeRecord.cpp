@@ -7,8 +7,6 @@
 #include "platform/io/PathUtil.h"
 #include "shapes/CDrawObject.h"
 
-#include <memory>
-
 namespace {
 
 // The offset of every stored field. Base fields the layout names by position resolve to
@@ -212,24 +210,6 @@ bool Read(const RecordView& record, CDrawObject& shape, QString& error)
     // Perspective corner 0 has no place of its own: it is the stored rotation centre.
     shape.m_ptPerspective[0] = Gdiplus::PointF(float(shape.m_ptRotateCenter.x), float(shape.m_ptRotateCenter.y));
     return true;
-}
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext&)
-{
-    const auto* shape = dynamic_cast<const CDrawObject*>(&object);
-    if (!shape)
-        return false;
-    Write(*shape, record);
-    return true;
-}
-
-CDiagramObject* ReadObject(const RecordView& record, RecordReader&, const ObjectReadContext& context, QString& error)
-{
-    auto shape = std::make_unique<CDrawObject>();
-    if (!Read(record, *shape, error))
-        return nullptr;
-    FinishReadObject(*shape, context);
-    return shape.release();
 }
 
 }

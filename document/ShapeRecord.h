@@ -9,9 +9,6 @@
 #include <cstdint>
 #include <span>
 
-class CDiagramObject;
-struct ObjectReadContext;
-struct ObjectWriteContext;
 struct StoredFieldLimit;
 class CDrawObject;
 
@@ -28,13 +25,5 @@ void Write(const CDrawObject& shape, RecordWriter& record);
 // Sets the stored fields of `shape` from the record; false (with `error`) when a stored
 // count is out of its range.
 bool Read(const RecordView& record, CDrawObject& shape, QString& error);
-
-// The forms the kind table of the document file calls.
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
-                 const ObjectWriteContext& context);
-// Reads the shape, relinks its texture and pattern-symbol paths against the document's
-// folder and rebuilds its extrusion.
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error);
 
 }

@@ -6,7 +6,6 @@
 #include "libraries/CSymbolObject.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -163,25 +162,6 @@ bool Read(const RecordView& record, RecordReader& following, CSymbolObject& symb
         return false;
     symbol.SetPoints(points.data(), types.data(), n);
     return true;
-}
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays, const ObjectWriteContext&)
-{
-    const auto* symbol = dynamic_cast<const CSymbolObject*>(&object);
-    if (!symbol)
-        return false;
-    Write(*symbol, record, arrays);
-    return true;
-}
-
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error)
-{
-    auto symbol = std::make_unique<CSymbolObject>();
-    if (!Read(record, following, *symbol, error))
-        return nullptr;
-    FinishReadObject(*symbol, context);
-    return symbol.release();
 }
 
 }

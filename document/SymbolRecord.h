@@ -9,10 +9,7 @@
 #include <cstdint>
 #include <span>
 
-class CDiagramObject;
 class CSymbolObject;
-struct ObjectReadContext;
-struct ObjectWriteContext;
 struct StoredFieldLimit;
 
 namespace SymbolRecord {
@@ -36,10 +33,5 @@ void Write(const CSymbolObject& symbol, RecordWriter& record, RecordWriter& poin
 // `following`; false (with `error`) for a short record, a point count outside 0..3,000 or
 // beyond the bytes left, or a gradient with more stops than it holds.
 bool Read(const RecordView& record, RecordReader& following, CSymbolObject& symbol, QString& error);
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
-                 const ObjectWriteContext& context);
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error);
 
 }

@@ -422,21 +422,4 @@ bool Read(const RecordView& record, RecordReader& following, CTableObject& table
     return true;
 }
 
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays, const ObjectWriteContext&)
-{
-    const auto* table = dynamic_cast<const CTableObject*>(&object);
-    if (!table)
-        return false;
-    Write(*table, record, arrays);
-    return true;
-}
-
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext&, QString& error)
-{
-    auto table = std::make_unique<CTableObject>();
-    if (!Read(record, following, *table, error))
-        return nullptr;
-    return table.release();
-}
-
 }

@@ -10,10 +10,7 @@
 #include <cstdint>
 #include <span>
 
-class CDiagramObject;
 class CTableObject;
-struct ObjectReadContext;
-struct ObjectWriteContext;
 struct StoredFieldLimit;
 
 namespace TableRecord {
@@ -44,11 +41,5 @@ void Write(const CTableObject& table, RecordWriter& record, RecordWriter& arrays
 // limits, or a range or piece outside the grid, sets `error` and keeps the table with what
 // was read (true): the file is reported damaged.
 bool Read(const RecordView& record, RecordReader& following, CTableObject& table, QString& error);
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
-                 const ObjectWriteContext& context);
-// Null when the table cannot be built; a table with `error` set when part of it was dropped.
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error);
 
 }

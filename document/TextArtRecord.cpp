@@ -5,8 +5,6 @@
 #include "document/StoredFieldLimits.h"
 #include "text/CTextArtObject.h"
 
-#include <memory>
-
 namespace {
 
 // The offset of every stored field. Base fields the layout names by position resolve to the
@@ -151,24 +149,6 @@ void Write(const CTextArtObject& art, RecordWriter& record)
 bool Read(const RecordView& record, CTextArtObject& art, QString& error)
 {
     return ReadRecordFields(record, kSize, "text-art", error, [&](RecordIn& in) { MapTextArtRecord(in, art); });
-}
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext&)
-{
-    const auto* art = dynamic_cast<const CTextArtObject*>(&object);
-    if (!art)
-        return false;
-    Write(*art, record);
-    return true;
-}
-
-CDiagramObject* ReadObject(const RecordView& record, RecordReader&, const ObjectReadContext& context, QString& error)
-{
-    auto art = std::make_unique<CTextArtObject>();
-    if (!Read(record, *art, error))
-        return nullptr;
-    FinishReadObject(*art, context);
-    return art.release();
 }
 
 }

@@ -8,10 +8,7 @@
 #include <cstdint>
 #include <span>
 
-class CDiagramObject;
 class CTextArtObject;
-struct ObjectReadContext;
-struct ObjectWriteContext;
 struct StoredFieldLimit;
 
 namespace TextArtRecord {
@@ -33,13 +30,5 @@ std::span<const StoredFieldLimit> FieldLimits();
 // Sets the stored fields of `art` from the record; false (with `error`) for a short record or
 // a gradient with more stops than it holds.
 bool Read(const RecordView& record, CTextArtObject& art, QString& error);
-
-// The forms the kind table of the document file calls.
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
-                 const ObjectWriteContext& context);
-// Reads the text art, relinks its texture path against the document's folder and rebuilds its
-// extrusion.
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error);
 
 }

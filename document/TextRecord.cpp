@@ -5,8 +5,6 @@
 #include "document/StoredFieldLimits.h"
 #include "text/CTextObject.h"
 
-#include <memory>
-
 namespace {
 
 // The offset of every stored field. Bytes 24 to 543, 8816 to 8827 and 8848 to 8851 are
@@ -95,23 +93,6 @@ bool Read(const RecordView& record, CTextObject& text, QString& error)
         in.Text(kTextOffset, text.m_strText, kTextChars);
         in.Text(kFaceOffset, text.m_strFontFace, kFaceChars);
     });
-}
-
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext&)
-{
-    const auto* text = dynamic_cast<const CTextObject*>(&object);
-    if (!text)
-        return false;
-    Write(*text, record);
-    return true;
-}
-
-CDiagramObject* ReadObject(const RecordView& record, RecordReader&, const ObjectReadContext&, QString& error)
-{
-    auto text = std::make_unique<CTextObject>();
-    if (!Read(record, *text, error))
-        return nullptr;
-    return text.release();
 }
 
 }

@@ -8,10 +8,7 @@
 #include <cstdint>
 #include <span>
 
-class CDiagramObject;
 class CTextObject;
-struct ObjectReadContext;
-struct ObjectWriteContext;
 struct StoredFieldLimit;
 
 namespace TextRecord {
@@ -29,11 +26,5 @@ void Write(const CTextObject& text, RecordWriter& record);
 std::span<const StoredFieldLimit> FieldLimits();
 // Sets the stored fields of `text` from the record; false (with `error`) for a short record.
 bool Read(const RecordView& record, CTextObject& text, QString& error);
-
-// The forms the kind table of the document file calls.
-bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter& arrays,
-                 const ObjectWriteContext& context);
-CDiagramObject* ReadObject(const RecordView& record, RecordReader& following, const ObjectReadContext& context,
-                           QString& error);
 
 }

@@ -113,13 +113,7 @@ QByteArray CalendarFixture()
 
 std::unique_ptr<CCalendarObject> ReadCalendar(const QByteArray& record, QString* error = nullptr)
 {
-    const RecordView view(record.constData(), record.size());
-    RecordReader nothing(QByteArray{});
-    QString e;
-    std::unique_ptr<CDiagramObject> object(CalendarRecord::ReadObject(view, nothing, ObjectReadContext{}, e));
-    if (error)
-        *error = e;
-    return std::unique_ptr<CCalendarObject>(static_cast<CCalendarObject*>(object.release()));
+    return fixture::ReadThroughKindTable<CCalendarObject>(CalendarRecord::kTag, record, {}, error);
 }
 
 QByteArray WriteCalendar(const CCalendarObject& calendar)

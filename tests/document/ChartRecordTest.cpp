@@ -141,13 +141,7 @@ QByteArray ChartFixture()
 
 std::unique_ptr<CGraphObject> ReadChart(const QByteArray& record, QString* error = nullptr)
 {
-    const RecordView view(record.constData(), record.size());
-    RecordReader nothing(QByteArray{});
-    QString e;
-    std::unique_ptr<CDiagramObject> object(ChartRecord::ReadObject(view, nothing, ObjectReadContext{}, e));
-    if (error)
-        *error = e;
-    return std::unique_ptr<CGraphObject>(static_cast<CGraphObject*>(object.release()));
+    return fixture::ReadThroughKindTable<CGraphObject>(ChartRecord::kTag, record, {}, error);
 }
 
 // Through the file frame's validation step first, as a document read does.

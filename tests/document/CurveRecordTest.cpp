@@ -215,13 +215,7 @@ QByteArray PointEntry(float x, float y, uint8_t type)
 std::unique_ptr<CCurveObject> ReadCurve(const QByteArray& record, const QByteArray& points = {},
                                         QString* error = nullptr)
 {
-    const RecordView view(record.constData(), record.size());
-    RecordReader following(points);
-    QString e;
-    std::unique_ptr<CDiagramObject> object(CurveRecord::ReadObject(view, following, ObjectReadContext{}, e));
-    if (error)
-        *error = e;
-    return std::unique_ptr<CCurveObject>(static_cast<CCurveObject*>(object.release()));
+    return fixture::ReadThroughKindTable<CCurveObject>(CurveRecord::kTag, record, points, error);
 }
 
 // The record and its point entries as the document writes them after the tag.

@@ -115,13 +115,7 @@ QByteArray WriteMesh(const CMeshObject& mesh)
 std::unique_ptr<CMeshObject> ReadMesh(const QByteArray& bytes, QString* error = nullptr)
 {
     const QByteArray head = bytes.left(MeshRecord::kSize), tail = bytes.mid(MeshRecord::kSize);
-    const RecordView view(head.constData(), head.size());
-    RecordReader following(tail);
-    QString e;
-    std::unique_ptr<CDiagramObject> object(MeshRecord::ReadObject(view, following, ObjectReadContext{}, e));
-    if (error)
-        *error = e;
-    return std::unique_ptr<CMeshObject>(dynamic_cast<CMeshObject*>(object.release()));
+    return fixture::ReadThroughKindTable<CMeshObject>(MeshRecord::kTag, head, tail, error);
 }
 
 } // namespace

@@ -3,10 +3,15 @@
 // a table of numeric fields (offset, how it is stored, a distinct value, the member that holds
 // it) from which a record is built by hand and against which a read object is checked.
 #include "DocumentFixture.h"
+#include "core/CDiagramObject.h"
+#include "document/ObjectRecordCodec.h"
 #include "view/CZeltoView.h"
 
 #include <QByteArray>
+#include <QString>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace fixture {
@@ -17,6 +22,27 @@ struct CurrentPage {
     CurrentPage() { g_pActiveView = &view; }
     ~CurrentPage() { g_pActiveView = previous; }
 };
+
+// Reads `record`, followed by `following`, through the reader the document file's kind table
+// holds for `tag`, as the file frame does. Null (with `error`) when the reader refuses the record
+// or builds no `Object`; an object with `error` set when the reader dropped part of it.
+template <class Object>
+std::unique_ptr<Object> ReadThroughKindTable(int32_t tag, const QByteArray& record, const QByteArray& following = {},
+                                             QString* error = nullptr)
+{
+    const ObjectRecordCodec* codec = FindObjectRecordCodec(tag);
+    QString e = codec ? QString() : QString("no reader for kind %1").arg(tag);
+    const RecordView view(record.constData(), record.size());
+    RecordReader rest(following);
+    std::unique_ptr<CDiagramObject> object(codec ? codec->read(view, rest, ObjectReadContext{}, e) : nullptr);
+    if (error)
+        *error = e;
+    auto* typed = dynamic_cast<Object*>(object.get());
+    if (!typed)
+        return nullptr;
+    object.release();
+    return std::unique_ptr<Object>(typed);
+}
 
 // Int, Byte: a word; Float: a float; IntFromFloat: a float member stored as a word;
 // FloatFromInt: an integer member stored as a float.

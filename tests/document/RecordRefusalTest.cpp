@@ -1,13 +1,12 @@
 // Object records the readers must refuse whole: a record shorter than its kind's layout, and a
 // gradient naming more stops than a gradient holds. Each is refused with a message naming what
 // is wrong, and no object is built.
-#include "core/CDiagramObject.h"
+#include "RecordFieldTable.h"
 #include "core/GradientStops.h"
 #include "document/CalendarRecord.h"
 #include "document/CurveRecord.h"
 #include "document/ImageRecord.h"
 #include "document/MeshRecord.h"
-#include "document/ObjectRecordCodec.h"
 #include "document/ShapeRecord.h"
 #include "document/SymbolRecord.h"
 #include "document/TableRecord.h"
@@ -17,24 +16,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
-// Reads `record` through the codec of `tag`; the message when it is refused, else empty.
+// The message a record of kind `tag` is refused with; empty when an object is read.
 QString ReadRefusal(int32_t tag, const QByteArray& record)
 {
-    const ObjectRecordCodec* codec = FindObjectRecordCodec(tag);
-    EXPECT_NE(codec, nullptr) << tag;
-    if (!codec)
-        return {};
-    const QByteArray none;
-    RecordReader following(none);
     QString error;
-    std::unique_ptr<CDiagramObject> object(
-        codec->read(RecordView(record.constData(), record.size()), following, ObjectReadContext{}, error));
-    EXPECT_EQ(object == nullptr, !error.isEmpty()) << tag << ": " << error.toStdString();
-    return object ? QString() : error;
+    const bool read = fixture::ReadThroughKindTable<CDiagramObject>(tag, record, {}, &error) != nullptr;
+    EXPECT_EQ(read, error.isEmpty()) << tag << ": " << error.toStdString();
+    return read ? QString() : error;
 }
 
 } // namespace

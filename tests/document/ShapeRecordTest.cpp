@@ -184,13 +184,7 @@ QByteArray ShapeFixture()
 // Reads a shape from a record through the document file's kind table.
 std::unique_ptr<CDrawObject> ReadShape(const QByteArray& record, QString* error = nullptr)
 {
-    const RecordView view(record.constData(), record.size());
-    RecordReader nothing(QByteArray{});
-    QString e;
-    std::unique_ptr<CDiagramObject> object(ShapeRecord::ReadObject(view, nothing, ObjectReadContext{}, e));
-    if (error)
-        *error = e;
-    return std::unique_ptr<CDrawObject>(static_cast<CDrawObject*>(object.release()));
+    return fixture::ReadThroughKindTable<CDrawObject>(ShapeRecord::kTag, record, {}, error);
 }
 
 QByteArray WriteShape(const CDrawObject& shape)

@@ -154,13 +154,7 @@ QByteArray PointEntries(const std::vector<std::tuple<float, float, uint8_t>>& po
 std::unique_ptr<CSymbolObject> ReadSymbol(const QByteArray& record, const QByteArray& following = {},
                                           QString* error = nullptr)
 {
-    const RecordView view(record.constData(), record.size());
-    RecordReader rest(following);
-    QString e;
-    std::unique_ptr<CDiagramObject> object(SymbolRecord::ReadObject(view, rest, ObjectReadContext{}, e));
-    if (error)
-        *error = e;
-    return std::unique_ptr<CSymbolObject>(static_cast<CSymbolObject*>(object.release()));
+    return fixture::ReadThroughKindTable<CSymbolObject>(SymbolRecord::kTag, record, following, error);
 }
 
 }

@@ -205,13 +205,7 @@ QByteArray TableArrays(int merged = 1, int split = 1)
 
 std::unique_ptr<CTableObject> ReadTable(const QByteArray& record, const QByteArray& arrays, QString* error = nullptr)
 {
-    const RecordView view(record.constData(), record.size());
-    RecordReader following(arrays);
-    QString e;
-    std::unique_ptr<CDiagramObject> object(TableRecord::ReadObject(view, following, ObjectReadContext{}, e));
-    if (error)
-        *error = e;
-    return std::unique_ptr<CTableObject>(static_cast<CTableObject*>(object.release()));
+    return fixture::ReadThroughKindTable<CTableObject>(TableRecord::kTag, record, arrays, error);
 }
 
 QByteArray WriteTable(const CTableObject& table)

@@ -144,13 +144,7 @@ QByteArray TextArtFixture(const QString& text = "WORD ART", const QString& face 
 
 std::unique_ptr<CTextArtObject> ReadArt(const QByteArray& record, QString* error = nullptr)
 {
-    const RecordView view(record.constData(), record.size());
-    RecordReader nothing(QByteArray{});
-    QString e;
-    std::unique_ptr<CDiagramObject> object(TextArtRecord::ReadObject(view, nothing, ObjectReadContext{}, e));
-    if (error)
-        *error = e;
-    return std::unique_ptr<CTextArtObject>(static_cast<CTextArtObject*>(object.release()));
+    return fixture::ReadThroughKindTable<CTextArtObject>(TextArtRecord::kTag, record, {}, error);
 }
 
 QByteArray WriteArt(const CTextArtObject& art)

@@ -92,13 +92,7 @@ QByteArray TextFixture(const QString& text = "Hello\r\nworld", const QString& fa
 
 std::unique_ptr<CTextObject> ReadText(const QByteArray& record, QString* error = nullptr)
 {
-    const RecordView view(record.constData(), record.size());
-    RecordReader nothing(QByteArray{});
-    QString e;
-    std::unique_ptr<CDiagramObject> object(TextRecord::ReadObject(view, nothing, ObjectReadContext{}, e));
-    if (error)
-        *error = e;
-    return std::unique_ptr<CTextObject>(static_cast<CTextObject*>(object.release()));
+    return fixture::ReadThroughKindTable<CTextObject>(TextRecord::kTag, record, {}, error);
 }
 
 QByteArray WriteText(const CTextObject& text)
