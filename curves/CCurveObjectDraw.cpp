@@ -5,6 +5,7 @@
 
 #include "core/CPageViewServices.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdiplus/ObjectGraphics.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
@@ -76,7 +77,8 @@ void CCurveObject::Draw(CDC* pDC)
 {
     if (!pDC)
         return;
-    Graphics graphics(pDC);
+    const Gdiplus::ObjectGraphics objectGraphics(pDC);
+    Graphics& graphics = *objectGraphics;
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     ClipToPageClip(graphics, m_rcBounds);
     DrawPage(graphics);

@@ -8,6 +8,7 @@
 #include "core/ReflectionFade.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiBitmap.h"
+#include "platform/gdiplus/ObjectGraphics.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/FontFamily.h"
@@ -66,7 +67,8 @@ void CSymbolObject::Draw(CDC* pDC)
 {
     if (!pDC)
         return;
-    Graphics graphics(pDC);
+    const Gdiplus::ObjectGraphics objectGraphics(pDC);
+    Graphics& graphics = *objectGraphics;
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
     graphics.SetTextContrast(100);

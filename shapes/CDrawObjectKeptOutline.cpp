@@ -20,7 +20,7 @@ constexpr int32_t kLastKeptKind = 53;
 
 KeptOutline::Key CDrawObject::KeptOutlineKey(OutlineBuilder build, const RectF& r, bool bClose) const
 {
-    KeptOutline::Key key = KeptOutline::Key::Make();
+    KeptOutline::Key key;
     key.build = build;
     key.rect = r;
     key.bClose = bClose;

@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <new>
+#include <cstddef>
 #include <type_traits>
 
-static_assert(std::is_trivially_copyable_v<KeptOutline::Key>);
-
-KeptOutline::Key KeptOutline::Key::Make()
-{
-    alignas(Key) unsigned char bytes[sizeof(Key)];
-    std::memset(bytes, 0, sizeof(Key));
-    Key key;
-    std::memcpy(static_cast<void*>(&key), bytes, sizeof(Key));
-    return key;
-}
+static_assert(std::is_trivially_copyable_v<KeptOutline::Key> && std::is_standard_layout_v<KeptOutline::Key>);
+// Every byte belongs to a field: the fields after the builder are all four bytes wide.
+static_assert(sizeof(KeptOutline::Key) == offsetof(KeptOutline::Key, nTail) + sizeof(int32_t));
+static_assert(offsetof(KeptOutline::Key, rect) == sizeof(KeptOutline::Builder));
 
 bool KeptOutline::Key::operator==(const Key& o) const
 {

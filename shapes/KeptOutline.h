@@ -15,7 +15,7 @@ public:
     // What a common outline is made of: the builder, its rectangle, whether the figure is
     // closed after building, every field the builders and the outline effects read (the
     // kind's parameters as they stand after the build, since builders correct some in place)
-    // and the fill mode the effects set. Keys compare bit for bit (Make clears the padding):
+    // and the fill mode the effects set. Keys compare bit for bit, so they hold no padding:
     // any change, even of a float's sign of zero, builds anew.
     struct Key {
         Builder build = nullptr;
@@ -44,8 +44,9 @@ public:
         float f3DDepth = 0.0f;
         float fRepeatStep = 0.0f;
         int32_t nRepeatCount = 0, nRepeatOffsetX = 0, nRepeatOffsetY = 0, bRepeatEvenSteps = 0, bRepeatFilled = 0;
-        // A key with every byte, padding too, cleared.
-        static Key Make();
+        // Fills what would be padding after the last field: copies do not keep padding, and
+        // keys compare bit for bit.
+        int32_t nTail = 0;
         bool operator==(const Key& o) const;
     };
 

@@ -6,6 +6,7 @@
 #include "core/GeometryHelpers.h"
 #include "core/ObjectId.h"
 #include "editing/GroupClipPath.h"
+#include "platform/gdiplus/ObjectGraphics.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -330,8 +331,8 @@ void CTextArtObject::Draw(CDC* pDC)
 {
     if (!pDC)
         return;
-    Gdiplus::Graphics graphics(pDC);
-    DrawWithEffects(&graphics);
+    const Gdiplus::ObjectGraphics graphics(pDC);
+    DrawWithEffects(&*graphics);
 }
 
 void CTextArtObject::DrawWithEffects(Gdiplus::Graphics* pGraphics)

@@ -180,6 +180,30 @@ TEST_F(KeptOutlineTest, ARepaintStoresWhatTheFirstPaintStored)
         }
 }
 
+TEST_F(KeptOutlineTest, AnOutlineKeptIsFoundAgainUntilAnInputChanges)
+{
+    // The key of an unchanged shape finds the outline kept under it, also through copies of
+    // the key; any input changed misses.
+    for (const EffectChange& e : EffectChanges()) {
+        CDrawObject shape = CommonShape(7);
+        e.on(shape);
+        shape.m_rcShape = shape.m_rcBounds;
+        const Gdiplus::RectF r = shape.ShapeRectF();
+        Gdiplus::GraphicsPath outline;
+        outline.AddEllipse(r);
+        KeptOutline kept;
+        const KeptOutline::Key key = shape.KeptOutlineKey(&CDrawObject::BuildCommonShapePath, r, true);
+        kept.Keep(key, outline, outline, shape.m_ptCorners);
+        const KeptOutline::Built found = kept.Find(shape.KeptOutlineKey(&CDrawObject::BuildCommonShapePath, r, true));
+        ASSERT_NE(found.pPath, nullptr) << e.name;
+        EXPECT_EQ(found.pPath->Points(), outline.Points()) << e.name;
+        EXPECT_EQ(kept.Find(shape.KeptOutlineKey(&CDrawObject::BuildCommonShapePath, r, false)).pPath, nullptr);
+        e.change(shape);
+        EXPECT_EQ(kept.Find(shape.KeptOutlineKey(&CDrawObject::BuildCommonShapePath, r, true)).pPath, nullptr)
+            << e.name;
+    }
+}
+
 TEST_F(KeptOutlineTest, ParametersResetAfterAPaintAreCorrectedAgain)
 {
     // Builders correct out-of-range parameters in place; a shape whose parameters are put
