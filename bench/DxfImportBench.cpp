@@ -4,17 +4,16 @@
 // group/value pairs as text in the same iterations (target: ratio at most 4); a second
 // benchmark times the whole import, reading and building the page objects, in absolute
 // terms (target: under 5 s).
+#include "BenchImportFiles.h"
 #include "BenchMain.h"
 #include "BenchRatio.h"
 
 #include "document/ImportDxfFile.h"
 #include "formats/dxf/CDxfReader.h"
 #include "formats/dxf/DxfPairReader.h"
-#include "view/CZeltoView.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <vector>
 
@@ -23,12 +22,6 @@ namespace {
 constexpr int kEntities = 100000;
 constexpr int kBlocks = 1000;
 constexpr int kInserts = 20000;
-
-const QTemporaryDir& Folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 void Pair(QByteArray& s, int code, const QByteArray& value)
 {
@@ -130,16 +123,7 @@ QByteArray DrawingBytes()
     return s;
 }
 
-QString DrawingPath()
-{
-    const QString path = Folder().filePath("drawing.dxf");
-    if (QFile::exists(path))
-        return path;
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(DrawingBytes());
-    return path;
-}
+QString DrawingPath() { return GeneratedInput("drawing.dxf", &DrawingBytes); }
 
 QByteArray ReadFile(const QString& path)
 {
@@ -175,18 +159,7 @@ BENCHMARK(BM_ReadDxfAgainstPairs)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ImportDxfOntoPage(benchmark::State& state)
 {
-    const QString path = DrawingPath();
-    qint64 objects = 0;
-    for (auto _ : state) {
-        CZeltoView page;
-        page.SetPageSize(800, 1100);
-        ImportDxfFileInto(page, CString(path));
-        objects = page.m_objects.GetCount();
-        state.PauseTiming();
-        page.FreeContents();
-        state.ResumeTiming();
-    }
-    state.counters["objects"] = double(objects);
+    TimeImportOntoPage(state, DrawingPath(), &ImportDxfFileInto);
 }
 BENCHMARK(BM_ImportDxfOntoPage)->Unit(benchmark::kMillisecond)->Iterations(2);
 

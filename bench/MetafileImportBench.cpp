@@ -2,34 +2,23 @@
 // eight points each, about 11 MB). The whole import (kind, reading every record into an
 // element, building each page object) is timed in absolute terms (target: under 3 s); a
 // second benchmark times walking the records alone, the floor any reader pays.
+#include "BenchImportFiles.h"
 #include "BenchMain.h"
 
 #include "document/ImportMetafileFile.h"
 #include "formats/metafile/CMetafileImport.h"
 #include "platform/gdi/EmfWriter.h"
 #include "platform/gdi/EnhMetaFile.h"
-#include "view/CZeltoView.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
 constexpr int kRecords = 100000;
 
-const QTemporaryDir& Folder()
+QByteArray DrawingBytes()
 {
-    static QTemporaryDir dir;
-    return dir;
-}
-
-QString DrawingPath()
-{
-    const QString path = Folder().filePath("drawing.emf");
-    if (QFile::exists(path))
-        return path;
     Emf::EmfWriter w;
     w.SetMapMode(Emf::MM_ANISOTROPIC);
     w.SetWindowExt(8000, 8000);
@@ -47,26 +36,15 @@ QString DrawingPath()
         w.AddPolyPoly(Emf::EMR_POLYPOLYGON16, {8, 8}, points);
     }
     const std::vector<uint8_t> bytes = w.Finish({0, 0, 800, 800}, {0, 0, 21167, 21167});
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-    return path;
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
+
+QString DrawingPath() { return GeneratedInput("drawing.emf", &DrawingBytes); }
 
 void BM_ImportMetafileOntoPage(benchmark::State& state)
 {
     const QString path = DrawingPath();
-    qint64 objects = 0;
-    for (auto _ : state) {
-        CZeltoView page;
-        page.SetPageSize(800, 1100);
-        ImportMetafileInto(page, CString(path));
-        objects = page.m_objects.GetCount();
-        state.PauseTiming();
-        page.FreeContents();
-        state.ResumeTiming();
-    }
-    state.counters["objects"] = double(objects);
+    TimeImportOntoPage(state, path, &ImportMetafileInto);
     state.counters["MB"] = double(QFileInfo(path).size()) / 1.0e6;
 }
 BENCHMARK(BM_ImportMetafileOntoPage)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -3,6 +3,7 @@
 // each against reading the file's bytes and splitting them into lines. The targets are 2 s
 // (CSV) and 3 s (workbook) an import; "peak_rss_MB" is the process's peak memory so far, so
 // run one benchmark per process (--benchmark_filter) for its own figure.
+#include "BenchImportFiles.h"
 #include "BenchMain.h"
 #include "BenchPageView.h"
 #include "BenchRatio.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -27,16 +27,9 @@ constexpr int kColumns = 10;
 
 QString Text(int r, int c) { return c % 2 ? QString::number(r * 10 + c) : QStringLiteral("item %1-%2").arg(r).arg(c); }
 
-const QTemporaryDir& Folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 QString CsvPath()
 {
-    const QString path = Folder().filePath("data.csv");
-    if (!QFile::exists(path)) {
+    return GeneratedInput("data.csv", [] {
         QByteArray bytes;
         for (int r = 0; r < kRows; ++r) {
             for (int c = 0; c < kColumns; ++c) {
@@ -44,16 +37,13 @@ QString CsvPath()
                 bytes += c + 1 < kColumns ? "," : "\r\n";
             }
         }
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(bytes);
-    }
-    return path;
+        return bytes;
+    });
 }
 
 QString XlsxPath()
 {
-    const QString path = Folder().filePath("data.xlsx");
+    const QString path = BenchInputFolder().filePath("data.xlsx");
     if (!QFile::exists(path)) {
         QByteArray rows;
         QStringList shared;

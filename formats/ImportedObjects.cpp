@@ -105,6 +105,17 @@ CDrawObject* MakeImportedShape(int32_t kind, const SvgPresentation& s, int32_t l
     return shape;
 }
 
+CDrawObject* MakeImportedEllipse(const CElement& e, const SvgPresentation& s)
+{
+    const PointF c = ImportedPoint(e, "cx", "cy");
+    const float rx = std::fabs(ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("rx"))));
+    const float ry = std::fabs(ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("ry"))));
+    CDrawObject* shape = MakeImportedShape(4, s, WholeImported(c.X - rx), WholeImported(c.Y - ry),
+                                           WholeImported(c.X + rx), WholeImported(c.Y + ry));
+    shape->m_bFilled = s.bFilled;
+    return shape;
+}
+
 CCurveObject* MakeImportedCurve(std::vector<PointF>& points, int32_t kind, const SvgPresentation& s)
 {
     auto* curve = new CCurveObject(points.data(), int32_t(points.size()), kind, 0, s.fLineWidth, s.nDashStyle,

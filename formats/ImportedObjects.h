@@ -39,6 +39,8 @@ void StoreImportedLine(CDiagramObject& object, const SvgPresentation& style);
 // Places the object on the layer of the element's "layer" in the open step.
 void PlaceImported(ImportPage& page, const CElement& element, CPageViewServices& view, CDiagramObject* object);
 CDrawObject* MakeImportedShape(int32_t kind, const SvgPresentation& style, int32_t l, int32_t t, int32_t r, int32_t b);
+// A whole ellipse of the element's "cx", "cy", "rx" and "ry", filled as the style says.
+CDrawObject* MakeImportedEllipse(const CElement& element, const SvgPresentation& style);
 CCurveObject* MakeImportedCurve(std::vector<Gdiplus::PointF>& points, int32_t kind, const SvgPresentation& style);
 
 // The builders both importers have; `fillType` stores fill type 1 on a filled object, as the

@@ -36,11 +36,7 @@ void ImportDxfCircle(DxfImportPage& page, const CElement& e, CPageViewServices& 
 void ImportDxfEllipse(DxfImportPage& page, const CElement& e, CPageViewServices& view)
 {
     const SvgPresentation s = ReadImportedStyle(e);
-    const PointF c = ImportedPoint(e, "cx", "cy");
-    const float rx = std::fabs(ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("rx"))));
-    const float ry = std::fabs(ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("ry"))));
-    CDrawObject* shape = MakeImportedShape(4, s, WholeImported(c.X - rx), WholeImported(c.Y - ry), WholeImported(c.X + rx), WholeImported(c.Y + ry));
-    shape->m_bFilled = s.bFilled;
+    CDrawObject* shape = MakeImportedEllipse(e, s);
     const float start = e.GetFloatAttribute(QStringLiteral("startangle"));
     const float end = e.GetFloatAttribute(QStringLiteral("endangle"));
     shape->m_nStartAngle = SaturateToInt(start) == 0 ? 0 : SaturateToInt(360.0f - start * 180.0f / kPi);

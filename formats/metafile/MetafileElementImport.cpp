@@ -50,12 +50,7 @@ void ImportMetafileRect(MetafileImportPage& page, const CElement& e, CPageViewSe
 void ImportMetafileEllipse(MetafileImportPage& page, const CElement& e, CPageViewServices& view)
 {
     const SvgPresentation s = ReadImportedStyle(e);
-    const PointF c = ImportedPoint(e, "cx", "cy");
-    const float rx = std::fabs(ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("rx"))));
-    const float ry = std::fabs(ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("ry"))));
-    CDrawObject* shape = MakeImportedShape(4, s, WholeImported(c.X - rx), WholeImported(c.Y - ry),
-                                           WholeImported(c.X + rx), WholeImported(c.Y + ry));
-    shape->m_bFilled = s.bFilled;
+    CDrawObject* shape = MakeImportedEllipse(e, s);
     if (s.bFilled)
         shape->m_nFillType = 1;
     PlaceImported(page, e, view, shape);

@@ -209,13 +209,7 @@ TEST(CalendarRecord, ADocumentKeepsItsCalendarsWithTheirSelectionAndTakesThePage
 TEST(CalendarRecord, DamagedValuesAreHeldInRange)
 {
     CurrentPage current;
-    struct Case {
-        int offset;
-        Stored type;
-        double stored;
-        std::function<double(const CCalendarObject&)> get;
-        double expected;
-    } cases[] = {
+    const std::vector<ClampCase<CCalendarObject>> cases = {
         {0, Stored::Int, -2000000000, [](const CCalendarObject& s) { return double(s.m_rcBounds.left); }, -1e9},
         {1800, Stored::Int, 2000000000, [](const CCalendarObject& s) { return double(s.m_rcGroup.bottom); }, 1e9},
         {1328, Stored::Float, std::numeric_limits<double>::infinity(),
@@ -225,17 +219,8 @@ TEST(CalendarRecord, DamagedValuesAreHeldInRange)
         {1768, Stored::Int, 99999, [](const CCalendarObject& s) { return double(s.m_nDayFontSize); }, 1000},
         {644, Stored::Int, -7, [](const CCalendarObject& s) { return double(s.m_nYear); }, -7},   // kept: drawn as nothing
     };
-    for (const Case& c : cases) {
-        QByteArray r = CalendarFixture();
-        if (c.type == Stored::Float)
-            PutFloat(r, c.offset, float(c.stored));
-        else
-            Put32(r, c.offset, uint32_t(int32_t(c.stored)));
-        const QByteArray checked = ValidateObjectRecord(*FindObjectRecordCodec(3), RecordView(r.constData(), r.size()));
-        const std::unique_ptr<CCalendarObject> s = ReadCalendar(checked);
-        ASSERT_TRUE(s) << c.offset;
-        EXPECT_EQ(c.get(*s), c.expected) << "offset " << c.offset;
-    }
+    ExpectClampedOnReading(CalendarRecord::kTag, CalendarFixture(), cases,
+                           [](const QByteArray& r) { return ReadCalendar(r); });
 }
 
 TEST(CalendarRecord, DamagedDocumentsWithCalendarsReadAndPaintSafely)

@@ -198,13 +198,7 @@ TEST(ImageRecord, ExtensionAndNameRules)
 TEST(ImageRecord, DamagedValuesAreHeldInRange)
 {
     CurrentPage current;
-    struct Case {
-        int offset;
-        Stored type;
-        double stored;
-        std::function<double(const CImageObject&)> get;
-        double expected;
-    } cases[] = {
+    const std::vector<ClampCase<CImageObject>> cases = {
         {0, Stored::Int, -2000000000, [](const CImageObject& s) { return double(s.m_rcBounds.left); }, -1e9},
         {1268, Stored::Int, 2000000000, [](const CImageObject& s) { return double(s.m_rcGroup.bottom); }, 1e9},
         {1240, Stored::Int, 2000000000, [](const CImageObject& s) { return double(s.m_nImageShadowSize); }, 1e6},
@@ -218,18 +212,7 @@ TEST(ImageRecord, DamagedValuesAreHeldInRange)
         {1084, Stored::Int, 2000000000, [](const CImageObject& s) { return double(s.m_ptPerspective[0].X); }, 1e9},
         {1120, Stored::Int, 725, [](const CImageObject& s) { return double(s.m_nRotation); }, 725},   // angles kept
     };
-    for (const Case& c : cases) {
-        QByteArray r = ImageFixture();
-        if (c.type == Stored::Float)
-            PutFloat(r, c.offset, float(c.stored));
-        else
-            Put32(r, c.offset, uint32_t(int32_t(c.stored)));
-        const QByteArray checked =
-            ValidateObjectRecord(*FindObjectRecordCodec(1), RecordView(r.constData(), r.size()));
-        const std::unique_ptr<CImageObject> s = ReadImage(checked);
-        ASSERT_TRUE(s) << c.offset;
-        EXPECT_EQ(c.get(*s), c.expected) << "offset " << c.offset;
-    }
+    ExpectClampedOnReading(ImageRecord::kTag, ImageFixture(), cases, [](const QByteArray& r) { return ReadImage(r); });
     QString error;
     EXPECT_FALSE(ReadImage(QByteArray(1000, '\0'), {}, &error));
     EXPECT_FALSE(error.isEmpty());

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <gtest/gtest.h>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,4 +69,33 @@ void PutFields(QByteArray& record, const std::vector<RecordField<Object>>& field
     }
 }
 
+
+// A value out of its field's range and what the member holds once the validation step has
+// clamped it and the record is read.
+template <class Object>
+struct ClampCase {
+    int offset;
+    Stored type;
+    double stored;
+    std::function<double(const Object&)> get;
+    double expected;
+};
+
+// Each case's value put into a copy of `base`, the copy passed through the validation step of
+// kind `tag` and read by `read`: the member holds the case's expected value.
+template <class Object, class Read>
+void ExpectClampedOnReading(int32_t tag, const QByteArray& base, const std::vector<ClampCase<Object>>& cases, Read read)
+{
+    for (const ClampCase<Object>& c : cases) {
+        QByteArray r = base;
+        if (c.type == Stored::Float)
+            PutFloat(r, c.offset, float(c.stored));
+        else
+            Put32(r, c.offset, uint32_t(int32_t(c.stored)));
+        const QByteArray checked = ValidateObjectRecord(*FindObjectRecordCodec(tag), RecordView(r.constData(), r.size()));
+        const std::unique_ptr<Object> s = read(checked);
+        ASSERT_TRUE(s) << c.offset;
+        EXPECT_EQ(c.get(*s), c.expected) << "offset " << c.offset;
+    }
+}
 }

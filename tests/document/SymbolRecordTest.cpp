@@ -234,13 +234,7 @@ TEST(SymbolRecord, DamagedValuesAreHeldInRange)
 {
     CurrentPage current;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        int offset;
-        Stored type;
-        double stored;
-        std::function<double(const CSymbolObject&)> get;
-        double expected;
-    } cases[] = {
+    const std::vector<ClampCase<CSymbolObject>> cases = {
         {0, Stored::Int, -2000000000, [](const CSymbolObject& s) { return double(s.m_rcBounds.left); }, -1e9},
         {912, Stored::Int, 2000000000, [](const CSymbolObject& s) { return double(s.m_nShadowOffsetX); }, 200},
         {940, Stored::Float, nan, [](const CSymbolObject& s) { return double(s.m_fLineWidth); }, 0.0},
@@ -249,17 +243,8 @@ TEST(SymbolRecord, DamagedValuesAreHeldInRange)
         {1528, Stored::Int, 2000000000, [](const CSymbolObject& s) { return double(s.m_n3DAxisX); }, 1e6},
         {892, Stored::Int, 777, [](const CSymbolObject& s) { return double(s.m_nEffect); }, 777}, // kinds kept
     };
-    for (const Case& c : cases) {
-        QByteArray r = SymbolFixture();
-        if (c.type == Stored::Float)
-            PutFloat(r, c.offset, float(c.stored));
-        else
-            Put32(r, c.offset, uint32_t(int32_t(c.stored)));
-        const QByteArray checked = ValidateObjectRecord(*FindObjectRecordCodec(8), RecordView(r.constData(), r.size()));
-        const std::unique_ptr<CSymbolObject> s = ReadSymbol(checked);
-        ASSERT_TRUE(s) << c.offset;
-        EXPECT_EQ(c.get(*s), c.expected) << "offset " << c.offset;
-    }
+    ExpectClampedOnReading(SymbolRecord::kTag, SymbolFixture(), cases,
+                           [](const QByteArray& r) { return ReadSymbol(r); });
     // Point coordinates no outline can be built from read as the nearest that can.
     const std::unique_ptr<CSymbolObject> s =
         ReadSymbol(SymbolFixture(2), PointEntries({{float(nan), 1e30f, 0}, {-1e30f, 4.0f, 1}}));

@@ -243,13 +243,7 @@ TEST(TextArtRecord, DamagedValuesAreHeldInRange)
 {
     CurrentPage current;
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    struct Case {
-        int offset;
-        Stored type;
-        double stored;
-        std::function<double(const CTextArtObject&)> get;
-        double expected;
-    } cases[] = {
+    const std::vector<ClampCase<CTextArtObject>> cases = {
         {0, Stored::Int, -2000000000, [](const CTextArtObject& s) { return double(s.m_rcBounds.left); }, -1e9},
         {1132, Stored::Int, 2000000000, [](const CTextArtObject& s) { return double(s.m_nFontSize); }, 1e4},
         {1908, Stored::Int, 2000000000, [](const CTextArtObject& s) { return double(s.m_nShadowOffsetX); }, 200},
@@ -262,17 +256,8 @@ TEST(TextArtRecord, DamagedValuesAreHeldInRange)
         {1064, Stored::Int, 777, [](const CTextArtObject& s) { return double(s.m_nArtStyle); }, 777},   // kinds kept
         {1056, Stored::Int, 725, [](const CTextArtObject& s) { return double(s.m_nRotation); }, 725},   // angles kept
     };
-    for (const Case& c : cases) {
-        QByteArray r = TextArtFixture();
-        if (c.type == Stored::Float)
-            PutFloat(r, c.offset, float(c.stored));
-        else
-            Put32(r, c.offset, uint32_t(int32_t(c.stored)));
-        const QByteArray checked = ValidateObjectRecord(*FindObjectRecordCodec(9), RecordView(r.constData(), r.size()));
-        const std::unique_ptr<CTextArtObject> s = ReadArt(checked);
-        ASSERT_TRUE(s) << c.offset;
-        EXPECT_EQ(c.get(*s), c.expected) << "offset " << c.offset;
-    }
+    ExpectClampedOnReading(TextArtRecord::kTag, TextArtFixture(), cases,
+                           [](const QByteArray& r) { return ReadArt(r); });
     QString error;
     EXPECT_FALSE(ReadArt(QByteArray(3000, '\0'), &error));
     EXPECT_FALSE(error.isEmpty());

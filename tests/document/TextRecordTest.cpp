@@ -188,13 +188,7 @@ TEST(TextRecord, LongTextsAndArraysWithoutTerminator)
 TEST(TextRecord, DamagedValuesAreHeldInRange)
 {
     CurrentPage current;
-    struct Case {
-        int offset;
-        Stored type;
-        double stored;
-        std::function<double(const CTextObject&)> get;
-        double expected;
-    } cases[] = {
+    const std::vector<ClampCase<CTextObject>> cases = {
         {0, Stored::Int, -2000000000, [](const CTextObject& s) { return double(s.m_rcBounds.left); }, -1e9},
         {8812, Stored::Int, 2000000000, [](const CTextObject& s) { return double(s.m_nFontSize); }, 1e4},
         {8868, Stored::Float, std::numeric_limits<double>::quiet_NaN(),
@@ -209,17 +203,7 @@ TEST(TextRecord, DamagedValuesAreHeldInRange)
         {8736, Stored::Int, 725, [](const CTextObject& s) { return double(s.m_nRotation); }, 725},   // angles kept
         {8948, Stored::Int, 99, [](const CTextObject& s) { return double(s.m_nAlign); }, 99},        // kinds kept
     };
-    for (const Case& c : cases) {
-        QByteArray r = TextFixture();
-        if (c.type == Stored::Float)
-            PutFloat(r, c.offset, float(c.stored));
-        else
-            Put32(r, c.offset, uint32_t(int32_t(c.stored)));
-        const QByteArray checked = ValidateObjectRecord(*FindObjectRecordCodec(2), RecordView(r.constData(), r.size()));
-        const std::unique_ptr<CTextObject> s = ReadText(checked);
-        ASSERT_TRUE(s) << c.offset;
-        EXPECT_EQ(c.get(*s), c.expected) << "offset " << c.offset;
-    }
+    ExpectClampedOnReading(TextRecord::kTag, TextFixture(), cases, [](const QByteArray& r) { return ReadText(r); });
     QString error;
     EXPECT_FALSE(ReadText(QByteArray(8000, '\0'), &error));
     EXPECT_FALSE(error.isEmpty());
