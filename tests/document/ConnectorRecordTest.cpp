@@ -131,11 +131,6 @@ struct RoundTrip {
         for (POSITION pos = back.m_objects.GetHeadPosition(); pos;)
             objects.push_back(static_cast<CDiagramObject*>(back.m_objects.GetNext(pos)));
     }
-    struct CurrentPageOf {
-        CPageViewServices* previous = g_pActiveView;
-        explicit CurrentPageOf(CZeltoView& v) { g_pActiveView = &v; }
-        ~CurrentPageOf() { g_pActiveView = previous; }
-    };
     CConnector* ConnectorAt(size_t i) const { return dynamic_cast<CConnector*>(objects.at(i)); }
     const CObList& Page() const { return read.GetPage(0)->m_objects; }
 };

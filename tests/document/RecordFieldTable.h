@@ -4,11 +4,13 @@
 // it) from which a record is built by hand and against which a read object is checked.
 #include "DocumentFixture.h"
 #include "core/CDiagramObject.h"
+#include "document/CZeltoDoc.h"
 #include "document/ObjectRecordCodec.h"
 #include "view/CZeltoView.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <functional>
@@ -17,11 +19,50 @@
 
 namespace fixture {
 
+// `page` is the current page for as long as this lives, however the test leaves the scope.
+struct CurrentPageOf {
+    CPageViewServices* previous = g_pActiveView;
+    explicit CurrentPageOf(CPageViewServices& page) { g_pActiveView = &page; }
+    ~CurrentPageOf() { g_pActiveView = previous; }
+    CurrentPageOf(const CurrentPageOf&) = delete;
+    CurrentPageOf& operator=(const CurrentPageOf&) = delete;
+};
+
 struct CurrentPage {
     CZeltoView view;
-    CPageViewServices* previous = g_pActiveView;
-    CurrentPage() { g_pActiveView = &view; }
-    ~CurrentPage() { g_pActiveView = previous; }
+    CurrentPageOf current{view};
+};
+
+// A document of one page holding what `fill` adds (with that page current), written to `name`
+// in a folder of its own and opened again from there.
+struct ReopenedFile {
+    QTemporaryDir dir;
+    CZeltoDoc written;
+    CZeltoDoc read;
+    bool saved = false;
+    DocumentReadResult result;
+
+    ReopenedFile(const QString& name, const std::function<void(CZeltoView& page)>& fill)
+    {
+        CZeltoView& page = *written.GetPage(0);
+        {
+            CurrentPageOf current(page);
+            fill(page);
+        }
+        const CString path(dir.filePath(name));
+        saved = dir.isValid() && written.WriteDocumentFile(path);
+        if (saved)
+            result = read.ReadDocumentFile(path);
+    }
+    int Count() const { return read.GetPage(0)->m_objects.GetCount(); }
+    // The reopened page's object at `index` as an `Object`; null when it is of another class.
+    template <class Object>
+    const Object* At(int index) const
+    {
+        const CObList& objects = read.GetPage(0)->m_objects;
+        POSITION pos = objects.FindIndex(index);
+        return pos ? dynamic_cast<const Object*>(static_cast<const CDiagramObject*>(objects.GetAt(pos))) : nullptr;
+    }
 };
 
 // Reads `record`, followed by `following`, through the reader the document file's kind table

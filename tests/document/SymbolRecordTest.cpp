@@ -9,7 +9,6 @@
 #include "libraries/CSymbolObject.h"
 #include "view/CZeltoView.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -259,33 +258,22 @@ TEST(SymbolRecord, DamagedValuesAreHeldInRange)
 
 TEST(SymbolDocument, OutlineAndCharacterSymbolsOpenAsSaved)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    CZeltoDoc doc;
-    CZeltoView* page = doc.GetPage(0);
-    {
-        CPageViewServices* previous = g_pActiveView;
-        g_pActiveView = page;
+    const ReopenedFile file("symbols.qzp", [](CZeltoView& page) {
         const Gdiplus::PointF pts[] = {{0, 0}, {60, 0}, {60, 40}, {0, 40}};
         const BYTE types[] = {0, 1, 1, 0x81};
         auto* outline = new CSymbolObject(pts, types, 4);
         outline->m_rcBounds.OffsetRect(100, 50);
         outline->m_n3DMode = 1;
-        page->m_objects.AddTail(outline);
+        page.m_objects.AddTail(outline);
         auto* glyph = new CSymbolObject(CString("Webdings"), 0x59);
         glyph->m_rcBounds = CRect(10, 10, 110, 110);
-        page->m_objects.AddTail(glyph);
-        g_pActiveView = previous;
-    }
-    const QString path = dir.filePath("symbols.qzp");
-    ASSERT_TRUE(doc.WriteDocumentFile(CString(path)));
-    CZeltoDoc reopened;
-    ASSERT_EQ(reopened.ReadDocumentFile(CString(path)).status, Status::Ok);
-    ASSERT_EQ(reopened.GetPage(0)->m_objects.GetCount(), 2);
-    const auto* outline =
-        dynamic_cast<CSymbolObject*>(static_cast<CDiagramObject*>(reopened.GetPage(0)->m_objects.GetHead()));
-    const auto* glyph =
-        dynamic_cast<CSymbolObject*>(static_cast<CDiagramObject*>(reopened.GetPage(0)->m_objects.GetTail()));
+        page.m_objects.AddTail(glyph);
+    });
+    ASSERT_TRUE(file.saved);
+    ASSERT_EQ(file.result.status, Status::Ok);
+    ASSERT_EQ(file.Count(), 2);
+    const auto* outline = file.At<CSymbolObject>(0);
+    const auto* glyph = file.At<CSymbolObject>(1);
     ASSERT_TRUE(outline && glyph);
     EXPECT_EQ(outline->m_rcBounds, CRect(100, 50, 160, 90));
     ASSERT_EQ(outline->m_nPoints, 4);

@@ -10,11 +10,11 @@
 #include "text/CTextArtObject.h"
 #include "view/CZeltoView.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 using namespace fixture;
 using Status = DocumentReadResult::Status;
@@ -269,15 +269,8 @@ TEST(TextArtRecord, DamagedValuesAreHeldInRange)
 
 TEST(TextArtDocument, TextArtOpensAndSavesWithItsAttributes)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    CZeltoDoc doc;
-    CZeltoView* page = doc.GetPage(0);
-    {
-        CPageViewServices* previous = g_pActiveView;
-        g_pActiveView = page;
+    const ReopenedFile file("art.qzp", [](CZeltoView& page) {
         auto* art = new CTextArtObject();
-        g_pActiveView = previous;
         art->m_rcBounds = CRect(10, 20, 310, 120);
         art->m_strText = CString("Warped words");
         art->m_strFontFace = CString("Liberation Serif");
@@ -286,15 +279,12 @@ TEST(TextArtDocument, TextArtOpensAndSavesWithItsAttributes)
         art->m_nArtSubStyle = 27;
         art->m_nAlign = 1;
         art->m_n3DMode = 1;
-        page->m_objects.AddTail(art);
-    }
-    const QString path = dir.filePath("art.qzp");
-    ASSERT_TRUE(doc.WriteDocumentFile(CString(path)));
-    CZeltoDoc reopened;
-    ASSERT_EQ(reopened.ReadDocumentFile(CString(path)).status, Status::Ok);
-    ASSERT_EQ(reopened.GetPage(0)->m_objects.GetCount(), 1);
-    const auto* art =
-        dynamic_cast<CTextArtObject*>(static_cast<CDiagramObject*>(reopened.GetPage(0)->m_objects.GetHead()));
+        page.m_objects.AddTail(art);
+    });
+    ASSERT_TRUE(file.saved);
+    ASSERT_EQ(file.result.status, Status::Ok);
+    ASSERT_EQ(file.Count(), 1);
+    const auto* art = file.At<CTextArtObject>(0);
     ASSERT_TRUE(art);
     EXPECT_EQ(art->m_rcBounds, CRect(10, 20, 310, 120));
     EXPECT_EQ(art->m_strText.ToQString(), "Warped words");
@@ -313,8 +303,7 @@ TEST(TextArtDocument, ExtrudedTextArtDrawsTheSameAfterReopening)
 {
     CZeltoDoc doc;
     CZeltoView* page = doc.GetPage(0);
-    CPageViewServices* previous = g_pActiveView;
-    g_pActiveView = page;
+    std::optional<CurrentPageOf> current(std::in_place, *page);
     auto* art = new CTextArtObject();
     art->m_rcBounds = CRect(20, 20, 620, 220);   // the box the tool places a 3D text with
     art->m_strText = CString("3D");
@@ -337,8 +326,7 @@ TEST(TextArtDocument, ExtrudedTextArtDrawsTheSameAfterReopening)
     ASSERT_EQ(reopened.GetPage(0)->m_objects.GetCount(), 1);
     auto* back = static_cast<CDiagramObject*>(reopened.GetPage(0)->m_objects.GetHead());
     EXPECT_EQ(back->m_rcBounds, art->m_rcBounds);
-    g_pActiveView = reopened.GetPage(0);
+    current.emplace(*reopened.GetPage(0));
     const QImage after = RenderObjectsArea(*reopened.GetPage(0), {back}, area, Qt::white);
-    g_pActiveView = previous;
     EXPECT_TRUE(before == after);
 }

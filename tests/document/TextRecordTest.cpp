@@ -211,15 +211,8 @@ TEST(TextRecord, DamagedValuesAreHeldInRange)
 
 TEST(TextDocument, TextsOpenAndSaveWithTheirAttributes)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    CZeltoDoc doc;
-    CZeltoView* page = doc.GetPage(0);
-    {
-        CPageViewServices* previous = g_pActiveView;
-        g_pActiveView = page;
+    const ReopenedFile file("texts.qzp", [](CZeltoView& page) {
         auto* text = new CTextObject();
-        g_pActiveView = previous;
         text->m_rcBounds = CRect(10, 20, 310, 120);
         text->m_strText = CString("First paragraph\r\nSecond");
         text->m_strFontFace = CString("Liberation Serif");
@@ -227,15 +220,12 @@ TEST(TextDocument, TextsOpenAndSaveWithTheirAttributes)
         text->m_nAlign = 73;
         text->m_fLineSpacing = 2.0f;
         text->m_nDropCapRows = 2;
-        page->m_objects.AddTail(text);
-    }
-    const QString path = dir.filePath("texts.qzp");
-    ASSERT_TRUE(doc.WriteDocumentFile(CString(path)));
-    CZeltoDoc reopened;
-    ASSERT_EQ(reopened.ReadDocumentFile(CString(path)).status, Status::Ok);
-    ASSERT_EQ(reopened.GetPage(0)->m_objects.GetCount(), 1);
-    const auto* text =
-        dynamic_cast<CTextObject*>(static_cast<CDiagramObject*>(reopened.GetPage(0)->m_objects.GetHead()));
+        page.m_objects.AddTail(text);
+    });
+    ASSERT_TRUE(file.saved);
+    ASSERT_EQ(file.result.status, Status::Ok);
+    ASSERT_EQ(file.Count(), 1);
+    const auto* text = file.At<CTextObject>(0);
     ASSERT_TRUE(text);
     EXPECT_EQ(text->m_rcBounds, CRect(10, 20, 310, 120));
     EXPECT_EQ(text->m_strText.ToQString(), "First paragraph\r\nSecond");
