@@ -1,4 +1,4 @@
-// The common shapes' finished outlines, and the ones kept between paints.
+// The common and catalogue shapes' finished outlines, and the ones kept between paints.
 #include "shapes/CDrawObject.h"
 
 #include "platform/gdiplus/GraphicsPath.h"
@@ -11,10 +11,29 @@ using Gdiplus::RectF;
 
 namespace {
 
-// The common kinds: their builders read only the fields of the key, and correct them in place
-// only to values a second build keeps.
-constexpr int32_t kFirstKeptKind = 1;
-constexpr int32_t kLastKeptKind = 53;
+// The kinds whose outlines are kept: their builders read only the fields of the key, and
+// write back (corrected parameters, the stars' point count) only values a second build keeps.
+// The common kinds, block arrowheads, star shapes and shields; the other catalogue families
+// build parts, clips and fans while they draw, or read fields of their own.
+struct KeptKinds {
+    int32_t nCategory;
+    int32_t nFirstKind;
+    int32_t nLastKind;
+};
+constexpr KeptKinds kKeptKinds[] = {
+    {1, 1, 53},
+    {2, 1, 28},
+    {3, 1, 28},
+    {59, 1, 18},
+};
+
+bool IsKeptKind(int32_t nCategory, int32_t nKind)
+{
+    for (const KeptKinds& k : kKeptKinds)
+        if (k.nCategory == nCategory && nKind >= k.nFirstKind && nKind <= k.nLastKind)
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -81,6 +100,8 @@ KeptOutline::Key CDrawObject::KeptOutlineKey(OutlineBuilder build, const RectF& 
     key.nRepeatOffsetY = m_nRepeatOffsetY;
     key.bRepeatEvenSteps = m_bRepeatEvenSteps;
     key.bRepeatFilled = m_bRepeatFilled;
+    std::copy(std::begin(m_ptCorners), std::end(m_ptCorners), key.ptCornersBefore);
+    key.nPointCount = m_nPointCount;
     return key;
 }
 
@@ -88,8 +109,7 @@ void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build,
                                       bool bBlendSteps)
 {
     // Blend steps read another object, which may change without this one knowing.
-    const bool bKept = m_nGroup == 4 && m_nCategory == 1 && m_nShapeKind >= kFirstKeptKind &&
-                       m_nShapeKind <= kLastKeptKind && !(bBlendSteps && m_bLinkSource);
+    const bool bKept = m_nGroup == 4 && IsKeptKind(m_nCategory, m_nShapeKind) && !(bBlendSteps && m_bLinkSource);
     if (bKept && pPath->GetPointCount() == 0 && pPath->GetFillMode() == Gdiplus::FillModeAlternate) {
         const KeptOutline::Built kept = m_keptOutline.Find(KeptOutlineKey(build, r, bClose));
         if (kept.pPath) {
@@ -100,6 +120,8 @@ void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build,
             return;
         }
     }
+    Gdiplus::PointF cornersBefore[4];
+    std::copy(std::begin(m_ptCorners), std::end(m_ptCorners), cornersBefore);
     (this->*build)(pPath, r.X, r.Y, r.Width, r.Height);
     if (bClose)
         pPath->CloseFigure();
@@ -107,6 +129,9 @@ void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build,
     AddRepeatCopies(pPath);
     if (bBlendSteps)
         AddBlendSteps(pPath);
-    if (bKept)
-        m_keptOutline.Keep(KeptOutlineKey(build, r, bClose), *pPath, m_path, m_ptCorners);
+    if (bKept) {
+        KeptOutline::Key key = KeptOutlineKey(build, r, bClose);
+        std::copy(std::begin(cornersBefore), std::end(cornersBefore), key.ptCornersBefore);
+        m_keptOutline.Keep(key, *pPath, m_path, m_ptCorners);
+    }
 }

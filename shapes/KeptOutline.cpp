@@ -8,7 +8,7 @@
 
 static_assert(std::is_trivially_copyable_v<KeptOutline::Key> && std::is_standard_layout_v<KeptOutline::Key>);
 // Every byte belongs to a field: the fields after the builder are all four bytes wide.
-static_assert(sizeof(KeptOutline::Key) == offsetof(KeptOutline::Key, nTail) + sizeof(int32_t));
+static_assert(sizeof(KeptOutline::Key) == offsetof(KeptOutline::Key, nPointCount) + sizeof(int32_t));
 static_assert(offsetof(KeptOutline::Key, rect) == sizeof(KeptOutline::Builder));
 
 bool KeptOutline::Key::operator==(const Key& o) const

@@ -44,9 +44,13 @@ public:
         float f3DDepth = 0.0f;
         float fRepeatStep = 0.0f;
         int32_t nRepeatCount = 0, nRepeatOffsetX = 0, nRepeatOffsetY = 0, bRepeatEvenSteps = 0, bRepeatFilled = 0;
-        // Fills what would be padding after the last field: copies do not keep padding, and
-        // keys compare bit for bit.
-        int32_t nTail = 0;
+        // The corner points as the build found them: a build that does not set them leaves
+        // them as they were.
+        Gdiplus::PointF ptCornersBefore[4];
+        // The stars' point count, which their builders store (after the build, like the
+        // parameters). Last, with no padding after it: copies do not keep padding, and keys
+        // compare bit for bit.
+        int32_t nPointCount = 0;
         bool operator==(const Key& o) const;
     };
 

@@ -21,9 +21,9 @@ namespace {
 constexpr int kSide = 200;
 constexpr int32_t kLastCommonKind = 53;
 
-CDrawObject CommonShape(int32_t kind)
+CDrawObject CommonShape(int32_t kind, int32_t category = 1)
 {
-    CDrawObject s(4, 1, kind, 1.0f, 0, RGB(0x20, 0x30, 0x40), TRUE, RGB(0x80, 0xA0, 0xC0), 40, 50, 140, 120);
+    CDrawObject s(4, category, kind, 1.0f, 0, RGB(0x20, 0x30, 0x40), TRUE, RGB(0x80, 0xA0, 0xC0), 40, 50, 140, 120);
     s.ApplyKindDefaults();
     s.m_clrFill2 = RGB(0xF0, 0xE0, 0x40);
     return s;
@@ -125,6 +125,39 @@ const std::vector<EffectChange>& EffectChanges()
 
 std::string Name(int32_t kind, const char* what) { return "kind " + std::to_string(kind) + " " + what; }
 
+// The catalogue families whose outlines are kept too, each with all its kinds.
+struct CatalogueFamily {
+    const char* name;
+    int32_t nCategory;
+    int32_t nLastKind;
+};
+constexpr CatalogueFamily kKeptCatalogue[] = {
+    {"block arrowhead", 2, 28},
+    {"star shape", 3, 28},
+    {"shield", 59, 18},
+};
+
+std::string Name(const CatalogueFamily& f, int32_t kind, const char* what)
+{
+    return std::string(f.name) + " " + Name(kind, what);
+}
+
+// Changes to what the catalogue builders read after a paint: their parameters, including
+// ones they correct or store back, and the rectangle.
+const std::vector<EffectChange>& ParameterChanges()
+{
+    static const std::vector<EffectChange> table = {
+        {"first ratio", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_fAdjust1 = s.m_fAdjust1 * 0.5f + 0.05f; }},
+        {"second ratio", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_fAdjust2 = s.m_fAdjust2 * 0.5f + 0.1f; }},
+        {"ratios out of range", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_fAdjust1 = 7.0f; s.m_fAdjust2 = -3.0f; }},
+        {"angle step", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nShapeAngle = 40; }},
+        {"angle step cleared", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nShapeAngle = 0; }},
+        {"point count", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nPointCount = 3; }},
+        {"shape rectangle", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_rcBounds.bottom -= 23; s.m_rcShape = s.m_rcBounds; }},
+    };
+    return table;
+}
+
 // What a paint leaves stored on the shape that a save writes or a hit test reads.
 struct Stored {
     std::vector<Gdiplus::PointF> points;
@@ -132,12 +165,14 @@ struct Stored {
     Gdiplus::PointF corners[4];
     int32_t nStartAngle, nShapeAngle;
     float fAdjust1, fAdjust2;
+    int32_t nPointCount;
     bool operator==(const Stored&) const = default;
 };
 
 Stored StoredOf(const CDrawObject& s)
 {
-    Stored st{s.m_path.Points(), s.m_path.Types(), {}, s.m_nStartAngle, s.m_nShapeAngle, s.m_fAdjust1, s.m_fAdjust2};
+    Stored st{s.m_path.Points(), s.m_path.Types(), {}, s.m_nStartAngle, s.m_nShapeAngle, s.m_fAdjust1, s.m_fAdjust2,
+              s.m_nPointCount};
     for (int i = 0; i < 4; ++i)
         st.corners[i] = s.m_ptCorners[i];
     return st;
@@ -219,6 +254,54 @@ TEST_F(KeptOutlineTest, ParametersResetAfterAPaintAreCorrectedAgain)
         EXPECT_TRUE(Paint(painted) == Paint(fresh)) << Name(kind, "reset parameters");
         EXPECT_TRUE(StoredOf(painted) == StoredOf(fresh)) << Name(kind, "reset parameters stored");
     }
+}
+
+TEST_F(KeptOutlineTest, CatalogueShapesShowAChangeAsAFreshShapeAndStoreWhatOnePaintStores)
+{
+    // Every kept catalogue kind, under each effect and after each change of a parameter: a
+    // repaint shows what a fresh copy shows and leaves what one paint of it leaves.
+    std::vector<EffectChange> cases = ParameterChanges();
+    cases.insert(cases.end(), EffectChanges().begin(), EffectChanges().end());
+    for (const CatalogueFamily& f : kKeptCatalogue)
+        for (int32_t kind = 1; kind <= f.nLastKind; ++kind)
+            for (const EffectChange& e : cases) {
+                CDrawObject painted = CommonShape(kind, f.nCategory);
+                e.on(painted);
+                const QImage first = Paint(painted);
+                const Stored firstStored = StoredOf(painted);
+                EXPECT_TRUE(Paint(painted) == first) << Name(f, kind, e.name) << " painted twice";
+                EXPECT_TRUE(StoredOf(painted) == firstStored) << Name(f, kind, e.name) << " stored twice";
+                e.change(painted);
+                CDrawObject fresh(painted);
+                EXPECT_TRUE(Paint(painted) == Paint(fresh)) << Name(f, kind, e.name);
+                EXPECT_TRUE(StoredOf(painted) == StoredOf(fresh)) << Name(f, kind, e.name) << " stored";
+            }
+}
+
+TEST_F(KeptOutlineTest, AnOutlineBuiltBetweenPaintsLeavesTheCornersAsWithoutKeeping)
+{
+    // A hit test builds the outline between paints and sets the corner points; builders that
+    // do not set them leave the hit test's, kept or not.
+    std::vector<CatalogueFamily> families(std::begin(kKeptCatalogue), std::end(kKeptCatalogue));
+    families.push_back({"common", 1, kLastCommonKind});
+    const EffectChange plain = {"plain", [](CDrawObject&) {}, [](CDrawObject&) {}};
+    const EffectChange& rotated = EffectChanges().front();
+    for (const CatalogueFamily& f : families)
+        for (int32_t kind = 1; kind <= f.nLastKind; ++kind)
+            for (const EffectChange* e : {&plain, &rotated}) {
+                CDrawObject painted = CommonShape(kind, f.nCategory);
+                e->on(painted);
+                Paint(painted);
+                Paint(painted);
+                // A copy keeps no outlines: it builds on every paint.
+                CDrawObject fresh(painted);
+                for (CDrawObject* s : {&painted, &fresh}) {
+                    Gdiplus::GraphicsPath hit;
+                    s->BuildPath(&hit, Gdiplus::RectF(10.0f, 20.0f, 61.0f, 47.0f), 0.0f);
+                }
+                EXPECT_TRUE(Paint(painted) == Paint(fresh)) << Name(f, kind, e->name);
+                EXPECT_TRUE(StoredOf(painted) == StoredOf(fresh)) << Name(f, kind, e->name) << " stored";
+            }
 }
 
 } // namespace
