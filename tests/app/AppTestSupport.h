@@ -1,11 +1,14 @@
 #pragma once
 // A profile in a temporary folder and message boxes answered by the test.
+#include "app/CMainFrame.h"
 #include "core/AppFolder.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/Profile.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 #include <deque>
+#include <memory>
 #include <vector>
 
 class TestProfile {
@@ -38,3 +41,16 @@ public:
 private:
     MessageBoxSink m_previous;
 };
+
+// The main window on `doc`, created, sized and shown with its first events handled; null
+// when it cannot be created.
+inline std::unique_ptr<CMainFrame> OpenShownMainFrame(CZeltoDoc& doc, int width, int height)
+{
+    auto frame = std::make_unique<CMainFrame>(&doc);
+    if (!frame->OnCreate())
+        return nullptr;
+    frame->resize(width, height);
+    frame->show();
+    QApplication::processEvents();
+    return frame;
+}

@@ -45,11 +45,8 @@ protected:
     void SetUp() override
     {
         g_pDoc = &m_doc;
-        m_frame = std::make_unique<CMainFrame>(&m_doc);
-        ASSERT_TRUE(m_frame->OnCreate());
-        m_frame->resize(1280, 860);
-        m_frame->show();
-        QApplication::processEvents();
+        m_frame = OpenShownMainFrame(m_doc, 1280, 860);
+        ASSERT_NE(m_frame, nullptr);
         m_widget = m_frame->GetTabView()->GetPageWidget(0);
         m_page = m_widget->GetView();
         m_previous = ReplaceHook<CZeltoViewWidget::PopupMenuRunner>([this](QMenu& menu, const QPoint& at) -> QAction* {

@@ -85,11 +85,8 @@ protected:
     }
     void OpenWindow()
     {
-        m_frame = std::make_unique<CMainFrame>(&m_doc);
-        ASSERT_TRUE(m_frame->OnCreate());
-        m_frame->resize(1200, 800);
-        m_frame->show();
-        QApplication::processEvents();
+        m_frame = OpenShownMainFrame(m_doc, 1200, 800);
+        ASSERT_NE(m_frame, nullptr);
     }
     CZeltoView& Page() const { return *m_frame->GetTabView()->GetPageView(0); }
     QWidget* Viewport() const { return m_frame->findChild<CZeltoViewWidget*>()->viewport(); }
