@@ -12,9 +12,10 @@ using Gdiplus::RectF;
 namespace {
 
 // The kinds whose outlines are kept: their builders read only the fields of the key, and
-// write back (corrected parameters, the stars' point count) only values a second build keeps.
-// The common kinds, block arrowheads, star shapes and shields; the other catalogue families
-// build parts, clips and fans while they draw, or read fields of their own.
+// write back (corrected parameters, the stars' point count, the spirals' corners and warp
+// mode) only values a second build keeps. The common kinds, block arrowheads, star shapes,
+// banners (their folds are shaded on every paint), swirls and shields; the other catalogue
+// families build parts, clips and fans while they draw, or read fields of their own.
 struct KeptKinds {
     int32_t nCategory;
     int32_t nFirstKind;
@@ -24,6 +25,8 @@ constexpr KeptKinds kKeptKinds[] = {
     {1, 1, 53},
     {2, 1, 28},
     {3, 1, 28},
+    {4, 1, 20},
+    {5, 1, 28},
     {59, 1, 18},
 };
 
@@ -100,6 +103,7 @@ KeptOutline::Key CDrawObject::KeptOutlineKey(OutlineBuilder build, const RectF& 
     key.nRepeatOffsetY = m_nRepeatOffsetY;
     key.bRepeatEvenSteps = m_bRepeatEvenSteps;
     key.bRepeatFilled = m_bRepeatFilled;
+    key.fLineWidth = m_fLineWidth;
     std::copy(std::begin(m_ptCorners), std::end(m_ptCorners), key.ptCornersBefore);
     key.nPointCount = m_nPointCount;
     return key;

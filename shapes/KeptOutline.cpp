@@ -7,8 +7,11 @@
 #include <type_traits>
 
 static_assert(std::is_trivially_copyable_v<KeptOutline::Key> && std::is_standard_layout_v<KeptOutline::Key>);
-// Every byte belongs to a field: the fields after the builder are all four bytes wide.
-static_assert(sizeof(KeptOutline::Key) == offsetof(KeptOutline::Key, nPointCount) + sizeof(int32_t));
+// Every byte belongs to a field: the fields after the builder are all four bytes wide, and
+// the filler makes them whole eight-byte steps.
+static_assert(sizeof(KeptOutline::Key) == offsetof(KeptOutline::Key, nTailFiller) + sizeof(int32_t));
+static_assert(offsetof(KeptOutline::Key, nTailFiller) % alignof(KeptOutline::Key) != 0,
+              "without the filler the key would hold no padding: remove it");
 static_assert(offsetof(KeptOutline::Key, rect) == sizeof(KeptOutline::Builder));
 
 bool KeptOutline::Key::operator==(const Key& o) const

@@ -44,13 +44,18 @@ public:
         float f3DDepth = 0.0f;
         float fRepeatStep = 0.0f;
         int32_t nRepeatCount = 0, nRepeatOffsetX = 0, nRepeatOffsetY = 0, bRepeatEvenSteps = 0, bRepeatFilled = 0;
+        // The line width: the swirls' stroked bands are part of their outline.
+        float fLineWidth = 0.0f;
         // The corner points as the build found them: a build that does not set them leaves
         // them as they were.
         Gdiplus::PointF ptCornersBefore[4];
         // The stars' point count, which their builders store (after the build, like the
-        // parameters). Last, with no padding after it: copies do not keep padding, and keys
-        // compare bit for bit.
+        // parameters).
         int32_t nPointCount = 0;
+        // Fills what would be padding after the last field (the key is aligned to the
+        // builder's eight bytes): copies do not keep padding, and keys compare bit for bit.
+        // Always zero; the assert beside operator== says whether it is still needed.
+        int32_t nTailFiller = 0;
         bool operator==(const Key& o) const;
     };
 

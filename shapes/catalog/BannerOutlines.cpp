@@ -660,11 +660,8 @@ void CDrawObject::BuildBanner20Path(GraphicsPath* pPath, float x, float y, float
 
 void CDrawObject::FillBanner(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush)
 {
-    const Gdiplus::RectF r = ShapeRectF();
     GraphicsPath path(Gdiplus::FillModeAlternate);
-    BuildBannerPath(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
-    AddRepeatCopies(&path);
+    FinishCommonOutline(&path, &CDrawObject::BuildBannerPath, ShapeRectF(), false, false);
     DrawShadow(pGraphics, &path);
     FillBannerShading(pGraphics, pBrush, &path);
 }

@@ -134,6 +134,8 @@ struct CatalogueFamily {
 constexpr CatalogueFamily kKeptCatalogue[] = {
     {"block arrowhead", 2, 28},
     {"star shape", 3, 28},
+    {"banner", 4, 20},
+    {"swirl", 5, 28},
     {"shield", 59, 18},
 };
 
@@ -154,6 +156,12 @@ const std::vector<EffectChange>& ParameterChanges()
         {"angle step cleared", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nShapeAngle = 0; }},
         {"point count", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nPointCount = 3; }},
         {"shape rectangle", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_rcBounds.bottom -= 23; s.m_rcShape = s.m_rcBounds; }},
+        // The swirls' stroked bands are as wide as the line.
+        {"line width", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_fLineWidth = 4.5f; }},
+        // The banners' folds and rolls are shaded from the fill and lose their folds to a shadow.
+        {"fill colour and style", [](CDrawObject&) {},
+         [](CDrawObject& s) { s.m_clrFill = RGB(0x30, 0xC0, 0x60); s.m_nGradientStyle = 3; }},
+        {"drop shadow", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nEffect = EFFECT_DROP_SHADOW; }},
     };
     return table;
 }
@@ -166,13 +174,14 @@ struct Stored {
     int32_t nStartAngle, nShapeAngle;
     float fAdjust1, fAdjust2;
     int32_t nPointCount;
+    int32_t nPerspective;
     bool operator==(const Stored&) const = default;
 };
 
 Stored StoredOf(const CDrawObject& s)
 {
     Stored st{s.m_path.Points(), s.m_path.Types(), {}, s.m_nStartAngle, s.m_nShapeAngle, s.m_fAdjust1, s.m_fAdjust2,
-              s.m_nPointCount};
+              s.m_nPointCount, s.m_nPerspective};
     for (int i = 0; i < 4; ++i)
         st.corners[i] = s.m_ptCorners[i];
     return st;
@@ -219,7 +228,9 @@ TEST_F(KeptOutlineTest, AnOutlineKeptIsFoundAgainUntilAnInputChanges)
 {
     // The key of an unchanged shape finds the outline kept under it, also through copies of
     // the key; any input changed misses.
-    for (const EffectChange& e : EffectChanges()) {
+    std::vector<EffectChange> cases = EffectChanges();
+    cases.push_back({"line width", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_fLineWidth += 0.5f; }});
+    for (const EffectChange& e : cases) {
         CDrawObject shape = CommonShape(7);
         e.on(shape);
         shape.m_rcShape = shape.m_rcBounds;
