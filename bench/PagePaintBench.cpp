@@ -9,6 +9,7 @@
 #include "core/ObjectId.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/KeptFillRasters.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "shapes/CDrawObject.h"
@@ -105,6 +106,14 @@ void BM_FullRepaintShapes10000(benchmark::State& state)
         Repaint(view, screen, screen.rect());
 }
 BENCHMARK(BM_FullRepaintShapes10000)->Unit(benchmark::kMillisecond);
+
+// The same repaint with every fill painted by the raster engine, as a one-off paint does.
+void BM_FullRepaintShapes10000WithoutKeptFills(benchmark::State& state)
+{
+    const Gdiplus::KeptFillRasters::OneOffPaint once;
+    BM_FullRepaintShapes10000(state);
+}
+BENCHMARK(BM_FullRepaintShapes10000WithoutKeptFills)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char** argv)

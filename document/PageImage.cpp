@@ -4,6 +4,7 @@
 
 #include "core/CDiagramObject.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdiplus/KeptFillRasters.h"
 #include "view/CZeltoView.h"
 
 namespace {
@@ -63,6 +64,8 @@ void DrawObjectsForOutput(CZeltoView& page, const std::vector<CDiagramObject*>& 
     g_pActiveView = &page;
     const BOOL wasOutput = page.m_bOutputRender;
     page.m_bOutputRender = TRUE;
+    // Painted once: fills are not worth keeping.
+    const Gdiplus::KeptFillRasters::OneOffPaint once;
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowOrg(area.left, area.top);
     dc.SetViewportOrg(0, 0);

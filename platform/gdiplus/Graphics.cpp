@@ -10,6 +10,7 @@
 #include "platform/gdiplus/Image.h"
 #include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
+#include "platform/gdiplus/KeptFillRasters.h"
 #include "platform/gdiplus/PathFlattener.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/PenStroker.h"
@@ -481,6 +482,37 @@ Status Graphics::Restore(GraphicsState state)
 
 // ---------------------------------------------------------------- clip
 
+QRect Graphics::UnclippedDeviceArea() const
+{
+    const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
+    if (!device)
+        return QRect();
+    const QRect whole(0, 0, device->width(), device->height());
+    bool inf = true;
+    const QPainterPath clip = DeviceClip(&inf);
+    if (inf)
+        return m_painter->hasClipping() ? QRect() : whole;
+    // One rectangle: the painter rounds its edges, shifted by at most half a pixel, to whole
+    // pixels; two pixels in from them no pixel is cut. Other clips may cut any pixel.
+    if (clip.elementCount() != 5)
+        return QRect();
+    const QRectF r = clip.boundingRect();
+    for (int i = 0; i < 5; ++i) {
+        const QPainterPath::Element& e = clip.elementAt(i);
+        if ((i == 0) != e.isMoveTo() || e.isCurveTo() || (e.x != r.left() && e.x != r.right()) ||
+            (e.y != r.top() && e.y != r.bottom()))
+            return QRect();
+        if (i > 0 && e.x != clip.elementAt(i - 1).x && e.y != clip.elementAt(i - 1).y)
+            return QRect();
+    }
+    if (!(std::fabs(r.left()) < 1e7 && std::fabs(r.top()) < 1e7 && std::fabs(r.right()) < 1e7 &&
+          std::fabs(r.bottom()) < 1e7))
+        return QRect();
+    const QRect inside(QPoint(int(std::ceil(r.left())) + 2, int(std::ceil(r.top())) + 2),
+                       QPoint(int(std::floor(r.right())) - 3, int(std::floor(r.bottom())) - 3));
+    return inside.intersected(whole);
+}
+
 QPainterPath Graphics::DeviceClip(bool* infinite) const
 {
     if (!m_effectiveClipValid) {
@@ -841,6 +873,12 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
         if (SmallFillCache::Fill(*m_painter, path.Points().data(), path.Types().data(), path.GetPointCount(),
                                  path.GetFillMode() == FillModeWinding, qb.color(), [&] { return path.ToQPainterPath(); }))
             return Ok;
+        if (qb.style() == Qt::SolidPattern) {
+            const KeptFillRasters::Figure figure{path.Points().data(), path.Types().data(), path.GetPointCount(),
+                                                 path.GetFillMode() == FillModeWinding};
+            if (KeptFillRasters::Fill(*m_painter, figure, qb, UnclippedDeviceArea(), [&] { return path.ToQPainterPath(); }))
+                return Ok;
+        }
         m_painter->fillPath(path.ToQPainterPath(), qb);
         return Ok;
     }

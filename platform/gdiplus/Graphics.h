@@ -251,6 +251,8 @@ public:
     QTransform WorldToDevice() const;
     // The device clip as a path; empty and `infinite` when unclipped.
     QPainterPath DeviceClip(bool* infinite) const;
+    // The device pixels that no clip edge cuts: empty where the clip is not one rectangle.
+    QRect UnclippedDeviceArea() const;
     // The painter underneath (null when recording only); state is set per call.
     QPainter* Painter() const { return m_painter; }
 

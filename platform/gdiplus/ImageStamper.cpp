@@ -1,5 +1,7 @@
 #include "platform/gdiplus/ImageStamper.h"
 
+#include "platform/gdiplus/PixelBlend.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -8,52 +10,9 @@
 #include <algorithm>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace Gdiplus {
 
-namespace {
-
-// x * a / 255 per channel, rounded as Qt's raster blends round it.
-inline uint32_t ByteMul(uint32_t x, uint32_t a)
-{
-    uint32_t t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return x | t;
-}
-
-// One row: d = s + d * (255 - alpha of s) / 255, which leaves d under a clear source and puts
-// an opaque one in its place, as Qt's own blend does.
-void BlendRow(const uint32_t* __restrict src, uint32_t* __restrict dst, int n)
-{
-    int i = 0;
-#if defined(__SSE2__)
-    // Four pixels at once in 16-bit lanes, the same sums as ByteMul's.
-    const __m128i low = _mm_set1_epi32(0x00ff00ff), high = _mm_set1_epi32(int(0xff00ff00u));
-    const __m128i half = _mm_set1_epi16(0x80), ones = _mm_set1_epi32(-1);
-    for (; i + 4 <= n; i += 4) {
-        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i a = _mm_srli_epi32(_mm_xor_si128(s, ones), 24);
-        a = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        __m128i rb = _mm_mullo_epi16(_mm_and_si128(d, low), a);
-        __m128i ag = _mm_mullo_epi16(_mm_and_si128(_mm_srli_epi32(d, 8), low), a);
-        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
-        ag = _mm_and_si128(_mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half), high);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi32(s, _mm_or_si128(rb, ag)));
-    }
-#endif
-    for (; i < n; ++i)
-        dst[i] = src[i] + ByteMul(dst[i], (~src[i]) >> 24);
-}
-
-} // namespace
+using PixelBlend::BlendRow;
 
 ImageStamper::ImageStamper(QPainter& painter) : m_painter(painter)
 {

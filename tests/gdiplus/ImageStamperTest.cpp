@@ -2,6 +2,8 @@
 // stamper blends into the device's pixels itself or leaves the image to the painter.
 #include "platform/gdiplus/ImageStamper.h"
 
+#include "gdiplus/RandomPixels.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,20 +13,6 @@
 #include <random>
 
 namespace {
-
-// Premultiplied pixels with clear, opaque and translucent ones mixed.
-QImage RandomImage(int width, int height, std::mt19937& random)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const int kind = int(random() % 4);
-            const uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : random() % 256;
-            const auto channel = [&] { return a == 0 ? 0u : uint32_t(random() % (a + 1)); };
-            image.setPixel(x, y, a << 24 | channel() << 16 | channel() << 8 | channel());
-        }
-    return image;
-}
 
 struct StamperCase {
     const char* name;
@@ -45,13 +33,13 @@ TEST(ImageStamper, LandsImagesExactlyAsDrawImage)
         {"clipped and translated", [](QPainter& p) { p.setClipRect(10, 10, 30, 30); p.translate(3.5, 1); }, false},
     };
     std::mt19937 random(7);
-    const QImage ground = RandomImage(48, 40, random);
+    const QImage ground = RandomPremultipliedImage(48, 40, random);
     for (const StamperCase& c : cases)
         for (const QSize size : {QSize(1, 1), QSize(3, 2), QSize(4, 4), QSize(5, 7), QSize(9, 3), QSize(17, 6)})
             for (const QPoint at : {QPoint(5, 7), QPoint(0, 0), QPoint(-3, -2), QPoint(44, 36), QPoint(47, 12)}) {
                 SCOPED_TRACE(testing::Message() << c.name << " " << size.width() << "x" << size.height() << " at "
                                                 << at.x() << "," << at.y());
-                const QImage stamp = RandomImage(size.width(), size.height(), random);
+                const QImage stamp = RandomPremultipliedImage(size.width(), size.height(), random);
                 QImage ours = ground, theirs = ground;
                 {
                     QPainter p(&ours);

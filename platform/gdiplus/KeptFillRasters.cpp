@@ -1,0 +1,313 @@
+#include "platform/gdiplus/KeptFillRasters.h"
+
+#include "platform/gdiplus/PixelBlend.h"
+
+#include <QBrush>
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Gdiplus {
+
+namespace {
+
+// The covered pixels of a figure as runs, each a header word (canvas row and column, length,
+// and whether one pixel stands for all) followed by that pixel or by all of them. Compact,
+// because landing reads it all again on every paint.
+struct Raster {
+    std::vector<uint32_t> words;
+    size_t Bytes() const { return words.size() * sizeof(uint32_t); }
+};
+
+constexpr uint32_t kSolidFlag = 1u << 30;
+constexpr uint32_t Header(int y, int x, int n, bool solid)
+{
+    return uint32_t(y) | uint32_t(x) << 10 | uint32_t(n - 1) << 20 | (solid ? kSolidFlag : 0u);
+}
+
+struct Entry {
+    size_t check = 0; // a second hash of the key, with another seed
+    Raster raster;
+};
+
+// A run of equal pixels this long is kept as one pixel.
+constexpr int kSolidRun = 8;
+constexpr size_t kMaxBytes = size_t(64) << 20;
+// The canvas has a pixel to spare before a figure and room for one of kMaxSide after it.
+constexpr int kCanvasSide = KeptFillRasters::kMaxSide + 4;
+static_assert(kCanvasSide <= 1024, "a run's row, column and length take ten bits each");
+
+// The canvas the engine fills a figure on once more; cleared after each use.
+class Canvas {
+public:
+    QPainter& Painter()
+    {
+        if (!m_painter)
+            m_painter = std::make_unique<QPainter>(&m_image);
+        return *m_painter;
+    }
+    const uint32_t* Row(int y) const { return reinterpret_cast<const uint32_t*>(m_image.constScanLine(y)); }
+    void ClearRow(int y, int x0, int x1)
+    {
+        // constBits leaves the painter's buffer attached to the image.
+        auto* row = reinterpret_cast<uint32_t*>(const_cast<uchar*>(m_image.constBits()) + qsizetype(y) * m_image.bytesPerLine());
+        std::fill(row + x0, row + x1, 0u);
+    }
+
+private:
+    QImage m_image = Clear();
+    std::unique_ptr<QPainter> m_painter; // ends before its image goes
+
+    static QImage Clear()
+    {
+        QImage image(kCanvasSide, kCanvasSide, QImage::Format_ARGB32_Premultiplied);
+        image.fill(0u);
+        return image;
+    }
+};
+
+class Kept {
+public:
+    const Raster* Find(size_t hash, size_t check) const
+    {
+        const auto it = m_entries.constFind(hash);
+        return it != m_entries.constEnd() && it->check == check ? &it->raster : nullptr;
+    }
+    const Raster& Keep(size_t hash, size_t check, Raster raster)
+    {
+        if (const auto it = m_entries.constFind(hash); it != m_entries.constEnd())
+            m_bytes -= std::min(m_bytes, it->raster.Bytes());
+        m_bytes += raster.Bytes();
+        if (m_bytes > kMaxBytes) {
+            m_entries.clear();
+            m_bytes = raster.Bytes();
+        }
+        return m_entries.insert(hash, Entry{check, std::move(raster)})->raster;
+    }
+    void Forget()
+    {
+        m_entries.clear();
+        m_bytes = 0;
+    }
+    Canvas& Paper() { return m_canvas; }
+    int Count() const { return int(m_entries.size()); }
+
+private:
+    QHash<size_t, Entry> m_entries;
+    size_t m_bytes = 0;
+    Canvas m_canvas;
+};
+
+Kept& ThreadKept()
+{
+    thread_local Kept kept;
+    return kept;
+}
+
+thread_local int t_oneOffDepth = 0;
+
+// The image `painter` paints on, where pixels can be landed into it directly.
+QImage* DirectImage(QPainter& painter)
+{
+    QPaintDevice* device = painter.device();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!device || !engine || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_ARGB32_Premultiplied || image->devicePixelRatio() != 1.0 ||
+        painter.opacity() != 1.0 || painter.viewTransformEnabled() ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    return image;
+}
+
+void AddDouble(std::vector<uint32_t>& key, double v)
+{
+    const auto bits = std::bit_cast<uint64_t>(v);
+    key.push_back(uint32_t(bits));
+    key.push_back(uint32_t(bits >> 32));
+}
+
+// a + b, and whether the sum is exact (the error term of the two-sum is zero).
+inline bool ExactSum(double a, double b, double* sum)
+{
+    const double s = a + b, bb = s - a;
+    *sum = s;
+    return (a - (s - bb)) + (b - bb) == 0.0;
+}
+
+// Whether a float times `scale` is exact in double: at most 29 significant bits in `scale`.
+bool ShortScale(double scale)
+{
+    return scale != 0.0 && std::isfinite(scale) && (std::bit_cast<uint64_t>(scale) & ((uint64_t(1) << 23) - 1)) == 0;
+}
+
+// The covered pixels of the canvas inside [x0, x1) x [y0, y1).
+Raster Collect(const Canvas& canvas, int x0, int y0, int x1, int y1)
+{
+    Raster r;
+    const auto loose = [&](int y, const uint32_t* row, int from, int to) {
+        r.words.push_back(Header(y, from, to - from, false));
+        r.words.insert(r.words.end(), row + from, row + to);
+    };
+    for (int y = y0; y < y1; ++y) {
+        const uint32_t* row = canvas.Row(y);
+        int x = x0;
+        while (x < x1) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            int end = x;
+            while (end < x1 && row[end] != 0)
+                ++end;
+            // Split the covered stretch into runs of one pixel value and the pixels between.
+            int from = x;
+            for (int i = x; i < end;) {
+                int same = i + 1;
+                while (same < end && row[same] == row[i])
+                    ++same;
+                if (same - i >= kSolidRun) {
+                    if (i > from)
+                        loose(y, row, from, i);
+                    r.words.push_back(Header(y, i, same - i, true));
+                    r.words.push_back(row[i]);
+                    from = same;
+                }
+                i = same;
+            }
+            if (end > from)
+                loose(y, row, from, end);
+            x = end;
+        }
+    }
+    return r;
+}
+
+void Land(QImage& image, const Raster& r, int shiftX, int shiftY)
+{
+    uchar* bits = const_cast<uchar*>(image.constBits()); // the engine's buffer, not a copy
+    const qsizetype stride = image.bytesPerLine();
+    const auto at = [&](uint32_t header) {
+        const int y = int(header & 1023u), x = int(header >> 10 & 1023u);
+        return reinterpret_cast<uint32_t*>(bits + qsizetype(y + shiftY) * stride) + (x + shiftX);
+    };
+    const uint32_t* w = r.words.data();
+    const uint32_t* const end = w + r.words.size();
+    // The rows lie far apart in the device: ask for all of them before blending any.
+    for (const uint32_t* p = w; p < end;) {
+        __builtin_prefetch(at(*p), 1);
+        p += (*p & kSolidFlag) ? 2 : 2 + (*p >> 20 & 1023u);
+    }
+    while (w < end) {
+        const uint32_t header = *w++;
+        const int n = int(header >> 20 & 1023u) + 1;
+        if (header & kSolidFlag) {
+            PixelBlend::BlendSolid(*w++, at(header), n);
+        } else {
+            PixelBlend::BlendRow(w, at(header), n);
+            w += n;
+        }
+    }
+}
+
+} // namespace
+
+bool KeptFillRasters::Fill(QPainter& painter, const Figure& figure, const QBrush& brush, const QRect& clear,
+                           const std::function<QPainterPath()>& makePath)
+{
+    if (OneOffPaint::Active() || figure.count <= 0 || brush.style() != Qt::SolidPattern || clear.isEmpty())
+        return false;
+    QImage* image = DirectImage(painter);
+    const QTransform& t = painter.transform();
+    if (!image || t.type() > QTransform::TxScale || !ShortScale(t.m11()) || !ShortScale(t.m22()))
+        return false;
+    // Where every device coordinate is exact, the engine's fixed-point outline moves by whole
+    // pixels with the figure, so its coverage does too: a figure kept at one place lands at any
+    // other whole-pixel shift. The device pixels the fill can touch: its control points' bounds
+    // and one pixel round.
+    thread_local std::vector<QPointF> device;
+    device.resize(size_t(figure.count));
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < figure.count; ++i) {
+        double x = 0, y = 0;
+        if (!ExactSum(double(figure.points[i].X) * t.m11(), t.dx(), &x) ||
+            !ExactSum(double(figure.points[i].Y) * t.m22(), t.dy(), &y) || !(std::fabs(x) < 1e7) || !(std::fabs(y) < 1e7))
+            return false;
+        device[size_t(i)] = QPointF(x, y);
+        left = i == 0 ? x : std::min(left, x);
+        right = i == 0 ? x : std::max(right, x);
+        top = i == 0 ? y : std::min(top, y);
+        bottom = i == 0 ? y : std::max(bottom, y);
+    }
+    const QRect box(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
+                    QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1));
+    // Inside the device, so every coordinate is positive and the engine's truncation to fixed
+    // point is a floor, which whole-pixel shifts leave alone.
+    if (box.width() > kMaxSide || box.height() > kMaxSide || !clear.intersected(image->rect()).contains(box))
+        return false;
+    // The canvas puts the box one pixel in from its corner.
+    const int shiftX = box.left() - 1, shiftY = box.top() - 1;
+    double canvasDx = 0, canvasDy = 0;
+    if (!ExactSum(t.dx(), -double(shiftX), &canvasDx) || !ExactSum(t.dy(), -double(shiftY), &canvasDy))
+        return false;
+
+    thread_local std::vector<uint32_t> key;
+    key.clear();
+    key.push_back(uint32_t(figure.count));
+    key.push_back(uint32_t(figure.winding) | uint32_t(painter.testRenderHint(QPainter::Antialiasing)) << 1);
+    key.push_back(brush.color().rgba());
+    AddDouble(key, t.m11());
+    AddDouble(key, t.m22());
+    for (const QPointF& d : device) {
+        AddDouble(key, d.x() - shiftX); // exact: a smaller positive value of the same grid
+        AddDouble(key, d.y() - shiftY);
+    }
+    for (int i = 0; i < figure.count; i += 4) {
+        uint32_t w = 0;
+        for (int j = 0; j < 4 && i + j < figure.count; ++j)
+            w |= uint32_t(figure.types[i + j]) << (8 * j);
+        key.push_back(w);
+    }
+    // Two hashes of the key with different seeds stand for it: 128 bits leave no room for a
+    // figure to be taken for another.
+    const size_t hash = qHashBits(key.data(), key.size() * sizeof(uint32_t));
+    const size_t check = qHashBits(key.data(), key.size() * sizeof(uint32_t), 0x9e3779b97f4a7c15u);
+    Kept& kept = ThreadKept();
+    const Raster* raster = kept.Find(hash, check);
+    if (!raster) {
+        Canvas& canvas = kept.Paper();
+        // The engine fills the figure as on the device, by the same scale and whole pixels away.
+        QPainter& p = canvas.Painter();
+        p.setTransform(QTransform(t.m11(), 0, 0, t.m22(), canvasDx, canvasDy));
+        p.setRenderHint(QPainter::Antialiasing, painter.testRenderHint(QPainter::Antialiasing));
+        p.fillPath(makePath(), brush);
+        const int x1 = box.width() + 1, y1 = box.height() + 1;
+        Raster made = Collect(canvas, 1, 1, x1, y1);
+        for (int y = 1; y < y1; ++y)
+            canvas.ClearRow(y, 1, x1);
+        raster = &kept.Keep(hash, check, std::move(made));
+    }
+    Land(*image, *raster, shiftX, shiftY);
+    return true;
+}
+
+void KeptFillRasters::Forget() { ThreadKept().Forget(); }
+
+int KeptFillRasters::KeptCount() { return ThreadKept().Count(); }
+
+KeptFillRasters::OneOffPaint::OneOffPaint() { ++t_oneOffDepth; }
+KeptFillRasters::OneOffPaint::~OneOffPaint() { --t_oneOffDepth; }
+bool KeptFillRasters::OneOffPaint::Active() { return t_oneOffDepth > 0; }
+
+} // namespace Gdiplus

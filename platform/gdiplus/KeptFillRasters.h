@@ -1,0 +1,59 @@
+#pragma once
+// Solid fills painted again from the pixels their earlier painting left. A page repainted
+// fills the same outlines again, moved at most by whole pixels (a scroll, another update box),
+// and the raster engine's set-up and scan conversion cost many times the blending of what
+// they find. The engine fills a figure once on a clear canvas, by the same scale and whole
+// pixels away, so its coverage is the engine's own to the bit, and only covered pixels are
+// kept. A kept fill lands only where no clip edge and no device edge cuts it. One-off paints
+// (an export) keep nothing.
+#include "platform/gdiplus/GdiplusTypes.h"
+
+#include <QRect>
+
+#include <functional>
+
+class QBrush;
+class QPainter;
+class QPainterPath;
+
+namespace Gdiplus {
+
+class KeptFillRasters {
+public:
+    // A figure as its points and point types, in world units.
+    struct Figure {
+        const PointF* points = nullptr;
+        const BYTE* types = nullptr;
+        int count = 0;
+        bool winding = false;
+    };
+
+    // Fills `figure` with the solid `brush` on `painter` from kept pixels, keeping them the
+    // first time. `clear` is the device area no clip edge crosses. Draws nothing and returns
+    // false where the caller must fill: a figure larger than kMaxSide device pixels or reaching
+    // outside `clear`, a painter that is not a raster one on a premultiplied image, a
+    // transform that turns or shears or maps a point inexactly, opacity, a composition other
+    // than source over, or inside a OneOffPaint. `makePath` gives the figure as a
+    // QPainterPath, asked for only when pixels are to be kept.
+    static bool Fill(QPainter& painter, const Figure& figure, const QBrush& brush, const QRect& clear,
+                     const std::function<QPainterPath()>& makePath);
+
+    // Forgets every kept fill of the calling thread.
+    static void Forget();
+    // How many fills the calling thread keeps.
+    static int KeptCount();
+
+    // While one lives on a thread, that thread's fills are neither kept nor looked up.
+    class OneOffPaint {
+    public:
+        OneOffPaint();
+        ~OneOffPaint();
+        OneOffPaint(const OneOffPaint&) = delete;
+        OneOffPaint& operator=(const OneOffPaint&) = delete;
+        static bool Active();
+    };
+
+    static constexpr int kMaxSide = 512;
+};
+
+} // namespace Gdiplus

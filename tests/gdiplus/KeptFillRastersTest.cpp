@@ -1,0 +1,207 @@
+// Fills landed from kept pixels paint bit for bit what the raster engine paints for the same
+// fill, where it was kept and at any whole-pixel shift, and everything a kept fill cannot
+// reproduce is left to the engine.
+#include "platform/gdiplus/KeptFillRasters.h"
+
+#include "gdiplus/RandomPixels.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/SolidBrush.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
+#include <optional>
+#include <random>
+
+using Gdiplus::GraphicsPath;
+using Gdiplus::KeptFillRasters;
+using Gdiplus::PointF;
+
+namespace {
+
+QImage Ground(int width, int height, unsigned seed)
+{
+    std::mt19937 random(seed);
+    return RandomPremultipliedImage(width, height, random);
+}
+
+// Figures as the outline builders make them: Bezier arcs, a polygon with a crossing, two
+// figures where one holds the other, a sliver thinner than a pixel.
+GraphicsPath Figure(int which)
+{
+    GraphicsPath path(which == 2 ? Gdiplus::FillModeWinding : Gdiplus::FillModeAlternate);
+    switch (which) {
+    case 0: path.AddEllipse(10.3f, 8.6f, 41.7f, 29.2f); break;
+    case 1: {
+        const PointF star[] = {{30, 5}, {38.5f, 40}, {8, 17.25f}, {52, 17.25f}, {21.5f, 40}};
+        path.AddPolygon(star, 5);
+        break;
+    }
+    case 2:
+        path.AddRectangle(Gdiplus::RectF(6.5f, 6.5f, 50, 36));
+        path.AddEllipse(16, 12, 20, 20);
+        break;
+    default: {
+        const PointF sliver[] = {{5, 20}, {60, 21.3f}, {60, 21.7f}};
+        path.AddPolygon(sliver, 3);
+        break;
+    }
+    }
+    return path;
+}
+
+struct Setting {
+    const char* name;
+    QTransform transform;
+    bool antialias;
+    QColor colour;
+};
+
+// Fills `path` on `image` under `t`, through the kept fills when `kept`; true when they did it.
+bool Paint(QImage& image, const GraphicsPath& path, const QTransform& t, bool antialias, const QColor& colour, bool kept)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, antialias);
+    p.setTransform(t);
+    const KeptFillRasters::Figure figure{path.Points().data(), path.Types().data(), path.GetPointCount(),
+                                         path.GetFillMode() == Gdiplus::FillModeWinding};
+    if (kept && KeptFillRasters::Fill(p, figure, QBrush(colour), image.rect(), [&] { return path.ToQPainterPath(); }))
+        return true;
+    p.fillPath(path.ToQPainterPath(), QBrush(colour));
+    return false;
+}
+
+} // namespace
+
+TEST(KeptFillRasters, KeptFillsLandExactlyWhatTheEngineFillsAtAnyWholePixelShift)
+{
+    const Setting settings[] = {
+        {"plain", QTransform(), true, QColor(200, 30, 40)},
+        {"half-pixel grid", QTransform::fromTranslate(0.5, 0.5), true, QColor(20, 90, 200)},
+        {"aliased", QTransform::fromTranslate(0.5, 0.5), false, QColor(20, 90, 200)},
+        {"translucent", QTransform::fromTranslate(3.25, 0.5), true, QColor(0, 120, 0, 140)},
+        {"zoom 75%", QTransform(0.75, 0, 0, 0.75, 10.5, 4.5), true, QColor(90, 60, 30)},
+        {"zoom 200%", QTransform(2, 0, 0, 2, -3.5, 0.5), true, QColor(90, 60, 30)},
+        {"mirrored", QTransform(-1, 0, 0, 1, 80.5, 0.5), true, QColor(250, 250, 0)},
+    };
+    const QPoint shifts[] = {{0, 0}, {37, 11}, {1, 90}};
+    for (const Setting& s : settings)
+        for (int which = 0; which < 4; ++which) {
+            KeptFillRasters::Forget();
+            const GraphicsPath path = Figure(which);
+            for (const QPoint shift : shifts) {
+                SCOPED_TRACE(testing::Message() << s.name << " figure " << which << " shift " << shift.x() << "," << shift.y());
+                const QTransform t = s.transform * QTransform::fromTranslate(shift.x(), shift.y());
+                QImage ours = Ground(200, 200, 11), theirs = ours;
+                EXPECT_TRUE(Paint(ours, path, t, s.antialias, s.colour, true));
+                Paint(theirs, path, t, s.antialias, s.colour, false);
+                EXPECT_TRUE(ours == theirs);
+                // Each shift lands the one fill kept at the first.
+                EXPECT_EQ(KeptFillRasters::KeptCount(), 1);
+            }
+        }
+}
+
+TEST(KeptFillRasters, WhatKeptPixelsCannotReproduceIsLeftToTheEngine)
+{
+    const GraphicsPath path = Figure(0);
+    const struct {
+        const char* name;
+        std::function<void(QPainter&)> setUp;
+        QRect clear;
+        QImage::Format format;
+    } cases[] = {
+        {"turned", [](QPainter& p) { p.rotate(10); }, QRect(0, 0, 100, 100), QImage::Format_ARGB32_Premultiplied},
+        {"an inexact zoom", [](QPainter& p) { p.scale(1.1, 1.1); }, QRect(0, 0, 100, 100), QImage::Format_ARGB32_Premultiplied},
+        {"opacity", [](QPainter& p) { p.setOpacity(0.5); }, QRect(0, 0, 100, 100), QImage::Format_ARGB32_Premultiplied},
+        {"another composition", [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Multiply); },
+         QRect(0, 0, 100, 100), QImage::Format_ARGB32_Premultiplied},
+        {"a clip edge across it", [](QPainter&) {}, QRect(0, 0, 30, 100), QImage::Format_ARGB32_Premultiplied},
+        {"the device edge across it", [](QPainter& p) { p.translate(-20, 0); }, QRect(0, 0, 100, 100),
+         QImage::Format_ARGB32_Premultiplied},
+        {"an image without alpha", [](QPainter&) {}, QRect(0, 0, 100, 100), QImage::Format_RGB32},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeptFillRasters::Forget();
+        QImage image(100, 100, c.format);
+        image.fill(Qt::white);
+        const QImage before = image;
+        QPainter p(&image);
+        c.setUp(p);
+        const KeptFillRasters::Figure figure{path.Points().data(), path.Types().data(), path.GetPointCount(), false};
+        EXPECT_FALSE(KeptFillRasters::Fill(p, figure, QBrush(Qt::red), c.clear, [&] { return path.ToQPainterPath(); }));
+        p.end();
+        EXPECT_TRUE(image == before);
+        EXPECT_EQ(KeptFillRasters::KeptCount(), 0);
+    }
+    // A one-off paint neither keeps nor lands.
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    KeptFillRasters::Forget();
+    {
+        const KeptFillRasters::OneOffPaint once;
+        EXPECT_FALSE(Paint(image, path, QTransform(), true, Qt::red, true));
+    }
+    EXPECT_EQ(KeptFillRasters::KeptCount(), 0);
+    EXPECT_TRUE(Paint(image, path, QTransform(), true, Qt::red, true));
+}
+
+// Through Graphics: a shape filled twice under a clip rectangle, a clip that cuts it and a
+// clip of another shape paints what one fill without kept pixels paints.
+TEST(KeptFillRasters, GraphicsFillsUnderClipsPaintAsWithoutKeptFills)
+{
+    const struct {
+        const char* name;
+        std::function<void(Gdiplus::Graphics&)> clip;
+        QRect dcClip; // a clip of the device context the Graphics is made on
+        bool keeps;   // whether the fill can be kept
+    } cases[] = {
+        {"unclipped", [](Gdiplus::Graphics&) {}, QRect(), true},
+        {"a device clip round it", [](Gdiplus::Graphics&) {}, QRect(3, 3, 80, 60), true},
+        {"a device clip across it", [](Gdiplus::Graphics&) {}, QRect(3, 3, 30, 60), false},
+        {"a rectangle round it", [](Gdiplus::Graphics& g) { g.SetClip(Gdiplus::RectF(2, 2, 90, 60)); }, QRect(), true},
+        {"a rectangle across it", [](Gdiplus::Graphics& g) { g.SetClip(Gdiplus::RectF(2, 2, 30.5f, 60)); }, QRect(), false},
+        {"an ellipse round it",
+         [](Gdiplus::Graphics& g) {
+             GraphicsPath round;
+             round.AddEllipse(-20, -20, 110, 90);
+             g.SetClip(&round);
+         },
+         QRect(), false},
+    };
+    const GraphicsPath path = Figure(0);
+    for (const auto& c : cases)
+        for (const bool antialias : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.name << (antialias ? " smooth" : " aliased"));
+            KeptFillRasters::Forget();
+            const auto paint = [&](bool kept) {
+                QImage image = Ground(100, 80, 5);
+                std::optional<KeptFillRasters::OneOffPaint> once;
+                if (!kept)
+                    once.emplace();
+                for (int i = 0; i < 2; ++i) {
+                    CDC dc;
+                    dc.AttachImage(&image);
+                    if (!c.dcClip.isNull())
+                        dc.IntersectClipRect(c.dcClip.left(), c.dcClip.top(), c.dcClip.right() + 1, c.dcClip.bottom() + 1);
+                    {
+                        Gdiplus::Graphics g(&dc);
+                        g.SetSmoothingMode(antialias ? Gdiplus::SmoothingModeAntiAlias : Gdiplus::SmoothingModeNone);
+                        c.clip(g);
+                        Gdiplus::SolidBrush brush(Gdiplus::Color(180, 20, 120, 220));
+                        g.FillPath(&brush, &path);
+                    }
+                    dc.EndPainting();
+                }
+                return image;
+            };
+            EXPECT_TRUE(paint(true) == paint(false));
+            EXPECT_EQ(KeptFillRasters::KeptCount() > 0, c.keeps);
+        }
+}
