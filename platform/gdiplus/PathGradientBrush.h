@@ -94,7 +94,9 @@ private:
     Status UsableStatus() const override { return m_valid ? Ok : InvalidParameter; }
     ARGB SurroundAt(INT index) const;
     std::vector<std::vector<FlatVertex>> Flatten(const QTransform& toPixels) const;
+    // The image PaintImage paints, kept for the next brush with the same boundary and colours.
     QImage RenderImage(const QTransform& brushToImage, const QSize& size) const;
+    QImage PaintImage(const QTransform& brushToImage, const QSize& size) const;
 
     bool m_valid = false;
     std::vector<Figure> m_figures;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace Gdiplus;
@@ -885,5 +886,53 @@ TEST(PathGradientBrush, AClipShowsTheSamePixelsOfTheGradientWhateverTheSurface)
         EXPECT_GT(painted, 100) << c.what;
         EXPECT_EQ(differing, 0) << c.what;
         EXPECT_EQ(spilled, 0) << c.what;
+    }
+}
+
+// Shapes make their brushes anew on every paint and the painted image is kept for the next
+// brush alike: a brush that differs in any one setting paints what it paints on a thread that
+// has painted nothing before.
+TEST(PathGradientBrush, AChangedBrushPaintsItsOwnImageAfterAKeptOne)
+{
+    const std::vector<PointF> corners = {{20, 20}, {200, 30}, {180, 160}, {30, 140}};
+    const QPainterPath area = PolygonPath(corners);
+    const auto base = [&] {
+        auto brush = std::make_unique<PathGradientBrush>(corners.data(), INT(corners.size()));
+        brush->SetCenterColor(Color(255, 250, 20, 20));
+        Color rim(255, 20, 20, 250);
+        INT one = 1;
+        brush->SetSurroundColors(&rim, &one);
+        return brush;
+    };
+    const Color stops[] = {Color(255, 255, 0, 0), Color(255, 0, 255, 0), Color(255, 0, 0, 255)};
+    const REAL positions[] = {0, 0.4f, 1}, factors[] = {0, 0.8f, 1};
+    const struct {
+        const char* name;
+        std::function<void(PathGradientBrush&)> change;
+    } changes[] = {
+        {"centre colour", [](PathGradientBrush& b) { b.SetCenterColor(Color(255, 0, 200, 0)); }},
+        {"centre point", [](PathGradientBrush& b) { b.SetCenterPoint(PointF(60, 50)); }},
+        {"focus", [](PathGradientBrush& b) { b.SetFocusScales(0.5f, 0.3f); }},
+        {"surround colours",
+         [](PathGradientBrush& b) {
+             Color four[] = {Color(255, 0, 0, 0), Color(255, 255, 255, 0), Color(255, 0, 255, 255), Color(255, 255, 0, 255)};
+             INT n = 4;
+             b.SetSurroundColors(four, &n);
+         }},
+        {"blend", [&](PathGradientBrush& b) { b.SetBlend(factors, positions, 3); }},
+        {"preset colours", [&](PathGradientBrush& b) { b.SetInterpolationColors(stops, positions, 3); }},
+        {"gamma", [](PathGradientBrush& b) { b.SetGammaCorrection(TRUE); }},
+        {"transform", [](PathGradientBrush& b) { b.TranslateTransform(7, 3); }},
+    };
+    const QImage before = Paint(*base(), area);
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        auto changed = base();
+        c.change(*changed);
+        const QImage kept = (Paint(*base(), area), Paint(*changed, area));
+        QImage fresh;
+        std::thread([&] { fresh = Paint(*changed, area); }).join();
+        EXPECT_FALSE(fresh == before);
+        EXPECT_TRUE(kept == fresh);
     }
 }
