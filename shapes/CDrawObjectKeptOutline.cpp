@@ -139,3 +139,30 @@ void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build,
         m_keptOutline.Keep(key, *pPath, m_path, m_ptCorners);
     }
 }
+
+void CDrawObject::BuildKeptParts(GraphicsPath* pFirst, GraphicsPath* pSecond, PartsBuilder build, bool bStoresOutline)
+{
+    // No outline builder is null: the key of a kind's parts never finds its outline.
+    const bool bKept = m_nGroup == 4 && IsKeptKind(m_nCategory, m_nShapeKind);
+    const RectF r = ShapeRectF();
+    if (bKept) {
+        const KeptOutline::Built kept = m_keptOutline.Find(KeptOutlineKey(nullptr, r, false));
+        if (kept.pPath) {
+            *pFirst = *kept.pPath;
+            *pSecond = *kept.pPart;
+            if (bStoresOutline) {
+                m_path = *kept.pStored;
+                std::copy(kept.pCorners, kept.pCorners + 4, m_ptCorners);
+            }
+            return;
+        }
+    }
+    Gdiplus::PointF cornersBefore[4];
+    std::copy(std::begin(m_ptCorners), std::end(m_ptCorners), cornersBefore);
+    (this->*build)(pFirst, pSecond);
+    if (bKept) {
+        KeptOutline::Key key = KeptOutlineKey(nullptr, r, false);
+        std::copy(std::begin(cornersBefore), std::end(cornersBefore), key.ptCornersBefore);
+        m_keptOutline.Keep(key, *pFirst, bStoresOutline ? m_path : GraphicsPath(), m_ptCorners, pSecond);
+    }
+}

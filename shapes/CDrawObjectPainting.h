@@ -125,6 +125,13 @@ void FinishCommonOutline(Gdiplus::GraphicsPath* pPath, OutlineBuilder build, con
                          bool bBlendSteps);
 // Everything the outline of `build` over `r` is made of, as the shape stands now.
 KeptOutline::Key KeptOutlineKey(OutlineBuilder build, const Gdiplus::RectF& r, bool bClose) const;
+// Two paths a painter builds together beside its outline, over `m_rcShape`.
+using PartsBuilder = void (CDrawObject::*)(Gdiplus::GraphicsPath* pFirst, Gdiplus::GraphicsPath* pSecond);
+// The paths of `build` into the two empty paths, kept between paints like an outline for the
+// kinds whose outlines are kept. `bStoresOutline`: the build leaves the second path in `m_path`
+// and sets the corner points, which a kept one then puts back; otherwise it touches neither.
+void BuildKeptParts(Gdiplus::GraphicsPath* pFirst, Gdiplus::GraphicsPath* pSecond, PartsBuilder build,
+                    bool bStoresOutline);
 
 void FillCommonShape1To5(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 void DrawCommonShape1To5(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);

@@ -61,16 +61,17 @@ void CDrawObject::DrawBlockArrowhead(Graphics* pGraphics, Gdiplus::Pen* pPen)
 
 void CDrawObject::DrawStarShape(Graphics* pGraphics, Gdiplus::Pen* pPen)
 {
-    const RectF r = ShapeRectF();
     switch (m_nShapeKind) {
     case 21:
     case 22: {
-        // Both rays kinds stroke themselves whole.
-        GraphicsPath scratch;
-        if (m_nShapeKind == 21)
-            DrawStarShape21(&scratch, pGraphics, pPen, r.X, r.Y, r.Width, r.Height);
-        else
-            DrawStarShape22(&scratch, pGraphics, pPen, r.X, r.Y, r.Width, r.Height);
+        // Both rays kinds stroke themselves whole, cut off by the frame they were given; the
+        // caller's clip comes back after.
+        GraphicsPath frame, rays;
+        BuildKeptParts(&frame, &rays, &CDrawObject::BuildStarShapeFan, true);
+        const Gdiplus::GraphicsState state = pGraphics->Save();
+        pGraphics->SetClip(&frame, Gdiplus::CombineModeIntersect);
+        pGraphics->DrawPath(pPen, &rays);
+        pGraphics->Restore(state);
         break;
     }
     default: DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildStarShapePath, true); break;
@@ -89,7 +90,7 @@ void CDrawObject::FillStarShape(Graphics* pGraphics, Gdiplus::Brush* pBrush)
     }
 }
 
-void CDrawObject::FillStarShape5(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+void CDrawObject::BuildStarShape5Facets(GraphicsPath* pBrushHalves, GraphicsPath* pLighterHalves)
 {
     const RectF r = ShapeRectF();
     const float R = std::min(r.Width, r.Height) / 2.0f;
@@ -101,64 +102,60 @@ void CDrawObject::FillStarShape5(Graphics* pGraphics, Gdiplus::Brush* pBrush)
     auto at = [&](float angle, float radius) {
         return PointF(c.X + radius * std::cos(angle), c.Y + radius * std::sin(angle));
     };
-
-    GraphicsPath path;
     for (int32_t i = 0; i < n; ++i) {
         const float a = 2.0f * kPi * float(i) / float(n);
         const PointF p = at(a - kPi / 2.0f, R);
         const PointF q = at(a - kPi / float(n) - kPi / 2.0f, inner);
-        path.AddLine(c, q);
-        path.AddLine(q, p);
-        path.AddLine(p, c);
+        pBrushHalves->AddLine(c, q);
+        pBrushHalves->AddLine(q, p);
+        pBrushHalves->AddLine(p, c);
     }
+    for (int32_t i = 0; i < n; ++i) {
+        const float a = 2.0f * kPi * float(i) / float(n);
+        const PointF p = at(a - kPi / 2.0f, R);
+        const PointF q = at(a + kPi / float(n) - kPi / 2.0f, inner);
+        pLighterHalves->AddLine(c, p);
+        pLighterHalves->AddLine(p, q);
+        pLighterHalves->AddLine(q, c);
+    }
+}
+
+void CDrawObject::FillStarShape5(Graphics* pGraphics, Gdiplus::Brush* pBrush)
+{
+    GraphicsPath path, lighterHalves;
+    BuildKeptParts(&path, &lighterHalves, &CDrawObject::BuildStarShape5Facets, false);
     if (pBrush)
         pGraphics->FillPath(pBrush, &path);
-    path.Reset();
 
+    const RectF r = ShapeRectF();
     Gdiplus::SolidBrush lighter(Gdiplus::Color(0xFF000000 | LightenColor(m_clrFill, 30)));
     Gdiplus::LinearGradientBrush gradient(r, Gdiplus::Color::FromCOLORREF(m_clrFill, m_byFill1Alpha),
                                           Gdiplus::Color::FromCOLORREF(m_clrFill2, m_byFill2Alpha),
                                           StarShape5GradientMode(m_nGradientStyle));
     gradient.SetWrapMode(Gdiplus::WrapModeTile);
-    for (int32_t i = 0; i < n; ++i) {
-        const float a = 2.0f * kPi * float(i) / float(n);
-        const PointF p = at(a - kPi / 2.0f, R);
-        const PointF q = at(a + kPi / float(n) - kPi / 2.0f, inner);
-        path.AddLine(c, p);
-        path.AddLine(p, q);
-        path.AddLine(q, c);
-    }
     if (m_nFillType == 2)
-        pGraphics->FillPath(&gradient, &path);
+        pGraphics->FillPath(&gradient, &lighterHalves);
     else
-        pGraphics->FillPath(&lighter, &path);
-    FillRepeatCopies(pGraphics, &path);
-    FillBlendSteps(pGraphics, &path);
+        pGraphics->FillPath(&lighter, &lighterHalves);
+    FillRepeatCopies(pGraphics, &lighterHalves);
+    FillBlendSteps(pGraphics, &lighterHalves);
 }
 
-void CDrawObject::DrawStarShape21(GraphicsPath* pPath, Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
-                                  float w, float h)
+void CDrawObject::BuildStarShapeFan(GraphicsPath* pFrame, GraphicsPath* pRays)
 {
-    const PointF centre(x + CatalogRatio(m_fAdjust1) * w, y + CatalogRatio(m_fAdjust2) * h);
-    pPath->AddEllipse(x, y, w, h);
-    DrawStarShapeFan(pPath, pGraphics, pPen, centre, std::max(w, h));
-}
-
-void CDrawObject::DrawStarShape22(GraphicsPath* pPath, Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
-                                  float w, float h)
-{
-    BuildCommonShape46Path(pPath, x, y, w, h);
-    DrawStarShapeFan(pPath, pGraphics, pPen, PointF(x + w / 2, y + h / 2), std::max(w, h));
-}
-
-void CDrawObject::DrawStarShapeFan(GraphicsPath* pPath, Graphics* pGraphics, Gdiplus::Pen* pPen, PointF centre,
-                                   float fLength)
-{
-    ApplyPathEffects(pPath, nullptr);
-    // The rays are cut off by the frame they were given; the caller's clip comes back after.
-    const Gdiplus::GraphicsState state = pGraphics->Save();
-    pGraphics->SetClip(pPath, Gdiplus::CombineModeIntersect);
-    pPath->Reset();
+    const RectF r = ShapeRectF();
+    const float x = r.X, y = r.Y, w = r.Width, h = r.Height;
+    // Kind 21 fans about a movable centre inside the frame's ellipse, 22 from the centre
+    // inside the scalloped frame.
+    PointF centre(x + w / 2, y + h / 2);
+    if (m_nShapeKind == 21) {
+        centre = PointF(x + CatalogRatio(m_fAdjust1) * w, y + CatalogRatio(m_fAdjust2) * h);
+        pFrame->AddEllipse(x, y, w, h);
+    } else {
+        BuildCommonShape46Path(pFrame, x, y, w, h);
+    }
+    ApplyPathEffects(pFrame, nullptr);
+    const float fLength = std::max(w, h);
     const int64_t s = StarAngleStep(10);
     const int64_t a = m_nStartAngle;
     const int64_t count = std::min((90 - a) * 2 / s, kMostRayPairs);
@@ -167,24 +164,26 @@ void CDrawObject::DrawStarShapeFan(GraphicsPath* pPath, Graphics* pGraphics, Gdi
     };
     for (int64_t i = 0; i <= count; ++i) {
         const float m = float(s * i + a - 90);
-        pPath->AddLine(centre, end(m));
-        pPath->AddLine(centre, end(m + 180.0f));
+        pRays->AddLine(centre, end(m));
+        pRays->AddLine(centre, end(m + 180.0f));
     }
-    ApplyPathEffects(pPath, nullptr);
-    pGraphics->DrawPath(pPen, pPath);
-    pGraphics->Restore(state);
+    ApplyPathEffects(pRays, nullptr);
 }
 
-void CDrawObject::FillStarShape24(Graphics* pGraphics)
+void CDrawObject::BuildStarShape24Pies(GraphicsPath* pEven, GraphicsPath* pOdd)
 {
     // The sectors come from the geometry rectangle as it stands, not turned with the shape.
     const float x = float(m_rcShape.left), y = float(m_rcShape.top);
     const float w = float(int64_t(m_rcShape.right) - m_rcShape.left), h = float(int64_t(m_rcShape.bottom) - m_rcShape.top);
-    const int32_t s = StarAngleStep(10);
+    AddStarPies(pEven, pOdd, x, y, w, h, StarAngleStep(10));
+}
+
+void CDrawObject::FillStarShape24(Graphics* pGraphics)
+{
     const Gdiplus::Color second = Gdiplus::Color::FromCOLORREF(m_clrFill2, 0xFF);
     const Gdiplus::Color first = Gdiplus::Color::FromCOLORREF(m_clrFill, 0xFF);
     GraphicsPath even, odd;
-    AddStarPies(&even, &odd, x, y, w, h, s);
+    BuildKeptParts(&even, &odd, &CDrawObject::BuildStarShape24Pies, false);
     if (m_nFillType == 1) {
         Gdiplus::SolidBrush brushA(second), brushB(first);
         pGraphics->FillPath(&brushA, &even);

@@ -28,18 +28,16 @@ void DrawShield(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // fill colour 30 lighter (fill type 2: the two-colour gradient). A zero angle step becomes 72
 // and stays; the point count 360 / step is kept in `m_nPointCount`.
 void FillStarShape5(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+// Kind 5's two sets of half points, without outline effects.
+void BuildStarShape5Facets(Gdiplus::GraphicsPath* pBrushHalves, Gdiplus::GraphicsPath* pLighterHalves);
 // The ray fans of kinds 21 (about a movable centre, inside the frame's ellipse) and 22 (from
-// the centre, inside the scalloped frame); the clip they draw in is taken back before they
-// return. The path is worked in and holds the rays afterwards.
-void DrawStarShape21(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
-                     float w, float h);
-void DrawStarShape22(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, float x, float y,
-                     float w, float h);
-void DrawStarShapeFan(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen,
-                      Gdiplus::PointF centre, float fLength);
+// the centre, inside the scalloped frame), each through the outline effects: the frame they
+// are cut off by, and the rays, which stay in `m_path`.
+void BuildStarShapeFan(Gdiplus::GraphicsPath* pFrame, Gdiplus::GraphicsPath* pRays);
 // The ring of pies of kind 24 in two alternating colours (fill type 1) or two path gradients
 // from white, built over the unturned geometry rectangle.
 void FillStarShape24(Gdiplus::Graphics* pGraphics);
+void BuildStarShape24Pies(Gdiplus::GraphicsPath* pEven, Gdiplus::GraphicsPath* pOdd);
 // The direction of kind 5's gradient halves for a gradient style; horizontal outside 1 to 16.
 static Gdiplus::LinearGradientMode StarShape5GradientMode(int32_t nGradientStyle);
 

@@ -23,12 +23,12 @@ KeptOutline::Built KeptOutline::Find(const Key& key) const
 {
     for (const Slot& slot : m_slots)
         if (slot.bUsed && slot.key == key)
-            return {&slot.path, &slot.stored, slot.corners};
+            return {&slot.path, &slot.stored, slot.corners, &slot.part};
     return {};
 }
 
 void KeptOutline::Keep(const Key& key, const Gdiplus::GraphicsPath& path, const Gdiplus::GraphicsPath& stored,
-                       const Gdiplus::PointF (&corners)[4])
+                       const Gdiplus::PointF (&corners)[4], const Gdiplus::GraphicsPath* pPart)
 {
     Slot& slot = m_slots[m_next];
     m_next = (m_next + 1) % 2;
@@ -37,8 +37,13 @@ void KeptOutline::Keep(const Key& key, const Gdiplus::GraphicsPath& path, const 
     slot.path = path;
     slot.stored = stored;
     std::copy(std::begin(corners), std::end(corners), slot.corners);
+    if (pPart)
+        slot.part = *pPart;
+    else
+        slot.part.Reset();
     // Made once here, the Qt forms are shared with every copy the next paints take.
     slot.path.ToQPainterPath();
+    slot.part.ToQPainterPath();
 }
 
 void KeptOutline::Forget()
@@ -47,6 +52,7 @@ void KeptOutline::Forget()
         slot.bUsed = false;
         slot.path.Reset();
         slot.stored.Reset();
+        slot.part.Reset();
     }
     m_next = 0;
 }

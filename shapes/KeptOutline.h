@@ -67,27 +67,32 @@ public:
         return *this;
     }
 
-    // What a build left: the finished outline, and the stored outline and corner points.
+    // What a build left: the finished outline, and the stored outline and corner points; for
+    // a painter that builds two paths at once, the second one in `pPart`.
     struct Built {
         const Gdiplus::GraphicsPath* pPath = nullptr;
         const Gdiplus::GraphicsPath* pStored = nullptr;
         const Gdiplus::PointF* pCorners = nullptr;
+        const Gdiplus::GraphicsPath* pPart = nullptr;
     };
     // The outline kept for exactly this key; null paths when there is none.
     Built Find(const Key& key) const;
-    // Keeps the outline for the key, in place of the oldest one kept.
+    // Keeps the outline (and the second path, if any) for the key, in place of the oldest one
+    // kept.
     void Keep(const Key& key, const Gdiplus::GraphicsPath& path, const Gdiplus::GraphicsPath& stored,
-              const Gdiplus::PointF (&corners)[4]);
+              const Gdiplus::PointF (&corners)[4], const Gdiplus::GraphicsPath* pPart = nullptr);
     void Forget();
 
 private:
-    // A shape builds at most two outlines a paint: the fill's and the stroke's rectangle.
+    // A shape builds at most two outlines a paint: the fill's and the stroke's rectangle, or
+    // its outline and the paths a painter builds beside it.
     struct Slot {
         bool bUsed = false;
         Key key;
         Gdiplus::GraphicsPath path;
         Gdiplus::GraphicsPath stored;
         Gdiplus::PointF corners[4];
+        Gdiplus::GraphicsPath part;
     };
     Slot m_slots[2];
     int m_next = 0;

@@ -162,6 +162,10 @@ const std::vector<EffectChange>& ParameterChanges()
         {"fill colour and style", [](CDrawObject&) {},
          [](CDrawObject& s) { s.m_clrFill = RGB(0x30, 0xC0, 0x60); s.m_nGradientStyle = 3; }},
         {"drop shadow", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nEffect = EFFECT_DROP_SHADOW; }},
+        // Star kind 5's halves and 24's pies take other brushes by fill type; the rays start
+        // at the start angle.
+        {"fill type", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nFillType = s.m_nFillType == 1 ? 2 : 1; }},
+        {"start angle", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nStartAngle = 35; }},
     };
     return table;
 }
@@ -313,6 +317,27 @@ TEST_F(KeptOutlineTest, AnOutlineBuiltBetweenPaintsLeavesTheCornersAsWithoutKeep
                 EXPECT_TRUE(Paint(painted) == Paint(fresh)) << Name(f, kind, e->name);
                 EXPECT_TRUE(StoredOf(painted) == StoredOf(fresh)) << Name(f, kind, e->name) << " stored";
             }
+}
+
+TEST_F(KeptOutlineTest, APaintStoresItsOutlineWhateverWasStoredBetweenPaints)
+{
+    // A paint that finds its outline kept puts back the stored outline its build left, even
+    // when something else stored one between paints and left the corner points alone.
+    std::vector<CatalogueFamily> families(std::begin(kKeptCatalogue), std::end(kKeptCatalogue));
+    families.push_back({"common", 1, kLastCommonKind});
+    for (const CatalogueFamily& f : families)
+        for (int32_t kind = 1; kind <= f.nLastKind; ++kind) {
+            CDrawObject painted = CommonShape(kind, f.nCategory);
+            Paint(painted);
+            Paint(painted);
+            painted.m_path.Reset();
+            painted.m_path.AddRectangle(Gdiplus::RectF(1.0f, 2.0f, 3.0f, 4.0f));
+            // A copy keeps no outlines, and starts without a stored one: it gets the same.
+            CDrawObject fresh(painted);
+            fresh.m_path = painted.m_path;
+            EXPECT_TRUE(Paint(painted) == Paint(fresh)) << Name(f, kind, "stored outline replaced");
+            EXPECT_TRUE(StoredOf(painted) == StoredOf(fresh)) << Name(f, kind, "stored outline replaced") << " stored";
+        }
 }
 
 } // namespace
