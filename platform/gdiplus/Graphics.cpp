@@ -886,6 +886,12 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
     const QBrush qb = DeviceBrush(brush, q);
     if (qb.style() == Qt::NoBrush)
         return SetStatus(InvalidParameter);
+    if (!m_printer && !m_recording) {
+        const KeptFillRasters::Figure figure{path.Points().data(), path.Types().data(), path.GetPointCount(),
+                                             path.GetFillMode() == FillModeWinding};
+        if (KeptFillRasters::Fill(*m_painter, figure, qb, UnclippedDeviceArea(), [&] { return q; }))
+            return Ok;
+    }
     m_painter->fillPath(q, qb);
     return Ok;
 }

@@ -43,19 +43,33 @@ struct Entry {
 // A run of equal pixels this long is kept as one pixel.
 constexpr int kSolidRun = 8;
 constexpr size_t kMaxBytes = size_t(64) << 20;
-// The canvas has a pixel to spare before a figure and room for one of kMaxSide after it.
-constexpr int kCanvasSide = KeptFillRasters::kMaxSide + 4;
-static_assert(kCanvasSide <= 1024, "a run's row, column and length take ten bits each");
+// A kept figure's pixels lie from one pixel in, and a run's row, column and length take ten bits.
+static_assert(KeptFillRasters::kMaxSide + 4 <= 1024, "a kept figure's runs must fit their header");
 
-// The canvas the engine fills a figure on once more; cleared after each use.
+// The canvas the engine fills a figure on once more; cleared after each use. It grows to the
+// device's size for the fills kept at their own place.
 class Canvas {
 public:
-    QPainter& Painter()
+    bool Cover(int width, int height)
     {
+        if (width > KeptFillRasters::kMaxCanvasSide || height > KeptFillRasters::kMaxCanvasSide)
+            return false;
+        if (width > m_image.width() || height > m_image.height()) {
+            m_painter.reset();
+            const auto grown = [](int need, int had) {
+                return std::min((std::max(need, had) + 255) & ~255, KeptFillRasters::kMaxCanvasSide);
+            };
+            QImage image(grown(width, m_image.width()), grown(height, m_image.height()), QImage::Format_ARGB32_Premultiplied);
+            if (image.isNull())
+                return false;
+            image.fill(0u);
+            m_image = std::move(image);
+        }
         if (!m_painter)
             m_painter = std::make_unique<QPainter>(&m_image);
-        return *m_painter;
+        return true;
     }
+    QPainter& Painter() { return *m_painter; }
     const uint32_t* Row(int y) const { return reinterpret_cast<const uint32_t*>(m_image.constScanLine(y)); }
     void ClearRow(int y, int x0, int x1)
     {
@@ -65,15 +79,8 @@ public:
     }
 
 private:
-    QImage m_image = Clear();
+    QImage m_image;
     std::unique_ptr<QPainter> m_painter; // ends before its image goes
-
-    static QImage Clear()
-    {
-        QImage image(kCanvasSide, kCanvasSide, QImage::Format_ARGB32_Premultiplied);
-        image.fill(0u);
-        return image;
-    }
 };
 
 class Kept {
@@ -152,12 +159,39 @@ bool ShortScale(double scale)
     return scale != 0.0 && std::isfinite(scale) && (std::bit_cast<uint64_t>(scale) & ((uint64_t(1) << 23) - 1)) == 0;
 }
 
-// The covered pixels of the canvas inside [x0, x1) x [y0, y1).
-Raster Collect(const Canvas& canvas, int x0, int y0, int x1, int y1)
+void AddPoint(std::vector<uint32_t>& key, const QPointF& p)
+{
+    AddDouble(key, p.x());
+    AddDouble(key, p.y());
+}
+
+// The words of a brush whose pixels depend only on the device place they are painted at: false
+// for a kind not kept. Gradients are not: the engine blends their edges more finely than eight
+// bits a channel, which kept pixels cannot repeat.
+bool AddBrush(std::vector<uint32_t>& key, const QBrush& brush)
+{
+    key.push_back(uint32_t(brush.style()));
+    const QTransform& t = brush.transform();
+    for (const double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
+        AddDouble(key, v);
+    switch (brush.style()) {
+    case Qt::SolidPattern: AddDouble(key, std::bit_cast<double>(brush.color().rgba64())); return true;
+    case Qt::TexturePattern: {
+        const qint64 image = brush.textureImage().cacheKey();
+        AddDouble(key, std::bit_cast<double>(image));
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// The covered pixels of the canvas inside `box`, placed from `origin`.
+Raster Collect(const Canvas& canvas, const QRect& box, QPoint origin)
 {
     Raster r;
+    const int x0 = box.left(), y0 = box.top(), x1 = box.right() + 1, y1 = box.bottom() + 1;
     const auto loose = [&](int y, const uint32_t* row, int from, int to) {
-        r.words.push_back(Header(y, from, to - from, false));
+        r.words.push_back(Header(y - origin.y(), from - origin.x(), to - from, false));
         r.words.insert(r.words.end(), row + from, row + to);
     };
     for (int y = y0; y < y1; ++y) {
@@ -180,7 +214,7 @@ Raster Collect(const Canvas& canvas, int x0, int y0, int x1, int y1)
                 if (same - i >= kSolidRun) {
                     if (i > from)
                         loose(y, row, from, i);
-                    r.words.push_back(Header(y, i, same - i, true));
+                    r.words.push_back(Header(y - origin.y(), i - origin.x(), same - i, true));
                     r.words.push_back(row[i]);
                     from = same;
                 }
@@ -226,23 +260,29 @@ void Land(QImage& image, const Raster& r, int shiftX, int shiftY)
 bool KeptFillRasters::Fill(QPainter& painter, const Figure& figure, const QBrush& brush, const QRect& clear,
                            const std::function<QPainterPath()>& makePath)
 {
-    if (OneOffPaint::Active() || figure.count <= 0 || brush.style() != Qt::SolidPattern || clear.isEmpty())
+    if (OneOffPaint::Active() || figure.count <= 0 || brush.style() == Qt::NoBrush || clear.isEmpty())
         return false;
     QImage* image = DirectImage(painter);
     const QTransform& t = painter.transform();
-    if (!image || t.type() > QTransform::TxScale || !ShortScale(t.m11()) || !ShortScale(t.m22()))
+    if (!image || t.type() > QTransform::TxScale)
         return false;
-    // Where every device coordinate is exact, the engine's fixed-point outline moves by whole
-    // pixels with the figure, so its coverage does too: a figure kept at one place lands at any
-    // other whole-pixel shift. The device pixels the fill can touch: its control points' bounds
-    // and one pixel round.
+    // A solid colour is the same wherever it lands. Where every device coordinate is exact,
+    // the engine's fixed-point outline moves by whole pixels with the figure, so its coverage
+    // does too: a solid fill kept at one place lands at any other whole-pixel shift. Textures
+    // are worked out from the device place of each pixel: those, and solid fills mapped
+    // inexactly, are kept for the same place only, filled on a canvas laid out as the device.
+    const bool solid = brush.style() == Qt::SolidPattern;
+    bool shifts = solid && ShortScale(t.m11()) && ShortScale(t.m22());
+    // The device pixels the fill can touch: its control points' bounds and one pixel round.
     thread_local std::vector<QPointF> device;
     device.resize(size_t(figure.count));
     qreal left = 0, top = 0, right = 0, bottom = 0;
     for (int i = 0; i < figure.count; ++i) {
         double x = 0, y = 0;
-        if (!ExactSum(double(figure.points[i].X) * t.m11(), t.dx(), &x) ||
-            !ExactSum(double(figure.points[i].Y) * t.m22(), t.dy(), &y) || !(std::fabs(x) < 1e7) || !(std::fabs(y) < 1e7))
+        const bool exact = ExactSum(double(figure.points[i].X) * t.m11(), t.dx(), &x) &
+                           ExactSum(double(figure.points[i].Y) * t.m22(), t.dy(), &y);
+        shifts = shifts && exact;
+        if (!(std::fabs(x) < 1e7) || !(std::fabs(y) < 1e7))
             return false;
         device[size_t(i)] = QPointF(x, y);
         left = i == 0 ? x : std::min(left, x);
@@ -256,22 +296,33 @@ bool KeptFillRasters::Fill(QPainter& painter, const Figure& figure, const QBrush
     // point is a floor, which whole-pixel shifts leave alone.
     if (box.width() > kMaxSide || box.height() > kMaxSide || !clear.intersected(image->rect()).contains(box))
         return false;
-    // The canvas puts the box one pixel in from its corner.
-    const int shiftX = box.left() - 1, shiftY = box.top() - 1;
-    double canvasDx = 0, canvasDy = 0;
-    if (!ExactSum(t.dx(), -double(shiftX), &canvasDx) || !ExactSum(t.dy(), -double(shiftY), &canvasDy))
-        return false;
+    // A shifted fill is filled on the canvas with its box one pixel in from the corner.
+    const QPoint origin(box.left() - 1, box.top() - 1);
+    double canvasDx = t.dx(), canvasDy = t.dy();
+    if (shifts)
+        shifts = ExactSum(t.dx(), -double(origin.x()), &canvasDx) && ExactSum(t.dy(), -double(origin.y()), &canvasDy);
 
     thread_local std::vector<uint32_t> key;
     key.clear();
     key.push_back(uint32_t(figure.count));
-    key.push_back(uint32_t(figure.winding) | uint32_t(painter.testRenderHint(QPainter::Antialiasing)) << 1);
-    key.push_back(brush.color().rgba());
+    key.push_back(uint32_t(figure.winding) | uint32_t(painter.testRenderHint(QPainter::Antialiasing)) << 1 |
+                  uint32_t(painter.testRenderHint(QPainter::SmoothPixmapTransform)) << 2 | uint32_t(shifts) << 3);
     AddDouble(key, t.m11());
     AddDouble(key, t.m22());
-    for (const QPointF& d : device) {
-        AddDouble(key, d.x() - shiftX); // exact: a smaller positive value of the same grid
-        AddDouble(key, d.y() - shiftY);
+    if (shifts) {
+        key.push_back(brush.color().rgba());
+        for (const QPointF& d : device)
+            AddPoint(key, d - QPointF(origin)); // exact: a smaller positive value of the same grid
+    } else {
+        if (!AddBrush(key, brush))
+            return false;
+        AddPoint(key, QPointF(painter.brushOrigin())); // whole pixels: only device contexts set it
+        AddDouble(key, t.dx());
+        AddDouble(key, t.dy());
+        for (int i = 0; i < figure.count; ++i) {
+            key.push_back(std::bit_cast<uint32_t>(figure.points[i].X));
+            key.push_back(std::bit_cast<uint32_t>(figure.points[i].Y));
+        }
     }
     for (int i = 0; i < figure.count; i += 4) {
         uint32_t w = 0;
@@ -287,18 +338,23 @@ bool KeptFillRasters::Fill(QPainter& painter, const Figure& figure, const QBrush
     const Raster* raster = kept.Find(hash, check);
     if (!raster) {
         Canvas& canvas = kept.Paper();
-        // The engine fills the figure as on the device, by the same scale and whole pixels away.
+        // The engine fills the figure as on the device: by the same scale, whole pixels away
+        // or at the same place.
+        const QRect on = shifts ? QRect(1, 1, box.width(), box.height()) : box;
+        if (!canvas.Cover(on.right() + 2, on.bottom() + 2))
+            return false;
         QPainter& p = canvas.Painter();
         p.setTransform(QTransform(t.m11(), 0, 0, t.m22(), canvasDx, canvasDy));
         p.setRenderHint(QPainter::Antialiasing, painter.testRenderHint(QPainter::Antialiasing));
+        p.setRenderHint(QPainter::SmoothPixmapTransform, painter.testRenderHint(QPainter::SmoothPixmapTransform));
+        p.setBrushOrigin(shifts ? QPoint() : painter.brushOrigin());
         p.fillPath(makePath(), brush);
-        const int x1 = box.width() + 1, y1 = box.height() + 1;
-        Raster made = Collect(canvas, 1, 1, x1, y1);
-        for (int y = 1; y < y1; ++y)
-            canvas.ClearRow(y, 1, x1);
+        Raster made = Collect(canvas, on, shifts ? QPoint(0, 0) : origin);
+        for (int y = on.top(); y <= on.bottom(); ++y)
+            canvas.ClearRow(y, on.left(), on.right() + 1);
         raster = &kept.Keep(hash, check, std::move(made));
     }
-    Land(*image, *raster, shiftX, shiftY);
+    Land(*image, *raster, origin.x(), origin.y());
     return true;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// Solid fills painted again from the pixels their earlier painting left. A page repainted
-// fills the same outlines again, moved at most by whole pixels (a scroll, another update box),
-// and the raster engine's set-up and scan conversion cost many times the blending of what
-// they find. The engine fills a figure once on a clear canvas, by the same scale and whole
-// pixels away, so its coverage is the engine's own to the bit, and only covered pixels are
-// kept. A kept fill lands only where no clip edge and no device edge cuts it. One-off paints
-// (an export) keep nothing.
+// Fills painted again from the pixels their earlier painting left. A page repainted fills the
+// same outlines again, solid ones moved at most by whole pixels (a scroll, another update box),
+// and the raster engine's set-up, scan conversion and texture sampling cost many times the
+// blending of what they find. The engine fills a figure once on a clear canvas, by the same
+// scale and whole pixels away (textures: at the same place), so the pixels are
+// the engine's own to the bit, and only covered pixels are kept. A kept fill lands only where
+// no clip edge and no device edge cuts it. One-off paints (an export) keep nothing.
 #include "platform/gdiplus/GdiplusTypes.h"
 
 #include <QRect>
@@ -28,8 +28,8 @@ public:
         bool winding = false;
     };
 
-    // Fills `figure` with the solid `brush` on `painter` from kept pixels, keeping them the
-    // first time. `clear` is the device area no clip edge crosses. Draws nothing and returns
+    // Fills `figure` with `brush` (solid or texture) on `painter` from kept pixels,
+    // keeping them the first time. `clear` is the device area no clip edge crosses. Draws nothing and returns
     // false where the caller must fill: a figure larger than kMaxSide device pixels or reaching
     // outside `clear`, a painter that is not a raster one on a premultiplied image, a
     // transform that turns or shears or maps a point inexactly, opacity, a composition other
@@ -54,6 +54,8 @@ public:
     };
 
     static constexpr int kMaxSide = 512;
+    // Fills kept at their own place are filled on a canvas as large as the device up to here.
+    static constexpr int kMaxCanvasSide = 4096;
 };
 
 } // namespace Gdiplus

@@ -61,19 +61,20 @@ struct Setting {
     QTransform transform;
     bool antialias;
     QColor colour;
+    bool shifts; // whether the fill kept at one place serves the others
 };
 
 // Fills `path` on `image` under `t`, through the kept fills when `kept`; true when they did it.
-bool Paint(QImage& image, const GraphicsPath& path, const QTransform& t, bool antialias, const QColor& colour, bool kept)
+bool Paint(QImage& image, const GraphicsPath& path, const QTransform& t, bool antialias, const QBrush& brush, bool kept)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, antialias);
     p.setTransform(t);
     const KeptFillRasters::Figure figure{path.Points().data(), path.Types().data(), path.GetPointCount(),
                                          path.GetFillMode() == Gdiplus::FillModeWinding};
-    if (kept && KeptFillRasters::Fill(p, figure, QBrush(colour), image.rect(), [&] { return path.ToQPainterPath(); }))
+    if (kept && KeptFillRasters::Fill(p, figure, brush, image.rect(), [&] { return path.ToQPainterPath(); }))
         return true;
-    p.fillPath(path.ToQPainterPath(), QBrush(colour));
+    p.fillPath(path.ToQPainterPath(), brush);
     return false;
 }
 
@@ -82,28 +83,30 @@ bool Paint(QImage& image, const GraphicsPath& path, const QTransform& t, bool an
 TEST(KeptFillRasters, KeptFillsLandExactlyWhatTheEngineFillsAtAnyWholePixelShift)
 {
     const Setting settings[] = {
-        {"plain", QTransform(), true, QColor(200, 30, 40)},
-        {"half-pixel grid", QTransform::fromTranslate(0.5, 0.5), true, QColor(20, 90, 200)},
-        {"aliased", QTransform::fromTranslate(0.5, 0.5), false, QColor(20, 90, 200)},
-        {"translucent", QTransform::fromTranslate(3.25, 0.5), true, QColor(0, 120, 0, 140)},
-        {"zoom 75%", QTransform(0.75, 0, 0, 0.75, 10.5, 4.5), true, QColor(90, 60, 30)},
-        {"zoom 200%", QTransform(2, 0, 0, 2, -3.5, 0.5), true, QColor(90, 60, 30)},
-        {"mirrored", QTransform(-1, 0, 0, 1, 80.5, 0.5), true, QColor(250, 250, 0)},
+        {"plain", QTransform(), true, QColor(200, 30, 40), true},
+        {"half-pixel grid", QTransform::fromTranslate(0.5, 0.5), true, QColor(20, 90, 200), true},
+        {"aliased", QTransform::fromTranslate(0.5, 0.5), false, QColor(20, 90, 200), true},
+        {"translucent", QTransform::fromTranslate(3.25, 0.5), true, QColor(0, 120, 0, 140), true},
+        {"zoom 75%", QTransform(0.75, 0, 0, 0.75, 10.5, 4.5), true, QColor(90, 60, 30), true},
+        {"zoom 200%", QTransform(2, 0, 0, 2, -3.5, 0.5), true, QColor(90, 60, 30), true},
+        {"mirrored", QTransform(-1, 0, 0, 1, 80.5, 0.5), true, QColor(250, 250, 0), true},
+        {"zoom 110%, mapped inexactly", QTransform(1.1, 0, 0, 1.1, 0.3, 0.7), true, QColor(90, 60, 30), false},
     };
     const QPoint shifts[] = {{0, 0}, {37, 11}, {1, 90}};
     for (const Setting& s : settings)
         for (int which = 0; which < 4; ++which) {
             KeptFillRasters::Forget();
             const GraphicsPath path = Figure(which);
+            int at = 0;
             for (const QPoint shift : shifts) {
                 SCOPED_TRACE(testing::Message() << s.name << " figure " << which << " shift " << shift.x() << "," << shift.y());
                 const QTransform t = s.transform * QTransform::fromTranslate(shift.x(), shift.y());
                 QImage ours = Ground(200, 200, 11), theirs = ours;
-                EXPECT_TRUE(Paint(ours, path, t, s.antialias, s.colour, true));
-                Paint(theirs, path, t, s.antialias, s.colour, false);
+                EXPECT_TRUE(Paint(ours, path, t, s.antialias, QBrush(s.colour), true));
+                Paint(theirs, path, t, s.antialias, QBrush(s.colour), false);
                 EXPECT_TRUE(ours == theirs);
-                // Each shift lands the one fill kept at the first.
-                EXPECT_EQ(KeptFillRasters::KeptCount(), 1);
+                // Each shift lands the one fill kept at the first, unless mapped inexactly.
+                EXPECT_EQ(KeptFillRasters::KeptCount(), s.shifts ? 1 : ++at);
             }
         }
 }
@@ -118,7 +121,7 @@ TEST(KeptFillRasters, WhatKeptPixelsCannotReproduceIsLeftToTheEngine)
         QImage::Format format;
     } cases[] = {
         {"turned", [](QPainter& p) { p.rotate(10); }, QRect(0, 0, 100, 100), QImage::Format_ARGB32_Premultiplied},
-        {"an inexact zoom", [](QPainter& p) { p.scale(1.1, 1.1); }, QRect(0, 0, 100, 100), QImage::Format_ARGB32_Premultiplied},
+        {"a shear", [](QPainter& p) { p.shear(0.2, 0); }, QRect(0, 0, 100, 100), QImage::Format_ARGB32_Premultiplied},
         {"opacity", [](QPainter& p) { p.setOpacity(0.5); }, QRect(0, 0, 100, 100), QImage::Format_ARGB32_Premultiplied},
         {"another composition", [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Multiply); },
          QRect(0, 0, 100, 100), QImage::Format_ARGB32_Premultiplied},
@@ -146,10 +149,49 @@ TEST(KeptFillRasters, WhatKeptPixelsCannotReproduceIsLeftToTheEngine)
     KeptFillRasters::Forget();
     {
         const KeptFillRasters::OneOffPaint once;
-        EXPECT_FALSE(Paint(image, path, QTransform(), true, Qt::red, true));
+        EXPECT_FALSE(Paint(image, path, QTransform(), true, QBrush(Qt::red), true));
     }
     EXPECT_EQ(KeptFillRasters::KeptCount(), 0);
-    EXPECT_TRUE(Paint(image, path, QTransform(), true, Qt::red, true));
+    // Nor are pattern brushes kept.
+    EXPECT_FALSE(Paint(image, path, QTransform(), true, QBrush(Qt::red, Qt::DiagCrossPattern), true));
+    EXPECT_TRUE(Paint(image, path, QTransform(), true, QBrush(Qt::red), true));
+}
+
+// Textures are worked out from each pixel's device place: kept at one place, they land there
+// exactly, another place keeps its own, and no setting of the brush is taken for another.
+// Gradients blend their edges more finely than eight bits a channel: they are left to the
+// engine.
+TEST(KeptFillRasters, TextureFillsLandExactlyWhereTheyWereKeptAndGradientsAreNotKept)
+{
+    std::mt19937 random(3);
+    const QImage texture = RandomPremultipliedImage(9, 7, random), other = RandomPremultipliedImage(9, 7, random);
+    QBrush turned(texture), moved(texture);
+    turned.setTransform(QTransform().rotate(20).scale(1.5, 1.5));
+    moved.setTransform(QTransform().rotate(20).scale(1.5, 1.5).translate(0.25, 0));
+    const QBrush brushes[] = {QBrush(texture), QBrush(other), turned, moved};
+    const QTransform places[] = {QTransform::fromTranslate(0.5, 0.5), QTransform(1.1, 0, 0, 1.1, 40.3, 60.7)};
+    const GraphicsPath path = Figure(0);
+    KeptFillRasters::Forget();
+    int kept = 0;
+    for (const bool antialias : {true, false})
+        for (const QTransform& t : places)
+            for (size_t b = 0; b < std::size(brushes); ++b) {
+                SCOPED_TRACE(testing::Message() << "brush " << b << " at " << t.dx() << (antialias ? " smooth" : " aliased"));
+                QImage ours = Ground(200, 200, 17), theirs = ours;
+                for (int twice = 0; twice < 2; ++twice)
+                    EXPECT_TRUE(Paint(ours, path, t, antialias, brushes[b], true));
+                for (int twice = 0; twice < 2; ++twice)
+                    Paint(theirs, path, t, antialias, brushes[b], false);
+                EXPECT_TRUE(ours == theirs);
+                EXPECT_EQ(KeptFillRasters::KeptCount(), ++kept);
+            }
+    QLinearGradient ramp(QPointF(10, 8), QPointF(50, 30));
+    ramp.setColorAt(0, Qt::yellow);
+    ramp.setColorAt(1, Qt::darkGreen);
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    EXPECT_FALSE(Paint(image, path, QTransform(), true, QBrush(ramp), true));
+    EXPECT_FALSE(Paint(image, path, QTransform(), true, QBrush(QRadialGradient(QPointF(30, 20), 20)), true));
+    EXPECT_EQ(KeptFillRasters::KeptCount(), kept);
 }
 
 // Through Graphics: a shape filled twice under a clip rectangle, a clip that cuts it and a
