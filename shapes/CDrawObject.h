@@ -157,6 +157,8 @@ public:
     float m_fLensZoom = 0.0f;
     // Not stored: what the render styles' picture in `m_hCacheBitmap` was made from.
     RenderStyleCacheKey m_renderStyleKey;
+    // What the last paints kept, to look up without changing it.
+    const KeptOutline& KeptOutlines() const { return m_keptOutline; }
 
 private:
     // The style defaults every constructor starts from.

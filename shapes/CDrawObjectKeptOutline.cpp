@@ -1,6 +1,7 @@
 // The common and catalogue shapes' finished outlines, and the ones kept between paints.
 #include "shapes/CDrawObject.h"
 
+#include "core/BlendSteps.h"
 #include "platform/gdiplus/GraphicsPath.h"
 
 #include <algorithm>
@@ -11,11 +12,14 @@ using Gdiplus::RectF;
 
 namespace {
 
-// The kinds whose outlines are kept: their builders read only the fields of the key, and
-// write back (corrected parameters, the stars' point count, the spirals' corners and warp
-// mode) only values a second build keeps. The common kinds, block arrowheads, star shapes,
-// banners (their folds are shaded on every paint), swirls and shields; the other catalogue
-// families build parts, clips and fans while they draw, or read fields of their own.
+// The kinds whose outlines are kept, by the category whose painters paint them: their builders
+// read only the fields of the key, and write back (corrected parameters, the stars' point
+// count, the spirals' corners and warp mode, fixed angles and ratios) only values a second
+// build keeps. The common kinds, block arrowheads, star shapes, banners (their folds are
+// shaded on every paint), swirls, shields, plants, buildings, symbols, callouts and 3D
+// direction maps; the parts some painters draw over the outline (windows, petals, bridge
+// faces) are still built on every paint. Floor plans build for the device's visible area and
+// the wall thickness setting, which the key does not hold; the science families are not kept.
 struct KeptKinds {
     int32_t nCategory;
     int32_t nFirstKind;
@@ -28,7 +32,30 @@ constexpr KeptKinds kKeptKinds[] = {
     {4, 1, 20},
     {5, 1, 28},
     {59, 1, 18},
+    {6, 1, 29},    // plants
+    {9, 1, 16},    // buildings
+    {10, 1, 30},   // symbols
+    {31, 1, 51},   // cause and effect
+    {72, 1, 51},   // callouts
+    // 3D direction maps; kind 26 fills a star through the star painters as well.
+    {68, 1, 25},
+    {68, 27, 28},
 };
+
+// The symbol library paints its two categories as the basic shapes do, the plant library
+// every category as plants, and the maps group everything as 3D direction maps.
+constexpr int32_t kPlantCategory = 6;
+constexpr int32_t kDirectionMapCategory = 68;
+int32_t PaintedCategory(int32_t nGroup, int32_t nCategory)
+{
+    switch (nGroup) {
+    case 4:
+    case 5: return nCategory;
+    case 10: return kPlantCategory;
+    case 15: return kDirectionMapCategory;
+    default: return 0;
+    }
+}
 
 bool IsKeptKind(int32_t nCategory, int32_t nKind)
 {
@@ -113,7 +140,8 @@ void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build,
                                       bool bBlendSteps)
 {
     // Blend steps read another object, which may change without this one knowing.
-    const bool bKept = m_nGroup == 4 && IsKeptKind(m_nCategory, m_nShapeKind) && !(bBlendSteps && m_bLinkSource);
+    const bool bKept =
+        IsKeptKind(PaintedCategory(m_nGroup, m_nCategory), m_nShapeKind) && !(bBlendSteps && m_bLinkSource);
     if (bKept && pPath->GetPointCount() == 0 && pPath->GetFillMode() == Gdiplus::FillModeAlternate) {
         const KeptOutline::Built kept = m_keptOutline.Find(KeptOutlineKey(build, r, bClose));
         if (kept.pPath) {
@@ -165,4 +193,20 @@ void CDrawObject::BuildKeptParts(GraphicsPath* pFirst, GraphicsPath* pSecond, Pa
         std::copy(std::begin(cornersBefore), std::end(cornersBefore), key.ptCornersBefore);
         m_keptOutline.Keep(key, *pFirst, bStoresOutline ? m_path : GraphicsPath(), m_ptCorners, pSecond);
     }
+}
+
+bool CDrawObject::HasRepeatCopies() const
+{
+    return !m_bRepeatFilled && m_fRepeatStep != 0.0f && RepeatCopyCount(m_nRepeatCount) != 0;
+}
+
+void CDrawObject::FinishEffectedOutline(GraphicsPath* pPath, OutlineBuilder build, const RectF& r)
+{
+    // Without repeat copies this is the family's outline, and kept under the same key.
+    if (!HasRepeatCopies()) {
+        FinishCommonOutline(pPath, build, r, false, false);
+        return;
+    }
+    (this->*build)(pPath, r.X, r.Y, r.Width, r.Height);
+    ApplyPathEffects(pPath, nullptr);
 }

@@ -123,6 +123,12 @@ Gdiplus::RectF ShapeRectF() const;
 // `m_path` and `m_ptCorners` end as a rebuild leaves them.
 void FinishCommonOutline(Gdiplus::GraphicsPath* pPath, OutlineBuilder build, const Gdiplus::RectF& r, bool bClose,
                          bool bBlendSteps);
+// The outline of `build` over `r` warped by the effects, without repeat copies or blend steps
+// (painters that fill it bare, or add the copies after): kept as the family's outline is
+// while the shape has no repeat copies, which it would otherwise leave out.
+void FinishEffectedOutline(Gdiplus::GraphicsPath* pPath, OutlineBuilder build, const Gdiplus::RectF& r);
+// Whether the stroked outline gets repeat copies added (`AddRepeatCopies`).
+bool HasRepeatCopies() const;
 // Everything the outline of `build` over `r` is made of, as the shape stands now.
 KeptOutline::Key KeptOutlineKey(OutlineBuilder build, const Gdiplus::RectF& r, bool bClose) const;
 // Two paths a painter builds together beside its outline, over `m_rcShape`.

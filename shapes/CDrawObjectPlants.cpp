@@ -220,16 +220,15 @@ bool CDrawObject::PlantSeedsOnDisc(COLORREF clrFill)
 void CDrawObject::BuildPlantPart(GraphicsPath* pPath, OutlineBuilder build, bool bCopiesFirst)
 {
     const RectF r = ShapeRectF();
-    (this->*build)(pPath, r.X, r.Y, r.Width, r.Height);
-    if (bCopiesFirst) {
-        AddRepeatCopies(pPath);
-        AddBlendSteps(pPath);
-        ApplyPathEffects(pPath, nullptr);
+    if (!bCopiesFirst) {
+        // The family's order: kept between paints like the outline painter's.
+        FinishCommonOutline(pPath, build, r, false, true);
         return;
     }
-    ApplyPathEffects(pPath, nullptr);
+    (this->*build)(pPath, r.X, r.Y, r.Width, r.Height);
     AddRepeatCopies(pPath);
     AddBlendSteps(pPath);
+    ApplyPathEffects(pPath, nullptr);
 }
 
 void CDrawObject::DrawPlant(Graphics* pGraphics, Gdiplus::Pen* pPen)

@@ -14,9 +14,7 @@ using Gdiplus::RectF;
 
 void CDrawObject::BuildBuildingOutline(GraphicsPath* pPath)
 {
-    const RectF r = ShapeRectF();
-    BuildBuildingPath(pPath, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(pPath, nullptr);
+    FinishEffectedOutline(pPath, &CDrawObject::BuildBuildingPath, ShapeRectF());
 }
 
 void CDrawObject::FillBuilding(Graphics* pGraphics, Brush* pBrush)

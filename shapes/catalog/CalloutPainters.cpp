@@ -228,9 +228,8 @@ void CDrawObject::DrawCallout(Graphics* pGraphics, Pen* pPen)
         return;
     const RectF r = ShapeRectF();
     GraphicsPath path(Gdiplus::FillModeAlternate);
-    BuildCalloutPath(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
-    AddRepeatCopies(&path);
+    // The body's outline, as the fill painter finished it.
+    FinishCommonOutline(&path, &CDrawObject::BuildCalloutPath, r, false, false);
     if (!m_bFilled)
         DrawShadow(pGraphics, &path);
     SolidBrush fill{Color::FromCOLORREF(m_clrFill, 0xFF)};

@@ -306,8 +306,7 @@ void CDrawObject::Draw3DDirectionMap(Gdiplus::Pen* pPen, Gdiplus::LinearGradient
     case 28: Recolour(pSolid, kBlack); break;
     default: break;
     }
-    Build3DDirectionMapPath(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
+    FinishEffectedOutline(&path, &CDrawObject::Build3DDirectionMapPath, r);
     pGraphics->FillPath(pSolid, &path);
     pGraphics->DrawPath(pPen, &path);
 

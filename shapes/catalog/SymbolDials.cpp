@@ -177,8 +177,7 @@ void CDrawObject::FillSymbolWatch(Graphics* pGraphics, Gdiplus::Brush* pBrush)
 {
     const RectF r = ShapeRectF();
     GraphicsPath disc;
-    BuildSymbolWatchPath(&disc, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&disc, nullptr);
+    FinishEffectedOutline(&disc, &D::BuildSymbolWatchPath, r);
     DrawShadow(pGraphics, &disc);
     if (m_nFillType == 3) {
         Gdiplus::PathGradientBrush gradient(&disc);

@@ -89,8 +89,7 @@ void CDrawObject::FillSymbolTemplate(Graphics* pGraphics, Gdiplus::Brush* pBrush
 {
     const Gdiplus::RectF r = ShapeRectF();
     GraphicsPath path;
-    (this->*build)(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
+    FinishEffectedOutline(&path, build, r);
     DrawShadow(pGraphics, &path);
     if (bWinding)
         path.SetFillMode(Gdiplus::FillModeWinding);

@@ -12,7 +12,10 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,9 @@ namespace {
 constexpr int kSide = 200;
 constexpr int32_t kLastCommonKind = 53;
 
-CDrawObject CommonShape(int32_t kind, int32_t category = 1)
+CDrawObject CommonShape(int32_t kind, int32_t category = 1, int32_t group = 4)
 {
-    CDrawObject s(4, category, kind, 1.0f, 0, RGB(0x20, 0x30, 0x40), TRUE, RGB(0x80, 0xA0, 0xC0), 40, 50, 140, 120);
+    CDrawObject s(group, category, kind, 1.0f, 0, RGB(0x20, 0x30, 0x40), TRUE, RGB(0x80, 0xA0, 0xC0), 40, 50, 140, 120);
     s.ApplyKindDefaults();
     s.m_clrFill2 = RGB(0xF0, 0xE0, 0x40);
     return s;
@@ -125,11 +128,16 @@ const std::vector<EffectChange>& EffectChanges()
 
 std::string Name(int32_t kind, const char* what) { return "kind " + std::to_string(kind) + " " + what; }
 
-// The catalogue families whose outlines are kept too, each with all its kinds.
+// The catalogue families whose outlines are kept too, each with all its kinds, in the group
+// that paints them. The families whose painters draw parts over the outline go through the
+// effects that move, copy or drop those parts rather than every effect: the others only warp
+// the outline further, as they do on the common kinds.
 struct CatalogueFamily {
     const char* name;
     int32_t nCategory;
     int32_t nLastKind;
+    int32_t nGroup = 4;
+    bool bEveryEffect = true;
 };
 constexpr CatalogueFamily kKeptCatalogue[] = {
     {"block arrowhead", 2, 28},
@@ -137,7 +145,23 @@ constexpr CatalogueFamily kKeptCatalogue[] = {
     {"banner", 4, 20},
     {"swirl", 5, 28},
     {"shield", 59, 18},
+    {"plant", 6, 29, 4, false},
+    {"building", 9, 16, 4, false},
+    {"symbol", 10, 30, 4, false},
+    {"cause and effect", 31, 51, 4, false},
+    {"callout", 72, 51, 4, false},
+    {"direction map", 68, 28, 15, false},
 };
+constexpr const char* kPartEffects[] = {"rotation angle", "flip direction", "copy count",
+                                        "repeat steps",   "fill rule",      "unfilled"};
+// The libraries' groups that paint families of group 4 as group 4 does.
+constexpr CatalogueFamily kLibraryGroups[] = {
+    {"plant library", 6, 29, 10},
+    {"library building", 9, 16, 5},
+    {"library symbol", 10, 30, 5},
+};
+
+void PrintTo(const CatalogueFamily& f, std::ostream* os) { *os << f.name; }
 
 std::string Name(const CatalogueFamily& f, int32_t kind, const char* what)
 {
@@ -166,6 +190,7 @@ const std::vector<EffectChange>& ParameterChanges()
         // at the start angle.
         {"fill type", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nFillType = s.m_nFillType == 1 ? 2 : 1; }},
         {"start angle", [](CDrawObject&) {}, [](CDrawObject& s) { s.m_nStartAngle = 35; }},
+        {"anchor", [](CDrawObject& s) { s.m_ptAnchor = CPoint(20, 190); }, [](CDrawObject& s) { s.m_ptAnchor = CPoint(185, 30); }},
     };
     return table;
 }
@@ -189,6 +214,18 @@ Stored StoredOf(const CDrawObject& s)
     for (int i = 0; i < 4; ++i)
         st.corners[i] = s.m_ptCorners[i];
     return st;
+}
+
+// The shape as it stands, without kept outlines: it builds on every paint. It takes the
+// stored outline and corners too, which a paint that builds nothing leaves as they were and
+// which some fills read (the gradient's rectangle of a shape under effects).
+CDrawObject Rebuilding(const CDrawObject& shape)
+{
+    CDrawObject copy(shape);
+    copy.m_path = shape.m_path;
+    for (int i = 0; i < 4; ++i)
+        copy.m_ptCorners[i] = shape.m_ptCorners[i];
+    return copy;
 }
 
 class KeptOutlineTest : public ::testing::Test {
@@ -271,25 +308,82 @@ TEST_F(KeptOutlineTest, ParametersResetAfterAPaintAreCorrectedAgain)
     }
 }
 
-TEST_F(KeptOutlineTest, CatalogueShapesShowAChangeAsAFreshShapeAndStoreWhatOnePaintStores)
+// One kept catalogue family: its kinds run apart from the other families'.
+class KeptCatalogueTest : public KeptOutlineTest, public ::testing::WithParamInterface<CatalogueFamily> {};
+
+TEST_P(KeptCatalogueTest, CatalogueShapesShowAChangeAsAFreshShapeAndStoreWhatOnePaintStores)
 {
-    // Every kept catalogue kind, under each effect and after each change of a parameter: a
-    // repaint shows what a fresh copy shows and leaves what one paint of it leaves.
+    // Every kind of the family, under each effect and after each change of a parameter: a
+    // repaint shows and stores what a copy that keeps nothing shows and stores, before and
+    // after the change.
+    const CatalogueFamily& f = GetParam();
     std::vector<EffectChange> cases = ParameterChanges();
-    cases.insert(cases.end(), EffectChanges().begin(), EffectChanges().end());
-    for (const CatalogueFamily& f : kKeptCatalogue)
+    for (const EffectChange& e : EffectChanges())
+        if (f.bEveryEffect ||
+            std::find(std::begin(kPartEffects), std::end(kPartEffects), std::string(e.name)) != std::end(kPartEffects))
+            cases.push_back(e);
+    for (int32_t kind = 1; kind <= f.nLastKind; ++kind)
+        for (const EffectChange& e : cases) {
+            CDrawObject painted = CommonShape(kind, f.nCategory, f.nGroup);
+            e.on(painted);
+            Paint(painted);
+            // The second paint finds the outline kept, or keeps it when the first moved the
+            // corners it is built from; the third finds it.
+            for (const char* repaint : {" painted twice", " painted three times"}) {
+                CDrawObject rebuilt = Rebuilding(painted);
+                EXPECT_TRUE(Paint(painted) == Paint(rebuilt)) << Name(f, kind, e.name) << repaint;
+                EXPECT_TRUE(StoredOf(painted) == StoredOf(rebuilt)) << Name(f, kind, e.name) << repaint << " stored";
+            }
+            e.change(painted);
+            CDrawObject fresh = Rebuilding(painted);
+            EXPECT_TRUE(Paint(painted) == Paint(fresh)) << Name(f, kind, e.name);
+            EXPECT_TRUE(StoredOf(painted) == StoredOf(fresh)) << Name(f, kind, e.name) << " stored";
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, KeptCatalogueTest, ::testing::ValuesIn(kKeptCatalogue),
+                         [](const ::testing::TestParamInfo<CatalogueFamily>& info) {
+                             std::string name;
+                             for (const char* c = info.param.name; *c; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+// The builder whose outline a kind's painters finish and keep, for the families painted with
+// parts over it; null where the kind has none of its own: the sun flower is only parts, and map
+// kind 26 fills a star through the star painters too.
+CDrawObject::OutlineBuilder KeptBuilder(int32_t category, int32_t kind)
+{
+    using D = CDrawObject;
+    constexpr D::OutlineBuilder kLeaves[] = {&D::BuildPlantLeaf1Path, &D::BuildPlantLeaf2Path,
+                                             &D::BuildPlantLeaf3Path, &D::BuildPlantLeaf4Path,
+                                             &D::BuildPlantLeaf5Path, &D::BuildPlantLeaf6Path,
+                                             &D::BuildPlantChristmasTreePath, &D::BuildPlantLeaf8Path,
+                                             &D::BuildPlantChristmasTreePath};
+    switch (category) {
+    case 6: return kind == 10 ? nullptr : kind >= 21 ? kLeaves[kind - 21] : &D::BuildPlantPath;
+    case 9: return &D::BuildBuildingPath;
+    case 10: return &D::BuildSymbolPath;
+    case 31:
+    case 72: return &D::BuildCalloutPath;
+    case 68: return kind == 26 ? nullptr : &D::Build3DDirectionMapPath;
+    default: return nullptr;
+    }
+}
+
+TEST_F(KeptOutlineTest, CatalogueFamiliesKeepTheOutlineTheirPaintersFinish)
+{
+    // After one paint every kind finds the outline of its family's builder kept under the key
+    // of the shape as it stands, in each group that paints the family.
+    std::vector<CatalogueFamily> families(std::begin(kKeptCatalogue), std::end(kKeptCatalogue));
+    families.insert(families.end(), std::begin(kLibraryGroups), std::end(kLibraryGroups));
+    for (const CatalogueFamily& f : families)
         for (int32_t kind = 1; kind <= f.nLastKind; ++kind)
-            for (const EffectChange& e : cases) {
-                CDrawObject painted = CommonShape(kind, f.nCategory);
-                e.on(painted);
-                const QImage first = Paint(painted);
-                const Stored firstStored = StoredOf(painted);
-                EXPECT_TRUE(Paint(painted) == first) << Name(f, kind, e.name) << " painted twice";
-                EXPECT_TRUE(StoredOf(painted) == firstStored) << Name(f, kind, e.name) << " stored twice";
-                e.change(painted);
-                CDrawObject fresh(painted);
-                EXPECT_TRUE(Paint(painted) == Paint(fresh)) << Name(f, kind, e.name);
-                EXPECT_TRUE(StoredOf(painted) == StoredOf(fresh)) << Name(f, kind, e.name) << " stored";
+            if (const CDrawObject::OutlineBuilder build = KeptBuilder(f.nCategory, kind)) {
+                CDrawObject shape = CommonShape(kind, f.nCategory, f.nGroup);
+                Paint(shape);
+                const KeptOutline::Key key = shape.KeptOutlineKey(build, shape.ShapeRectF(), false);
+                EXPECT_NE(shape.KeptOutlines().Find(key).pPath, nullptr) << Name(f, kind, "kept");
             }
 }
 
@@ -298,13 +392,14 @@ TEST_F(KeptOutlineTest, AnOutlineBuiltBetweenPaintsLeavesTheCornersAsWithoutKeep
     // A hit test builds the outline between paints and sets the corner points; builders that
     // do not set them leave the hit test's, kept or not.
     std::vector<CatalogueFamily> families(std::begin(kKeptCatalogue), std::end(kKeptCatalogue));
+    families.insert(families.end(), std::begin(kLibraryGroups), std::end(kLibraryGroups));
     families.push_back({"common", 1, kLastCommonKind});
     const EffectChange plain = {"plain", [](CDrawObject&) {}, [](CDrawObject&) {}};
     const EffectChange& rotated = EffectChanges().front();
     for (const CatalogueFamily& f : families)
         for (int32_t kind = 1; kind <= f.nLastKind; ++kind)
             for (const EffectChange* e : {&plain, &rotated}) {
-                CDrawObject painted = CommonShape(kind, f.nCategory);
+                CDrawObject painted = CommonShape(kind, f.nCategory, f.nGroup);
                 e->on(painted);
                 Paint(painted);
                 Paint(painted);
