@@ -19,7 +19,8 @@ namespace {
 // shaded on every paint), swirls, shields, plants, buildings, symbols, callouts and 3D
 // direction maps; the parts some painters draw over the outline (windows, petals, bridge
 // faces) are still built on every paint. Floor plans build for the device's visible area and
-// the wall thickness setting, which the key does not hold; the science families are not kept.
+// the wall thickness setting, which the key does not hold. Of the science shapes 3D geometry,
+// optics and mechanics are kept.
 struct KeptKinds {
     int32_t nCategory;
     int32_t nFirstKind;
@@ -40,6 +41,10 @@ constexpr KeptKinds kKeptKinds[] = {
     // 3D direction maps; kind 26 fills a star through the star painters as well.
     {68, 1, 25},
     {68, 27, 28},
+    // Science: 3D geometry, optics and mechanics.
+    {49, 1, 22},
+    {54, 1, 21},
+    {121, 1, 46},
 };
 
 // The symbol library paints its two categories as the basic shapes do, the plant library
@@ -52,6 +57,7 @@ int32_t PaintedCategory(int32_t nGroup, int32_t nCategory)
     case 4:
     case 5: return nCategory;
     case 10: return kPlantCategory;
+    case 8: return nCategory;
     case 15: return kDirectionMapCategory;
     default: return 0;
     }

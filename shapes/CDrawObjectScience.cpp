@@ -348,9 +348,7 @@ void CDrawObject::Draw3DGeometry(Graphics* pGraphics, Gdiplus::Pen* pPen)
     const float r1 = m_fAdjust1;
     const float r2 = m_fAdjust2;
     GraphicsPath path;
-    Build3DGeometryPath(&path, x, y, w, h);
-    ApplyPathEffects(&path, nullptr);
-    AddRepeatCopies(&path);
+    FinishCommonOutline(&path, &CDrawObject::Build3DGeometryPath, r, false, false);
     if (!m_bFilled)
         DrawShadow(pGraphics, &path);
     if (pPen)
@@ -394,9 +392,7 @@ void CDrawObject::Fill3DGeometry(Graphics* pGraphics, Gdiplus::Brush* pBrush)
 {
     const RectF r = ShapeRectF();
     GraphicsPath path;
-    Build3DGeometryPath(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
-    AddRepeatCopies(&path);
+    FinishCommonOutline(&path, &CDrawObject::Build3DGeometryPath, r, false, false);
     DrawShadow(pGraphics, &path);
     ApplyClipByGroup(pGraphics);
     switch (m_nFillType) {

@@ -27,9 +27,7 @@ bool IsListed(std::span<const int32_t> kinds, int32_t kind)
 void BuildAndStrokeOutline(CDrawObject& shape, OutlineBuilder build, Gdiplus::Graphics* pGraphics,
                            Gdiplus::Pen* pPen, Gdiplus::GraphicsPath& path, std::span<const int32_t> unstroked)
 {
-    const Gdiplus::RectF r = shape.ShapeRectF();
-    (shape.*build)(&path, r.X, r.Y, r.Width, r.Height);
-    shape.ApplyPathEffects(&path, nullptr);
+    shape.FinishEffectedOutline(&path, build, shape.ShapeRectF());
     if (!IsListed(unstroked, shape.m_nShapeKind))
         pGraphics->DrawPath(pPen, &path);
 }

@@ -211,8 +211,7 @@ void CDrawObject::FillMechanics(Graphics* pGraphics, Gdiplus::Brush* pBrush)
         return;
     const RectF r = ShapeRectF();
     GraphicsPath path;
-    BuildMechanicsPath(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
+    FinishEffectedOutline(&path, &CDrawObject::BuildMechanicsPath, r);
     pGraphics->FillPath(pBrush, &path);
 }
 

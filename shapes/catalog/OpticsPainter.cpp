@@ -161,8 +161,7 @@ void CDrawObject::FillOptics(Graphics* pGraphics, Gdiplus::Brush* pBrush)
 {
     const RectF r = ShapeRectF();
     GraphicsPath path;
-    BuildOpticsPath(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
+    FinishEffectedOutline(&path, &CDrawObject::BuildOpticsPath, r);
     if (IsFilled(m_nShapeKind))
         pGraphics->FillPath(pBrush, &path);
 }
@@ -173,8 +172,7 @@ void CDrawObject::DrawOptics(Graphics* pGraphics, Pen* pPen)
     const float x = r.X, y = r.Y, w = r.Width, h = r.Height;
     const float cx = x + w / 2, cy = y + h / 2;
     GraphicsPath path;
-    BuildOpticsPath(&path, x, y, w, h);
-    ApplyPathEffects(&path, nullptr);
+    FinishEffectedOutline(&path, &CDrawObject::BuildOpticsPath, r);
     if (!IsFrameOnly(m_nShapeKind))
         pGraphics->DrawPath(pPen, &path);
 

@@ -151,6 +151,9 @@ constexpr CatalogueFamily kKeptCatalogue[] = {
     {"cause and effect", 31, 51, 4, false},
     {"callout", 72, 51, 4, false},
     {"direction map", 68, 28, 15, false},
+    {"3D geometry", 49, 22, 8, false},
+    {"optics", 54, 21, 8, false},
+    {"mechanics", 121, 46, 8, false},
 };
 constexpr const char* kPartEffects[] = {"rotation angle", "flip direction", "copy count",
                                         "repeat steps",   "fill rule",      "unfilled"};
@@ -367,6 +370,9 @@ CDrawObject::OutlineBuilder KeptBuilder(int32_t category, int32_t kind)
     case 31:
     case 72: return &D::BuildCalloutPath;
     case 68: return kind == 26 ? nullptr : &D::Build3DDirectionMapPath;
+    case 49: return &D::Build3DGeometryPath;
+    case 54: return &D::BuildOpticsPath;
+    case 121: return &D::BuildMechanicsPath;
     default: return nullptr;
     }
 }
