@@ -89,21 +89,30 @@ void BM_SmallClipOnLargePage(benchmark::State& state)
 }
 BENCHMARK(BM_SmallClipOnLargePage)->Unit(benchmark::kMillisecond);
 
-void BM_FullRepaintShapes10000(benchmark::State& state)
-{
+// 10,000 common shapes of the eleven first kinds in many sizes and colours over a 1900 x 1060 page.
+struct Shapes10000Page {
     BenchViewWindow window;
     CZeltoView view;
-    OpenBenchView(view, window, 1900, 1060);
-    for (int i = 0; i < 10000; ++i) {
-        const int x = int((i * 7919LL) % 1850), y = int((i * 104729LL) % 1020);
-        auto* shape = new CDrawObject(4, 1, 1 + i % 11, 1.0f, 0, RGB(0x20, 0x30, 0x40), TRUE,
-                                      RGB(0x40 + i * 37 % 0xB0, 0x60 + i * 91 % 0x90, 0x80 + i * 53 % 0x70), x, y,
-                                      x + 16 + i % 30, y + 12 + i % 25);
-        view.m_objects.AddTail(shape);
+    QImage screen{1920, 1080, QImage::Format_ARGB32_Premultiplied};
+
+    Shapes10000Page()
+    {
+        OpenBenchView(view, window, 1900, 1060);
+        for (int i = 0; i < 10000; ++i) {
+            const int x = int((i * 7919LL) % 1850), y = int((i * 104729LL) % 1020);
+            auto* shape = new CDrawObject(4, 1, 1 + i % 11, 1.0f, 0, RGB(0x20, 0x30, 0x40), TRUE,
+                                          RGB(0x40 + i * 37 % 0xB0, 0x60 + i * 91 % 0x90, 0x80 + i * 53 % 0x70), x, y,
+                                          x + 16 + i % 30, y + 12 + i % 25);
+            view.m_objects.AddTail(shape);
+        }
     }
-    QImage screen(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+};
+
+void BM_FullRepaintShapes10000(benchmark::State& state)
+{
+    Shapes10000Page page;
     for (auto _ : state)
-        Repaint(view, screen, screen.rect());
+        Repaint(page.view, page.screen, page.screen.rect());
 }
 BENCHMARK(BM_FullRepaintShapes10000)->Unit(benchmark::kMillisecond);
 
@@ -114,6 +123,17 @@ void BM_FullRepaintShapes10000WithoutKeptFills(benchmark::State& state)
     BM_FullRepaintShapes10000(state);
 }
 BENCHMARK(BM_FullRepaintShapes10000WithoutKeptFills)->Unit(benchmark::kMillisecond);
+
+// The same repaint with no fill kept yet from an earlier paint of the page, as on its first paint.
+void BM_FirstPaintShapes10000(benchmark::State& state)
+{
+    Shapes10000Page page;
+    for (auto _ : state) {
+        Gdiplus::KeptFillRasters::Forget();
+        Repaint(page.view, page.screen, page.screen.rect());
+    }
+}
+BENCHMARK(BM_FirstPaintShapes10000)->Unit(benchmark::kMillisecond);
 }
 
 int main(int argc, char** argv)

@@ -70,12 +70,10 @@ public:
         return true;
     }
     QPainter& Painter() { return *m_painter; }
-    const uint32_t* Row(int y) const { return reinterpret_cast<const uint32_t*>(m_image.constScanLine(y)); }
-    void ClearRow(int y, int x0, int x1)
+    // constBits leaves the painter's buffer attached to the image.
+    uint32_t* Row(int y)
     {
-        // constBits leaves the painter's buffer attached to the image.
-        auto* row = reinterpret_cast<uint32_t*>(const_cast<uchar*>(m_image.constBits()) + qsizetype(y) * m_image.bytesPerLine());
-        std::fill(row + x0, row + x1, 0u);
+        return reinterpret_cast<uint32_t*>(const_cast<uchar*>(m_image.constBits()) + qsizetype(y) * m_image.bytesPerLine());
     }
 
 private:
@@ -185,17 +183,19 @@ bool AddBrush(std::vector<uint32_t>& key, const QBrush& brush)
     }
 }
 
-// The covered pixels of the canvas inside `box`, placed from `origin`.
-Raster Collect(const Canvas& canvas, const QRect& box, QPoint origin)
+// The covered pixels of the canvas inside `box`, placed from `origin`; leaves the box clear.
+Raster Collect(Canvas& canvas, const QRect& box, QPoint origin)
 {
     Raster r;
     const int x0 = box.left(), y0 = box.top(), x1 = box.right() + 1, y1 = box.bottom() + 1;
+    // A figure's rows mostly hold an edge, an inside of one colour and another edge.
+    r.words.reserve(size_t(box.height()) * 12);
     const auto loose = [&](int y, const uint32_t* row, int from, int to) {
         r.words.push_back(Header(y - origin.y(), from - origin.x(), to - from, false));
         r.words.insert(r.words.end(), row + from, row + to);
     };
     for (int y = y0; y < y1; ++y) {
-        const uint32_t* row = canvas.Row(y);
+        uint32_t* row = canvas.Row(y);
         int x = x0;
         while (x < x1) {
             if (row[x] == 0) {
@@ -222,9 +222,11 @@ Raster Collect(const Canvas& canvas, const QRect& box, QPoint origin)
             }
             if (end > from)
                 loose(y, row, from, end);
+            std::fill(row + x, row + end, 0u);
             x = end;
         }
     }
+    r.words.shrink_to_fit();
     return r;
 }
 
@@ -350,8 +352,6 @@ bool KeptFillRasters::Fill(QPainter& painter, const Figure& figure, const QBrush
         p.setBrushOrigin(shifts ? QPoint() : painter.brushOrigin());
         p.fillPath(makePath(), brush);
         Raster made = Collect(canvas, on, shifts ? QPoint(0, 0) : origin);
-        for (int y = on.top(); y <= on.bottom(); ++y)
-            canvas.ClearRow(y, on.left(), on.right() + 1);
         raster = &kept.Keep(hash, check, std::move(made));
     }
     Land(*image, *raster, origin.x(), origin.y());
