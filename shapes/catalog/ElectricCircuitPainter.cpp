@@ -437,8 +437,7 @@ void CDrawObject::DrawElectricCircuit(Graphics* pGraphics, Pen* pPen)
     const float x = r.X, y = r.Y, w = r.Width, h = r.Height;
     const int32_t kind = m_nShapeKind;
     GraphicsPath path;
-    BuildElectricCircuitPath(&path, x, y, w, h);
-    ApplyPathEffects(&path, nullptr);
+    FinishEffectedOutline(&path, &CDrawObject::BuildElectricCircuitPath, r);
     if (!IsOutlineHidden(kind))
         pGraphics->DrawPath(pPen, &path);
 

@@ -852,8 +852,7 @@ void CDrawObject::DrawLabEquipment1(Graphics* pGraphics, Pen* pPen)
     float x = float(m_rcShape.left), y = float(m_rcShape.top);
     float w = float(m_rcShape.right) - x, h = float(m_rcShape.bottom) - y;
     GraphicsPath path;
-    BuildLabEquipment1Path(&path, x, y, w, h);
-    ApplyPathEffects(&path, nullptr);
+    FinishEffectedOutline(&path, &CDrawObject::BuildLabEquipment1Path, RectF(x, y, w, h));
     if (kind != 44 && pPen)
         g->DrawPath(pPen, &path);
     Pen penG(Color(kScaleGrey), 1.0f);

@@ -411,8 +411,7 @@ void CDrawObject::FillLabEquipment2(Graphics* pGraphics, Gdiplus::Brush* pBrush)
     const float w = float(m_rcShape.right) - x, h = float(m_rcShape.bottom) - y;
     Pen penP(lab::Opaque(m_clrLine), 1.0f);
     GraphicsPath path;
-    BuildLabEquipment2Path(&path, x, y, w, h);
-    ApplyPathEffects(&path, nullptr);
+    FinishEffectedOutline(&path, &CDrawObject::BuildLabEquipment2Path, RectF(x, y, w, h));
     if (HoldsLiquid2(kind)) {
         // The liquid is clipped by the unturned vessel, within whatever clip the caller set.
         GraphicsPath vessel;
@@ -500,8 +499,7 @@ void CDrawObject::DrawLabEquipment2(Graphics* pGraphics, Pen* pPen)
     const float x = float(m_rcShape.left), y = float(m_rcShape.top);
     const float w = float(m_rcShape.right) - x, h = float(m_rcShape.bottom) - y;
     GraphicsPath path;
-    BuildLabEquipment2Path(&path, x, y, w, h);
-    ApplyPathEffects(&path, nullptr);
+    FinishEffectedOutline(&path, &CDrawObject::BuildLabEquipment2Path, RectF(x, y, w, h));
     const bool bTube = kind >= 1 && kind <= 7;
     if (!bTube && pPen)
         g->DrawPath(pPen, &path);

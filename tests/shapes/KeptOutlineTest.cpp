@@ -152,7 +152,11 @@ constexpr CatalogueFamily kKeptCatalogue[] = {
     {"callout", 72, 51, 4, false},
     {"direction map", 68, 28, 15, false},
     {"3D geometry", 49, 22, 8, false},
+    {"electromagnetism", 52, 26, 8, false},
+    {"electric circuit", 53, 31, 8, false},
     {"optics", 54, 21, 8, false},
+    {"laboratory equipment 2", 57, 30, 8, false},
+    {"laboratory equipment 1", 58, 45, 8, false},
     {"mechanics", 121, 46, 8, false},
 };
 constexpr const char* kPartEffects[] = {"rotation angle", "flip direction", "copy count",
@@ -353,8 +357,9 @@ INSTANTIATE_TEST_SUITE_P(Families, KeptCatalogueTest, ::testing::ValuesIn(kKeptC
                          });
 
 // The builder whose outline a kind's painters finish and keep, for the families painted with
-// parts over it; null where the kind has none of its own: the sun flower is only parts, and map
-// kind 26 fills a star through the star painters too.
+// parts over it; null where the kind has none of its own: the sun flower is only parts, map
+// kind 26 fills a star through the star painters too, and laboratory kinds 35 to 37 of the
+// first page are never outlined, their fills build without the effects.
 CDrawObject::OutlineBuilder KeptBuilder(int32_t category, int32_t kind)
 {
     using D = CDrawObject;
@@ -371,7 +376,11 @@ CDrawObject::OutlineBuilder KeptBuilder(int32_t category, int32_t kind)
     case 72: return &D::BuildCalloutPath;
     case 68: return kind == 26 ? nullptr : &D::Build3DDirectionMapPath;
     case 49: return &D::Build3DGeometryPath;
+    case 52: return &D::BuildElectroMagnetismPath;
+    case 53: return &D::BuildElectricCircuitPath;
     case 54: return &D::BuildOpticsPath;
+    case 57: return &D::BuildLabEquipment2Path;
+    case 58: return kind >= 35 && kind <= 37 ? nullptr : &D::BuildLabEquipment1Path;
     case 121: return &D::BuildMechanicsPath;
     default: return nullptr;
     }
