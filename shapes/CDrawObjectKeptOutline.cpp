@@ -19,8 +19,9 @@ namespace {
 // shaded on every paint), swirls, shields, plants, buildings, symbols, callouts and 3D
 // direction maps; the parts some painters draw over the outline (windows, petals, bridge
 // faces) are still built on every paint. Floor plans build for the device's visible area and
-// the wall thickness setting, which the key does not hold; the plane figures, math curves,
-// molecules and 3D structures of the science shapes are built on every paint too.
+// the wall thickness setting, which the key does not hold. The science plane figures fill an
+// outline on whole units of the bounds and stroke it without effects, and the math curves and
+// 3D structures draw their figures without any: they are built on every paint too.
 struct KeptKinds {
     int32_t nCategory;
     int32_t nFirstKind;
@@ -41,12 +42,13 @@ constexpr KeptKinds kKeptKinds[] = {
     // 3D direction maps; kind 26 fills a star through the star painters as well.
     {68, 1, 25},
     {68, 27, 28},
-    // Science: 3D geometry, electromagnetism, electric circuits, optics, laboratory equipment
-    // and mechanics.
+    // Science: 3D geometry, electromagnetism, electric circuits, optics, molecules, laboratory
+    // equipment and mechanics.
     {49, 1, 22},
     {52, 1, 26},
     {53, 1, 31},
     {54, 1, 21},
+    {55, 1, 22},
     {57, 1, 30},
     {58, 1, 45},
     {121, 1, 46},

@@ -310,8 +310,7 @@ void CDrawObject::DrawMolecule(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen)
 {
     const Gdiplus::RectF r = ShapeRectF();
     GraphicsPath path;
-    BuildMoleculePath(&path, r.X, r.Y, r.Width, r.Height);
-    ApplyPathEffects(&path, nullptr);
+    FinishEffectedOutline(&path, &CDrawObject::BuildMoleculePath, r);
     pGraphics->DrawPath(pPen, &path);
     // The inner bonds stay in the unturned rectangle.
     for (const Line& line : MoleculeLines(m_nShapeKind, r.X, r.Y, r.Width, r.Height))

@@ -155,6 +155,7 @@ constexpr CatalogueFamily kKeptCatalogue[] = {
     {"electromagnetism", 52, 26, 8, false},
     {"electric circuit", 53, 31, 8, false},
     {"optics", 54, 21, 8, false},
+    {"molecule", 55, 22, 8, false},
     {"laboratory equipment 2", 57, 30, 8, false},
     {"laboratory equipment 1", 58, 45, 8, false},
     {"mechanics", 121, 46, 8, false},
@@ -379,6 +380,7 @@ CDrawObject::OutlineBuilder KeptBuilder(int32_t category, int32_t kind)
     case 52: return &D::BuildElectroMagnetismPath;
     case 53: return &D::BuildElectricCircuitPath;
     case 54: return &D::BuildOpticsPath;
+    case 55: return &D::BuildMoleculePath;
     case 57: return &D::BuildLabEquipment2Path;
     case 58: return kind >= 35 && kind <= 37 ? nullptr : &D::BuildLabEquipment1Path;
     case 121: return &D::BuildMechanicsPath;
