@@ -15,9 +15,8 @@ namespace {
 // The kinds whose outlines are kept, by the category whose painters paint them: their builders
 // read only the fields of the key, and write back (corrected parameters, the stars' point
 // count, the spirals' corners and warp mode, fixed angles and ratios) only values a second
-// build keeps. The common kinds, block arrowheads, star shapes, banners (their folds are
-// shaded on every paint), swirls, shields, plants, buildings, symbols, callouts and 3D
-// direction maps; the parts some painters draw over the outline (windows, petals, bridge
+// build keeps. The common kinds, block arrowheads, star shapes, banners (their folds too),
+// swirls, shields, plants, buildings, symbols, callouts and 3D direction maps; the parts some painters draw over the outline (windows, petals, bridge
 // faces) are still built on every paint. Floor plans build for the device's visible area and
 // the wall thickness setting, which the key does not hold. The science plane figures fill an
 // outline on whole units of the bounds and stroke it without effects, and the math curves and

@@ -673,67 +673,59 @@ Gdiplus::ARGB CDrawObject::BannerShadeColor(COLORREF clrFill)
            less88(GetBValue(clrFill));
 }
 
-void CDrawObject::FillBannerShading(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, GraphicsPath* pOutline)
+void CDrawObject::BuildBannerFolds(GraphicsPath* pFolds, GraphicsPath*)
 {
     const Gdiplus::RectF f = ShapeRectF();
     // Read after the build, so that kind 9's kept depth shades its fold.
     const Ribbon r = MakeRibbon(f.X, f.Y, f.Width, f.Height, CatalogRatio(m_fAdjust1), CatalogRatio(m_fAdjust2));
-    const Gdiplus::SolidBrush shade(Gdiplus::Color(BannerShadeColor(m_clrFill)));
-    // A fold goes through the path effects like the outline; the shape keeps its outline.
-    auto paintShade = [&](GraphicsPath& figure) {
-        ApplyPathEffectsToPart(&figure);
-        pGraphics->FillPath(&shade, &figure);
-    };
-    GraphicsPath fold(Gdiplus::FillModeAlternate);
     const float X = f.X, Y = f.Y, W = f.Width, H = f.Height;
     switch (m_nShapeKind) {
-    case 1:
-    case 2:
-        pGraphics->FillPath(pBrush, pOutline);
-        // A shadowed or otherwise styled ribbon shows no folds.
-        if (m_nEffect != 0)
-            break;
-        if (m_nShapeKind == 1)
-            AddRolledFolds(&fold, r);
-        else
-            AddPointedFolds(&fold, r);
-        paintShade(fold);
-        break;
-    case 3: FillBannerRolls(pGraphics, pBrush, false); break;
-    case 4: FillBannerRolls(pGraphics, pBrush, true); break;
+    case 1: AddRolledFolds(pFolds, r); break;
+    case 2: AddPointedFolds(pFolds, r); break;
     case 5:
-        pGraphics->FillPath(pBrush, pOutline);
-        AddSheetLeftCurl(&fold, X, Y, W, H);
-        AddSheetRightCurlStart(&fold, X, Y, W);
-        fold.AddArc(X + 15 * W / 16, Y, W / 16, W / 16, 0.0f, 90.0f);
-        fold.CloseFigure();
-        paintShade(fold);
+        AddSheetLeftCurl(pFolds, X, Y, W, H);
+        AddSheetRightCurlStart(pFolds, X, Y, W);
+        pFolds->AddArc(X + 15 * W / 16, Y, W / 16, W / 16, 0.0f, 90.0f);
+        pFolds->CloseFigure();
         break;
     case 6:
-        pGraphics->FillPath(pBrush, pOutline);
-        AddSheetLowerCurlStart(&fold, X, Y, H);
-        fold.AddArc(X, Y + 15 * H / 16, H / 16, H / 16, 90.0f, -90.0f);
-        fold.CloseFigure();
-        AddSheetTopCurl(&fold, X, Y, W, H);
-        paintShade(fold);
+        AddSheetLowerCurlStart(pFolds, X, Y, H);
+        pFolds->AddArc(X, Y + 15 * H / 16, H / 16, H / 16, 90.0f, -90.0f);
+        pFolds->CloseFigure();
+        AddSheetTopCurl(pFolds, X, Y, W, H);
         break;
     case 7:
-        pGraphics->FillPath(pBrush, pOutline);
-        AddCurvedRibbonFold(&fold, r, CurvedRibbonOf(7));
-        paintShade(fold);
-        break;
     case 9:
-    case 10:
-        // The deep folds lie under the ribbon: shaded first, then covered where it runs.
-        AddCurvedRibbonFold(&fold, r, CurvedRibbonOf(m_nShapeKind));
-        paintShade(fold);
-        pGraphics->FillPath(pBrush, pOutline);
-        break;
-    default:
-        // Kinds 12 and 11 share the outlines of 7 and 10 but not their folds.
-        pGraphics->FillPath(pBrush, pOutline);
-        break;
+    case 10: AddCurvedRibbonFold(pFolds, r, CurvedRibbonOf(m_nShapeKind)); break;
+    default: return;
     }
+    // A fold goes through the path effects like the outline; the shape keeps its outline.
+    ApplyPathEffectsToPart(pFolds);
+}
+
+void CDrawObject::FillBannerShading(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, GraphicsPath* pOutline)
+{
+    const int32_t kind = m_nShapeKind;
+    if (kind == 3 || kind == 4) {
+        FillBannerRolls(pGraphics, pBrush, kind == 4);
+        return;
+    }
+    // Kinds 12 and 11 share the outlines of 7 and 10 but not their folds; a shadowed or
+    // otherwise styled ribbon of kind 1 or 2 shows none.
+    const bool bFolds = (kind == 1 || kind == 2) ? m_nEffect == 0 : (kind >= 5 && kind <= 10 && kind != 8);
+    // The deep folds of kinds 9 and 10 lie under the ribbon: shaded first, then covered where
+    // it runs.
+    const bool bFoldsUnder = kind == 9 || kind == 10;
+    if (!bFoldsUnder)
+        pGraphics->FillPath(pBrush, pOutline);
+    if (bFolds) {
+        GraphicsPath folds(Gdiplus::FillModeAlternate), none;
+        BuildKeptParts(&folds, &none, &CDrawObject::BuildBannerFolds, false);
+        const Gdiplus::SolidBrush shade(Gdiplus::Color(BannerShadeColor(m_clrFill)));
+        pGraphics->FillPath(&shade, &folds);
+    }
+    if (bFoldsUnder)
+        pGraphics->FillPath(pBrush, pOutline);
 }
 
 void CDrawObject::FillBannerRolls(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, bool bVertical)

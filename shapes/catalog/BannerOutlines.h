@@ -29,6 +29,9 @@ void DrawBanner(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // The fill by kind over a finished outline: folds in the shade colour (through the path
 // effects), the scrolls' rolls in gradients to white over whole-unit strips (without them).
 void FillBannerShading(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, Gdiplus::GraphicsPath* pOutline);
+// The folds of kinds 1, 2, 5 to 7, 9 and 10 through the path effects (the stored outline and
+// corner points stay as they were); other kinds have none.
+void BuildBannerFolds(Gdiplus::GraphicsPath* pFolds, Gdiplus::GraphicsPath* pUnused);
 // The scrolls of kinds 3 and 4: the two rolls (`bVertical`: top and bottom), then the sheet.
 void FillBannerRolls(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush, bool bVertical);
 // The folds' colour: the fill colour's red, green and blue each less 88, wrapping, opaque.
