@@ -16,11 +16,12 @@ namespace {
 // read only the fields of the key, and write back (corrected parameters, the stars' point
 // count, the spirals' corners and warp mode, fixed angles and ratios) only values a second
 // build keeps. The common kinds, block arrowheads, star shapes, banners (their folds too),
-// swirls, shields, plants, buildings, symbols, callouts and 3D direction maps; the parts some painters draw over the outline (windows, petals, bridge
-// faces) are still built on every paint. Floor plans build for the device's visible area and
-// the wall thickness setting, which the key does not hold. The science plane figures fill an
-// outline on whole units of the bounds and stroke it without effects, and the math curves and
-// 3D structures draw their figures without any: they are built on every paint too.
+// swirls, shields, plants, buildings, symbols, callouts and 3D direction maps; the parts some
+// painters draw over the outline (windows, petals, bridge faces) are still built on every
+// paint. Floor plans build for the device's visible area and the wall thickness setting, which
+// the key does not hold. The science plane figures fill an outline on whole units of the
+// bounds and stroke it without effects, and the math curves and 3D structures draw their
+// figures without any: they are built on every paint too.
 struct KeptKinds {
     int32_t nCategory;
     int32_t nFirstKind;
@@ -183,7 +184,7 @@ void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build,
 void CDrawObject::BuildKeptParts(GraphicsPath* pFirst, GraphicsPath* pSecond, PartsBuilder build, bool bStoresOutline)
 {
     // No outline builder is null: the key of a kind's parts never finds its outline.
-    const bool bKept = m_nGroup == 4 && IsKeptKind(m_nCategory, m_nShapeKind);
+    const bool bKept = IsKeptKind(PaintedCategory(m_nGroup, m_nCategory), m_nShapeKind);
     const RectF r = ShapeRectF();
     if (bKept) {
         const KeptOutline::Built kept = m_keptOutline.Find(KeptOutlineKey(nullptr, r, false));

@@ -436,10 +436,11 @@ TEST_F(KeptOutlineTest, APaintStoresItsOutlineWhateverWasStoredBetweenPaints)
     // A paint that finds its outline kept puts back the stored outline its build left, even
     // when something else stored one between paints and left the corner points alone.
     std::vector<CatalogueFamily> families(std::begin(kKeptCatalogue), std::end(kKeptCatalogue));
+    families.insert(families.end(), std::begin(kLibraryGroups), std::end(kLibraryGroups));
     families.push_back({"common", 1, kLastCommonKind});
     for (const CatalogueFamily& f : families)
         for (int32_t kind = 1; kind <= f.nLastKind; ++kind) {
-            CDrawObject painted = CommonShape(kind, f.nCategory);
+            CDrawObject painted = CommonShape(kind, f.nCategory, f.nGroup);
             Paint(painted);
             Paint(painted);
             painted.m_path.Reset();
