@@ -152,10 +152,12 @@ KeptOutline::Key CDrawObject::KeptOutlineKey(OutlineBuilder build, const RectF& 
 void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build, const RectF& r, bool bClose,
                                       bool bBlendSteps)
 {
-    // Blend steps read another object, which may change without this one knowing.
-    const bool bKept =
-        IsKeptKind(PaintedCategory(m_nGroup, m_nCategory), m_nShapeKind) && !(bBlendSteps && m_bLinkSource);
-    if (bKept && pPath->GetPointCount() == 0 && pPath->GetFillMode() == Gdiplus::FillModeAlternate) {
+    // Blend steps read another object, which may change without this one knowing. Only an
+    // outline finished into an empty path is the family's outline alone.
+    const bool bKept = pPath->GetPointCount() == 0 && pPath->GetFillMode() == Gdiplus::FillModeAlternate &&
+                       IsKeptKind(PaintedCategory(m_nGroup, m_nCategory), m_nShapeKind) &&
+                       !(bBlendSteps && m_bLinkSource);
+    if (bKept) {
         const KeptOutline::Built kept = m_keptOutline.Find(KeptOutlineKey(build, r, bClose));
         if (kept.pPath) {
             *pPath = *kept.pPath;

@@ -299,6 +299,20 @@ TEST_F(KeptOutlineTest, AnOutlineKeptIsFoundAgainUntilAnInputChanges)
     }
 }
 
+TEST_F(KeptOutlineTest, AnOutlineFinishedOverOtherFiguresIsNotKept)
+{
+    // A path that already holds figures gives an outline that is more than the kind's: the
+    // next paint must not find it under the kind's key.
+    CDrawObject shape = CommonShape(1);
+    shape.m_rcShape = shape.m_rcBounds;
+    Gdiplus::GraphicsPath other;
+    other.AddEllipse(Gdiplus::RectF(5.0f, 5.0f, 30.0f, 20.0f));
+    shape.FinishCommonOutline(&other, &CDrawObject::BuildCommonShape1To5Path, shape.ShapeRectF(), false, false);
+    CDrawObject rebuilt = Rebuilding(shape);
+    EXPECT_TRUE(Paint(shape) == Paint(rebuilt));
+    EXPECT_TRUE(StoredOf(shape) == StoredOf(rebuilt));
+}
+
 TEST_F(KeptOutlineTest, ParametersResetAfterAPaintAreCorrectedAgain)
 {
     // Builders correct out-of-range parameters in place; a shape whose parameters are put
