@@ -12,7 +12,10 @@
 #include "document/PageImage.h"
 #include "formats/gif/CGifAnimationWriter.h"
 #include "platform/gdi/EnhMetaFile.h"
+#include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/KeptFillRasters.h"
+#include "view/PaintedExtent.h"
 #include "libraries/LibraryItemChoice.h"
 #include "libraries/ShapeLibraryNames.h"
 #include "platform/io/RecordWriter.h"
@@ -399,6 +402,57 @@ TEST_F(EveryKindDocument, DrawingAPageAgainChangesNothing)
                 moved += "\n  " + Describe(*objects[i]);
         EXPECT_TRUE(moved.empty()) << page.m_strPageName.ToQString().toStdString() << moved;
     }
+}
+
+// Fills kept from one paint of the screen land in the next exactly what the raster engine
+// fills: every page repainted from kept fills shows what a paint that keeps nothing shows.
+TEST_F(EveryKindDocument, RepaintingFromKeptFillsShowsWhatPaintingAfreshShows)
+{
+    DrawPages(*m_doc);
+    int kept = 0;
+    for (int p = 0; p < m_doc->GetPageCount(); ++p) {
+        CZeltoView& page = *m_doc->GetPage(p);
+        const std::vector<CDiagramObject*> objects = PageObjects(page);
+        CRect area(0, 0, 0, 0);
+        for (const CDiagramObject* o : objects) {
+            const CRect extent = PaintedExtent(*o);
+            area = area.IsRectEmpty() ? extent : CRect(std::min(area.left, extent.left), std::min(area.top, extent.top),
+                                                       std::max(area.right, extent.right), std::max(area.bottom, extent.bottom));
+        }
+        area.IntersectRect(area, CRect(-2000, -2000, 4000, 4000));
+        // As a repaint of the screen draws: on a premultiplied image, nothing marks it one-off.
+        const auto paint = [&] {
+            g_nSpinAngle = 0;
+            QImage image(area.Width(), area.Height(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(250, 248, 240));
+            CDC dc;
+            dc.AttachImage(&image);
+            CPageViewServices* const previous = g_pActiveView;
+            g_pActiveView = &page;
+            dc.SetMapMode(MM_ANISOTROPIC);
+            dc.SetWindowOrg(area.left, area.top);
+            dc.SetViewportOrg(0, 0);
+            dc.SetWindowExt(1, 1);
+            dc.SetViewportExt(1, 1);
+            for (CDiagramObject* o : objects)
+                o->Draw(&dc);
+            dc.EndPainting();
+            g_pActiveView = previous;
+            return image;
+        };
+        Gdiplus::KeptFillRasters::Forget();
+        paint();
+        kept += Gdiplus::KeptFillRasters::KeptCount();
+        const QImage repainted = paint();
+        QImage afresh;
+        {
+            const Gdiplus::KeptFillRasters::OneOffPaint once;
+            afresh = paint();
+        }
+        EXPECT_TRUE(repainted == afresh) << page.m_strPageName.ToQString().toStdString();
+    }
+    // Gradients and fills cut by a clip are not kept; the rest are, on many pages.
+    EXPECT_GT(kept, 500);
 }
 
 // The file is its header, its page records and then each object's record and arrays in page
