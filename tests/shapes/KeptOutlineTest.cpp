@@ -467,4 +467,42 @@ TEST_F(KeptOutlineTest, APaintStoresItsOutlineWhateverWasStoredBetweenPaints)
         }
 }
 
+TEST_F(KeptOutlineTest, BannersSwirlsAndStarsKeepTheirOutlinesAndTheirParts)
+{
+    // After a paint the outline, and the paths some painters build beside it (banner folds,
+    // star facets, fans and pies), are found under the key of the shape as it stands, and
+    // no longer once a ratio they are built from changes.
+    struct Family {
+        int32_t nCategory;
+        int32_t nLastKind;
+        CDrawObject::OutlineBuilder build;
+        std::vector<int32_t> partKinds;  // kinds with parts; no outline of their own: 21, 22
+    };
+    const Family families[] = {
+        {4, 20, &CDrawObject::BuildBannerPath, {1, 2, 5, 6, 7, 9, 10}},
+        {5, 28, &CDrawObject::BuildSwirlPath, {}},
+        {3, 28, &CDrawObject::BuildStarShapePath, {5, 21, 22, 24}},
+    };
+    for (const Family& f : families)
+        for (int32_t kind = 1; kind <= f.nLastKind; ++kind) {
+            CDrawObject shape = CommonShape(kind, f.nCategory);
+            Paint(shape);
+            Paint(shape);
+            const std::string name = "category " + std::to_string(f.nCategory) + " " + Name(kind, "");
+            const bool bParts = std::find(f.partKinds.begin(), f.partKinds.end(), kind) != f.partKinds.end();
+            const bool bOutline = !(f.nCategory == 3 && (kind == 21 || kind == 22));
+            const Gdiplus::RectF r = shape.ShapeRectF();
+            const KeptOutline& kept = shape.KeptOutlines();
+            EXPECT_EQ(kept.Find(shape.KeptOutlineKey(f.build, r, false)).pPath != nullptr, bOutline) << name;
+            const KeptOutline::Built parts = kept.Find(shape.KeptOutlineKey(nullptr, r, false));
+            ASSERT_EQ(parts.pPath != nullptr, bParts) << name << "parts";
+            if (bParts) {
+                EXPECT_GT(parts.pPath->GetPointCount() + parts.pPart->GetPointCount(), 0) << name << "parts";
+            }
+            shape.m_fAdjust1 += 0.125f;
+            EXPECT_EQ(kept.Find(shape.KeptOutlineKey(f.build, r, false)).pPath, nullptr) << name;
+            EXPECT_EQ(kept.Find(shape.KeptOutlineKey(nullptr, r, false)).pPath, nullptr) << name << "parts";
+        }
+}
+
 } // namespace
