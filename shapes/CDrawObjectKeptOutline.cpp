@@ -186,7 +186,12 @@ void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build,
 void CDrawObject::BuildKeptParts(GraphicsPath* pFirst, GraphicsPath* pSecond, PartsBuilder build, bool bStoresOutline)
 {
     // No outline builder is null: the key of a kind's parts never finds its outline.
-    const bool bKept = IsKeptKind(PaintedCategory(m_nGroup, m_nCategory), m_nShapeKind);
+    // Only paths built from empty are the parts alone.
+    const auto empty = [](const GraphicsPath* p) {
+        return p->GetPointCount() == 0 && p->GetFillMode() == Gdiplus::FillModeAlternate;
+    };
+    const bool bKept =
+        empty(pFirst) && empty(pSecond) && IsKeptKind(PaintedCategory(m_nGroup, m_nCategory), m_nShapeKind);
     const RectF r = ShapeRectF();
     if (bKept) {
         const KeptOutline::Built kept = m_keptOutline.Find(KeptOutlineKey(nullptr, r, false));
