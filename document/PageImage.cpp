@@ -60,12 +60,18 @@ QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& o
 
 void DrawObjectsForOutput(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area, CDC& dc)
 {
-    CPageViewServices* const previous = g_pActiveView;
-    g_pActiveView = &page;
     const BOOL wasOutput = page.m_bOutputRender;
     page.m_bOutputRender = TRUE;
     // Painted once: fills are not worth keeping.
     const Gdiplus::KeptFillRasters::OneOffPaint once;
+    DrawObjectsAtPixels(page, objects, area, dc);
+    page.m_bOutputRender = wasOutput;
+}
+
+void DrawObjectsAtPixels(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area, CDC& dc)
+{
+    CPageViewServices* const previous = g_pActiveView;
+    g_pActiveView = &page;
     dc.SetMapMode(MM_ANISOTROPIC);
     dc.SetWindowOrg(area.left, area.top);
     dc.SetViewportOrg(0, 0);
@@ -74,7 +80,6 @@ void DrawObjectsForOutput(CZeltoView& page, const std::vector<CDiagramObject*>& 
     for (CDiagramObject* object : objects)
         object->Draw(&dc);
     dc.EndPainting();
-    page.m_bOutputRender = wasOutput;
     g_pActiveView = previous;
 }
 

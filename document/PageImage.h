@@ -26,6 +26,9 @@ QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& o
 // Draws the objects for output onto `dc`, one unit a pixel, the corner of `area` at (0, 0),
 // then ends its painting.
 void DrawObjectsForOutput(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area, CDC& dc);
+// The same drawing as the page's own, neither marked for output nor painted once: as a repaint
+// of the screen draws the objects.
+void DrawObjectsAtPixels(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area, CDC& dc);
 // Writes a page picture as the page export does; PNG is written with a fast compression
 // level. False when the file cannot be written.
 bool SavePageImage(const QImage& image, const QString& path, const char* format);

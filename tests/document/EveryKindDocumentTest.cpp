@@ -427,17 +427,7 @@ TEST_F(EveryKindDocument, RepaintingFromKeptFillsShowsWhatPaintingAfreshShows)
             image.fill(QColor(250, 248, 240));
             CDC dc;
             dc.AttachImage(&image);
-            CPageViewServices* const previous = g_pActiveView;
-            g_pActiveView = &page;
-            dc.SetMapMode(MM_ANISOTROPIC);
-            dc.SetWindowOrg(area.left, area.top);
-            dc.SetViewportOrg(0, 0);
-            dc.SetWindowExt(1, 1);
-            dc.SetViewportExt(1, 1);
-            for (CDiagramObject* o : objects)
-                o->Draw(&dc);
-            dc.EndPainting();
-            g_pActiveView = previous;
+            DrawObjectsAtPixels(page, objects, area, dc);
             return image;
         };
         Gdiplus::KeptFillRasters::Forget();
