@@ -101,12 +101,16 @@ void BM_PathGradientGraphics(benchmark::State& state)
 }
 BENCHMARK(BM_PathGradientGraphics)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The brush's own share: rendering the gradient image, without the fill.
+// The brush's own share: rendering the gradient image, without the fill. A brush equal to one
+// painted before reuses its image, so each round's centre colour differs from the last ones.
 void BM_PathGradientImageOnly(benchmark::State& state)
 {
     const QPainterPath path = EllipsePath();
-    const PathGradientBrush brush = RedToBlueBrush(EllipseGraphicsPath());
+    PathGradientBrush brush = RedToBlueBrush(EllipseGraphicsPath());
+    int round = 0;
     for (auto _ : state) {
+        brush.SetCenterColor(Color(255, 255, BYTE(round % 256), BYTE(round / 256 % 256)));
+        ++round;
         const QBrush device = brush.ToDeviceBrush(QTransform(), path.boundingRect());
         benchmark::DoNotOptimize(device.textureImage().constBits());
     }
