@@ -873,12 +873,8 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
         if (SmallFillCache::Fill(*m_painter, path.Points().data(), path.Types().data(), path.GetPointCount(),
                                  path.GetFillMode() == FillModeWinding, qb.color(), [&] { return path.ToQPainterPath(); }))
             return Ok;
-        if (qb.style() == Qt::SolidPattern) {
-            const KeptFillRasters::Figure figure{path.Points().data(), path.Types().data(), path.GetPointCount(),
-                                                 path.GetFillMode() == FillModeWinding};
-            if (KeptFillRasters::Fill(*m_painter, figure, qb, UnclippedDeviceArea(), [&] { return path.ToQPainterPath(); }))
-                return Ok;
-        }
+        if (KeptFillRasters::Fill(*m_painter, path, qb, UnclippedDeviceArea(), [&] { return path.ToQPainterPath(); }))
+            return Ok;
         m_painter->fillPath(path.ToQPainterPath(), qb);
         return Ok;
     }
@@ -886,12 +882,8 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
     const QBrush qb = DeviceBrush(brush, q);
     if (qb.style() == Qt::NoBrush)
         return SetStatus(InvalidParameter);
-    if (!m_printer && !m_recording) {
-        const KeptFillRasters::Figure figure{path.Points().data(), path.Types().data(), path.GetPointCount(),
-                                             path.GetFillMode() == FillModeWinding};
-        if (KeptFillRasters::Fill(*m_painter, figure, qb, UnclippedDeviceArea(), [&] { return q; }))
-            return Ok;
-    }
+    if (!m_printer && !m_recording && KeptFillRasters::Fill(*m_painter, path, qb, UnclippedDeviceArea(), [&] { return q; }))
+        return Ok;
     m_painter->fillPath(q, qb);
     return Ok;
 }

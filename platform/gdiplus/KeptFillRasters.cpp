@@ -1,6 +1,8 @@
 #include "platform/gdiplus/KeptFillRasters.h"
 
+#include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PixelBlend.h"
+#include "platform/gdiplus/RecentCache.h"
 
 #include <QBrush>
 #include <QHash>
@@ -136,13 +138,6 @@ QImage* DirectImage(QPainter& painter)
     return image;
 }
 
-void AddDouble(std::vector<uint32_t>& key, double v)
-{
-    const auto bits = std::bit_cast<uint64_t>(v);
-    key.push_back(uint32_t(bits));
-    key.push_back(uint32_t(bits >> 32));
-}
-
 // a + b, and whether the sum is exact (the error term of the two-sum is zero).
 inline bool ExactSum(double a, double b, double* sum)
 {
@@ -157,28 +152,24 @@ bool ShortScale(double scale)
     return scale != 0.0 && std::isfinite(scale) && (std::bit_cast<uint64_t>(scale) & ((uint64_t(1) << 23) - 1)) == 0;
 }
 
-void AddPoint(std::vector<uint32_t>& key, const QPointF& p)
+void AddPoint(CacheKey& key, const QPointF& p)
 {
-    AddDouble(key, p.x());
-    AddDouble(key, p.y());
+    key.Add(p.x());
+    key.Add(p.y());
 }
 
 // The words of a brush whose pixels depend only on the device place they are painted at: false
 // for a kind not kept. Gradients are not: the engine blends their edges more finely than eight
 // bits a channel, which kept pixels cannot repeat.
-bool AddBrush(std::vector<uint32_t>& key, const QBrush& brush)
+bool AddBrush(CacheKey& key, const QBrush& brush)
 {
-    key.push_back(uint32_t(brush.style()));
+    key.Add(uint32_t(brush.style()));
     const QTransform& t = brush.transform();
     for (const double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})
-        AddDouble(key, v);
+        key.Add(v);
     switch (brush.style()) {
-    case Qt::SolidPattern: AddDouble(key, std::bit_cast<double>(brush.color().rgba64())); return true;
-    case Qt::TexturePattern: {
-        const qint64 image = brush.textureImage().cacheKey();
-        AddDouble(key, std::bit_cast<double>(image));
-        return true;
-    }
+    case Qt::SolidPattern: key.Add(std::bit_cast<double>(brush.color().rgba64())); return true;
+    case Qt::TexturePattern: key.Add(std::bit_cast<double>(brush.textureImage().cacheKey())); return true;
     default: return false;
     }
 }
@@ -259,11 +250,14 @@ void Land(QImage& image, const Raster& r, int shiftX, int shiftY)
 
 } // namespace
 
-bool KeptFillRasters::Fill(QPainter& painter, const Figure& figure, const QBrush& brush, const QRect& clear,
+bool KeptFillRasters::Fill(QPainter& painter, const GraphicsPath& path, const QBrush& brush, const QRect& clear,
                            const std::function<QPainterPath()>& makePath)
 {
-    if (OneOffPaint::Active() || figure.count <= 0 || brush.style() == Qt::NoBrush || clear.isEmpty())
+    const int count = path.GetPointCount();
+    if (OneOffPaint::Active() || count <= 0 || brush.style() == Qt::NoBrush || clear.isEmpty())
         return false;
+    const PointF* points = path.Points().data();
+    const BYTE* types = path.Types().data();
     QImage* image = DirectImage(painter);
     const QTransform& t = painter.transform();
     if (!image || t.type() > QTransform::TxScale)
@@ -277,12 +271,12 @@ bool KeptFillRasters::Fill(QPainter& painter, const Figure& figure, const QBrush
     bool shifts = solid && ShortScale(t.m11()) && ShortScale(t.m22());
     // The device pixels the fill can touch: its control points' bounds and one pixel round.
     thread_local std::vector<QPointF> device;
-    device.resize(size_t(figure.count));
+    device.resize(size_t(count));
     qreal left = 0, top = 0, right = 0, bottom = 0;
-    for (int i = 0; i < figure.count; ++i) {
+    for (int i = 0; i < count; ++i) {
         double x = 0, y = 0;
-        const bool exact = ExactSum(double(figure.points[i].X) * t.m11(), t.dx(), &x) &
-                           ExactSum(double(figure.points[i].Y) * t.m22(), t.dy(), &y);
+        const bool exact = ExactSum(double(points[i].X) * t.m11(), t.dx(), &x) &
+                           ExactSum(double(points[i].Y) * t.m22(), t.dy(), &y);
         shifts = shifts && exact;
         if (!(std::fabs(x) < 1e7) || !(std::fabs(y) < 1e7))
             return false;
@@ -300,42 +294,48 @@ bool KeptFillRasters::Fill(QPainter& painter, const Figure& figure, const QBrush
         return false;
     // A shifted fill is filled on the canvas with its box one pixel in from the corner.
     const QPoint origin(box.left() - 1, box.top() - 1);
+    // A failed check leaves the fill at its own place, the canvas laid out as the device.
     double canvasDx = t.dx(), canvasDy = t.dy();
-    if (shifts)
-        shifts = ExactSum(t.dx(), -double(origin.x()), &canvasDx) && ExactSum(t.dy(), -double(origin.y()), &canvasDy);
-
-    thread_local std::vector<uint32_t> key;
-    key.clear();
-    key.push_back(uint32_t(figure.count));
-    key.push_back(uint32_t(figure.winding) | uint32_t(painter.testRenderHint(QPainter::Antialiasing)) << 1 |
-                  uint32_t(painter.testRenderHint(QPainter::SmoothPixmapTransform)) << 2 | uint32_t(shifts) << 3);
-    AddDouble(key, t.m11());
-    AddDouble(key, t.m22());
     if (shifts) {
-        key.push_back(brush.color().rgba());
+        double dx = 0, dy = 0;
+        shifts = ExactSum(t.dx(), -double(origin.x()), &dx) && ExactSum(t.dy(), -double(origin.y()), &dy);
+        if (shifts) {
+            canvasDx = dx;
+            canvasDy = dy;
+        }
+    }
+
+    thread_local CacheKey key;
+    key.Clear();
+    key.Add(uint32_t(count));
+    key.Add(uint32_t(path.GetFillMode() == FillModeWinding) | uint32_t(painter.testRenderHint(QPainter::Antialiasing)) << 1 |
+            uint32_t(painter.testRenderHint(QPainter::SmoothPixmapTransform)) << 2 | uint32_t(shifts) << 3);
+    key.Add(t.m11());
+    key.Add(t.m22());
+    if (shifts) {
+        key.Add(uint32_t(brush.color().rgba()));
         for (const QPointF& d : device)
             AddPoint(key, d - QPointF(origin)); // exact: a smaller positive value of the same grid
     } else {
         if (!AddBrush(key, brush))
             return false;
         AddPoint(key, QPointF(painter.brushOrigin())); // whole pixels: only device contexts set it
-        AddDouble(key, t.dx());
-        AddDouble(key, t.dy());
-        for (int i = 0; i < figure.count; ++i) {
-            key.push_back(std::bit_cast<uint32_t>(figure.points[i].X));
-            key.push_back(std::bit_cast<uint32_t>(figure.points[i].Y));
+        key.Add(t.dx());
+        key.Add(t.dy());
+        for (int i = 0; i < count; ++i) {
+            key.Add(points[i].X);
+            key.Add(points[i].Y);
         }
     }
-    for (int i = 0; i < figure.count; i += 4) {
+    for (int i = 0; i < count; i += 4) {
         uint32_t w = 0;
-        for (int j = 0; j < 4 && i + j < figure.count; ++j)
-            w |= uint32_t(figure.types[i + j]) << (8 * j);
-        key.push_back(w);
+        for (int j = 0; j < 4 && i + j < count; ++j)
+            w |= uint32_t(types[i + j]) << (8 * j);
+        key.Add(w);
     }
     // Two hashes of the key with different seeds stand for it: 128 bits leave no room for a
     // figure to be taken for another.
-    const size_t hash = qHashBits(key.data(), key.size() * sizeof(uint32_t));
-    const size_t check = qHashBits(key.data(), key.size() * sizeof(uint32_t), 0x9e3779b97f4a7c15u);
+    const size_t hash = HashOf(key), check = HashOf(key, 0x9e3779b97f4a7c15u);
     Kept& kept = ThreadKept();
     const Raster* raster = kept.Find(hash, check);
     if (!raster) {

@@ -6,8 +6,6 @@
 // scale and whole pixels away (textures: at the same place), so the pixels are
 // the engine's own to the bit, and only covered pixels are kept. A kept fill lands only where
 // no clip edge and no device edge cuts it. One-off paints (an export) keep nothing.
-#include "platform/gdiplus/GdiplusTypes.h"
-
 #include <QRect>
 
 #include <functional>
@@ -18,24 +16,19 @@ class QPainterPath;
 
 namespace Gdiplus {
 
+class GraphicsPath;
+
 class KeptFillRasters {
 public:
-    // A figure as its points and point types, in world units.
-    struct Figure {
-        const PointF* points = nullptr;
-        const BYTE* types = nullptr;
-        int count = 0;
-        bool winding = false;
-    };
-
-    // Fills `figure` with `brush` (solid or texture) on `painter` from kept pixels,
-    // keeping them the first time. `clear` is the device area no clip edge crosses. Draws nothing and returns
-    // false where the caller must fill: a figure larger than kMaxSide device pixels or reaching
-    // outside `clear`, a painter that is not a raster one on a premultiplied image, a
-    // transform that turns or shears or maps a point inexactly, opacity, a composition other
-    // than source over, or inside a OneOffPaint. `makePath` gives the figure as a
-    // QPainterPath, asked for only when pixels are to be kept.
-    static bool Fill(QPainter& painter, const Figure& figure, const QBrush& brush, const QRect& clear,
+    // Fills `path` (world units) with `brush` (solid or texture) on `painter` from kept
+    // pixels, keeping them the first time.
+    // `clear` is the device area no clip edge crosses. Draws nothing and returns false where
+    // the caller must fill: a figure larger than kMaxSide device pixels or reaching outside
+    // `clear`, a painter that is not a raster one on a premultiplied image, a transform that
+    // turns or shears, opacity, a composition other than source over, another brush, or inside a
+    // OneOffPaint. `makePath` gives the figure as a QPainterPath, asked for only when pixels are
+    // to be kept.
+    static bool Fill(QPainter& painter, const GraphicsPath& path, const QBrush& brush, const QRect& clear,
                      const std::function<QPainterPath()>& makePath);
 
     // Forgets every kept fill of the calling thread.

@@ -3,13 +3,13 @@
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PathFlattener.h"
 #include "platform/gdiplus/PathGradientRasterizer.h"
+#include "platform/gdiplus/RecentCache.h"
 
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cmath>
 
@@ -217,36 +217,33 @@ std::vector<std::vector<PathGradientBrush::FlatVertex>> PathGradientBrush::Flatt
     return out;
 }
 
-// Paints the fan of the flattened boundary into an image of `size` pixels, where `brushToImage`
-// maps the boundary. Where the fan reaches beyond the boundary (a centre outside it, a
-// non-convex outline) the image is cut back to the boundary's own area.
 namespace {
 
 // Images painted before, by everything their painting reads: shapes make their brushes anew on
 // every paint, and an unchanged one paints the same image again.
 class PaintedImages {
 public:
-    const QImage* Find(size_t hash, const std::vector<uint32_t>& key) const
+    const QImage* Find(size_t hash, const CacheKey& key) const
     {
         const auto it = m_images.constFind(hash);
         return it != m_images.constEnd() && it->key == key ? &it->image : nullptr;
     }
-    const QImage& Keep(size_t hash, const std::vector<uint32_t>& key, QImage image)
+    const QImage& Keep(size_t hash, const CacheKey& key, QImage image)
     {
-        const size_t bytes = size_t(image.sizeInBytes()) + key.size() * sizeof(uint32_t);
+        const size_t bytes = size_t(image.sizeInBytes()) + key.Bytes();
         if (m_bytes + bytes > kMaxBytes) {
             m_images.clear();
             m_bytes = 0;
         }
         if (const auto it = m_images.constFind(hash); it != m_images.constEnd())
-            m_bytes -= std::min(m_bytes, size_t(it->image.sizeInBytes()) + it->key.size() * sizeof(uint32_t));
+            m_bytes -= std::min(m_bytes, size_t(it->image.sizeInBytes()) + it->key.Bytes());
         m_bytes += bytes;
         return m_images.insert(hash, Painted{key, std::move(image)})->image;
     }
 
 private:
     struct Painted {
-        std::vector<uint32_t> key;
+        CacheKey key;
         QImage image;
     };
     static constexpr size_t kMaxBytes = size_t(32) << 20;
@@ -254,64 +251,51 @@ private:
     size_t m_bytes = 0;
 };
 
-void AddWord(std::vector<uint32_t>& key, float v) { key.push_back(std::bit_cast<uint32_t>(v)); }
-void AddWord(std::vector<uint32_t>& key, uint32_t v) { key.push_back(v); }
-void AddWord(std::vector<uint32_t>& key, double v)
-{
-    const auto bits = std::bit_cast<uint64_t>(v);
-    key.push_back(uint32_t(bits));
-    key.push_back(uint32_t(bits >> 32));
-}
-template <typename T>
-void AddWords(std::vector<uint32_t>& key, const std::vector<T>& values)
-{
-    key.push_back(uint32_t(values.size()));
-    for (const T& v : values)
-        AddWord(key, v);
-}
-
 } // namespace
 
 QImage PathGradientBrush::RenderImage(const QTransform& brushToImage, const QSize& size) const
 {
     // Everything PaintImage reads, exactly.
-    thread_local std::vector<uint32_t> key;
-    key.clear();
-    AddWord(key, uint32_t(size.width()));
-    AddWord(key, uint32_t(size.height()));
+    thread_local CacheKey key;
+    key.Clear();
+    key.Add(uint32_t(size.width()));
+    key.Add(uint32_t(size.height()));
     for (const double v : {brushToImage.m11(), brushToImage.m12(), brushToImage.m21(), brushToImage.m22(),
                            brushToImage.dx(), brushToImage.dy()})
-        AddWord(key, v);
-    AddWord(key, uint32_t(m_fillMode));
-    AddWord(key, m_center.X);
-    AddWord(key, m_center.Y);
-    AddWord(key, uint32_t(m_centerColor.GetValue()));
-    AddWord(key, m_focusX);
-    AddWord(key, m_focusY);
-    AddWord(key, uint32_t(m_gamma));
-    AddWords(key, m_surroundColors);
-    AddWords(key, m_blendFactors);
-    AddWords(key, m_blendPositions);
-    AddWords(key, m_presetColors);
-    AddWords(key, m_presetPositions);
-    AddWord(key, uint32_t(m_figures.size()));
+        key.Add(v);
+    key.Add(uint32_t(m_fillMode));
+    key.Add(m_center.X);
+    key.Add(m_center.Y);
+    key.Add(uint32_t(m_centerColor.GetValue()));
+    key.Add(m_focusX);
+    key.Add(m_focusY);
+    key.Add(uint32_t(m_gamma));
+    key.AddAll(m_surroundColors);
+    key.AddAll(m_blendFactors);
+    key.AddAll(m_blendPositions);
+    key.AddAll(m_presetColors);
+    key.AddAll(m_presetPositions);
+    key.Add(uint32_t(m_figures.size()));
     for (const Figure& f : m_figures) {
-        AddWord(key, uint32_t(f.firstIndex));
-        AddWord(key, uint32_t(f.points.size()));
+        key.Add(uint32_t(f.firstIndex));
+        key.Add(uint32_t(f.points.size()));
         for (const PointF& point : f.points) {
-            AddWord(key, point.X);
-            AddWord(key, point.Y);
+            key.Add(point.X);
+            key.Add(point.Y);
         }
         for (const BYTE type : f.types)
-            AddWord(key, uint32_t(type));
+            key.Add(uint32_t(type));
     }
     thread_local PaintedImages painted;
-    const size_t hash = qHashBits(key.data(), key.size() * sizeof(uint32_t));
+    const size_t hash = HashOf(key);
     if (const QImage* image = painted.Find(hash, key))
         return *image;
     return painted.Keep(hash, key, PaintImage(brushToImage, size));
 }
 
+// Paints the fan of the flattened boundary into an image of `size` pixels, where `brushToImage`
+// maps the boundary. Where the fan reaches beyond the boundary (a centre outside it, a
+// non-convex outline) the image is cut back to the boundary's own area.
 QImage PathGradientBrush::PaintImage(const QTransform& brushToImage, const QSize& size) const
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

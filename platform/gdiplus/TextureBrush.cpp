@@ -89,6 +89,26 @@ QBrush TextureBrush::ToDeviceBrushSampledAt(const QTransform& worldToDevice, con
     if (m_tile.isNull())
         return QBrush(Qt::NoBrush);
     const QTransform toDevice = m_transform.ToQTransform() * worldToDevice;
+    thread_local CacheKey key;
+    key.Clear();
+    key.Add(uint32_t(m_wrap));
+    for (const double v : {toDevice.m11(), toDevice.m12(), toDevice.m21(), toDevice.m22(), toDevice.dx(), toDevice.dy(),
+                           sample})
+        key.Add(v);
+    if (m_wrap == WrapModeClamp) {
+        const QRect area = deviceBounds.toAlignedRect();
+        for (const int v : {area.x(), area.y(), area.width(), area.height()})
+            key.Add(uint32_t(v));
+    }
+    if (!(key == m_laidFor)) {
+        m_laid = LayOut(toDevice, deviceBounds, sample);
+        m_laidFor = key;
+    }
+    return m_laid;
+}
+
+QBrush TextureBrush::LayOut(const QTransform& toDevice, const QRectF& deviceBounds, qreal sample) const
+{
     const int w = m_tile.width(), h = m_tile.height();
     if (m_wrap == WrapModeClamp) {
         // Qt only tiles: paint the single image into a transparent picture of the area.

@@ -3,7 +3,9 @@
 // brush transform; flip wraps tile a mirrored 2x2 block; clamp paints the image once.
 #include "platform/gdiplus/TransformedBrush.h"
 #include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/RecentCache.h"
 
+#include <QBrush>
 #include <QImage>
 
 namespace Gdiplus {
@@ -32,8 +34,14 @@ public:
 
 private:
     void Init(const Image* image, WrapMode wrapMode, const RectF* srcRect);
+    QBrush LayOut(const QTransform& toDevice, const QRectF& deviceBounds, qreal sample) const;
     QImage m_tile;
     WrapMode m_wrap = WrapModeTile;
+    // The device brush last laid out and what it was laid out for: a shape keeps its texture
+    // brush and paints it the same way on every repaint, and the same image lets kept fills
+    // find their pixels again.
+    mutable CacheKey m_laidFor;
+    mutable QBrush m_laid;
 };
 
 } // namespace Gdiplus

@@ -70,9 +70,7 @@ bool Paint(QImage& image, const GraphicsPath& path, const QTransform& t, bool an
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, antialias);
     p.setTransform(t);
-    const KeptFillRasters::Figure figure{path.Points().data(), path.Types().data(), path.GetPointCount(),
-                                         path.GetFillMode() == Gdiplus::FillModeWinding};
-    if (kept && KeptFillRasters::Fill(p, figure, brush, image.rect(), [&] { return path.ToQPainterPath(); }))
+    if (kept && KeptFillRasters::Fill(p, path, brush, image.rect(), [&] { return path.ToQPainterPath(); }))
         return true;
     p.fillPath(path.ToQPainterPath(), brush);
     return false;
@@ -138,8 +136,7 @@ TEST(KeptFillRasters, WhatKeptPixelsCannotReproduceIsLeftToTheEngine)
         const QImage before = image;
         QPainter p(&image);
         c.setUp(p);
-        const KeptFillRasters::Figure figure{path.Points().data(), path.Types().data(), path.GetPointCount(), false};
-        EXPECT_FALSE(KeptFillRasters::Fill(p, figure, QBrush(Qt::red), c.clear, [&] { return path.ToQPainterPath(); }));
+        EXPECT_FALSE(KeptFillRasters::Fill(p, path, QBrush(Qt::red), c.clear, [&] { return path.ToQPainterPath(); }));
         p.end();
         EXPECT_TRUE(image == before);
         EXPECT_EQ(KeptFillRasters::KeptCount(), 0);

@@ -74,3 +74,26 @@ TEST(TextureBrush, QuarterTurnsAndMirrorsSampleExactly)
         EXPECT_EQ(wrong, 0) << c.name;
     }
 }
+
+// A shape keeps its texture brush and repaints it the same way: the same laying out gives the
+// same device image, so pixels kept from the last paint are found again; any change lays it out
+// anew.
+TEST(TextureBrush, TheSameLayingOutGivesTheSameDeviceImage)
+{
+    const Bitmap image = Numbered();
+    // Brushes alike when their images are the same one and their transforms equal.
+    const auto same = [](const QBrush& a, const QBrush& b) {
+        return a.textureImage().cacheKey() == b.textureImage().cacheKey() && a.transform() == b.transform();
+    };
+    for (const WrapMode wrap : {WrapModeTile, WrapModeTileFlipXY, WrapModeClamp}) {
+        SCOPED_TRACE(int(wrap));
+        TextureBrush brush(&image, wrap);
+        const QRectF area(0, 0, 40, 30);
+        const QTransform place = QTransform::fromScale(1.5, 1.5);
+        const QBrush first = brush.ToDeviceBrush(place, area);
+        EXPECT_TRUE(same(brush.ToDeviceBrush(place, area), first));
+        EXPECT_FALSE(same(brush.ToDeviceBrush(QTransform::fromScale(2, 2), area), first));
+        brush.TranslateTransform(1, 0);
+        EXPECT_FALSE(same(brush.ToDeviceBrush(place, area), first));
+    }
+}
