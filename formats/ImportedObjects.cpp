@@ -5,6 +5,10 @@
 #include "document/ImportFrame.h"
 #include "formats/CElement.h"
 #include "formats/NumberScan.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Font.h"
+#include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/StringFormat.h"
 #include "shapes/CDrawObject.h"
 #include "text/CTextObject.h"
 
@@ -199,7 +203,33 @@ void BuildImportedCurve(ImportPage& page, const CElement& e, CPageViewServices& 
     PlaceImported(page, e, view, curve);
 }
 
-void BuildImportedText(ImportPage& page, const CElement& e, CPageViewServices& view)
+namespace {
+
+// The frame one line of each paragraph of `text` needs. The painter fits word after word and
+// draws the line as a whole, so the larger of both widths, with a pixel to spare on each side;
+// its lines are as high as "hq" measures.
+Gdiplus::SizeF OneLineSize(const CTextObject& text)
+{
+    Gdiplus::Bitmap bitmap(1, 1, Gdiplus::PixelFormat32bppPARGB);
+    Gdiplus::Graphics graphics(&bitmap);
+    const Gdiplus::Font font(text.m_strFontFace.ToQString(), float(text.m_nFontSize), text.TextFontStyle(true),
+                             Gdiplus::UnitPixel);
+    const Gdiplus::StringFormat format;
+    const Gdiplus::RectF room(0.0f, 0.0f, 1.0e6f, 1.0e6f);
+    auto measure = [&](const QString& s) { return MeasureThroughTextMeasurer(graphics, s, font, room, format); };
+    float widest = 0.0f;
+    for (const QString& line : text.m_strText.ToQString().split(QStringLiteral("\r\n"))) {
+        float words = 0.0f;
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts))
+            words += measure(word).Width;
+        widest = std::max(widest, std::max(words, line.isEmpty() ? 0.0f : float(measure(line).Width)));
+    }
+    return Gdiplus::SizeF(std::ceil(widest) + 2.0f, measure(QStringLiteral("hq")).Height);
+}
+
+} // namespace
+
+void BuildImportedText(ImportPage& page, const CElement& e, CPageViewServices& view, bool fitText)
 {
     const float x = ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("x")));
     const float y = ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("y")));
@@ -207,13 +237,6 @@ void BuildImportedText(ImportPage& page, const CElement& e, CPageViewServices& v
     const float rotation = e.GetFloatAttribute(QStringLiteral("rotation"));
     auto* text = new CTextObject();
     text->m_strText = CString(e.GetAttributeString(QStringLiteral("text")));
-    const float width = e.HasAttribute(QStringLiteral("rectwidth"))
-                            ? ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("rectwidth")))
-                            : 200.0f;
-    const float height = e.HasAttribute(QStringLiteral("rectheight"))
-                             ? ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("rectheight")))
-                             : 20.0f;
-    text->m_rcBounds = CRect(WholeImported(x), WholeImported(y), WholeImported(x + width), WholeImported(y + height));
     text->m_bBold = e.GetBoolAttribute(QStringLiteral("Bold"));
     text->m_bItalic = e.GetBoolAttribute(QStringLiteral("Italic"));
     text->m_bUnderline = FALSE;
@@ -226,6 +249,21 @@ void BuildImportedText(ImportPage& page, const CElement& e, CPageViewServices& v
     text->m_strFontFace = CString(e.HasAttribute(QStringLiteral("font-family"))
                                       ? e.GetAttributeString(QStringLiteral("font-family"))
                                       : QStringLiteral("arial"));
+    // A fitted text without a frame of its own is one line of its font high and as wide as its
+    // longest line, so that a one-line text stays on one line, descenders included.
+    const bool hasWidth = e.HasAttribute(QStringLiteral("rectwidth"));
+    const bool hasHeight = e.HasAttribute(QStringLiteral("rectheight"));
+    const float frameWidth = ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("rectwidth")));
+    float width = hasWidth ? frameWidth : 200.0f;
+    float height = hasHeight ? ClampImportCoordinate(e.GetFloatAttribute(QStringLiteral("rectheight"))) : 20.0f;
+    if (fitText && (!hasHeight || !(hasWidth && frameWidth > 0.0f))) {
+        const Gdiplus::SizeF line = OneLineSize(*text);
+        if (!(hasWidth && frameWidth > 0.0f))
+            width = line.Width;
+        if (!hasHeight)
+            height = line.Height;
+    }
+    text->m_rcBounds = CRect(WholeImported(x), WholeImported(y), WholeImported(x + width), WholeImported(y + height));
     // Turned before it is placed, so that the undo records hold the turn.
     text->m_nRotation = SaturateToInt(rotation);
     PlaceImported(page, e, view, text);

@@ -55,5 +55,6 @@ void BuildImportedLine(ImportPage& page, const CElement& element, CPageViewServi
 // An open curve of `kind` (spline, Bezier chain) with the curve fallbacks.
 void BuildImportedCurve(ImportPage& page, const CElement& element, CPageViewServices& view, int32_t kind,
                         bool fillType);
-// A text frame at the element's top-left corner.
-void BuildImportedText(ImportPage& page, const CElement& element, CPageViewServices& view);
+// A text frame at the element's top-left corner, of "rectwidth" by "rectheight" (200 by 20
+// without them); `fitText` fits a frame the element does not size to the text on one line.
+void BuildImportedText(ImportPage& page, const CElement& element, CPageViewServices& view, bool fitText = false);

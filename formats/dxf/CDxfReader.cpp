@@ -16,6 +16,9 @@ namespace {
 
 QString F(float v) { return DxfReal(v); }
 
+// Block placements turn in double precision, so whole degrees stay whole.
+constexpr double kHalfTurn = 3.14159265358979323846;
+
 // Pixels per millimetre at 96 dots per inch.
 constexpr double kPixelsPerMm = 3.779527559055;
 // Line weights below zero mean by layer, by block or the default: the default 0.25 mm.
@@ -305,24 +308,25 @@ void CDxfReader::ReadEntitiesSection(DxfPairReader& pairs)
 void CDxfReader::ReadInsertEntity(DxfPairReader& pairs)
 {
     QString name;
-    float ix = 0, iy = 0, sx = 1.0f, sy = 1.0f;
+    BlockPlacement placement;
     while (pairs.Next() && pairs.Code() != 0) {
         switch (pairs.Code()) {
         case 2: name = pairs.Text(); break;
-        case 10: ix = X(pairs.Float()); break;
-        case 20: iy = Y(pairs.Float()); break;
-        case 41: sx = pairs.Float(); break;
-        case 42: sy = pairs.Float(); break;
-        default: break;   // rotation, rows, columns and spacings are not applied
+        case 10: placement.ix = X(pairs.Float()); break;
+        case 20: placement.iy = Y(pairs.Float()); break;
+        case 41: placement.sx = pairs.Float(); break;
+        case 42: placement.sy = pairs.Float(); break;
+        case 50: placement.degrees = pairs.Float(); break;
+        default: break;   // rows, columns and spacings are not applied
         }
     }
-    ExpandBlock(name, ix, iy, sx, sy, nullptr);
+    ExpandBlock(name, placement, nullptr);
 }
 
 // A SHAPE places a block as an INSERT does; its other groups have no effect here either.
 void CDxfReader::ReadShapeEntity(DxfPairReader& pairs) { ReadInsertEntity(pairs); }
 
-void CDxfReader::ExpandBlock(const QString& name, float ix, float iy, float sx, float sy, const DxfEntityProps* style)
+void CDxfReader::ExpandBlock(const QString& name, const BlockPlacement& placement, const DxfEntityProps* style)
 {
     const auto it = m_blockIndex.constFind(name);
     if (it == m_blockIndex.constEnd())
@@ -334,7 +338,7 @@ void CDxfReader::ExpandBlock(const QString& name, float ix, float iy, float sx, 
         const CElement& source = *m_blockElements[size_t(i)];
         auto copy = std::make_unique<CElement>(source.m_strTag);
         copy->m_attributes = source.m_attributes;
-        PlaceBlockElement(*copy, ix, iy, sx, sy);
+        PlaceBlockElement(*copy, placement);
         if (style)
             AddStyleAttributes(*copy, *style);
         AddDrawingElement(std::move(copy));
@@ -347,48 +351,171 @@ void CDxfReader::AddDrawingElement(std::unique_ptr<CElement> element)
         m_elements.push_back(std::move(element));
 }
 
-void CDxfReader::PlaceBlockElement(CElement& e, float ix, float iy, float sx, float sy)
+namespace {
+
+// The linear part of a placement in page axes (y downwards): a block offset (dx, dy) goes to
+// (a dx + b dy, c dx + d dy). The drawing's counterclockwise turn is clockwise on the page's
+// flipped axis, so the page sees the transposed rotation.
+struct PlacementMap {
+    double a = 1, b = 0, c = 0, d = 1;
+
+    explicit PlacementMap(const CDxfReader::BlockPlacement& p)
+    {
+        double cosine = 1, sine = 0;
+        const double degrees = std::isfinite(p.degrees) ? std::fmod(double(p.degrees), 360.0) : 0.0;
+        // Quarter turns are exact, so turned copies of square drawings stay square.
+        const double quarters = degrees / 90.0;
+        if (quarters == std::floor(quarters)) {
+            constexpr int kCos[] = {1, 0, -1, 0}, kSin[] = {0, 1, 0, -1};
+            const int q = (int(quarters) % 4 + 4) % 4;
+            cosine = kCos[q];
+            sine = kSin[q];
+        } else {
+            const double radians = degrees * kHalfTurn / 180.0;
+            cosine = std::cos(radians);
+            sine = std::sin(radians);
+        }
+        a = cosine * p.sx;
+        b = sine * p.sy;
+        c = -sine * p.sx;
+        d = cosine * p.sy;
+    }
+    bool Mirrors() const { return a * d - b * c < 0; }
+    // How much a length along the page direction (ux, uy) grows.
+    double Stretch(double ux, double uy) const { return std::hypot(a * ux + b * uy, c * ux + d * uy); }
+};
+
+// An ellipse's axes follow the placement: "rx" lies along "rotation" (degrees counterclockwise
+// in the drawing, 0 when absent) and "ry" across it. A mirrored copy runs its angles the
+// other way round from its mirrored major axis.
+void PlaceBlockEllipse(CElement& e, const PlacementMap& m)
+{
+    CAttribute* rotation = ReaderAttribute(e, QStringLiteral("rotation"));
+    const double r = double(ReaderValue(rotation)) * kHalfTurn / 180.0;
+    // The axes as page directions: the page's y runs downwards.
+    const double ux = std::cos(r), uy = -std::sin(r), vx = -std::sin(r), vy = -std::cos(r);
+    const double mx = m.a * ux + m.b * uy, my = m.c * ux + m.d * uy;
+    auto scale = [&](const QString& name, double factor) {
+        if (CAttribute* a = ReaderAttribute(e, name))
+            a->m_value = F(ClampImportCoordinate(double(ReaderValue(a)) * factor));
+    };
+    scale(QStringLiteral("rx"), m.Stretch(ux, uy));
+    scale(QStringLiteral("ry"), m.Stretch(vx, vy));
+    // 0.0 - my: a turn of a half is +180, never -180.
+    const double degrees = std::atan2(0.0 - my, mx) * 180.0 / kHalfTurn;
+    const double before = double(ReaderValue(rotation));
+    if (std::fabs(std::remainder(degrees - before, 360.0)) > 1e-4) {
+        if (rotation)
+            rotation->m_value = F(float(degrees));
+        else
+            e.AddAttribute(QStringLiteral("rotation"), F(float(degrees)));
+    }
+    if (!m.Mirrors())
+        return;
+    CAttribute* start = ReaderAttribute(e, QStringLiteral("startangle"));
+    CAttribute* end = ReaderAttribute(e, QStringLiteral("endangle"));
+    if (!start || !end)
+        return;
+    constexpr double kTurn = 2.0 * kHalfTurn;
+    const double s0 = ReaderValue(start), e0 = ReaderValue(end);
+    start->m_value = F(ClampImportCoordinate(kTurn - e0));
+    end->m_value = F(ClampImportCoordinate(kTurn - s0));
+}
+
+} // namespace
+
+void CDxfReader::PlaceBlockElement(CElement& e, const BlockPlacement& placement)
 {
     const float bx = ReaderValue(e, QStringLiteral("basex"));
     const float by = ReaderValue(e, QStringLiteral("basey"));
-    auto px = [&](float x) { return ClampImportCoordinate(ix + sx * (x - bx)); };
-    auto py = [&](float y) { return ClampImportCoordinate(iy + sy * (y - by)); };
-    auto rewrite = [&](const QString& name, auto map) {
+    const PlacementMap m(placement);
+    auto place = [&](float x, float y) {
+        const double dx = double(x) - bx, dy = double(y) - by;
+        return Gdiplus::PointF(ClampImportCoordinate(placement.ix + m.a * dx + m.b * dy),
+                               ClampImportCoordinate(placement.iy + m.c * dx + m.d * dy));
+    };
+    auto set = [&](const QString& name, double value) {
         if (CAttribute* a = ReaderAttribute(e, name))
-            a->m_value = F(map(ReaderValue(a)));
+            a->m_value = F(ClampImportCoordinate(value));
     };
+    // A point given as two attributes, both rewritten in place when present.
     auto movePoint = [&](const QString& xn, const QString& yn) {
-        rewrite(xn, px);
-        rewrite(yn, py);
+        CAttribute* ax = ReaderAttribute(e, xn);
+        CAttribute* ay = ReaderAttribute(e, yn);
+        if (!ax && !ay)
+            return;
+        const Gdiplus::PointF p = place(ReaderValue(ax), ReaderValue(ay));
+        if (ax)
+            ax->m_value = F(p.X);
+        if (ay)
+            ay->m_value = F(p.Y);
     };
-    auto scale = [&](const QString& n, float factor) {
-        rewrite(n, [factor](float v) { return ClampImportCoordinate(v * factor); });
+    auto movePoints = [&] {
+        std::vector<Gdiplus::PointF> points;
+        e.GetPointsAttribute(points);
+        QString text;
+        text.reserve(qsizetype(points.size()) * 22);
+        for (const Gdiplus::PointF& p : points) {
+            const Gdiplus::PointF q = place(p.X, p.Y);
+            AppendPoint(text, q.X, q.Y);
+        }
+        e.SetAttributeString(QStringLiteral("points"), text);
+    };
+    auto scale = [&](const QString& n, double factor) {
+        if (CAttribute* a = ReaderAttribute(e, n))
+            set(n, ReaderValue(a) * factor);
+    };
+    // Texts keep reading left to right: only their place and their turn follow the block.
+    auto turnText = [&] {
+        if (placement.degrees != 0 && std::isfinite(placement.degrees))
+            set(QStringLiteral("rotation"), double(ReaderValue(e, QStringLiteral("rotation"))) - placement.degrees);
     };
     const QString& tag = e.m_strTag;
     if (tag == QLatin1String("line")) {
         movePoint(QStringLiteral("x1"), QStringLiteral("y1"));
         movePoint(QStringLiteral("x2"), QStringLiteral("y2"));
-    } else if (tag == QLatin1String("polyline") || tag == QLatin1String("spline")) {
-        std::vector<Gdiplus::PointF> points;
-        e.GetPointsAttribute(points);
-        QString text;
-        text.reserve(qsizetype(points.size()) * 22);
-        for (const Gdiplus::PointF& p : points)
-            AppendPoint(text, px(p.X), py(p.Y));
-        e.SetAttributeString(QStringLiteral("points"), text);
+    } else if (tag == QLatin1String("polyline") || tag == QLatin1String("spline") || tag == QLatin1String("solid") ||
+               tag == QLatin1String("hatch")) {
+        movePoints();
+    } else if (tag == QLatin1String("trace")) {
+        for (const char* corner : {"1", "2", "3", "4"})
+            movePoint(QLatin1String("x") + QLatin1String(corner), QLatin1String("y") + QLatin1String(corner));
     } else if (tag == QLatin1String("circle")) {
         movePoint(QStringLiteral("cx"), QStringLiteral("cy"));
-        scale(QStringLiteral("r"), std::min(sx, sy));
+        scale(QStringLiteral("r"), std::min(std::fabs(placement.sx), std::fabs(placement.sy)));
+    } else if (tag == QLatin1String("arc")) {
+        movePoint(QStringLiteral("x1"), QStringLiteral("y1"));
+        movePoint(QStringLiteral("x2"), QStringLiteral("y2"));
+        movePoint(QStringLiteral("x3"), QStringLiteral("y3"));
+        // A mirrored arc runs the other way round: its ends change places.
+        if (m.Mirrors()) {
+            CAttribute* ends[4] = {ReaderAttribute(e, QStringLiteral("x2")), ReaderAttribute(e, QStringLiteral("y2")),
+                                   ReaderAttribute(e, QStringLiteral("x3")), ReaderAttribute(e, QStringLiteral("y3"))};
+            if (ends[0] && ends[1] && ends[2] && ends[3]) {
+                std::swap(ends[0]->m_value, ends[2]->m_value);
+                std::swap(ends[1]->m_value, ends[3]->m_value);
+            }
+        }
     } else if (tag == QLatin1String("ellipse")) {
+        PlaceBlockEllipse(e, m);
         movePoint(QStringLiteral("cx"), QStringLiteral("cy"));
-        scale(QStringLiteral("rx"), sx);
-        scale(QStringLiteral("ry"), sy);
-    } else if (tag == QLatin1String("text")) {
-        movePoint(QStringLiteral("x"), QStringLiteral("y"));
+    } else if (tag == QLatin1String("text") || tag == QLatin1String("attributetext") ||
+               tag == QLatin1String("attdeftext")) {
+        // "y" is the top of a text whose baseline point is the one the drawing places.
+        const float size = ReaderValue(e, QStringLiteral("font-size"));
+        const Gdiplus::PointF baseline = place(ReaderValue(e, QStringLiteral("x")),
+                                               ReaderValue(e, QStringLiteral("y")) + size);
+        set(QStringLiteral("x"), baseline.X);
+        set(QStringLiteral("y"), double(baseline.Y) - size);
+        turnText();
     } else if (tag == QLatin1String("mtext")) {
         movePoint(QStringLiteral("x"), QStringLiteral("y"));
-        scale(QStringLiteral("rectwidth"), sx);
-        scale(QStringLiteral("rectheight"), sy);
+        scale(QStringLiteral("rectwidth"), std::fabs(placement.sx));
+        scale(QStringLiteral("rectheight"), std::fabs(placement.sy));
+        turnText();
+    } else if (tag == QLatin1String("dimension")) {
+        for (const char* k : {"0", "1", "2", "3", "4", "5", "6"})
+            movePoint(QLatin1String("definitionx") + QLatin1String(k), QLatin1String("definitiony") + QLatin1String(k));
     }
 }
 

@@ -23,7 +23,9 @@ struct DxfLayer {
     int32_t nFlags = 5;
     int32_t nColor = 1;                          // colour of entities drawn BYLAYER
     QString szLinetype = QStringLiteral("SOLID");
-    int32_t nLineWeight = 1;                     // hundredths of a millimetre
+    // Hundredths of a millimetre; R12 files carry none, so a layer without one draws at the
+    // default 0.25 mm, as later files write for their default layers.
+    int32_t nLineWeight = 25;
     int32_t nPlot = 1;
 };
 
@@ -57,9 +59,15 @@ public:
     // Appends "layer", "stroke", "stroke-width" and, where the linetype gives one, "linestyle".
     void AddStyleAttributes(CElement& element, const DxfEntityProps& props) const;
 
-    // Rewrites a copied block element's positions for its insertion at (ix, iy) with scales
-    // (sx, sy); positions are page positions already.
-    static void PlaceBlockElement(CElement& element, float ix, float iy, float sx, float sy);
+    // Where a block reference puts its block: a block position p (page units) goes to
+    // (ix, iy) + R(rotation) (sx, sy) (p - base), turned counterclockwise as the drawing sees it.
+    struct BlockPlacement {
+        float ix = 0, iy = 0, sx = 1.0f, sy = 1.0f;
+        float degrees = 0;   // the reference's rotation, counterclockwise in the drawing
+    };
+    // Rewrites a copied block element's positions, sizes and turns for its insertion;
+    // positions are page positions already.
+    static void PlaceBlockElement(CElement& element, const BlockPlacement& placement);
 
     using EntityReader = std::unique_ptr<CElement> (CDxfReader::*)(DxfPairReader& pairs);
     // The reader of an entity name, null for entities the import does not read.
@@ -111,7 +119,7 @@ private:
     void ReadInsertEntity(DxfPairReader& pairs);
     void ReadShapeEntity(DxfPairReader& pairs);
     // Appends placed copies of every element of block `name` defined so far.
-    void ExpandBlock(const QString& name, float ix, float iy, float sx, float sy, const DxfEntityProps* style);
+    void ExpandBlock(const QString& name, const BlockPlacement& placement, const DxfEntityProps* style);
     // The common tail of TEXT, ATTRIB and ATTDEF.
     std::unique_ptr<CElement> ReadTextLike(DxfPairReader& pairs, const char* tag, int32_t kind);
     // Appends to the drawing list while it has room.

@@ -41,6 +41,10 @@ void ImportDxfEllipse(DxfImportPage& page, const CElement& e, CPageViewServices&
     const float end = e.GetFloatAttribute(QStringLiteral("endangle"));
     shape->m_nStartAngle = SaturateToInt(start) == 0 ? 0 : SaturateToInt(360.0f - start * 180.0f / kPi);
     shape->m_nShapeAngle = SaturateToInt((end - start) * (-180.0f) / kPi);
+    // "rotation" turns counterclockwise as the drawing sees it; the page's y runs downwards.
+    const float rotation = e.GetFloatAttribute(QStringLiteral("rotation"));
+    if (std::isfinite(rotation))
+        shape->m_nRotation = SaturateToInt(std::round(std::fmod(-rotation, 360.0f)));
     PlaceImported(page, e, view, shape);
 }
 
@@ -75,10 +79,12 @@ void ImportDxfSpline(DxfImportPage& page, const CElement& e, CPageViewServices& 
     BuildImportedCurve(page, e, view, CURVE_SPLINE, false);
 }
 
-// TEXT, MTEXT, ATTRIB and ATTDEF: a text frame at the element's top-left corner.
+// TEXT, MTEXT, ATTRIB and ATTDEF: a text frame at the element's top-left corner. A text
+// without a frame of its own (all but MTEXT, and an MTEXT without a width) is fitted to its
+// font's height and its line, so that its bottom edge is the drawing's baseline.
 void ImportDxfText(DxfImportPage& page, const CElement& e, CPageViewServices& view)
 {
-    BuildImportedText(page, e, view);
+    BuildImportedText(page, e, view, true);
 }
 
 // Route: a type-0 dimension measured along x (point 0 level with point 3 or 4) runs from

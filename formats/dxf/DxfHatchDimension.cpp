@@ -147,7 +147,7 @@ std::unique_ptr<CElement> CDxfReader::ReadDimensionEntity(DxfPairReader& pairs)
     if (type == 32) {
         // A linear dimension drawn by a block of its own: the block goes where the dimension
         // puts it (group 12, the drawing's origin without it), at scale 1.
-        ExpandBlock(block, has12x ? px[2] : X(0), has12y ? py[2] : Y(0), 1.0f, 1.0f, &props);
+        ExpandBlock(block, {has12x ? px[2] : X(0), has12y ? py[2] : Y(0), 1.0f, 1.0f, 0.0f}, &props);
         return nullptr;
     }
     auto e = NewDxfElement(QStringLiteral("dimension"), 22);

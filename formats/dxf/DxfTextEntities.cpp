@@ -36,17 +36,68 @@ constexpr StyleFont kStyleFonts[] = {
     {"ARIAL_BLACK", "Arial_Black", nullptr, nullptr},
 };
 
-// MTEXT's inline formatting codes stand before the words: with a "|" in the text, the words
-// are what follows the last "\", "|" or ";".
-QString StripMtextCodes(const QString& text)
+// The groups of the MTEXT format that take arguments up to a ";": font, height, colour,
+// width, oblique, tracking, alignment and paragraph settings.
+bool TakesArguments(QChar code)
 {
-    if (!text.contains(u'|'))
-        return text;
-    qsizetype cut = -1;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == u'\\' || text[i] == u'|' || text[i] == u';')
-            cut = i;
-    return text.mid(cut + 1);
+    return QStringView(u"fFHCcWQTAp").contains(code);
+}
+
+// MTEXT's inline format codes become plain text in one face, size and colour: "\P" (and the
+// column break "\N") a line break, "\~" a space that does not break, "\\", "\{" and "\}" their
+// characters, "\U+XXXX" its character, a stacked fraction "\Sa^b;" as "a/b"; braces and the
+// other codes with their arguments leave nothing.
+QString DecodeMtextCodes(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    auto skipArguments = [&](qsizetype from) {
+        const qsizetype semicolon = text.indexOf(u';', from);
+        return semicolon < 0 ? n : semicolon + 1;
+    };
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        if (c == u'{' || c == u'}') {
+            ++i;
+            continue;
+        }
+        if (c != u'\\') {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (i + 1 >= n)
+            break;
+        const QChar code = text[i + 1];
+        i += 2;
+        if (code == u'P' || code == u'N' || code == u'X') {
+            out += QStringLiteral("\r\n");
+        } else if (code == u'~') {
+            out += QChar(0x00A0);
+        } else if (TakesArguments(code)) {
+            i = skipArguments(i);
+        } else if (code == u'S') {
+            const qsizetype semicolon = text.indexOf(u';', i);
+            QString stacked = semicolon < 0 ? text.mid(i) : text.mid(i, semicolon - i);
+            out += stacked.replace(u'^', u'/').replace(u'#', u'/').trimmed();
+            i = semicolon < 0 ? n : semicolon + 1;
+        } else if (code == u'U' && i + 5 <= n && text[i] == u'+') {
+            bool ok = false;
+            const uint value = text.mid(i + 1, 4).toUInt(&ok, 16);
+            if (ok && value != 0) {
+                out += QChar(char16_t(value));
+                i += 5;
+            } else {
+                out += code;
+            }
+        } else if (QStringView(u"LlOoKk").contains(code)) {
+            // Underline, overline and strike-through switches: the text keeps one look.
+        } else {
+            out += code;   // "\\", "\{", "\}" and codes this reader does not know
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -160,7 +211,7 @@ std::unique_ptr<CElement> CDxfReader::ReadMtextEntity(DxfPairReader& pairs)
     else if (hasDirection && dy == -1.0f)
         rotation = 90.0f;
     auto e = NewDxfElement(QStringLiteral("mtext"), 14);
-    e->AddAttribute(QStringLiteral("text"), StripMtextCodes(pieces + last));
+    e->AddAttribute(QStringLiteral("text"), DecodeMtextCodes(pieces + last));
     AddDxfFontAttributes(style, *e);
     const float v[6] = {x, y, z, height, width, height};
     AddFloats(*e, {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("height"), QStringLiteral("rectwidth"), QStringLiteral("rectheight")}, v);

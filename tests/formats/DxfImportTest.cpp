@@ -6,6 +6,7 @@
 #include "curves/CCurveObject.h"
 #include "document/ImportDxfFile.h"
 #include "formats/dxf/DxfBuilders.h"
+#include "platform/gdiplus/Font.h"
 #include "shapes/CDrawObject.h"
 #include "ImportBuilding.h"
 #include "support/FakePageView.h"
@@ -153,8 +154,18 @@ TEST_F(DxfImportTest, DimensionsBecomeMeasuringConnectors)
     }
 }
 
+// Letters half an em wide and lines 1.2 em high, without padding: "Hi" at 5 pixels is 5 wide
+// and 6 high.
+Gdiplus::RectF HalfEmAdvance(Gdiplus::Graphics&, const QString& text, const Gdiplus::Font& font,
+                             const Gdiplus::RectF& rect, const Gdiplus::StringFormat&)
+{
+    const float em = font.GetSize();
+    return Gdiplus::RectF(rect.X, rect.Y, float(text.size()) * em * 0.5f, em * 1.2f);
+}
+
 TEST_F(DxfImportTest, TextsGetTheirFrameFontAndLayer)
 {
+    SetTextMeasurer(&HalfEmAdvance);
     struct Case {
         const char* tag;
         Attrs attributes;
@@ -166,11 +177,15 @@ TEST_F(DxfImportTest, TextsGetTheirFrameFontAndLayer)
         {"mtext", {{"text", "Hi"}, {"x", "10"}, {"y", "20"}, {"rectwidth", "300"}, {"rectheight", "50"},
                    {"font-family", "Arial"}, {"layer", "Walls"}},
          {10, 20, 310, 70}, 13, "Arial", FALSE},
+        // Texts without a frame: one line high, as wide as the line and two pixels more.
         {"text", {{"text", "Hi"}, {"x", "10.5"}, {"y", "20.5"}, {"font-size", "5.000000"}, {"Bold", "true"},
                   {"rotation", "-30.000000"}},
-         {10, 20, 210, 40}, 5, "arial", TRUE},
-        {"attdeftext", {{"text", "Hi"}, {"font-family", "Times"}}, {0, 0, 200, 20}, 13, "Times", FALSE},
-        {"attributetext", {{"text", "Hi"}, {"hAlign", "4"}}, {0, 0, 200, 20}, 13, "arial", FALSE},
+         {10, 20, 17, 26}, 5, "arial", TRUE},
+        {"attdeftext", {{"text", "Hi"}, {"font-family", "Times"}}, {0, 0, 15, 15}, 13, "Times", FALSE},
+        {"attributetext", {{"text", "Hi"}, {"hAlign", "4"}}, {0, 0, 15, 15}, 13, "arial", FALSE},
+        // An mtext without a width of its own is as wide as its longest line.
+        {"mtext", {{"text", "Hi"}, {"x", "10"}, {"y", "20"}, {"rectwidth", "0"}, {"rectheight", "3"}},
+         {10, 20, 25, 23}, 13, "arial", FALSE},
     };
     for (const Case& c : cases) {
         auto* text = dynamic_cast<CTextObject*>(Build(c.tag, c.attributes));
@@ -182,6 +197,7 @@ TEST_F(DxfImportTest, TextsGetTheirFrameFontAndLayer)
         EXPECT_EQ(text->m_bBold, c.bold) << c.tag;
         EXPECT_EQ(text->m_nAlign, 0);
     }
+    SetTextMeasurer(nullptr);
     EXPECT_EQ(dynamic_cast<CTextObject*>(m_view.m_recordedAfter[1])->m_nRotation, -30);
     EXPECT_EQ(static_cast<CDiagramObject*>(m_view.m_objects.GetHead())->m_nLayer, 2);
 }

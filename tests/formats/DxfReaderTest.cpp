@@ -133,8 +133,9 @@ TEST(DxfReader, StyleAttributesFollowTheLayerRecord)
         {"weight by layer", WithLayers(layers, "0|LINE|8|ByLayer"), 0, "line", {{"stroke-width", "0.944882"}}},
         {"weight by block", WithLayers(layers, "0|LINE|8|ByBlock"), 0, "line", {{"stroke-width", "0.944882"}}},
         {"default weight", WithLayers(layers, "0|LINE|8|Default"), 0, "line", {{"stroke-width", "0.944882"}}},
+        // R12 layers carry no weight: the default 0.25 mm, not a hairline.
         {"layer without a weight", WithLayers(layers, "0|LINE|8|Thin"), 0, "line",
-         {{"stroke-width", "0.037795"}, {"stroke", "1"}, {"linestyle", "0"}}},
+         {{"stroke-width", "0.944882"}, {"stroke", "1"}, {"linestyle", "0"}}},
     });
 }
 
@@ -166,16 +167,54 @@ TEST(DxfReader, BlocksAndReferences)
 {
     const char* blockB = "0|BLOCK|2|B|10|10|20|10|0|LINE|10|10|20|10|11|20|21|10|0|CIRCLE|10|10|20|10|40|5|"
                          "0|ARC|10|15|20|15|40|2|50|0|51|90|0|ENDBLK";
+    // A 10-unit square hatch whose corner is the base point.
+    const char* hatchBlock = "0|BLOCK|2|H|10|0|20|0|0|HATCH|2|SOLID|70|1|91|1|92|2|72|0|73|1|93|4|10|0|20|0|"
+                             "10|10|20|0|10|10|20|10|10|0|20|10|0|ENDBLK";
+    // An upper half ellipse at (10, 0), a text with its baseline there, an mtext and a solid.
+    const char* shapesBlock = "0|BLOCK|2|S|10|0|20|0|0|ELLIPSE|10|10|20|0|11|10|21|0|40|0.5|41|0|42|3.1415927|"
+                              "0|TEXT|10|10|20|0|40|2.5|1|T|0|MTEXT|10|10|20|0|40|3|41|30|1|M|"
+                              "0|SOLID|10|0|20|0|11|0|21|10|12|10|22|0|13|0|23|0|0|ENDBLK";
     CheckCases({
         {"insert scales from the base point", WithBlocks(blockB, "0|INSERT|2|B|10|100|20|100|41|2"), 0, "line",
          {{"x1", "100.000000"}, {"y1", "1000.000000"}, {"x2", "120.000000"}, {"y2", "1000.000000"},
           {"blockid", "B"}, {"basex", "10.000000"}, {"basey", "1090.000000"}, {"blocktype", "0"}}},
-        {"rotation is not applied", WithBlocks(blockB, "0|INSERT|2|B|10|100|20|100|41|2|50|90"), 0, "line",
-         {{"x2", "120.000000"}, {"y2", "1000.000000"}}},
+        // Scaled first, then turned a quarter counterclockwise: the line points up the page.
+        {"rotation turns the copy", WithBlocks(blockB, "0|INSERT|2|B|10|100|20|100|41|2|50|90"), 0, "line",
+         {{"x1", "100.000000"}, {"y1", "1000.000000"}, {"x2", "100.000000"}, {"y2", "980.000000"}}},
         {"circle radius by the smaller scale", WithBlocks(blockB, "0|INSERT|2|B|10|100|20|100|41|2|42|3"), 1,
          "circle", {{"r", "10.000000"}}},
-        {"arc keeps its definition's place", WithBlocks(blockB, "0|INSERT|2|B|10|100|20|100"), 2, "arc",
-         {{"x1", "15.000000"}, {"y1", "1085.000000"}}},
+        // The arc about (15, 15) from 0 to 90 degrees moves with its block like the line.
+        {"arc moves with its insert", WithBlocks(blockB, "0|INSERT|2|B|10|100|20|100"), 2, "arc",
+         {{"x1", "105.000000"}, {"y1", "995.000000"}, {"x2", "107.000000"}, {"y2", "995.000000"},
+          {"x3", "105.000000"}, {"y3", "993.000000"}}},
+        {"arc turned a quarter", WithBlocks(blockB, "0|INSERT|2|B|10|100|20|100|50|90"), 2, "arc",
+         {{"x1", "95.000000"}, {"y1", "995.000000"}, {"x2", "95.000000"}, {"y2", "993.000000"},
+          {"x3", "93.000000"}, {"y3", "995.000000"}}},
+        // Mirrored, it runs from the top round to the left: its ends change places.
+        {"mirrored arc", WithBlocks(blockB, "0|INSERT|2|B|10|100|20|100|41|-1"), 2, "arc",
+         {{"x1", "95.000000"}, {"y1", "995.000000"}, {"x2", "95.000000"}, {"y2", "993.000000"},
+          {"x3", "93.000000"}, {"y3", "995.000000"}}},
+        {"mirrored circle keeps a positive radius", WithBlocks(blockB, "0|INSERT|2|B|10|100|20|100|41|-2|42|3"), 1,
+         "circle", {{"cx", "100.000000"}, {"cy", "1000.000000"}, {"r", "10.000000"}}},
+        {"hatch moves and turns", WithBlocks(hatchBlock, "0|INSERT|2|H|10|100|20|100|50|180"), 0, "hatch",
+         {{"points", "100.000000,1000.000000,90.000000,1000.000000,90.000000,1010.000000,100.000000,1010.000000,"},
+          {"pathtype", "0,1,1,1,"}}},
+        {"ellipse turned a quarter", WithBlocks(shapesBlock, "0|INSERT|2|S|10|100|20|100|50|90"), 0, "ellipse",
+         {{"cx", "100.000000"}, {"cy", "990.000000"}, {"rx", "10.000000"}, {"ry", "5.000000"},
+          {"rotation", "90.000000"}, {"startangle", "0.000000"}, {"endangle", "3.141593"}}},
+        // A mirrored half ellipse points the other way and runs its angles back.
+        {"mirrored ellipse", WithBlocks(shapesBlock, "0|INSERT|2|S|10|100|20|100|41|-1"), 0, "ellipse",
+         {{"cx", "90.000000"}, {"cy", "1000.000000"}, {"rx", "10.000000"}, {"rotation", "180.000000"},
+          {"startangle", "~3.141593"}, {"endangle", "~6.283185"}}},
+        {"ellipse moved only", WithBlocks(shapesBlock, "0|INSERT|2|S|10|100|20|100|42|2"), 0, "ellipse",
+         {{"cx", "110.000000"}, {"ry", "10.000000"}, {"rotation", nullptr}}},
+        // The baseline point (10, 0) turns to (0, 10) above the insert; the text turns with it.
+        {"text turned with its block", WithBlocks(shapesBlock, "0|INSERT|2|S|10|100|20|100|50|90"), 1, "text",
+         {{"x", "100.000000"}, {"y", "985.000000"}, {"rotation", "-90.000000"}, {"font-size", "5.000000"}}},
+        {"mtext turned with its block", WithBlocks(shapesBlock, "0|INSERT|2|S|10|100|20|100|41|2|50|-90"), 2,
+         "mtext", {{"x", "100.000000"}, {"y", "1020.000000"}, {"rotation", "90.000000"}, {"rectwidth", "60.000000"}}},
+        {"solid turned", WithBlocks(shapesBlock, "0|INSERT|2|S|10|100|20|100|50|90"), 3, "solid",
+         {{"points", "100.000000,1000.000000,90.000000,1000.000000,100.000000,990.000000,100.000000,1000.000000,"}}},
         {"insert inside a block",
          WithBlocks("0|BLOCK|2|A|0|LINE|11|1|0|ENDBLK|0|BLOCK|2|C|0|INSERT|2|A|10|50|20|0|0|ENDBLK", "0|POINT"), 0,
          "line", {{"x1", "50.000000"}, {"x2", "51.000000"}}},
@@ -225,8 +264,6 @@ TEST(DxfReader, TextEntities)
         {"attribute definition", DxfEntities("0|ATTDEF|1|Default|3|Prompt|2|T"), 0, "attdeftext",
          {{"text", "Default"}, {"tag", "T"}}},
         {"mtext codes", mtextCodes, 0, "mtext", {{"text", "Hello"}}},
-        {"mtext without a bar keeps its codes", DxfEntities("0|MTEXT|1|\\PTwo;lines"), 0, "mtext",
-         {{"text", "\\PTwo;lines"}}},
         {"long mtext", DxfEntities("0|MTEXT|3|First part |3|second |1|last"), 0, "mtext",
          {{"text", "First part second last"}}},
         {"mtext upwards", DxfEntities("0|MTEXT|11|0|21|1"), 0, "mtext", {{"rotation", "-90.000000"}}},
@@ -238,6 +275,38 @@ TEST(DxfReader, TextEntities)
          {{"x", "5.000000"}, {"y", "1095.000000"}, {"height", "3.000000"}, {"rectwidth", "100.000000"},
           {"rectheight", "3.000000"}, {"Align", "5"}, {"direction", "1"}, {"font-family", "Isocpeur"}}},
     });
+}
+
+// MTEXT's format codes: line breaks stay as the page's line breaks, the rest leaves plain text.
+TEST(DxfReader, MtextFormatCodes)
+{
+    struct Case {
+        const char* what;
+        const char* text;   // group 1
+        const char* shown;
+    } const cases[] = {
+        {"paragraph break", R"(Kitchen\PNorth side)", "Kitchen\r\nNorth side"},
+        {"break without a bar", R"(\PTwo;lines)", "\r\nTwo;lines"},
+        {"font group in braces", R"({\fArial|b1|i0|c0|p34;Living} room)", "Living room"},
+        {"height, colour, width and oblique", R"(\H2.5x;\C1;\W0.8;\Q15;Hall)", "Hall"},
+        {"true colour, tracking, alignment and paragraph", R"(\c255;\T1.1;\A1;\pxi-3,l3;Bath)", "Bath"},
+        {"underline, overline and strike switches", R"(\LOne\l \OTwo\o \KThree\k)", "One Two Three"},
+        {"escaped characters", R"(C:\\plans \{draft\})", "C:\\plans {draft}"},
+        {"no-break space", R"(2\~m)", "2\u00a0m"},
+        {"stacked fraction", R"(1\S1/2;" door)", "11/2\" door"},
+        {"unicode character", R"(\U+00B0C)", "\u00b0C"},
+        {"group without its end", R"(Hall\fArial)", "Hall"},
+        {"backslash at the end", R"(Hall\)", "Hall"},
+    };
+    for (const Case& c : cases) {
+        QByteArray dxf = DxfEntities("0|MTEXT|1|@");
+        dxf.replace("@", c.text);
+        CDxfReader reader(800, 1100, 0);
+        reader.ReadBytes(dxf);
+        ASSERT_EQ(reader.m_elements.size(), 1u) << c.what;
+        EXPECT_EQ(reader.m_elements[0]->GetAttributeString(QStringLiteral("text")), QString::fromUtf8(c.shown))
+            << c.what;
+    }
 }
 
 TEST(DxfReader, HatchesAndDimensions)
