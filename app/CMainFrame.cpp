@@ -305,6 +305,8 @@ bool CMainFrame::OnCreate()
     // overflow the milliseconds.
     g_nAutoSaveMinutes = ClampAutoSaveMinutes(GetProfileInt(kSectionSetting, AppKey::AutoSaveTime, kDefaultAutoSaveMinutes));
     m_nAutoSavePeriodMs = g_nAutoSaveMinutes * 60000;
+    // The untitled backup of a run that ended without saving must outlive this run's first one.
+    CZeltoDoc::SetAsideUntitledBackup();
     SetTimer(kAutoSaveTimer, UINT(m_nAutoSavePeriodMs));
     m_creationSteps << QStringLiteral("autosave timer");
 

@@ -71,6 +71,14 @@ public:
     virtual void BeginUndoStep(int32_t nAction) = 0;
     virtual void RecordUndoBefore(CDiagramObject* pObject) = 0;
     virtual void RecordUndoAfter(CDiagramObject* pObject) = 0;
+    // Records an object just added to the page in a creation step. A view may keep no copy
+    // of it until Undo takes it off the page (every later edit of it has been undone by then);
+    // by default it is recorded before and after like any other.
+    virtual void RecordUndoCreated(CDiagramObject* pObject)
+    {
+        RecordUndoBefore(pObject);
+        RecordUndoAfter(pObject);
+    }
     // Closes the step: it becomes the one the next Undo undoes.
     virtual void EndUndoStep() = 0;
 };

@@ -18,6 +18,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -157,9 +158,11 @@ QByteArray CZeltoDoc::BuildDocumentData() const
     return data;
 }
 
-bool CZeltoDoc::WriteDocument(QIODevice& device, const QString& documentFolder) const
+bool CZeltoDoc::WriteDocument(QIODevice& device, const QString& documentFolder, QString* error) const
 {
-    const ObjectWriteContext context{documentFolder};
+    QString failure;
+    ObjectWriteContext context{documentFolder};
+    context.pFailure = &failure;
     // Written piece by piece: the whole file is never held in memory at once.
     auto put = [&device](const RecordWriter& piece) {
         return device.write(piece.Data()) == piece.Size();
@@ -184,8 +187,13 @@ bool CZeltoDoc::WriteDocument(QIODevice& device, const QString& documentFolder) 
             entry.AppendInt32(codec->tag);
             RecordWriter record(codec->recordSize);
             RecordWriter arrays;
-            if (!codec->write(*object, record, arrays, pageContext))
-                continue;
+            if (!codec->write(*object, record, arrays, pageContext)) {
+                if (failure.isEmpty())
+                    continue;
+                if (error)
+                    *error = failure;
+                return false;
+            }
             entry.Append(record);
             entry.Append(arrays);
             if (!put(entry))
@@ -200,11 +208,12 @@ bool CZeltoDoc::WriteDocumentFile(const CString& path, QString* error) const
     // The old file stays whole until the new one is complete; a device or FIFO of that name
     // is refused, not replaced.
     AtomicFileWriter file(path.ToQString());
+    QString failure;
     const bool written = file.open(QIODevice::WriteOnly) &&
-                         WriteDocument(file, QFileInfo(path.ToQString()).absolutePath()) && file.Commit();
+                         WriteDocument(file, QFileInfo(path.ToQString()).absolutePath(), &failure) && file.Commit();
     if (!written) {
         if (error)
-            *error = file.errorString();
+            *error = failure.isEmpty() ? file.errorString() : failure;
         file.Cancel();
     }
     return written;
@@ -215,6 +224,20 @@ bool CZeltoDoc::WriteDocumentFile(const CString& path, QString* error) const
 namespace {
 // The largest native document opened: far beyond any drawing, below what a buffer can hold.
 constexpr qint64 kMaxDocumentFileSize = qint64(2) << 30;
+
+// The header's page count against the bytes of a file of `fileSize`: empty when they fit, else
+// why not.
+QString HeaderMisfit(const char* header, qsizetype headerBytes, qint64 fileSize)
+{
+    RecordView view(header, headerBytes);
+    int32_t pageCount = 0;
+    int32_t activePage = 0;
+    if (!view.Int32At(kPageCountOffset, pageCount) || !view.Int32At(kActivePageOffset, activePage))
+        return QStringLiteral("the file is shorter than its header");
+    if (pageCount < 1 || pageCount > (fileSize - kHeaderSize) / kPageRecordSize)
+        return QString("the file cannot hold its %1 pages").arg(pageCount);
+    return {};
+}
 }
 
 DocumentReadResult CZeltoDoc::ReadDocumentFile(const CString& path, bool bKeepReadablePart)
@@ -222,9 +245,21 @@ DocumentReadResult CZeltoDoc::ReadDocumentFile(const CString& path, bool bKeepRe
     QFile file;
     DocumentReadResult result;
     WholeFile bytes;
+    // A save killed mid-way left its new file beside this one.
+    AtomicFileWriter::RemoveStaleTemporaries(path.ToQString());
     // Only a regular file of bounded size is read: a FIFO or a device would never end.
-    if (!OpenBoundedFile(file, path.ToQString(), kMaxDocumentFileSize, &result.detail) ||
-        !bytes.Read(file, file.size(), result.detail)) {
+    if (!OpenBoundedFile(file, path.ToQString(), kMaxDocumentFileSize, &result.detail)) {
+        result.status = DocumentReadResult::Status::CannotOpen;
+        return result;
+    }
+    // A file whose header does not fit its size is refused before the rest is read.
+    const QByteArray header = file.read(kHeaderSize);
+    if (const QString misfit = HeaderMisfit(header.constData(), header.size(), file.size()); !misfit.isEmpty()) {
+        result.status = DocumentReadResult::Status::Damaged;
+        result.detail = misfit;
+        return result;
+    }
+    if (!file.seek(0) || !bytes.Read(file, file.size(), result.detail)) {
         result.status = DocumentReadResult::Status::CannotOpen;
         return result;
     }
@@ -243,15 +278,13 @@ DocumentReadResult CZeltoDoc::ReadDocumentData(const QByteArray& data, bool bKee
         result.detail = detail;
         return result;
     };
-    RecordView header(data.constData(), data.size());
-    int32_t pageCount = 0;
-    int32_t activePage = 0;
-    if (!header.Int32At(kPageCountOffset, pageCount) || !header.Int32At(kActivePageOffset, activePage))
-        return damaged("the file is shorter than its header");
     // Pages are counted against the bytes there are before any page is made.
+    if (const QString misfit = HeaderMisfit(data.constData(), data.size(), data.size()); !misfit.isEmpty())
+        return damaged(misfit);
+    RecordView header(data.constData(), data.size());
+    const int32_t pageCount = header.Int32(kPageCountOffset);
+    const int32_t activePage = header.Int32(kActivePageOffset);
     const qsizetype pageBytes = data.size() - kHeaderSize;
-    if (pageCount < 1 || pageCount > pageBytes / kPageRecordSize)
-        return damaged(QString("the file cannot hold its %1 pages").arg(pageCount));
 
     CZeltoDoc staged{NoPages{}};
     for (int32_t i = 0; i < pageCount; ++i)
@@ -384,6 +417,23 @@ QString CZeltoDoc::AutoSaveFolder()
     if (!folder.isEmpty())
         return folder;
     return QFileInfo(AppPathForWrite(QStringLiteral("\\backup\\Untitled.qzp"))).absolutePath();
+}
+
+QString CZeltoDoc::SetAsideUntitledBackup()
+{
+    const QDir folder(AutoSaveFolder());
+    const QFileInfo backup(folder.filePath(QStringLiteral("Untitled.qzp")));
+    if (!backup.isFile())
+        return {};
+    const QString stamp = backup.lastModified().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n <= 100; ++n) {
+        const QString name = n == 1 ? QStringLiteral("Untitled-%1.qzp").arg(stamp)
+                                    : QStringLiteral("Untitled-%1-%2.qzp").arg(stamp).arg(n);
+        const QString path = folder.filePath(name);
+        if (!QFileInfo::exists(path) && QFile::rename(backup.filePath(), path))
+            return path;
+    }
+    return {};
 }
 
 bool CZeltoDoc::AutoSave() const

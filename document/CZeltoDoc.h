@@ -110,6 +110,11 @@ public:
     // The folder the autosave copy goes to: AUTOSAVEPATH, or "backup" in the user's data
     // folder when that is not set.
     static QString AutoSaveFolder();
+    // At start: the backup "Untitled.qzp" a previous run left (the untitled work of a run that
+    // ended without saving) is renamed "Untitled-<its date and time>.qzp" before this run's
+    // first backup replaces it. Returns the new path, empty when there was none or it could
+    // not be renamed.
+    static QString SetAsideUntitledBackup();
 
     // File commands.
     void OnFileNew();
@@ -171,8 +176,9 @@ private:
     explicit CZeltoDoc(NoPages) {}
     void FreePages();
     void TakeContents(CZeltoDoc& other);
-    // Writes the whole document onto `device`; false when a write fails.
-    bool WriteDocument(QIODevice& device, const QString& documentFolder = QString()) const;
+    // Writes the whole document onto `device`; false when a write fails or a file an object
+    // needs (an edited picture) cannot be written, with `error` (when given) saying why.
+    bool WriteDocument(QIODevice& device, const QString& documentFolder = QString(), QString* error = nullptr) const;
     bool ReadObjects(const QByteArray& data, qsizetype start, const QString& documentFolder,
                      DocumentReadResult& result);
     void FinishLoadedPages(int32_t activePage);

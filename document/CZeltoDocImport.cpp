@@ -7,6 +7,9 @@
 #include "document/ImportSvgFile.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFileDialog.h"
+#include "view/CZeltoView.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -27,6 +30,26 @@ constexpr ImportEnding kImportEndings[] = {
     {"WMF", &ImportMetafileObjects},
 };
 
+// What an import can change on the page it goes to: its objects and (DXF) its layers.
+struct PageImprint {
+    int objects = 0;
+    int layers = 0;
+    QStringList names;
+    bool operator==(const PageImprint&) const = default;
+};
+
+PageImprint ImprintOf(const CZeltoView* page)
+{
+    PageImprint imprint;
+    if (!page)
+        return imprint;
+    imprint.objects = page->m_objects.GetCount();
+    imprint.layers = page->m_nLayers;
+    for (int i = 0; i < kLayerSlots; ++i)
+        imprint.names.append(page->m_layers[i].bInUse ? page->m_layers[i].szName.ToQString() : QString());
+    return imprint;
+}
+
 } // namespace
 
 void CZeltoDoc::OnFileImport()
@@ -41,8 +64,12 @@ void CZeltoDoc::OnFileImport()
     const QString tail = path.ToQString().right(3);
     for (const ImportEnding& e : kImportEndings)
         if (tail.compare(QLatin1String(e.ending), Qt::CaseInsensitive) == 0) {
+            const PageImprint before = ImprintOf(GetActivePage());
             e.import(path);
-            SetModifiedFlag();
+            // A file that built nothing (unreadable, or nothing in it the importer knows)
+            // leaves the document as it was.
+            if (!(ImprintOf(GetActivePage()) == before))
+                SetModifiedFlag();
             return;
         }
 }

@@ -6,7 +6,9 @@
 #include "core/AppFolder.h"
 #include "images/CImageObject.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/IODeviceStream.h"
 #include "platform/gdiplus/ImageCodec.h"
+#include "platform/io/AtomicFileWriter.h"
 #include "platform/io/PathUtil.h"
 
 #include <QDir>
@@ -151,8 +153,9 @@ QString NewPictureFileName(const QString& folder, const QString& source)
 // The file that holds the picture's pixels for the record: for a bitmap whose pixels differ
 // from its file, or whose path does not fit the record, a PNG written beside the document
 // (else in the user's data folder) under a new name; empty when the stored path serves.
-// The source file is never written over.
-QString SavedPicturePath(const CImageObject& image, const ObjectWriteContext& context)
+// The source file is never written over. A picture that needs a file and gets none sets
+// `failure` to why.
+QString SavedPicturePath(const CImageObject& image, const ObjectWriteContext& context, QString& failure)
 {
     const bool tooLong = image.m_strFilePath.ToQString().size() > ImageRecord::kPathChars - 1;
     const Gdiplus::Bitmap* bitmap = image.GetBitmap();
@@ -167,15 +170,28 @@ QString SavedPicturePath(const CImageObject& image, const ObjectWriteContext& co
     CLSID png;
     if (Gdiplus::GetEncoderClsid(QStringLiteral("image/png"), &png) < 0)
         return {};
+    QString why = QStringLiteral("no file name fits");
+    bool tried = false;
     for (const QString& folder : folders) {
         const QString path = NewPictureFileName(folder, image.m_strFilePath.ToQString());
         if (path.isEmpty())
             continue;
-        if (const_cast<Gdiplus::Bitmap*>(bitmap)->Save(path, &png) == Gdiplus::Ok) {
+        // Written whole or not at all: a full disk leaves no cut picture behind.
+        AtomicFileWriter file(path);
+        IODeviceStream stream(&file);
+        if (file.open(QIODevice::WriteOnly) && const_cast<Gdiplus::Bitmap*>(bitmap)->Save(&stream, &png) == Gdiplus::Ok &&
+            file.Commit()) {
             image.m_savedPicture = {path, version};
             return path;
         }
+        // The first folder's reason is the one that counts: the picture belongs beside the document.
+        if (!tried)
+            why = file.errorString().isEmpty() ? QStringLiteral("the picture cannot be encoded") : file.errorString();
+        tried = true;
+        file.Cancel();
     }
+    failure = QStringLiteral("The edited picture %1 cannot be written: %2.")
+                  .arg(QFileInfo(image.m_strFilePath.ToQString()).fileName(), why);
     return {};
 }
 
@@ -212,7 +228,13 @@ bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWrite
     if (!image)
         return false;
     Write(*image, record);
-    const QString saved = SavedPicturePath(*image, context);
+    QString failure;
+    const QString saved = SavedPicturePath(*image, context, failure);
+    // The record would name a picture that does not hold the edited pixels: the save fails.
+    if (!failure.isEmpty() && context.pFailure) {
+        *context.pFailure = failure;
+        return false;
+    }
     if (saved.isEmpty())
         return true;
     // The saved pixels already show the replayed adjustments: the next load must not apply

@@ -22,8 +22,8 @@ void PlaceImportedObject(CPageViewServices& view, CDiagramObject* object, int32_
     object->m_nPage = view.GetPageIndex();
     object->m_nLayer = layer;
     view.GetObjects().AddTail(object);
-    view.RecordUndoBefore(object);
-    view.RecordUndoAfter(object);
+    // An import may build a million objects: the step keeps none of them twice.
+    view.RecordUndoCreated(object);
 }
 
 void ImportOntoActivePage(const CString& path, BOOL (*importInto)(CZeltoView& view, const CString& path))

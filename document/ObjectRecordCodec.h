@@ -25,6 +25,9 @@ struct ObjectWriteContext {
     // The objects of the page being written (connectors store their ends' objects' bounds);
     // null: the active page.
     const CObList* pPageObjects = nullptr;
+    // A file the record needs and that cannot be written (an edited picture) says why here;
+    // the writer then returns false and the save fails.
+    QString* pFailure = nullptr;
 };
 
 // What a kind's reader may need beyond its bytes.

@@ -53,6 +53,10 @@ struct LayerRecord {
 struct UndoStep {
     std::vector<CDiagramObject*> pBefore; // owned copies, in recording order
     std::vector<CDiagramObject*> pAfter;
+    // A creation step's objects recorded without copies (`RecordUndoCreated`): their
+    // identifiers, and the objects themselves (owned) while the step is undone.
+    std::vector<QString> aCreatedIds;
+    std::vector<CDiagramObject*> aParked;
     int32_t nAction = 0; // 0 empty, 1 geometry, 2 deletion, 3 modification, 4 creation
     BOOL bChained = FALSE;
 };
@@ -142,6 +146,7 @@ public:
     void BeginUndoStep(int32_t nAction) override;
     void RecordUndoBefore(CDiagramObject* pObject) override;
     void RecordUndoAfter(CDiagramObject* pObject) override;
+    void RecordUndoCreated(CDiagramObject* pObject) override;
     void EndUndoStep() override;
 
     // The full recording calls: the chained flag joins this step to the one before it.
@@ -1240,6 +1245,10 @@ private:
     void ReplayGeometry(const std::vector<CDiagramObject*>& records);
     void RestoreCopies(const std::vector<CDiagramObject*>& records, bool makeCurrent);
     void RemoveByIds(const std::vector<CDiagramObject*>& records);
+    // Undo of a creation recorded without copies takes its objects off the page into the step;
+    // Redo puts them back at the tail, the last one current.
+    void ParkCreated(UndoStep& step);
+    void UnparkCreated(UndoStep& step);
     // False when the page was empty and nothing was done.
     bool ReplayModification(const std::vector<CDiagramObject*>& records, bool appendMeshAndConnectors);
     static void FreeList(std::vector<CDiagramObject*>& list);

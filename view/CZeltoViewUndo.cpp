@@ -8,6 +8,8 @@
 #include "shapes/CDrawObject.h"
 #include "view/ObjectEditOps.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <iterator>
 
@@ -45,6 +47,8 @@ void CZeltoView::ClearStep(UndoStep& step)
 {
     FreeList(step.pBefore);
     FreeList(step.pAfter);
+    FreeList(step.aParked);
+    step.aCreatedIds.clear();
     step.nAction = 0;
     step.bChained = FALSE;
 }
@@ -109,6 +113,16 @@ void CZeltoView::RecordUndoAfter(CDiagramObject* pObject)
         step.pAfter.push_back(copy);
 }
 
+void CZeltoView::RecordUndoCreated(CDiagramObject* pObject)
+{
+    if (!pObject || m_nUndoIndex < 0 || m_nUndoIndex >= kUndoCapacity)
+        return;
+    UndoStep& step = m_undo[m_nUndoIndex];
+    step.bChained = FALSE;
+    step.nAction = m_nUndoAction;
+    step.aCreatedIds.push_back(pObject->m_strId.ToQString());
+}
+
 void CZeltoView::EndUndoStep()
 {
     if (m_nUndoIndex < Limit())
@@ -120,6 +134,8 @@ void CZeltoView::FreeUndoHistory()
     for (int i = 0; i < m_nUndoIndex && i < kUndoCapacity; ++i) {
         FreeList(m_undo[i].pBefore);
         FreeList(m_undo[i].pAfter);
+        FreeList(m_undo[i].aParked);
+        m_undo[i].aCreatedIds.clear();
     }
 }
 
@@ -183,6 +199,41 @@ void CZeltoView::RemoveByIds(const std::vector<CDiagramObject*>& records)
         }
 }
 
+void CZeltoView::ParkCreated(UndoStep& step)
+{
+    if (step.aCreatedIds.empty())
+        return;
+    // One walk of the page, however many objects the step created.
+    const QSet<QString> ids(step.aCreatedIds.begin(), step.aCreatedIds.end());
+    QSet<QString> parked;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        POSITION at = pos;
+        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        const QString id = o->m_strId.ToQString();
+        if (!ids.contains(id))
+            continue;
+        NotifyObjectRemoved(o);
+        m_objects.RemoveAt(at);
+        if (parked.contains(id)) {
+            delete o;
+            continue;
+        }
+        parked.insert(id);
+        step.aParked.push_back(o);
+    }
+}
+
+void CZeltoView::UnparkCreated(UndoStep& step)
+{
+    for (CDiagramObject* o : step.aParked) {
+        // The page tabs may have renumbered the page meanwhile.
+        o->m_nPage = m_nPageIndex;
+        m_objects.AddTail(o);
+        m_pCurrent = o;
+    }
+    step.aParked.clear();
+}
+
 bool CZeltoView::ReplayModification(const std::vector<CDiagramObject*>& records, bool appendMeshAndConnectors)
 {
     if (m_objects.IsEmpty())
@@ -233,7 +284,10 @@ void CZeltoView::OnUndo()
             if (!ReplayModification(step.pBefore, false))
                 return;
             break;
-        case 4: RemoveByIds(step.pBefore); break;
+        case 4:
+            RemoveByIds(step.pBefore);
+            ParkCreated(step);
+            break;
         default: break;
         }
         if (!step.bChained) {
@@ -261,7 +315,10 @@ void CZeltoView::OnRedo()
             if (!ReplayModification(step.pAfter, true))
                 return;
             break;
-        case 4: RestoreCopies(step.pAfter, true); break;
+        case 4:
+            RestoreCopies(step.pAfter, true);
+            UnparkCreated(step);
+            break;
         default: break;
         }
         ++m_nUndoIndex;

@@ -1,7 +1,6 @@
 #include "platform/db/TableSource.h"
 
-#include "platform/db/MdbSource.h"
-#include "platform/db/XlsSource.h"
+#include "platform/db/ChildTableSource.h"
 #include "platform/db/XlsxSource.h"
 
 #include <QDate>
@@ -21,13 +20,13 @@ TableSource::Opener& CurrentOpener()
 
 std::unique_ptr<TableSource> OpenFile(TableSource::Kind kind, const QString& path, QString* error)
 {
+    // The .xlsx reader is our own; the libraries behind .xls and .mdb run in the table reader.
     switch (kind) {
     case TableSource::Kind::Excel8:
-        return XlsSource::Open(path, error);
+    case TableSource::Kind::Access:
+        return ChildTableSource::Open(kind, path, error);
     case TableSource::Kind::Excel12:
         return XlsxSource::Open(path, error);
-    case TableSource::Kind::Access:
-        return MdbSource::Open(path, error);
     }
     return nullptr;
 }

@@ -72,6 +72,8 @@ public:
         std::vector<QStringList> records;
         qint64 values = 0;
     };
+    // The open table's data as read.
+    const TableData& Data() const { return m_data; }
 
 protected:
     // Fills `out` with the table `name`; false with `error` set when it cannot.

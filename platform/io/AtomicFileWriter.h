@@ -22,6 +22,10 @@ public:
     void Cancel();
     bool isSequential() const override { return true; }
 
+    // Removes the new files that writers of `path` left beside it when they were killed
+    // mid-way; a file a running writer still holds stays.
+    static void RemoveStaleTemporaries(const QString& path);
+
 protected:
     qint64 readData(char* data, qint64 maxSize) override;
     qint64 writeData(const char* data, qint64 size) override;

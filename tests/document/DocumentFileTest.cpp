@@ -298,6 +298,58 @@ TEST(DocumentFile, FilesOnDisk)
     EXPECT_FALSE(doc.WriteDocumentFile(CString(dir.filePath("no/such/folder/x.qzp"))));
 }
 
+namespace {
+// The bytes this process has read from files so far.
+qint64 BytesReadSoFar()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+}
+
+// A sparse file of 2 GB whose header names no pages it could hold is refused by its header,
+// before the rest of it is read.
+TEST(DocumentFile, AHugeFileWithAnImpossibleHeaderIsRefusedBeforeItIsRead)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.qzp");
+    const qint64 size = (qint64(2) << 30) - 1;
+    const struct {
+        int32_t pages;
+        const char* detail;
+    } cases[] = {
+        {0, "the file cannot hold its 0 pages"},
+        {-3, "the file cannot hold its -3 pages"},
+        {400000, "the file cannot hold its 400000 pages"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QByteArray header(8, '\0');
+            Put32(header, 0, c.pages);
+            f.write(header);
+            ASSERT_TRUE(f.resize(size));
+        }
+        OpenDocument open;
+        const qint64 before = BytesReadSoFar();
+        const DocumentReadResult result = open.doc.ReadDocumentFile(CString(path));
+        const qint64 read = BytesReadSoFar() - before;
+        EXPECT_EQ(result.status, Status::Damaged);
+        EXPECT_EQ(result.detail, c.detail);
+        if (before >= 0) {
+            EXPECT_LT(read, qint64(1) << 20) << "bytes read before the refusal";
+        }
+        open.ExpectUntouched();
+    }
+}
+
 // A file of several megabytes is read whole into its own large-page buffer: every record of
 // it comes back.
 TEST(DocumentFile, ALargeFileOnDiskReadsEveryObject)

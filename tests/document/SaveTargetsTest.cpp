@@ -2,13 +2,13 @@
 // a disk that fills up. Nothing is replaced, the message gives the system's reason, and the
 // old file and the modified flag stay.
 #include "CommandFixture.h"
+#include "MountedDisk.h"
 
 #include "resources/CommandIds.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -26,23 +26,6 @@ bool IsFifo(const QString& path)
     struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
-
-// A folder on a file system of 64 KiB, mounted while the test runs (root only).
-struct SmallDisk {
-    QString path;
-    bool mounted = false;
-    explicit SmallDisk(const QString& where) : path(where)
-    {
-        QDir().mkpath(path);
-        mounted = ::geteuid() == 0 &&
-                  ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, "size=64k") == 0;
-    }
-    ~SmallDisk()
-    {
-        if (mounted)
-            ::umount(QFile::encodeName(path).constData());
-    }
-};
 
 } // namespace
 
@@ -75,7 +58,7 @@ TEST_F(DocumentCommands, ASaveOntoADeviceOrFifoIsRefusedAndTheNodeStays)
 
 TEST_F(DocumentCommands, ASaveOnAFullDiskNamesTheReasonAndKeepsTheOldFileAndTheModifiedFlag)
 {
-    SmallDisk disk(m_profile.Path("small"));
+    MountedDisk disk(m_profile.Path("small"));
     if (!disk.mounted)
         GTEST_SKIP() << "a small file system can be mounted by root only";
     const QString path = disk.path + "/plan.qzp";

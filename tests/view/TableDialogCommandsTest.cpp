@@ -16,6 +16,7 @@
 #include "table/dialogs/CTableRowHeightDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -383,6 +384,33 @@ TEST_F(TableDialogCommands, ImportGoesByTheEndingInAnyCase)
         }
     }
     EXPECT_EQ(m_view->GetUndoIndex(), 0);
+}
+
+TEST_F(TableDialogCommands, WorkbookThatCrashesItsLibraryGivesAMessageAndChangesNothing)
+{
+    // A workbook that makes freexl read far past a buffer: the reader program dies, the
+    // editor says so and the page stays as it was.
+    const QString path = m_dir.filePath("overread.xls");
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/data/platform/xls-freexl-overread.xls", path));
+    CTableObject* before = AddTable();
+    m_doc->SetModifiedFlag(FALSE);
+    SetFileDialogRunner([&](FileDialogRequest& r) {
+        r.chosen = {path};
+        return true;
+    });
+    int shown = 0;
+    SetDialogRunner([&](CDialog& dlg) {
+        ++shown;
+        dlg.accept();
+    });
+    m_view->OnTableImport();
+    EXPECT_EQ(shown, 0) << "no sheet dialog for a file that could not be read";
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].startsWith("overread.xls could not be read")) << m_messages[0].toStdString();
+    EXPECT_EQ(m_view->m_objects.GetCount(), 1);
+    EXPECT_EQ(Current(), before);
+    EXPECT_EQ(m_view->GetUndoIndex(), 0);
+    EXPECT_FALSE(m_doc->IsModified());
 }
 
 TEST_F(TableDialogCommands, ExportWritesGridTablesToCsvOrTextOnly)

@@ -1,0 +1,114 @@
+// Importing 100,000 elements onto a page as one undo step: a generated DXF drawing of 100,000
+// LINE entities. Reports the time of the whole import (reading and building) and the heap it
+// keeps per element (the page's objects and the step together), with the heap of the built
+// objects alone beside it (the step freed): the step keeps no copy of what was built, so the
+// two come out about equal (target: kept at most 1.2 times built). The peak resident memory
+// of the import per element is reported too.
+#include "BenchImportFiles.h"
+#include "BenchMain.h"
+
+#include "document/ImportDxfFile.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define BENCH_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BENCH_ASAN 1
+#endif
+#endif
+#if BENCH_ASAN
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace {
+
+constexpr int kElements = 100000;
+
+QByteArray LinesDrawing()
+{
+    QByteArray s = "0\nSECTION\n2\nENTITIES\n";
+    s.reserve(kElements * 60);
+    for (int i = 0; i < kElements; ++i) {
+        const QByteArray y = QByteArray::number(i % 1000);
+        s += "0\nLINE\n8\n0\n10\n" + QByteArray::number(i / 1000) + "\n20\n" + y + "\n11\n" +
+             QByteArray::number(i / 1000 + 5) + "\n21\n" + y + "\n";
+    }
+    return s + "0\nENDSEC\n0\nEOF\n";
+}
+
+// The bytes the heap holds now.
+double HeapBytes()
+{
+#if BENCH_ASAN
+    return double(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd);
+#endif
+}
+
+// A size line of /proc/self/status ("VmHWM", the peak resident bytes since the last reset;
+// "VmRSS", the resident bytes now), in bytes.
+double StatusBytes(const char* key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').front().toDouble() * 1024;
+    return 0;
+}
+
+void ResetPeakResident()
+{
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+void BM_ImportManyElements(benchmark::State& state)
+{
+    const QString path = GeneratedInput("lines-100000.dxf", &LinesDrawing);
+    double kept = 0, built = 0, peak = 0;
+    qint64 objects = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto page = std::make_unique<CZeltoView>();
+        page->SetPageSize(800, 1100);
+        const double before = HeapBytes();
+        ResetPeakResident();
+        const double resident = StatusBytes("VmRSS");
+        state.ResumeTiming();
+        ImportDxfFileInto(*page, CString(path));
+        state.PauseTiming();
+        objects = page->m_objects.GetCount();
+        kept = HeapBytes() - before;
+        peak = StatusBytes("VmHWM") - resident;
+        // The step goes, the objects stay: what is left is what was built.
+        page->BeginUndoStep(4);
+        page->FreeUndoHistory();
+        built = HeapBytes() - before;
+        page->FreeContents();
+        page.reset();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = double(objects);
+    state.counters["kept_bytes_per_element"] = kept / kElements;
+    state.counters["built_bytes_per_element"] = built / kElements;
+    state.counters["kept_to_built"] = built > 0 ? kept / built : 0;
+    state.counters["peak_resident_bytes_per_element"] = peak / kElements;
+    state.counters["seconds_per_element"] =
+        benchmark::Counter(double(kElements), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ImportManyElements)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv) { return RunBenchmarksUnderQt<QApplication>(argc, argv); }

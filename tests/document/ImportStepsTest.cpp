@@ -1,0 +1,115 @@
+// File > Import as one creation step that keeps no copy of what it built: Undo takes the
+// imported objects off the page and Redo brings the same objects back; and an import that
+// built nothing leaves the document unmodified.
+#include "CommandFixture.h"
+
+#include "document/ImportDxfFile.h"
+#include "resources/CommandIds.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+// A DXF drawing of `lines` LINE entities, each 10 long, one below the other.
+QByteArray LinesDrawing(int lines)
+{
+    QByteArray s = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < lines; ++i)
+        s += "0\nLINE\n8\n0\n10\n0\n20\n" + QByteArray::number(i) + "\n11\n10\n21\n" + QByteArray::number(i) + "\n";
+    return s + "0\nENDSEC\n0\nEOF\n";
+}
+
+QString Write(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+    return path;
+}
+
+QStringList Ids(const CZeltoView& page)
+{
+    QStringList ids;
+    for (POSITION pos = page.m_objects.GetHeadPosition(); pos;)
+        ids.append(static_cast<const CDiagramObject*>(page.m_objects.GetNext(pos))->m_strId.ToQString());
+    return ids;
+}
+
+} // namespace
+
+TEST_F(DocumentCommands, AnImportIsOneStepThatHoldsEveryObjectOnce)
+{
+    CZeltoView& page = *m_doc->GetPage(0);
+    AddShape(0);
+    ImportDxfFileInto(page, CString(Write(m_profile.Path("lines.dxf"), LinesDrawing(1000))));
+    ASSERT_EQ(page.m_objects.GetCount(), 1001);
+    ASSERT_EQ(page.GetUndoIndex(), 1);
+    const UndoStep& step = page.GetUndoStep(0);
+    EXPECT_EQ(step.nAction, 4);
+    EXPECT_TRUE(step.pBefore.empty() && step.pAfter.empty()) << "no copies of what was built";
+    EXPECT_EQ(step.aCreatedIds.size(), 1000u);
+    const QStringList imported = Ids(page).mid(1);
+    const auto* first = static_cast<const CDiagramObject*>(page.m_objects.GetAt(page.m_objects.FindIndex(1)));
+
+    // A later edit of one imported object is undone first; the creation then takes the
+    // objects off the page, and Redo brings back the same objects with the edit.
+    page.BeginUndoStep(3);
+    auto* edited = const_cast<CDiagramObject*>(first);
+    page.RecordUndoBefore(edited);
+    edited->m_rcBounds.OffsetRect(5, 0);
+    page.RecordUndoAfter(edited);
+    page.EndUndoStep();
+    const CRect editedBounds = edited->m_rcBounds;
+
+    page.OnUndo();
+    page.OnUndo();
+    EXPECT_EQ(page.m_objects.GetCount(), 1);
+    EXPECT_EQ(page.m_pCurrent, nullptr);
+    page.OnRedo();
+    EXPECT_EQ(Ids(page).mid(1), imported);
+    EXPECT_EQ(static_cast<const CDiagramObject*>(page.m_objects.GetTail()), page.m_pCurrent);
+    page.OnRedo();
+    const auto* again = static_cast<const CDiagramObject*>(page.m_objects.GetAt(page.m_objects.FindIndex(1)));
+    EXPECT_EQ(again->m_strId.ToQString(), imported[0]);
+    EXPECT_EQ(again->m_rcBounds, editedBounds);
+
+    // Undone again, then a new edit: the undone objects are gone for good (the sanitizers
+    // watch that they are freed).
+    page.OnUndo();
+    page.OnUndo();
+    EXPECT_EQ(page.m_objects.GetCount(), 1);
+    page.BeginUndoStep(4);
+    page.EndUndoStep();
+    page.OnRedo();
+    EXPECT_EQ(page.m_objects.GetCount(), 1);
+}
+
+TEST_F(DocumentCommands, AnImportThatBuildsNothingLeavesTheDocumentUnmodified)
+{
+    const QString data = QCoreApplication::applicationDirPath() + "/data/formats/";
+    QFile emf(data + "hand-records.emf");
+    ASSERT_TRUE(emf.open(QIODevice::ReadOnly));
+    QByteArray lying = emf.readAll();
+    // The header record claims more bytes than the file has.
+    lying[4] = char(0xF0), lying[5] = char(0xFF), lying[6] = char(0xFF), lying[7] = char(0x7F);
+    struct Case {
+        QString path;
+        bool builds;
+    };
+    const Case cases[] = {
+        {Write(m_profile.Path("lying.emf"), lying), false},
+        {Write(m_profile.Path("empty.dxf"), LinesDrawing(0)), false},
+        {Write(m_profile.Path("missing.svg"), {}), false},
+        {Write(m_profile.Path("two.dxf"), LinesDrawing(2)), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        m_doc->SetModifiedFlag(FALSE);
+        const int before = m_doc->GetPage(0)->m_objects.GetCount();
+        m_files.push_back(c.path);
+        m_tabs->SendCommand(ID_FILE_IMPORT);
+        EXPECT_EQ(m_doc->GetPage(0)->m_objects.GetCount() > before, c.builds);
+        EXPECT_EQ(bool(m_doc->IsModified()), c.builds);
+    }
+}
