@@ -22,7 +22,8 @@
 #endif
 #endif
 #if BENCH_ASAN
-#include <sanitizer/allocator_interface.h>
+// The address checker's own count of the heap (its allocator takes the place of malloc's).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {

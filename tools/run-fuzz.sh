@@ -37,8 +37,8 @@ else
   dxf_limit=(-seed=1 -runs="${ZELTO_DXF_FUZZ_RUNS:-5000}")
   metafile_limit=(-seed=1 -runs="${ZELTO_METAFILE_FUZZ_RUNS:-5000}")
   csv_limit=(-seed=1 -runs="${ZELTO_CSV_FUZZ_RUNS:-5000}")
-  # Each run starts the table reader program: a few hundred runs take seconds.
-  xls_limit=(-seed=1 -runs="${ZELTO_XLS_FUZZ_RUNS:-300}")
+  # Each run starts the table reader program: two hundred runs take a minute or so.
+  xls_limit=(-seed=1 -runs="${ZELTO_XLS_FUZZ_RUNS:-200}")
 fi
 # The corpus starts empty each time, so a run with a fixed seed repeats itself.
 "$build/zelto_document_fuzz" "${limit[@]}" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \

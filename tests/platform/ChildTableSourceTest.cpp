@@ -77,14 +77,24 @@ TEST(ChildTableSource, EveryWayTheReaderFailsIsAMessage)
 TEST(ChildTableSource, ReaderErrorTextReachesTheUser)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("not-a-book.xls");
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("plain text, no workbook");
-    f.close();
-    QString error;
-    EXPECT_FALSE(TableSource::Open(TableSource::Kind::Excel8, path, &error));
-    EXPECT_EQ(error, "The workbook is damaged or is not an Excel 97-2003 workbook.");
+    const struct {
+        TableSource::Kind kind;
+        const char* name;
+        const char* error;
+    } cases[] = {
+        {TableSource::Kind::Excel8, "not-a-book.xls", "The workbook is damaged or is not an Excel 97-2003 workbook."},
+        {TableSource::Kind::Access, "not-a-base.mdb", "The database is damaged or is not an Access database."},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(c.name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("plain text, no table data ").repeated(200));
+        f.close();
+        QString error;
+        EXPECT_FALSE(TableSource::Open(c.kind, path, &error));
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 TEST(TableStream, RoundTripsListsTablesAndErrors)

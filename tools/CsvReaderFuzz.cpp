@@ -1,0 +1,42 @@
+// libFuzzer target for the comma-separated text the CSV table import reads: any bytes must
+// split into lines and fields within the limits asked for, without a crash, a hang or a leak;
+// no line is empty, no field keeps a quote, and a row never gets more fields than asked.
+#include "platform/db/CsvText.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+// The import's row limit, and a column limit small enough that rows get cut.
+constexpr int kMaxLines = 100000;
+constexpr int kMaxFields = 64;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    bool more = false;
+    const QStringList lines = ReadCsvLines(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), kMaxLines, &more);
+    if (lines.size() > kMaxLines || (more && lines.size() != kMaxLines))
+        std::abort();
+    if (lines.isEmpty())
+        return 0;
+    const int columns = CsvColumnCount(lines.front());
+    if (columns < 1)
+        std::abort();
+    for (const QString& line : lines) {
+        if (line.isEmpty() || line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+            std::abort();
+        const int wanted = columns < kMaxFields ? columns : kMaxFields;
+        const QStringList fields = SplitCsvFields(line, wanted);
+        if (fields.isEmpty() || fields.size() > wanted)
+            std::abort();
+        for (const QString& field : fields)
+            if (field.contains(QLatin1Char('"')))
+                std::abort();
+    }
+    return 0;
+}
