@@ -184,6 +184,29 @@ TEST_F(FrameTest, AutosaveTimerWritesTheDocumentIntoTheAutosaveFolder)
     m_frame->OnTimer(7);               // other timers are ignored
 }
 
+TEST_F(FrameTest, StartingKeepsTheUntitledBackupOfTheRunBeforeAside)
+{
+    // A run that ended without saving left its untitled work as the backup.
+    WriteProfileString(kSectionSetting, AppKey::AutoSavePath, m_profile.Path("auto"));
+    ASSERT_TRUE(QDir().mkpath(m_profile.Path("auto")));
+    {
+        QFile left(m_profile.Path("auto/Untitled.qzp"));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        left.write("the work of the run before");
+    }
+    Build();
+    EXPECT_FALSE(QFileInfo::exists(m_profile.Path("auto/Untitled.qzp")));
+    const QStringList kept = QDir(m_profile.Path("auto")).entryList({"Untitled-*.qzp"}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    QFile aside(m_profile.Path("auto/" + kept[0]));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), "the work of the run before");
+    // This run's backup takes the name again; the kept one stays.
+    m_frame->OnTimer(CMainFrame::kAutoSaveTimer);
+    EXPECT_TRUE(QFileInfo::exists(m_profile.Path("auto/Untitled.qzp")));
+    EXPECT_TRUE(QFileInfo::exists(m_profile.Path("auto/" + kept[0])));
+}
+
 TEST_F(FrameTest, ZoomCommandsReachTheCurrentPageView)
 {
     Build();
