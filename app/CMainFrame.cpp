@@ -167,7 +167,8 @@ const std::vector<MessageEntry>& PresetEntries()
         std::vector<MessageEntry> out;
         const std::vector<UINT> ids = FramePresetIds();
         for (UINT id : ids)
-            out.push_back(CommandRangeEntry<&CMainFrame::OnPresetCommand>(id, id));
+            out.push_back(id == IDC_BRUSH ? CommandEntry<&CMainFrame::OnBrushGallery>(id)
+                                          : CommandRangeEntry<&CMainFrame::OnPresetCommand>(id, id));
         for (UINT id : ids)
             out.push_back(UpdateEntry<&CMainFrame::OnUpdatePreset>(id));
         return out;
@@ -696,6 +697,8 @@ void CMainFrame::OnPresetCommand(UINT id)
         return;
     RunFramePreset(id, ReadPresetInput(id, *m_wndRibbonBar), targets);
 }
+
+void CMainFrame::OnBrushGallery() { OnPresetCommand(IDC_BRUSH); }
 
 void CMainFrame::OnEffectDialog(UINT id)
 {

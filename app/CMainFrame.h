@@ -91,6 +91,9 @@ public:
     // Galleries, colour buttons, boxes, bullets, form-table cells and symbol folders: the
     // value of the ribbon control goes to the current page's setters.
     void OnPresetCommand(UINT id);
+    // The ribbon gallery "Brush": the selected calligraphy brush, at the "Width" edit's width,
+    // on the selected curves.
+    void OnBrushGallery();
     // The effect dialogs (shadow, bevel, cast shadow, 3D, shape parameters) on the current page.
     void OnEffectDialog(UINT id);
     // Enabled when the page carries out every setter of the command and its test holds.

@@ -81,6 +81,11 @@ GraphicsPath CCurveObject::InsetOutline(const GraphicsPath& path, float distance
 
 void CCurveObject::DrawBevelEffect(Graphics& graphics)
 {
+    // A warped outline has no bevel: it paints as a plain fill and stroke.
+    if (m_nWarpMode != 0) {
+        DrawFillAndStroke(graphics);
+        return;
+    }
     switch (m_nEffect) {
     case 7: DrawBevelRidge(graphics); break;
     case 8: DrawBevelSoftBitmap(graphics); break;

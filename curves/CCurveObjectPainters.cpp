@@ -34,9 +34,9 @@ struct CCurveObject::FillVariant {
     bool shadowDirMoves;   // the gradient box moves up and left with a shadow direction
 };
 
-// How a member of the stroke family differs from the common steps.
+// How a member of the stroke family differs from the common steps. Every member builds its
+// outline with BuildPath, which also reverses and revolves a typed path.
 struct CCurveObject::StrokeVariant {
-    bool typedPath;
     bool modelOnly3D;      // 3D mode 1 paints the model alone
     bool arrows;
     int32_t noPlainAt;     // the plain stroke is skipped at exactly this many points (0: never)
@@ -51,11 +51,11 @@ constexpr CCurveObject::FillVariant kFillCurve{false, true};
 constexpr CCurveObject::FillVariant kFillClosedCurve{false, false};
 constexpr CCurveObject::FillVariant kFillTypedPath{true, false};
 
-constexpr CCurveObject::StrokeVariant kStrokeCurve{false, true, true, 0, 0, false, true};
-constexpr CCurveObject::StrokeVariant kStrokeBezierChain{false, true, true, 2, 0, true, true};
-constexpr CCurveObject::StrokeVariant kStrokeBSpline{false, true, true, 0, 2, false, true};
-constexpr CCurveObject::StrokeVariant kStrokeTypedPath{true, false, false, 0, 0, false, true};
-constexpr CCurveObject::StrokeVariant kStrokeShapeCurve{false, true, true, 0, 0, false, false};
+constexpr CCurveObject::StrokeVariant kStrokeCurve{true, true, 0, 0, false, true};
+constexpr CCurveObject::StrokeVariant kStrokeBezierChain{true, true, 2, 0, true, true};
+constexpr CCurveObject::StrokeVariant kStrokeBSpline{true, true, 0, 2, false, true};
+constexpr CCurveObject::StrokeVariant kStrokeTypedPath{false, false, 0, 0, false, true};
+constexpr CCurveObject::StrokeVariant kStrokeShapeCurve{true, true, 0, 0, false, false};
 
 constexpr float kPi = 3.1415925f;
 
@@ -215,7 +215,7 @@ void CCurveObject::PaintStrokeFamily(Graphics& graphics, Pen& pen, const StrokeV
         return;
     }
     GraphicsPath path;
-    BuildPaintedOutline(path, variant.typedPath);
+    BuildPaintedOutline(path);
     if (variant.blendSteps)
         AddBlendSteps(&path);
     if (variant.arrows && (m_bStartArrow || m_bEndArrow))
@@ -316,11 +316,9 @@ void CCurveObject::ApplyArrowheads(Pen& pen) const
         if (style >= 7 && style <= 9)
             start ? pen.SetStartCap(Gdiplus::LineCapCustom) : pen.SetEndCap(Gdiplus::LineCapCustom);
     };
-    // Each end's switch decides whether that end gets its head.
-    if (m_bStartArrow)
-        fit(true, m_nStartArrow, m_nStartArrowWidth, m_nStartArrowHeight);
-    if (m_bEndArrow)
-        fit(false, m_nEndArrow, m_nEndArrowWidth, m_nEndArrowHeight);
+    // Called when either switch is set: both ends take the heads of their styles.
+    fit(true, m_nStartArrow, m_nStartArrowWidth, m_nStartArrowHeight);
+    fit(false, m_nEndArrow, m_nEndArrowWidth, m_nEndArrowHeight);
 }
 
 void CCurveObject::DrawBezierToolHandles(Graphics& graphics)

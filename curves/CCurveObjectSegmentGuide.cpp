@@ -9,6 +9,7 @@
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/StringFormat.h"
 #include "view/CZeltoView.h"
+#include "view/RulerType.h"
 #include "view/ViewSettings.h"
 
 #include <cmath>
@@ -101,12 +102,13 @@ void DrawGuideLabel(Gdiplus::Graphics& graphics, Gdiplus::Pen& pen, const QStrin
 
 QString CCurveObject::SegmentLengthText(float length, int32_t rulerType)
 {
+    // The ruler setting counts its units from 0; the guide shows the length in the same unit.
     switch (rulerType) {
-    case 0: return QString::asprintf(", %d", TruncToInt(length));
-    case 1: return QString::asprintf(", %d", TruncToInt(length * 0.26458332f));
-    case 2: return QString::asprintf(", %6.2f", double(length * 0.026458334f));
-    case 3: return QString::asprintf(", %6.2f", double(length / 96.0f));
-    case 4: return QString::asprintf(", %6.2f", double(length * 0.00026458333f));
+    case RULER_PIXEL: return QString::asprintf(", %d", TruncToInt(length));
+    case RULER_MILLIMETER: return QString::asprintf(", %d", TruncToInt(length * 0.26458332f));
+    case RULER_CENTIMETER: return QString::asprintf(", %6.2f", double(length * 0.026458334f));
+    case RULER_INCH: return QString::asprintf(", %6.2f", double(length / 96.0f));
+    case RULER_METER: return QString::asprintf(", %6.2f", double(length * 0.00026458333f));
     default: return QString();
     }
 }

@@ -297,17 +297,23 @@ TEST_F(FramePresetRouting, TheBrushGalleryGivesTheSelectedCurvesItsStyleAndWidth
     ASSERT_TRUE(ribbon->HasCommand(IDC_BRUSH));
     EXPECT_TRUE(ribbon->IsCommandEnabled(IDC_BRUSH));
     EXPECT_EQ(ribbon->EditText(IDC_BRUSHWIDTH), QStringLiteral("4"));
+    // The last row calls the gallery's handler by its own name.
     const struct {
         int item;
         const char* width;
         int32_t style;
         float brushWidth;
-    } rows[] = {{0, "4", 1, 4.0f}, {11, "25", 12, 25.0f}, {5, "wide", 6, 0.0f}};
+        bool byHandler;
+    } rows[] = {{0, "4", 1, 4.0f, false}, {11, "25", 12, 25.0f, false}, {5, "wide", 6, 0.0f, false},
+                {3, "7", 4, 7.0f, true}};
     for (const auto& row : rows) {
         ASSERT_TRUE(ribbon->SetGallerySelection(IDC_BRUSH, row.item));
         ASSERT_TRUE(ribbon->SetEditText(IDC_BRUSHWIDTH, QString::fromLatin1(row.width)));
         const int before = Page()->GetUndoIndex();
-        m_frame->OnCommand(IDC_BRUSH);
+        if (row.byHandler)
+            m_frame->OnBrushGallery();
+        else
+            m_frame->OnCommand(IDC_BRUSH);
         EXPECT_EQ(Page()->GetUndoIndex(), before + 1) << row.item;
         EXPECT_EQ(curve->m_nBrushMode, 1);
         EXPECT_EQ(curve->m_nStrokeStyle, row.style);

@@ -12,6 +12,7 @@
 #include "app/COptionPropertyPage5.h"
 #include "app/OptionPages.h"
 #include "core/AppFolder.h"
+#include "curves/CCurveObject.h"
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CColorDialog.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/CColorPickerButton.h"
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
+#include "view/RulerType.h"
 #include "view/ViewProfileKeys.h"
 
 #include <QAbstractButton>
@@ -235,6 +237,35 @@ TEST_F(OptionPages, RulerAndGridPage)
     }, false);
     EXPECT_EQ(g_nScale, 50000);
     EXPECT_EQ(Setting(ViewKey::Scale), 200);
+    g_pActiveView = previous;
+}
+
+// The unit picked by its name on the Ruler & Grid page is the unit the curve's segment guide
+// gives its length in: 100 page units are 2.65 centimetres.
+TEST_F(OptionPages, TheRulerUnitPickedIsTheSegmentGuidesUnit)
+{
+    CZeltoView view;
+    CPageViewServices* previous = g_pActiveView;
+    g_pActiveView = &view;
+    const struct {
+        const char* unit;
+        const char* length;
+    } cases[] = {
+        {"pixel", ", 100"}, {"millimeter", ", 26"}, {"centimeter", ",   2.65"}, {"inch", ",   1.04"},
+        {"meter", ",   0.03"},
+    };
+    for (const auto& c : cases) {
+        COptionPropertyPage1 page;
+        Run<COptionPropertyPage1>(page, [&](COptionPropertyPage1& p) {
+            const int index = p.RulerCombo()->findText(QLatin1String(c.unit));
+            ASSERT_GE(index, 0) << c.unit;
+            p.RulerCombo()->setCurrentIndex(index);
+            emit p.RulerCombo()->activated(index);
+        });
+        EXPECT_EQ(CCurveObject::SegmentLengthText(100.0f, g_nRulerType), QLatin1String(c.length)) << c.unit;
+    }
+    EXPECT_EQ(g_nRulerType, RULER_METER);
+    g_nRulerType = RULER_PIXEL;
     g_pActiveView = previous;
 }
 

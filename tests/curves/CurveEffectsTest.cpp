@@ -36,6 +36,27 @@ std::unique_ptr<CCurveObject> Rectangle(const CRect& r)
     return curve;
 }
 
+// The look every effect test paints with: fill (80, 140, 220), second fill (250, 250, 120),
+// line (20, 40, 90) 2 wide, shadow (60, 60, 60) at alpha 120 offset (5, 5) down and right,
+// effect style 1, light 60 percent from 225 degrees.
+void StyleForEffects(CCurveObject& curve)
+{
+    curve.m_bFilled = TRUE;
+    curve.m_nFillType = 1;
+    curve.m_clrFill = RGB(80, 140, 220);
+    curve.m_clrFill2 = RGB(250, 250, 120);
+    curve.m_clrLine = RGB(20, 40, 90);
+    curve.m_clrShadow = RGB(60, 60, 60);
+    curve.m_fLineWidth = 2.0f;
+    curve.m_nShadowDir = 1;
+    curve.m_nShadowOffsetX = 5;
+    curve.m_nShadowOffsetY = 5;
+    curve.m_byShadowAlpha = 120;
+    curve.m_nEffectStyle = 1;
+    curve.m_nLightIntensity = 60;
+    curve.m_nLightAngle = 225;
+}
+
 } // namespace
 
 TEST(CurveEffects, ArrowheadsFollowTheEndTangents)
@@ -176,35 +197,86 @@ TEST(CurveEffects, InsetOutlineLeavesACentrePointInPlaceAndTakesAnyCount)
     EXPECT_GT(CCurveObject::InsetOutline(many, 10.0f, PointF(500, 500)).GetPointCount(), 1000);
 }
 
+// A warped curve shows no bevel: under every bevel effect it paints as with no effect. Pucker
+// warp 1 keeps the square's shape, so the only difference would be the bevel's.
+TEST(CurveEffects, WarpedCurvesPaintWithoutTheirBevel)
+{
+    auto paint = [](int32_t effect) {
+        auto curve = Rectangle(CRect(40, 40, 160, 160));
+        StyleForEffects(*curve);
+        curve->m_nWarpMode = 1;
+        curve->m_fWarpAmount = 1.0f;
+        curve->m_nEffect = effect;
+        auto canvas = std::make_unique<Canvas>();
+        curve->DrawPage(canvas->graphics);
+        return canvas;
+    };
+    const auto plain = paint(0);
+    EXPECT_EQ(plain->At(100, 100), 0xFF508CDCu);
+    for (int32_t effect : {7, 8, 9, 10, 11, 12, 13, 14}) {
+        const auto bevelled = paint(effect);
+        int differing = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                differing += bevelled->At(x, y) != plain->At(x, y);
+        EXPECT_EQ(differing, 0) << effect;
+    }
+}
+
 TEST(CurveEffects, GalleryOfEffects)
 {
-    // Effects 0 to 16 on one page, four to a row; each cell shows its curve.
+    // Effects 0 to 16 on one page, four to a row, in the effects' look. Each cell is probed at
+    // one point whose colour its effect decides: local points of the curve's 110 x 90 box,
+    // whose outline passes through (0, 50).
+    using Probe = bool (*)(Gdiplus::ARGB);
+    static auto near = [](Gdiplus::ARGB c, Gdiplus::ARGB want, int tolerance) {
+        for (int shift : {16, 8, 0})
+            if (std::abs(int((c >> shift) & 0xFF) - int((want >> shift) & 0xFF)) > tolerance)
+                return false;
+        return true;
+    };
+    static const Gdiplus::ARGB kFill = 0xFF508CDCu;
+    // The shadow colour over white: 60 x 120/255 + 255 x 135/255 = 163.
+    static const Gdiplus::ARGB kShadowOverWhite = 0xFFA3A3A3u;
+    struct {
+        int32_t effect;
+        CPoint at;
+        Probe probe;
+        const char* what;
+    } const probes[] = {
+        {0, {55, 45}, [](Gdiplus::ARGB c) { return c == kFill; }, "the solid fill"},
+        {1, {108, 80}, [](Gdiplus::ARGB c) { return near(c, 0xFF3C3C3Cu, 8); }, "the rings' shadow, out to the lower right"},
+        {2, {108, 80}, [](Gdiplus::ARGB c) { return near(c, kShadowOverWhite, 1); }, "the hard shadow's silhouette"},
+        {3, {3, 50}, [](Gdiplus::ARGB c) { return c != kFill && c != kWhite && (c & 0xFF) > ((c >> 16) & 0xFF); },
+         "the blurred rim of the bitmap shadow"},
+        {4, {115, 85}, [](Gdiplus::ARGB c) { return near(c, kShadowOverWhite, 2); }, "the cast shadow beside it"},
+        {5, {55, 110}, [](Gdiplus::ARGB c) { return c != kWhite && (c & 0xFF) > ((c >> 16) & 0xFF) + 20; },
+         "the fading reflection below"},
+        {6, {1, 50}, [](Gdiplus::ARGB c) { return c != kFill && near(c, kFill, 8); }, "the glow along the rim"},
+        {7, {55, 45}, [](Gdiplus::ARGB c) { return c == kWhite; }, "the ridge is a band without a face"},
+        {8, {5, 50}, [](Gdiplus::ARGB c) { return std::abs(int(c & 0xFF) - int((c >> 16) & 0xFF)) < 0x20 && (c & 0xFF) < 0x80; },
+         "the soft bevel's grey rim"},
+        {9, {20, 20}, [](Gdiplus::ARGB c) { return ((c >> 16) & 0xFF) > 0x60 && (c & 0xFF) > 0xDC; }, "a lit facet"},
+        {10, {20, 20}, [](Gdiplus::ARGB c) { return ((c >> 16) & 0xFF) + ((c >> 8) & 0xFF) + (c & 0xFF) < 0x100; },
+         "the path gradient's dark rim"},
+        {11, {3, 50}, [](Gdiplus::ARGB c) { return (c & 0xFF) < 0xD0 && (c & 0xFF) > ((c >> 16) & 0xFF); },
+         "the inner blur darkening the rim"},
+        {12, {1, 50}, [](Gdiplus::ARGB c) { return c != kFill && near(c, kFill, 8); }, "the inner glow along the rim"},
+        {13, {3, 50}, [](Gdiplus::ARGB c) { return near(c, 0xFF6B6C6Eu, 12) && c != kFill; }, "the bitmap face's grey rim"},
+        {14, {4, 50}, [](Gdiplus::ARGB c) { return c == 0xFF14285Au; }, "the inner shadow's inset outline"},
+        {15, {55, 20}, [](Gdiplus::ARGB c) { return ((c >> 16) & 0xFF) > 0x90 && (c & 0xFF) > 0xE0; }, "the gloss highlight"},
+        {16, {0, 50}, [](Gdiplus::ARGB c) { return c == 0xFFFAFA78u; }, "the second line in the second fill colour"},
+    };
     Canvas canvas(640, 700);
-    for (int32_t effect = 0; effect <= 16; ++effect) {
-        const int x = 20 + (effect % 4) * 155, y = 20 + (effect / 4) * 135;
+    for (const auto& p : probes) {
+        const int x = 20 + (p.effect % 4) * 155, y = 20 + (p.effect / 4) * 135;
         auto curve = CurveOf(CURVE_SPLINE, {{0, 50}, {40, 0}, {110, 20}, {100, 80}, {30, 90}}, true);
         curve->m_rcBounds = CRect(x, y, x + 110, y + 90);
-        curve->m_nEffect = effect;
-        curve->m_bFilled = TRUE;
-        curve->m_nFillType = 1;
-        curve->m_clrFill = RGB(80, 140, 220);
-        curve->m_clrFill2 = RGB(250, 250, 120);
-        curve->m_clrLine = RGB(20, 40, 90);
-        curve->m_clrShadow = RGB(60, 60, 60);
-        curve->m_fLineWidth = 2.0f;
-        curve->m_nShadowDir = 1;
-        curve->m_nShadowOffsetX = 5;
-        curve->m_nShadowOffsetY = 5;
-        curve->m_byShadowAlpha = 120;
-        curve->m_nEffectStyle = 1;
-        curve->m_nLightIntensity = 60;
-        curve->m_nLightAngle = 225;
+        curve->m_nEffect = p.effect;
+        StyleForEffects(*curve);
         curve->DrawPage(canvas.graphics);
-        // Inside, or on the edge for the effects that paint only bands along the outline.
-        bool shown = canvas.At(x + 55, y + 45) != kWhite;
-        for (int dx = -3; dx <= 3; ++dx)
-            shown = shown || canvas.At(x + dx, y + 50) != kWhite;
-        EXPECT_TRUE(shown) << effect;
+        const Gdiplus::ARGB seen = canvas.At(x + p.at.x, y + p.at.y);
+        EXPECT_TRUE(p.probe(seen)) << "effect " << p.effect << ": " << p.what << ", got " << std::hex << seen;
     }
     const QString file = QDir::temp().filePath(QStringLiteral("zelto-curve-effects.png"));
     canvas.bitmap.GetNativeImage()->save(file);

@@ -232,6 +232,74 @@ TEST(CurvePaintDispatch, ArrowheadsOnStrokesOnly)
     EXPECT_EQ(strokes[0].pen->GetCustomStartCap(), nullptr);
 }
 
+// Either switch sets both ends from their styles: the start switch alone still gives the end
+// its head of style 2.
+TEST(CurvePaintDispatch, EitherArrowSwitchSetsBothEnds)
+{
+    const struct {
+        BOOL start, end;
+        bool heads;
+    } rows[] = {{TRUE, FALSE, true}, {FALSE, TRUE, true}, {FALSE, FALSE, false}};
+    for (const auto& row : rows) {
+        auto curve = Curve(CURVE_BEZIER, 4, false);
+        curve->m_bStartArrow = row.start;
+        curve->m_bEndArrow = row.end;
+        curve->m_nStartArrow = 2;
+        curve->m_nEndArrow = 2;
+        curve->m_nEndArrowWidth = 5;
+        curve->m_nEndArrowHeight = 10;
+        GraphicsRecorder recorder;
+        Paint(*curve, Target::Page, &recorder);
+        const auto strokes = recorder.Named("DrawPath");
+        ASSERT_EQ(strokes.size(), 1u);
+        const auto* start = dynamic_cast<const Gdiplus::AdjustableArrowCap*>(strokes[0].pen->GetCustomStartCap());
+        const auto* end = dynamic_cast<const Gdiplus::AdjustableArrowCap*>(strokes[0].pen->GetCustomEndCap());
+        EXPECT_EQ(start != nullptr, row.heads) << row.start << row.end;
+        ASSERT_EQ(end != nullptr, row.heads) << row.start << row.end;
+        if (end) {
+            EXPECT_EQ(end->GetWidth(), 5.0f);
+            EXPECT_EQ(end->GetHeight(), 10.0f);
+        }
+    }
+}
+
+// The typed path's stroke builds its outline as every stroke does: reversed when the curve is,
+// and revolved into the lathe's wireframe in 3D mode 2, as the same points of kind 4 are.
+TEST(CurvePaintDispatch, TypedPathStrokeBuildsTheWholeOutline)
+{
+    const std::vector<PointF> profile = {{20, 20}, {60, 50}, {30, 90}};
+    const BYTE types[] = {0, 1, 1};
+    auto typed = [&](bool reversed, int32_t mode) {
+        auto curve = CurveOf(CURVE_PATH, profile);
+        curve->SetPointsAndTypes(3, profile.data(), types);
+        curve->m_rcBounds = CRect(10, 10, 200, 200);
+        curve->m_bReversed = reversed ? TRUE : FALSE;
+        curve->m_n3DMode = mode;
+        return curve;
+    };
+    auto drawn = [](CCurveObject& curve) {
+        GraphicsRecorder recorder;
+        Paint(curve, Target::Page, &recorder);
+        const auto strokes = recorder.Named("DrawPath");
+        return strokes.empty() ? std::vector<PointF>{} : strokes[0].points;
+    };
+    // Reversed: the stroke's path (in the curve's local units) starts at the profile's last point.
+    auto reversed = typed(true, 0);
+    std::vector<PointF> points = drawn(*reversed);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points.front(), PointF(30, 90));
+    EXPECT_EQ(points.back(), PointF(20, 20));
+
+    auto revolved = typed(false, 2);
+    const size_t outline = curvetest::Outline(*typed(false, 2)).size();
+    EXPECT_GT(outline, 3u);
+    EXPECT_EQ(drawn(*revolved).size(), outline);
+    auto polyline = CurveOf(CURVE_POLYLINE, profile);
+    polyline->m_rcBounds = CRect(10, 10, 200, 200);
+    polyline->m_n3DMode = 2;
+    EXPECT_GT(drawn(*polyline).size(), 3u) << "kind 4 shows its wireframe too";
+}
+
 TEST(CurvePaintDispatch, ArrowheadStylesSetTheCaps)
 {
     struct Row {

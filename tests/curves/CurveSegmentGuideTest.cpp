@@ -6,6 +6,7 @@
 #include "platform/gdiplus/StringFormat.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "view/DocumentPageFixture.h"
+#include "view/RulerType.h"
 
 #include <gtest/gtest.h>
 
@@ -116,12 +117,16 @@ TEST_F(SegmentGuide, SnapsWithinThreeDegreesOfAPreferredAngle)
 
 TEST_F(SegmentGuide, TheLabelGivesTheAngleAndTheLengthInTheRulerUnit)
 {
+    // A 100-unit segment in each unit the ruler setting offers; in centimetres it is 2.6458334,
+    // printed as a comma, three spaces and 2.65.
     struct {
         int ruler;
         QString text;
     } cases[] = {
-        {0, QStringLiteral(", 100")},    {1, QStringLiteral(", 26")},      {2, QStringLiteral(",   2.65")},
-        {3, QStringLiteral(",   1.04")}, {4, QStringLiteral(",   0.03")}, {7, QString()},
+        {RULER_PIXEL, QStringLiteral(", 100")},         {RULER_MILLIMETER, QStringLiteral(", 26")},
+        {RULER_CENTIMETER, QStringLiteral(",   2.65")}, {RULER_INCH, QStringLiteral(",   1.04")},
+        {RULER_METER, QStringLiteral(",   0.03")},      {7, QString()},
+        {-1, QString()},
     };
     for (const auto& k : cases)
         EXPECT_EQ(CCurveObject::SegmentLengthText(100.0f, k.ruler), k.text) << k.ruler;
@@ -129,14 +134,14 @@ TEST_F(SegmentGuide, TheLabelGivesTheAngleAndTheLengthInTheRulerUnit)
     // A level segment from (200, 200) to (300, 200) snaps to 0: its guide ends at (310, 200)
     // and the label's box sits above the middle of the guide, unturned.
     const Gdiplus::RectF box(205, 180, 100, 20);
-    g_nRulerType = 2;
+    g_nRulerType = RULER_CENTIMETER;
     EXPECT_EQ(GuideOf(0).back().points, OutlineOf(QStringLiteral("0\u00b0,   2.65"), box));
-    g_nRulerType = 3;
+    g_nRulerType = RULER_INCH;
     EXPECT_EQ(GuideOf(0).back().points, OutlineOf(QStringLiteral("0\u00b0,   1.04"), box));
 
     // The label is the outline of its text: the same text draws the same outline.
     const auto labelPoints = [&](float degrees) { return GuideOf(degrees).back().points; };
-    g_nRulerType = 2;
+    g_nRulerType = RULER_CENTIMETER;
     const std::vector<PointF> withLength = labelPoints(10);
     g_nScreenDistance = 0;
     const std::vector<PointF> angleOnly = labelPoints(10);
