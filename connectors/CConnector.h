@@ -143,6 +143,9 @@ public:
     // unless neither the route nor the attached objects changed since the last paint left
     // them (false then), so drawing a page again moves nothing.
     bool PlaceEndsForPaint();
+    // Places the ends on the attached objects as the next paint on the screen would and takes
+    // them for placed: a connector made between objects is stored on them before it is drawn.
+    void PlaceEndsOnObjects();
     // Takes the route and the attached objects as they are for placed (after a paint, or as a
     // file gave them).
     void RememberPlacedEnds(const CDiagramObject* start, const CDiagramObject* end);

@@ -7,6 +7,7 @@
 #include "platform/mfc/CObList.h"
 #include "view/CZeltoView.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -89,6 +90,20 @@ static constexpr StoredFieldLimit kConnectorLimits[] = {
 
 bool IsZero(const CRect& r) { return r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0; }
 
+// The point lies on the object's border, within the 3 units either side of it where placed
+// ends sit; a free end touches anything.
+bool OnBorder(const CDiagramObject* object, const CPoint& point)
+{
+    if (!object)
+        return true;
+    CRect bounds = object->m_rcBounds;
+    bounds.NormalizeRect();
+    const auto within = [&point](const CRect& r, int32_t d) {
+        return point.x >= r.left - d && point.x <= r.right + d && point.y >= r.top - d && point.y <= r.bottom + d;
+    };
+    return within(bounds, 3) && !within(bounds, -4);
+}
+
 // The first object before `connector` on its page whose bounds are `bounds`.
 CDiagramObject* FindByBounds(const CObList& objects, const CConnector& connector, const CRect& bounds)
 {
@@ -162,9 +177,15 @@ void AttachStoredEnds(CConnector& connector, const CObList& objects)
         connector.SetEndObject(FindByBounds(objects, connector, connector.m_rcStoredEnd));
     connector.m_rcStoredStart = CRect(0, 0, 0, 0);
     connector.m_rcStoredEnd = CRect(0, 0, 0, 0);
-    // The file holds the route as the last paint placed it: drawing the page it opens on moves
-    // nothing until an end or its object moves.
-    connector.RememberPlacedEnds(connector.FindStartObject(objects), connector.FindEndObject(objects));
+    // A route whose attached ends lie on their objects' borders is the one the last paint placed: drawing
+    // the page it opens on moves nothing until an end or its object moves. A route saved before
+    // it was ever placed (a connector made between objects, then saved unseen) is placed by its
+    // first paint, as it would have been had it not been saved.
+    const CDiagramObject* start = connector.FindStartObject(objects);
+    const CDiagramObject* end = connector.FindEndObject(objects);
+    const int32_t count = std::clamp(connector.m_nRoutePoints, int32_t(0), CConnector::kMaxRoutePoints);
+    if (count > 0 && OnBorder(start, connector.m_aRoute[0]) && OnBorder(end, connector.m_aRoute[count - 1]))
+        connector.RememberPlacedEnds(start, end);
 }
 
 bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWriter&, const ObjectWriteContext& context)

@@ -119,14 +119,17 @@ void FinishReadObject(CDiagramObject& object, const ObjectReadContext& context)
 {
     // A callout's text sits in the texture field and is kept as typed. A library record file
     // named the Windows way is kept as stored, so the document is saved as it came; its reads
-    // find it in the data folders.
+    // find it in the data folders. A path that names no file here, relinked or not, is kept as
+    // stored too: the reads relink it again, and saving gives back the file's own bytes.
     for (CString* path : {&object.m_strTextureFile, &object.m_strPatternSymbolFile}) {
         if (path->IsEmpty() || (path == &object.m_strTextureFile && object.TextureFileHoldsText()))
             continue;
         if (path == &object.m_strPatternSymbolFile && !LibraryPartOf(*path, LibraryRecordFolders()).isNull() &&
             !QFileInfo(ToSlashes(*path)).isFile())
             continue;
-        *path = CString(RelinkStoredPath(*path, context.documentFolder));
+        const QString relinked = RelinkStoredPath(*path, context.documentFolder);
+        if (QFileInfo(relinked).isFile())
+            *path = CString(relinked);
     }
     if (object.m_n3DMode == 1)
         object.Build3DModel();

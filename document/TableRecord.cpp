@@ -126,6 +126,7 @@ void MapTableRecord(Io& io, Table& t)
 }
 
 constexpr qsizetype kGradientFlagOffset = 2096;
+constexpr qsizetype kNoFillOffset = 1156;
 constexpr qsizetype kEditCellOffset = 2152;
 
 // A fixed text array of a record, through the map's text field.
@@ -282,7 +283,10 @@ void Write(const CTableObject& table, RecordWriter& record, RecordWriter& arrays
 {
     RecordOut out{record};
     MapTableRecord(out, table);
-    out.Int(kGradientFlagOffset, table.m_bGradientFill);
+    // The painter keeps both flags in step with the fill type before it fills: a table saved
+    // before its first paint is stored as that paint leaves it.
+    out.Int(kGradientFlagOffset, table.m_nFillType == 2);
+    out.Int(kNoFillOffset, table.m_bNoFill && table.m_nFillType == 0);
     MapCell(out, table.m_editCell, kEditCellOffset);
     // A table without arrays is stored as one blank cell, so that it reads back.
     const bool hasArrays = table.HasArrays();

@@ -69,6 +69,7 @@ void CZeltoView::CreateConnectorByClick(int32_t x, int32_t y)
             made->MeasureLabelRect(&dc);
             made->m_strLabel = kind == 1256 ? CString(u"OH") : CString(u"O");
         }
+        made->PlaceEndsOnObjects();
         RefreshCreationStep(made);
     }
     ResetToolState();
@@ -160,5 +161,8 @@ void CZeltoView::ConnectTables(CDiagramObject* placed, CDiagramObject* previous)
             ends[1] = CPoint(b.left, by);
         }
     }
-    AddCreatedObject(new CConnector(ends, 2, type, type, p, n), false);
+    // The ends of types 151 and 206 start at the page corner until placed on the two tables.
+    auto* connector = new CConnector(ends, 2, type, type, p, n);
+    connector->PlaceEndsOnObjects();
+    AddCreatedObject(connector, false);
 }

@@ -119,17 +119,22 @@ bool SnapsLevelEnds(Renderer draw, int32_t type)
         (draw == &CConnector::DrawFlow && type >= 151 && type <= 157);
 }
 
+// Placing again after the painter's snap centres the end object on the straightened line
+// in this paint, not in the next one.
+void PlaceEndsAsPainted(CConnector& c, std::span<const RendererRow> renderers)
+{
+    if (c.PlaceEndsForPaint() && SnapsLevelEnds(FindRenderer(renderers, c.m_nConnectorType), c.m_nConnectorType) &&
+        c.SnapElbowEnds())
+        c.PlaceEndsOnBorders();
+}
+
 // The main pen: line colour at the line alpha, the line width and the object's line style.
 // The renderer is the one of the type the placement leaves.
 void PaintWithMainPen(CConnector& c, Graphics& graphics, std::span<const RendererRow> renderers)
 {
     Pen pen(Color::FromCOLORREF(c.m_clrLine, c.m_byLineAlpha), c.m_fLineWidth);
     c.ApplyLineStyle(&pen);
-    // Placing again after the painter's snap centres the end object on the straightened line
-    // in this paint, not in the next one.
-    if (c.PlaceEndsForPaint() && SnapsLevelEnds(FindRenderer(renderers, c.m_nConnectorType), c.m_nConnectorType) &&
-        c.SnapElbowEnds())
-        c.PlaceEndsOnBorders();
+    PlaceEndsAsPainted(c, renderers);
     if (const Renderer draw = FindRenderer(renderers, c.m_nConnectorType)) {
         std::array<CPoint, CConnector::kMaxRoutePoints> before;
         std::copy(c.m_aRoute, c.m_aRoute + before.size(), before.begin());
@@ -147,6 +152,12 @@ constexpr Gdiplus::ARGB kHandleFrame = 0xFF0B3718;
 constexpr Gdiplus::ARGB kLabelTie = 0xFF808080;
 
 } // namespace
+
+void CConnector::PlaceEndsOnObjects()
+{
+    PlaceEndsAsPainted(*this, kContextRenderers);
+    RememberPlacedEnds(GetStartObject(), GetEndObject());
+}
 
 namespace {
 

@@ -3,6 +3,8 @@
 // missing end element), multi-segment connectors collect their clicks, measuring connectors
 // follow the pointer between clicks, and each connector is one undo step.
 #include "connectors/CConnector.h"
+#include "document/LayerOperations.h"
+#include "document/PageImage.h"
 #include "libraries/CBPMNSelectionDlg.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDialog.h"
@@ -207,6 +209,75 @@ TEST_F(ConnectorTool, DeletingAnAttachedShapeAndUndoingLeavesNoDanglingEnd)
     line->PlaceEndsOnBorders();
     for (CConnector* c : Connectors())
         EXPECT_NE(c->GetStartObject(), a);
+}
+
+// Undo steps and layer copies hold copies of connectors that name their end objects. A move of
+// the connectors and of a copy of the layer is recorded while they end on b; b is deleted, which
+// lets go of it on every connector, and the steps are undone and redone: no connector ends on a
+// b that is not on the page, and painting between the steps reads nothing freed (the sanitizers
+// watch).
+TEST_F(ConnectorTool, UndoAndRedoAfterTheEndObjectWasDeletedAndTheLayerCopied)
+{
+    Box(CRect(0, 0, 100, 60));
+    CDrawObject* b = Box(CRect(300, 200, 400, 260));
+    Arm(104);
+    Drag(CPoint(50, 30), CPoint(350, 230));
+    ASSERT_EQ(Connectors().size(), 1u);
+    ASSERT_EQ(Connectors().front()->GetEndObject(), b);
+    m_view.m_layers[1].bInUse = TRUE;
+    m_view.m_nLayers = 2;
+    CopyLayerObjects(m_view, 0, 1, 1);
+    ASSERT_EQ(Connectors().size(), 2u);
+    const CString endId = b->m_strId;
+    const auto paint = [&] {
+        for (CConnector* c : Connectors())
+            c->PlaceEndsForPaint();
+        RenderPageImage(m_view);
+    };
+    // The connectors whose end is found, each on the b that is on the page now.
+    const auto endsOnB = [&] {
+        int found = 0;
+        for (CConnector* c : Connectors())
+            if (const CDiagramObject* e = c->GetEndObject()) {
+                EXPECT_TRUE(m_view.m_objects.Find(const_cast<CDiagramObject*>(e)));
+                EXPECT_EQ(e->m_strId, endId);
+                ++found;
+            }
+        return found;
+    };
+    EXPECT_EQ(endsOnB(), 2) << "the copied connector ends on b too";
+    m_view.DeselectAll();
+    for (CConnector* c : Connectors())
+        c->m_bSelected = TRUE;
+    m_view.MoveSelection(5, 5);
+    paint();
+    m_view.DeselectAll();
+    b->m_bSelected = TRUE;
+    m_view.m_pCurrent = b;
+    m_view.DeleteSelection();
+    paint();
+    EXPECT_EQ(endsOnB(), 0);
+    m_view.OnUndo();
+    paint();
+    EXPECT_EQ(endsOnB(), 0) << "deleting let go of b";
+    m_view.OnUndo();
+    paint();
+    EXPECT_EQ(endsOnB(), 0) << "undoing the move gives back the route, not the end";
+    m_view.OnRedo();
+    paint();
+    m_view.OnRedo();
+    paint();
+    EXPECT_EQ(endsOnB(), 0) << "b deleted again";
+    // Every step back and forth once more.
+    while (Steps() > 0) {
+        m_view.OnUndo();
+        paint();
+    }
+    for (int step = 0; step < 4; ++step) {
+        m_view.OnRedo();
+        paint();
+    }
+    EXPECT_EQ(endsOnB(), 0);
 }
 
 } // namespace

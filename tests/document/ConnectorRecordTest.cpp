@@ -343,3 +343,34 @@ TEST(ConnectorRecord, AStraightFlowComesBackOnItsObjects)
         EXPECT_TRUE(bounds.left >= 200 && bounds.top >= 150) << drawnFirst;
     }
 }
+
+// A flow made between two objects with its ends still at the page corner (as the automatic
+// connector of two tables starts) and saved before it was drawn, from a file written that way:
+// its first drawing after reopening places it on its objects, as it would have been placed had
+// it not been saved. A placed route, saved after drawing, is drawn as it was.
+TEST(ConnectorRecord, ARouteSavedBeforeItWasPlacedIsPlacedByTheFirstDrawing)
+{
+    for (const int32_t type : {151, 206}) {
+        std::vector<CPoint> placed;
+        for (const bool drawnFirst : {true, false}) {
+            RoundTrip trip([&](CZeltoView& page) {
+                CDrawObject* a = AddBox(page, CRect(100, 100, 200, 160));
+                CDrawObject* b = AddBox(page, CRect(400, 300, 500, 360));
+                CPoint corner[] = {{0, 0}, {0, 0}};
+                auto* flow = new CConnector(corner, 2, type, type, a, b);
+                page.m_objects.AddTail(flow);
+                if (drawnFirst) {
+                    RenderPageImage(page);
+                    placed.assign(flow->m_aRoute, flow->m_aRoute + flow->m_nRoutePoints);
+                }
+            });
+            ASSERT_EQ(trip.result.status, Status::Ok);
+            CConnector* flow = trip.ConnectorAt(2);
+            ASSERT_TRUE(flow);
+            RenderPageImage(*trip.read.GetPage(0));
+            const std::vector<CPoint> back(flow->m_aRoute, flow->m_aRoute + flow->m_nRoutePoints);
+            EXPECT_EQ(back, placed) << type << " " << drawnFirst;
+            EXPECT_NE(back.front(), CPoint(0, 0)) << type << " " << drawnFirst;
+        }
+    }
+}

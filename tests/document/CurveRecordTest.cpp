@@ -265,7 +265,8 @@ TEST(CurveRecord, WriterPutsEveryFieldAtItsOffset)
 }
 
 // A brush library named the Windows way stays as stored, so saving writes the same path back;
-// the brushes find it in the data folders by its part from "\\Brushes\\" on.
+// the brushes find it in the data folders by its part from "\\Brushes\\" on. A path found
+// nowhere stays as stored too.
 TEST(CurveRecord, AWindowsBrushPathIsKeptAsStoredAndFoundInTheDataFolders)
 {
     CurrentPage current;
@@ -276,7 +277,7 @@ TEST(CurveRecord, AWindowsBrushPathIsKeptAsStoredAndFoundInTheDataFolders)
         {"C:\\Program Files\\Zelto\\Brushes\\Artistic\\Artistic.bsh",
          "C:\\Program Files\\Zelto\\Brushes\\Artistic\\Artistic.bsh"},
         {"\\Symbols\\MyCreation.sbm", "\\Symbols\\MyCreation.sbm"},
-        {"D:\\gone\\tile.bsh", "D:/gone/tile.bsh"}, // no library part: separators turned
+        {"D:\\gone\\tile.bsh", "D:\\gone\\tile.bsh"}, // no library part and found nowhere
     };
     for (const auto& row : rows) {
         QByteArray fixture = CurveFixture();

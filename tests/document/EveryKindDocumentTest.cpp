@@ -209,7 +209,6 @@ struct KnownDifference {
     const char* why;
 };
 constexpr KnownDifference kKnownDifferences[] = {
-    {"Fills", OBJ_SHAPE, 1, true, "a texture path stored with backslashes is relinked on reading and saved with slashes"},
     {"Meshes", OBJ_MESH, 2, false, "the mesh record has no outline colour or width field: a mesh made from a shape "
                                    "reads back with the mesh's own outline"},
     {"Calendar 1", OBJ_CALENDAR, 12, false, "the single month's title-with-year flag has no place in the calendar "
@@ -383,8 +382,8 @@ TEST_F(EveryKindDocument, HoldsEveryKindOfObject)
     EXPECT_GT(objects, 1500);
 }
 
-// Drawing a page again moves nothing: objects joined by connectors keep their bounds and every
-// object its stored bytes.
+// Drawing a page again moves nothing: after one drawing, ten more change no object's bounds
+// (objects joined by connectors included) nor any stored setting.
 TEST_F(EveryKindDocument, DrawingAPageAgainChangesNothing)
 {
     DrawPages(*m_doc);
@@ -392,13 +391,16 @@ TEST_F(EveryKindDocument, DrawingAPageAgainChangesNothing)
         CZeltoView& page = *m_doc->GetPage(p);
         const std::vector<CDiagramObject*> objects = PageObjects(page);
         std::vector<QByteArray> first;
-        for (const CDiagramObject* o : objects)
+        std::vector<CRect> bounds;
+        for (const CDiagramObject* o : objects) {
             first.push_back(StoredBytes(page, *o));
-        for (int again = 0; again < 3; ++again)
+            bounds.push_back(o->m_rcBounds);
+        }
+        for (int again = 0; again < 10; ++again)
             RenderPageImage(page);
         std::string moved;
         for (size_t i = 0; i < objects.size(); ++i)
-            if (StoredBytes(page, *objects[i]) != first[i])
+            if (objects[i]->m_rcBounds != bounds[i] || StoredBytes(page, *objects[i]) != first[i])
                 moved += "\n  " + Describe(*objects[i]);
         EXPECT_TRUE(moved.empty()) << page.m_strPageName.ToQString().toStdString() << moved;
     }
@@ -449,27 +451,43 @@ TEST_F(EveryKindDocument, RepaintingFromKeptFillsShowsWhatPaintingAfreshShows)
 // order: equal page records and equal objects in the same order make equal files.
 TEST_F(EveryKindDocument, SavesReopensAndSavesAgainToTheSameBytesAndPixels)
 {
-    DrawPages(*m_doc);   // as the user saw it
-    const QByteArray saved = m_doc->BuildDocumentData();
-    CZeltoDoc reopened;
-    const DocumentReadResult read = reopened.ReadDocumentData(saved, false, m_profile.Path(QString()));
-    ASSERT_EQ(read.status, DocumentReadResult::Status::Ok) << read.detail.toStdString();
-    EXPECT_EQ(read.nObjectsDropped, 0);
-    ASSERT_EQ(reopened.GetPageCount(), m_doc->GetPageCount());
-    QByteArray again = reopened.BuildDocumentData();
-    ASSERT_EQ(again.size(), saved.size());
-    // The scroll position is the view's: each page view lays it out again on opening.
-    for (int p = 0; p < m_doc->GetPageCount(); ++p) {
-        const qsizetype record = kHeaderSize + qsizetype(kPageRecordSize) * p;
-        for (const int32_t word : {kScrollX, kScrollY})
-            for (int b = 0; b < 4; ++b)
-                again[record + word + b] = saved[record + word + b];
+    // Saved as built, before any drawing (as a tool writes templates), and then as the user saw
+    // it: what a paint lays out comes back from the file alone.
+    for (const bool drawnFirst : {false, true}) {
+        SCOPED_TRACE(drawnFirst ? "saved after drawing" : "saved before drawing");
+        if (drawnFirst)
+            DrawPages(*m_doc);
+        const QByteArray saved = m_doc->BuildDocumentData();
+        CZeltoDoc reopened;
+        const DocumentReadResult read = reopened.ReadDocumentData(saved, false, m_profile.Path(QString()));
+        ASSERT_EQ(read.status, DocumentReadResult::Status::Ok) << read.detail.toStdString();
+        EXPECT_EQ(read.nObjectsDropped, 0);
+        ASSERT_EQ(reopened.GetPageCount(), m_doc->GetPageCount());
+        QByteArray again = reopened.BuildDocumentData();
+        ASSERT_EQ(again.size(), saved.size());
+        // The scroll position is the view's: each page view lays it out again on opening.
+        for (int p = 0; p < m_doc->GetPageCount(); ++p) {
+            const qsizetype record = kHeaderSize + qsizetype(kPageRecordSize) * p;
+            for (const int32_t word : {kScrollX, kScrollY})
+                for (int b = 0; b < 4; ++b)
+                    again[record + word + b] = saved[record + word + b];
+        }
+        const qsizetype objectsStart = kHeaderSize + qsizetype(kPageRecordSize) * m_doc->GetPageCount();
+        EXPECT_TRUE(again.left(objectsStart) == saved.left(objectsStart)) << "page records differ";
+        for (int p = 0; p < m_doc->GetPageCount(); ++p)
+            for (const bool stored : {true, false})
+                ExpectSameButKnown(*m_doc->GetPage(p), *reopened.GetPage(p), stored);
+
+        // What the file holds comes back whole: the copy saved again and reopened draws every
+        // page as the first reopened copy does, known differences or not.
+        CZeltoDoc second;
+        ASSERT_EQ(second.ReadDocumentData(reopened.BuildDocumentData(), false, m_profile.Path(QString())).status,
+                  DocumentReadResult::Status::Ok);
+        ASSERT_EQ(second.GetPageCount(), reopened.GetPageCount());
+        for (int p = 0; p < reopened.GetPageCount(); ++p)
+            EXPECT_TRUE(PageFromRest(*reopened.GetPage(p)) == PageFromRest(*second.GetPage(p)))
+                << reopened.GetPage(p)->m_strPageName.ToQString().toStdString();
     }
-    const qsizetype objectsStart = kHeaderSize + qsizetype(kPageRecordSize) * m_doc->GetPageCount();
-    EXPECT_TRUE(again.left(objectsStart) == saved.left(objectsStart)) << "page records differ";
-    for (int p = 0; p < m_doc->GetPageCount(); ++p)
-        for (const bool stored : {true, false})
-            ExpectSameButKnown(*m_doc->GetPage(p), *reopened.GetPage(p), stored);
 }
 
 TEST_F(EveryKindDocument, ExportsOpenInOtherReaders)

@@ -452,5 +452,5 @@ TEST(ShapeDocument, StoredPathsAreRelinkedBesideTheDocument)
     ASSERT_EQ(doc.ReadDocumentFile(CString(path)).status, Status::Ok);
     const auto* s = static_cast<CDrawObject*>(doc.GetPage(0)->m_objects.GetHead());
     EXPECT_EQ(s->m_strTextureFile.ToQString(), dir.filePath("wood.jpg"));
-    EXPECT_EQ(s->m_strPatternSymbolFile.ToQString(), "D:/gone/tile.sbm") << "separators converted";
+    EXPECT_EQ(s->m_strPatternSymbolFile.ToQString(), "D:\\gone\\tile.sbm") << "a file found nowhere keeps its stored name";
 }

@@ -6,9 +6,11 @@
 #include "document/CZeltoDoc.h"
 #include "document/ObjectRecordCodec.h"
 #include "document/TableRecord.h"
+#include "platform/gdi/CDC.h"
 #include "table/CTableObject.h"
 #include "view/CZeltoView.h"
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -414,7 +416,47 @@ TEST(TableRecord, StoredNoFillAndGradientFlagChooseTheFill)
         ASSERT_TRUE(t);
         EXPECT_EQ(bool(t->m_bNoFill), bool(c.noFill)) << c.noFill << c.gradient;
         EXPECT_EQ(t->m_nFillType, c.fillType) << c.noFill << c.gradient;
-        EXPECT_EQ(WriteTable(*t).left(TableRecord::kSize), r) << "saved again as read";
+        // Saved again as its first paint leaves it: a table without fill has no gradient.
+        QByteArray painted = r;
+        Put32(painted, 2096, uint32_t(c.fillType == 2));
+        EXPECT_EQ(WriteTable(*t).left(TableRecord::kSize), painted) << c.noFill << c.gradient;
+    }
+}
+
+// Painting keeps both fill flags in step with the fill type, so a table is stored as its first
+// paint leaves it: saved before that paint or after it, it reopens the same.
+TEST(TableRecord, FillFlagsAreStoredAsThePaintLeavesThem)
+{
+    CurrentPage current;
+    struct Case {
+        int32_t fillType;
+        BOOL noFill, gradient;
+        uint32_t storedNoFill, storedGradient;
+    };
+    const Case cases[] = {
+        {0, FALSE, TRUE, 0, 0},   // a design's gradient flag without a gradient fill: painted solid
+        {0, TRUE, FALSE, 1, 0},   // grid design 36 without fill
+        {1, TRUE, FALSE, 0, 0},   // a fill chosen after the background was switched off
+        {2, FALSE, FALSE, 0, 1},  // a gradient chosen and not yet painted
+        {2, TRUE, TRUE, 0, 1},
+    };
+    for (const Case& c : cases) {
+        CTableObject table;
+        table.m_nRows = table.m_nColumns = 1;
+        table.CreateEmptyCells();
+        table.m_nFillType = c.fillType;
+        table.m_bNoFill = c.noFill;
+        table.m_bGradientFill = c.gradient;
+        const QByteArray before = WriteTable(table).left(TableRecord::kSize);
+        EXPECT_EQ(Get32(before, 1156), c.storedNoFill) << c.fillType << c.noFill << c.gradient;
+        EXPECT_EQ(Get32(before, 2096), c.storedGradient) << c.fillType << c.noFill << c.gradient;
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        CDC dc;
+        dc.AttachImage(&image);
+        table.Draw(&dc);
+        const QByteArray painted = WriteTable(table);
+        EXPECT_EQ(Get32(painted, 1156), c.storedNoFill) << "painted " << c.fillType << c.noFill << c.gradient;
+        EXPECT_EQ(Get32(painted, 2096), c.storedGradient) << "painted " << c.fillType << c.noFill << c.gradient;
     }
 }
 
