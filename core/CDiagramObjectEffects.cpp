@@ -79,11 +79,18 @@ void CDiagramObject::FillRadialGradient(Gdiplus::Graphics* pGraphics, GraphicsPa
 
     SavedClip clip(*pGraphics);
     clip.ClipTo(pPath);
-    Gdiplus::SolidBrush base(Color::FromCOLORREF(m_clrFill, 255));
+    // The pad beyond the rim takes the rim stop's alpha; a see-through one is kept off the
+    // disc, which would show it through the ramp.
+    const int32_t n = m_gradient.UsedCount();
+    const BYTE padAlpha = n > 0 ? BYTE(m_gradient.aColors[0] >> 24) : BYTE(255);
+    Gdiplus::SolidBrush base(Color::FromCOLORREF(m_clrFill, padAlpha));
+    if (padAlpha != 255)
+        pGraphics->SetClip(&disc, Gdiplus::CombineModeExclude);
     pGraphics->FillPath(&base, pPath);
+    if (padAlpha != 255)
+        clip.ClipTo(pPath);
 
     Gdiplus::PathGradientBrush brush(&disc);
-    const int32_t n = m_gradient.UsedCount();
     if (n > 0) {
         Color colors[GradientStops::kMaxStops];
         for (int32_t i = 0; i < n; ++i)

@@ -6,11 +6,13 @@
 #include "platform/mfc/CString.h"
 #include "view/CZeltoView.h"
 
-BOOL ImportSvgFileInto(CPageViewServices& view, const CString& path)
+BOOL ImportSvgFileInto(CPageViewServices& view, const CString& path, QString* why)
 {
     CSvgDocument document;
     const BOOL loaded = ImportSvgDocument(&document, path);
     BuildSvgDocument(document, view);
+    if (!loaded && why)
+        *why = document.ErrorText();
     return loaded;
 }
 

@@ -127,7 +127,10 @@ int main(int argc, char** argv)
     for (POSITION pos = page.m_objects.GetHeadPosition(); pos;)
         if (auto* o = dynamic_cast<CDiagramObject*>(page.m_objects.GetNext(pos)))
             out << Describe(o) << "\n";
-    if (!png.isEmpty() && !RenderPageImage(page).save(png)) {
+    // An SVG drawing is drawn on its own page, as a viewer shows it; other drawings with all
+    // that was built.
+    const QImage picture = metafile || suffix == QLatin1String("dxf") ? RenderPageImage(page) : RenderImportedPage(page);
+    if (!png.isEmpty() && !picture.save(png)) {
         err << "zelto_import: cannot write " << png << "\n";
         return 1;
     }

@@ -2,6 +2,7 @@
 // An SVG drawing imported onto an empty white page of the drawing's own size, for the test
 // tools and the fixture comparisons.
 #include "document/ImportSvgFile.h"
+#include "document/PageImage.h"
 #include "formats/NumberScan.h"
 #include "formats/svg/CSvgDocument.h"
 #include "platform/io/BoundedFile.h"
@@ -54,13 +55,12 @@ inline bool ImportDrawingPage(CZeltoView& page, const QString& path, QString* wh
     page.m_clrBackground = RGB(255, 255, 255);
     CPageViewServices* previous = g_pActiveView;
     g_pActiveView = &page;
-    const BOOL loaded = ImportSvgFileInto(page, CString(path));
+    QString reason;
+    const BOOL loaded = ImportSvgFileInto(page, CString(path), &reason);
     g_pActiveView = previous;
     if (!loaded) {
-        Xml::Document xml;
-        xml.Load(path);
         if (why)
-            *why = xml.ErrorText().isEmpty() ? QStringLiteral("The file cannot be read.") : xml.ErrorText();
+            *why = reason.isEmpty() ? QStringLiteral("The file cannot be read.") : reason;
         return false;
     }
     if (w <= 0 || h <= 0) {
@@ -73,6 +73,15 @@ inline bool ImportDrawingPage(CZeltoView& page, const QString& path, QString* wh
         w = right;
         h = bottom;
     }
-    page.SetPageSize(std::clamp(int(std::ceil(w - 1e-6)), 1, 20000), std::clamp(int(std::ceil(h - 1e-6)), 1, 20000));
+    // A size past the page's limits (1e38 among them) is held to them before it is a number of pixels.
+    auto side = [](double v) { return std::isfinite(v) ? int(std::clamp(std::ceil(v - 1e-6), 1.0, 20000.0)) : 1; };
+    page.SetPageSize(side(w), side(h));
     return true;
+}
+
+// The page as the page export draws it, cut to the page itself as a viewer shows the drawing.
+inline QImage RenderImportedPage(CZeltoView& page)
+{
+    const CSize size = page.GetPageSize();
+    return RenderPageArea(page, CRect(0, 0, size.cx, size.cy));
 }

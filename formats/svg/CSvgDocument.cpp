@@ -2,15 +2,20 @@
 
 #include "formats/NumberScan.h"
 #include "formats/StyleDeclarations.h"
+#include "formats/svg/SvgGradient.h"
+#include "formats/svg/SvgValues.h"
 #include "platform/mfc/CString.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
-// Nesting and "use" depth the walk follows; deeper content is not read.
-constexpr int kMaxWalkDepth = 64;
+// Deepest the node index follows (the XML reader refuses deeper files).
+constexpr int kMaxIndexDepth = 256;
 
 // The names under which the ids of enclosing groups are kept, nearest first.
 constexpr const char* kParentIdNames[] = {"parentid",
@@ -20,12 +25,36 @@ constexpr const char* kParentIdNames[] = {"parentid",
                                           "gradgradgradgradparentid",
                                           "gradgradgradgradgradparentid"};
 
+// What an element's own geometry says, which a group, a "use" or a style never passes on.
+constexpr const char* kOwnGeometry[] = {"x",  "y",  "width", "height", "rx", "ry", "cx",     "cy",
+                                        "r",  "d",  "points", "x1",    "y1", "x2", "y2",     "viewBox",
+                                        "id", "preserveAspectRatio", "clip-path", "mask", "filter", "display",
+                                        "transform", "style", "href", "xlink:href", "version", "baseProfile",
+                                        "xmlns", "class", "enable-background"};
+
+bool IsOwnGeometry(const QString& name)
+{
+    for (const char* n : kOwnGeometry)
+        if (name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// A declaration of a style that an element's look may take: geometry and other
+// non-presentation properties are left to the element's own attributes.
+bool IsStyleProperty(const QString& name) { return !IsOwnGeometry(name) || name == QLatin1String("display"); }
+
 bool IsStyleName(const QString& name) { return name.compare(QLatin1String("style"), Qt::CaseInsensitive) == 0; }
 
 bool IsHref(const QString& name)
 {
     return name.compare(QLatin1String("xlink:href"), Qt::CaseInsensitive) == 0 ||
            name.compare(QLatin1String("href"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsGradientTag(const QString& tag)
+{
+    return tag == QLatin1String("linearGradient") || tag == QLatin1String("radialGradient");
 }
 
 QString TrimHashes(QString s)
@@ -54,6 +83,18 @@ QString IdOf(const Xml::Node& node)
     return QString();
 }
 
+// The declarations of a style text, comments left out.
+std::vector<StyleDeclaration> StyleDeclarationsOf(const QString& text)
+{
+    if (!text.contains(QLatin1String("/*")))
+        return ParseStyleDeclarations(text);
+    static const QRegularExpression comments(QStringLiteral("/\\*.*?(\\*/|$)"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    QString plain = text;
+    plain.remove(comments);
+    return ParseStyleDeclarations(plain);
+}
+
 // A node that draws nothing: display none, in its attribute or its style.
 bool IsHidden(const Xml::Node& node)
 {
@@ -61,7 +102,7 @@ bool IsHidden(const Xml::Node& node)
         if (a.name == QLatin1String("display") && a.value.trimmed() == QLatin1String("none"))
             return true;
         if (IsStyleName(a.name))
-            for (const StyleDeclaration& d : ParseStyleDeclarations(a.value))
+            for (const StyleDeclaration& d : StyleDeclarationsOf(a.value))
                 if (d.name == QLatin1String("display") && d.value == QLatin1String("none"))
                     return true;
     }
@@ -77,8 +118,8 @@ QString MatrixText(const Affine& m)
 
 } // namespace
 
-// One enclosing group (or use) of an element: its id, its presentation attributes and its
-// transforms in the order they apply.
+// One enclosing group (or use, or the root) of an element: its id, the presentation
+// attributes it passes on and its transforms in the order they apply.
 struct CSvgDocument::Level {
     QString id;
     std::vector<CAttribute> attributes;
@@ -86,7 +127,7 @@ struct CSvgDocument::Level {
     QStringList transforms;
 };
 
-CSvgDocument::CSvgDocument() { CreateDom(); }
+CSvgDocument::CSvgDocument() : m_lengthBasis(std::make_unique<SvgLengthBasis>()) { CreateDom(); }
 
 CSvgDocument::~CSvgDocument() = default;
 
@@ -118,37 +159,33 @@ QString SvgTagOf(const Xml::Node& node)
 
 double SvgLengthToPageUnits(const QString& text)
 {
-    struct Unit {
-        const char* suffix;
-        double factor;
-    };
-    static constexpr Unit kUnits[] = {{"px", 1.0},         {"pt", 96.0 / 72.0},   {"pc", 16.0}, {"mm", 96.0 / 25.4},
-                                      {"cm", 96.0 / 2.54}, {"in", 96.0},          {"em", 16.0}, {"ex", 8.0}};
+    double v = 0;
     const QString t = text.trimmed();
-    if (t.isEmpty() || t.endsWith(u'%'))
+    if (t.endsWith(u'%') || !ParseSvgLength(t, SvgAxis::kOther, SvgLengthBasis(), v) || !std::isfinite(v))
         return 0.0;
-    NumberScanner scan(t);
-    float v = 0.0f;
-    if (!scan.Next(v))
-        return 0.0;
-    const QString unit = t.mid(scan.Position()).trimmed();
-    if (unit.isEmpty())
-        return v;
-    for (const Unit& u : kUnits)
-        if (unit.compare(QLatin1String(u.suffix), Qt::CaseInsensitive) == 0)
-            return v * u.factor;
-    return v;
+    // A page is at most a million units across.
+    return std::clamp(v, -kMaxImportCoordinate, kMaxImportCoordinate);
 }
 
-void CSvgDocument::ReadRootViewport(const Xml::Node& root)
+bool CSvgDocument::ReadRootViewport(const Xml::Node& root)
 {
     m_rootTransform = Affine();
     m_rootTransformText.clear();
     const std::vector<float> vb = ScanNumbers(root.AttributeValue(QStringLiteral("viewBox")));
-    if (vb.size() < 4 || vb[2] <= 0.0f || vb[3] <= 0.0f)
-        return;   // without a view box one user unit is one page unit
-    double w = SvgLengthToPageUnits(root.AttributeValue(QStringLiteral("width")));
-    double h = SvgLengthToPageUnits(root.AttributeValue(QStringLiteral("height")));
+    const QString widthText = root.AttributeValue(QStringLiteral("width"));
+    const QString heightText = root.AttributeValue(QStringLiteral("height"));
+    double w = SvgLengthToPageUnits(widthText);
+    double h = SvgLengthToPageUnits(heightText);
+    // A root of no size, or a view box of none, draws nothing.
+    if ((!widthText.trimmed().isEmpty() && !widthText.contains(u'%') && w <= 0) ||
+        (!heightText.trimmed().isEmpty() && !heightText.contains(u'%') && h <= 0))
+        return false;
+    if (vb.size() >= 4 && (vb[2] <= 0.0f || vb[3] <= 0.0f))
+        return false;
+    m_lengthBasis->width = vb.size() >= 4 ? vb[2] : w > 0 ? w : 100.0;
+    m_lengthBasis->height = vb.size() >= 4 ? vb[3] : h > 0 ? h : 100.0;
+    if (vb.size() < 4)
+        return true;   // without a view box one user unit is one page unit
     if (w <= 0 && h <= 0) {
         w = vb[2];
         h = vb[3];
@@ -171,11 +208,13 @@ void CSvgDocument::ReadRootViewport(const Xml::Node& root)
     m_rootTransform = Affine{sx, 0, 0, sy, tx, ty};
     if (!m_rootTransform.IsIdentity())
         m_rootTransformText = MatrixText(m_rootTransform);
+    return true;
 }
 
-void CSvgDocument::IndexIds(const Xml::Node& node, int depth)
+// Ids, style sheets and gradients count wherever they stand, also after their first use.
+void CSvgDocument::IndexNodes(const Xml::Node& node, int depth)
 {
-    if (depth > 256)
+    if (depth > kMaxIndexDepth)
         return;
     for (const auto& child : node.children) {
         if (!child->IsElement())
@@ -183,19 +222,48 @@ void CSvgDocument::IndexIds(const Xml::Node& node, int depth)
         const QString id = child->AttributeValue(QStringLiteral("id"));
         if (!id.isEmpty() && !m_ids.contains(id))
             m_ids.insert(id, child.get());
-        IndexIds(*child, depth + 1);
+        const QString tag = SvgTagOf(*child);
+        if (tag == QLatin1String("style")) {
+            ReadStyleSheet(*child);
+        } else if (IsGradientTag(tag)) {
+            CollectGradient(*child);
+            continue;   // its stops are read with it
+        }
+        IndexNodes(*child, depth + 1);
     }
 }
 
-void CSvgDocument::Collect(const Xml::Node& root)
+bool CSvgDocument::Collect(const Xml::Node& root)
 {
-    ReadRootViewport(root);
-    IndexIds(root, 0);
+    if (!ReadRootViewport(root))
+        return true;
+    IndexNodes(root, 0);
     Levels levels;
-    CollectChildren(root, levels, 0);
+    // The root's presentation attributes reach everything in it.
+    auto& kept = m_levelCache[&root];
+    kept = std::make_unique<Level>(LevelOf(root));
+    Level& top = *kept;
+    top.id.clear();
+    top.transforms.clear();
+    levels.push_back(&top);
+    WalkChildren(root, levels, 0);
+    if (m_bTooDeep) {
+        m_elements.clear();
+        m_definitions.clear();
+        m_gradients.clear();
+        m_strError = QStringLiteral("The file nests elements too deeply.");
+        return false;
+    }
+    return true;
 }
 
-void CSvgDocument::CollectChildren(const Xml::Node& node, Levels& levels, int depth)
+void CSvgDocument::RefuseLoad()
+{
+    m_strError = m_pDom && !m_pDom->ErrorText().isEmpty() ? m_pDom->ErrorText() : QStringLiteral("The file cannot be read.");
+    m_pDom.reset();
+}
+
+void CSvgDocument::WalkChildren(const Xml::Node& node, Levels& levels, int depth)
 {
     for (const auto& child : node.children) {
         if (Full())
@@ -208,68 +276,106 @@ void CSvgDocument::CollectChildren(const Xml::Node& node, Levels& levels, int de
 void CSvgDocument::Walk(const Xml::Node& node, Levels& levels, int depth)
 {
     const QString tag = SvgTagOf(node);
-    if (tag.isEmpty() || depth > kMaxWalkDepth)
+    if (tag.isEmpty())
         return;
-    if (tag == QLatin1String("style")) {
-        ReadStyleSheet(node);
-        return;
-    }
-    if (tag == QLatin1String("linearGradient") || tag == QLatin1String("radialGradient")) {
-        CollectGradient(node);
+    if (depth > kMaxWalkDepth) {
+        m_bTooDeep = true;
         return;
     }
+    ++m_nVisited;
+    // Style sheets and gradients were read before the walk, wherever they stand.
+    if (tag == QLatin1String("style") || IsGradientTag(tag))
+        return;
     if (tag == QLatin1String("defs")) {
-        CollectDefinitions(node);
+        CollectDefinitions(node, depth);
         return;
     }
     if (tag == QLatin1String("symbol"))
         return;   // drawn only where a "use" names it
     if (IsHidden(node))
         return;
-    if (tag == QLatin1String("g") || tag == QLatin1String("a")) {
-        Level level;
-        level.id = IdOf(node);
-        for (const Xml::Attribute& a : node.attributes) {
-            if (a.name.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0)
-                continue;
-            if (a.name.compare(QLatin1String("transform"), Qt::CaseInsensitive) == 0) {
-                level.transforms.push_back(a.value);
-            } else if (IsStyleName(a.name)) {
-                for (const StyleDeclaration& d : ParseStyleDeclarations(a.value)) {
-                    level.attributes.emplace_back(d.name, d.value);
-                    level.fromStyle.push_back(true);
-                }
-            } else if (!IsHref(a.name)) {
-                level.attributes.emplace_back(a.name, a.value);
-                level.fromStyle.push_back(false);
-            }
-        }
-        levels.insert(levels.begin(), std::move(level));
-        CollectChildren(node, levels, depth + 1);
-        levels.erase(levels.begin());
-        return;
-    }
-    if (tag == QLatin1String("use")) {
+    if (tag == QLatin1String("g") || tag == QLatin1String("a"))
+        CollectGroup(node, levels, depth);
+    else if (tag == QLatin1String("use"))
         CollectUse(node, levels, depth);
-        return;
-    }
-    if (tag == QLatin1String("path") || IsSvgShapeTag(tag))
+    else if (tag == QLatin1String("path"))
+        CollectPath(node, levels);
+    else if (IsSvgShapeTag(tag))
         CollectShape(node, tag, levels);
     // Anything else (switch, nested svg, clip paths, masks, patterns, filters) stays unread.
 }
 
-void CSvgDocument::AddOwnAttributes(const Xml::Node& node, CElement& element, bool skipPlacement)
+const CSvgDocument::Level& CSvgDocument::CachedLevel(const Xml::Node& node)
+{
+    std::unique_ptr<Level>& kept = m_levelCache[&node];
+    if (!kept)
+        kept = std::make_unique<Level>(LevelOf(node));
+    return *kept;
+}
+
+CSvgDocument::Level CSvgDocument::LevelOf(const Xml::Node& node) const
+{
+    Level level;
+    level.id = IdOf(node);
+    // The style's declarations come first: they win over the presentation attributes.
+    for (const Xml::Attribute& a : node.attributes)
+        if (IsStyleName(a.name))
+            for (const StyleDeclaration& d : StyleDeclarationsOf(a.value))
+                if (IsStyleProperty(d.name) && d.name != QLatin1String("display")) {
+                    level.attributes.emplace_back(d.name, d.value);
+                    level.fromStyle.push_back(true);
+                }
+    for (const Xml::Attribute& a : node.attributes) {
+        if (a.name.compare(QLatin1String("transform"), Qt::CaseInsensitive) == 0) {
+            level.transforms.push_back(a.value);
+        } else if (a.name.compare(QLatin1String("class"), Qt::CaseInsensitive) == 0) {
+            level.attributes.emplace_back(a.name, a.value);
+            level.fromStyle.push_back(false);
+        } else if (!IsOwnGeometry(a.name) && !a.name.contains(u':')) {
+            level.attributes.emplace_back(a.name, a.value);
+            level.fromStyle.push_back(false);
+        }
+    }
+    return level;
+}
+
+void CSvgDocument::CollectGroup(const Xml::Node& node, Levels& levels, int depth)
+{
+    levels.push_back(&CachedLevel(node));
+    WalkChildren(node, levels, depth + 1);
+    levels.pop_back();
+}
+
+void CSvgDocument::AddOwnAttributes(const Xml::Node& node, CElement& element)
 {
     for (const Xml::Attribute& a : node.attributes) {
-        if (IsStyleName(a.name)) {
+        if (IsStyleName(a.name))
             ApplyStyleAttribute(a.value, &element, FALSE);
-            continue;
-        }
-        if (skipPlacement && (IsHref(a.name) || a.name.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0 ||
-                              a.name.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0))
-            continue;
-        element.AddAttribute(a.name, a.value);
+        else
+            element.AddAttribute(a.name, a.value);
     }
+}
+
+void CSvgDocument::AddLevelAttributes(const Levels& levels, CElement& element) const
+{
+    size_t idLevel = 0;
+    // The nearest level is the last.
+    for (auto it = levels.rbegin(); it != levels.rend(); ++it) {
+        const Level& level = **it;
+        if (!level.id.isEmpty() && idLevel < std::size(kParentIdNames))
+            element.AddAttribute(QLatin1String(kParentIdNames[idLevel++]), level.id);
+        for (const QString& t : level.transforms)
+            element.AddAttribute(QStringLiteral("transform"), t);
+        for (size_t i = 0; i < level.attributes.size(); ++i) {
+            const CAttribute& a = level.attributes[i];
+            if (level.fromStyle[i] && element.HasAttribute(a.m_strName) &&
+                a.m_strName.compare(QLatin1String("opacity"), Qt::CaseInsensitive) != 0)
+                continue;
+            element.AddAttribute(a.m_strName, a.m_value);
+        }
+    }
+    if (!m_rootTransformText.isEmpty())
+        element.AddAttribute(QStringLiteral("transform"), m_rootTransformText);
 }
 
 void CSvgDocument::CollectShape(const Xml::Node& node, const QString& tag, const Levels& levels)
@@ -278,25 +384,19 @@ void CSvgDocument::CollectShape(const Xml::Node& node, const QString& tag, const
     if (tag == QLatin1String("text")) {
         const QString text = node.Text().simplified();
         element->AddAttribute(QStringLiteral("text"), text);
-        if (!levels.empty())
+        if (levels.size() > 1)
             element->m_strText = text;
     }
     AddOwnAttributes(node, *element);
-    size_t idLevel = 0;
-    for (const Level& level : levels) {
-        if (!level.id.isEmpty() && idLevel < std::size(kParentIdNames))
-            element->AddAttribute(QLatin1String(kParentIdNames[idLevel++]), level.id);
-        for (const QString& t : level.transforms)
-            element->AddAttribute(QStringLiteral("transform"), t);
-        for (size_t i = 0; i < level.attributes.size(); ++i) {
-            const CAttribute& a = level.attributes[i];
-            if (level.fromStyle[i] && element->HasAttribute(a.m_strName))
-                continue;
-            element->AddAttribute(a.m_strName, a.m_value);
-        }
-    }
-    if (!m_rootTransformText.isEmpty())
-        element->AddAttribute(QStringLiteral("transform"), m_rootTransformText);
+    AddLevelAttributes(levels, *element);
+    m_elements.push_back(std::move(element));
+}
+
+void CSvgDocument::CollectPath(const Xml::Node& node, const Levels& levels)
+{
+    auto element = std::make_unique<CElement>(QStringLiteral("path"));
+    AddOwnAttributes(node, *element);
+    AddLevelAttributes(levels, *element);
     m_elements.push_back(std::move(element));
 }
 
@@ -310,48 +410,43 @@ void CSvgDocument::CollectUse(const Xml::Node& node, Levels& levels, int depth)
     if (targetTag != QLatin1String("g") && targetTag != QLatin1String("a") && targetTag != QLatin1String("symbol") &&
         targetTag != QLatin1String("use") && targetTag != QLatin1String("path") && !IsSvgShapeTag(targetTag))
         return;
-    // The use is a group around what it names, moved by its x and y.
-    Level level;
-    level.id = IdOf(node);
-    for (const Xml::Attribute& a : node.attributes) {
-        const QString& n = a.name;
-        if (IsHref(n) || n.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 ||
-            n.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0 ||
-            n.compare(QLatin1String("y"), Qt::CaseInsensitive) == 0 ||
-            n.compare(QLatin1String("width"), Qt::CaseInsensitive) == 0 ||
-            n.compare(QLatin1String("height"), Qt::CaseInsensitive) == 0)
-            continue;
-        if (n.compare(QLatin1String("transform"), Qt::CaseInsensitive) == 0)
-            continue;
-        if (IsStyleName(n)) {
-            for (const StyleDeclaration& d : ParseStyleDeclarations(a.value)) {
-                level.attributes.emplace_back(d.name, d.value);
-                level.fromStyle.push_back(true);
-            }
-        } else {
-            level.attributes.emplace_back(n, a.value);
-            level.fromStyle.push_back(false);
-        }
+    // The use is a group around what it names, moved by its x and y; a use expanded again
+    // (inside a use) reads its attributes once.
+    std::unique_ptr<Level>& cached = m_levelCache[&node];
+    if (!cached) {
+        Level level = LevelOf(node);
+        const SvgLengthBasis& basis = *m_lengthBasis;
+        double x = 0, y = 0;
+        if (!ParseSvgLength(node.AttributeValue(QStringLiteral("x")), SvgAxis::kX, basis, x))
+            x = 0;
+        if (!ParseSvgLength(node.AttributeValue(QStringLiteral("y")), SvgAxis::kY, basis, y))
+            y = 0;
+        // The use's own transform applies after its x and y.
+        level.transforms.prepend(QString::asprintf("translate(%f,%f)", double(ClampImportCoordinate(x)),
+                                                   double(ClampImportCoordinate(y))));
+        cached = std::make_unique<Level>(std::move(level));
     }
-    const float x = LeadingFloat(node.AttributeValue(QStringLiteral("x")));
-    const float y = LeadingFloat(node.AttributeValue(QStringLiteral("y")));
-    level.transforms.push_back(QString::asprintf("translate(%f,%f)", double(x), double(y)));
-    const QString own = node.AttributeValue(QStringLiteral("transform"));
-    if (!own.isEmpty())
-        level.transforms.push_back(own);
-    levels.insert(levels.begin(), std::move(level));
+    levels.push_back(cached.get());
     m_useStack.push_back(ref);
-    if (SvgTagOf(*target) == QLatin1String("symbol")) {
-        CollectChildren(*target, levels, depth + 1);
+    if (targetTag == QLatin1String("symbol")) {
+        CollectSymbol(*target, levels, depth + 1);
     } else {
         // The named element is drawn here as if it had no display of its own in "defs".
         Walk(*target, levels, depth + 1);
     }
     m_useStack.pop_back();
-    levels.erase(levels.begin());
+    levels.pop_back();
 }
 
-void CSvgDocument::CollectDefinitionShape(const Xml::Node& node, const QString& tag, const QString& parentId)
+void CSvgDocument::CollectSymbol(const Xml::Node& node, Levels& levels, int depth)
+{
+    // A symbol is a group of its own where a use draws it.
+    levels.push_back(&CachedLevel(node));
+    WalkChildren(node, levels, depth + 1);
+    levels.pop_back();
+}
+
+void CSvgDocument::AddDefinitionElement(const Xml::Node& node, const QString& tag, const QString& parentId)
 {
     auto element = std::make_unique<CElement>(tag);
     if (tag == QLatin1String("text"))
@@ -362,34 +457,49 @@ void CSvgDocument::CollectDefinitionShape(const Xml::Node& node, const QString& 
     m_definitions.push_back(std::move(element));
 }
 
-void CSvgDocument::CollectDefinitions(const Xml::Node& node)
+void CSvgDocument::CollectDefinitions(const Xml::Node& node, int depth)
 {
+    if (depth > kMaxWalkDepth)
+        return;
     for (const auto& child : node.children) {
         const QString tag = SvgTagOf(*child);
-        if (tag.isEmpty())
+        if (tag.isEmpty() || tag == QLatin1String("style") || IsGradientTag(tag))
+            continue;   // read before the walk
+        if (tag == QLatin1String("defs")) {
+            CollectDefinitions(*child, depth + 1);
+        } else if (tag == QLatin1String("g") || tag == QLatin1String("symbol")) {
+            CollectDefinitionGroup(*child, depth + 1);
+        } else if (tag == QLatin1String("path") || IsSvgShapeTag(tag)) {
+            AddDefinitionElement(*child, tag, QString());
+        }
+    }
+}
+
+void CSvgDocument::CollectDefinitionGroup(const Xml::Node& node, int depth)
+{
+    if (depth > kMaxWalkDepth)
+        return;
+    // Shapes of a definition group are kept under its id; a "use" draws them from the tree.
+    const QString id = IdOf(node);
+    for (const auto& child : node.children) {
+        const QString tag = SvgTagOf(*child);
+        if (tag.isEmpty() || tag == QLatin1String("style") || IsGradientTag(tag))
             continue;
-        if (tag == QLatin1String("style"))
-            ReadStyleSheet(*child);
-        else if (tag == QLatin1String("linearGradient") || tag == QLatin1String("radialGradient"))
-            CollectGradient(*child);
-        else if (tag == QLatin1String("path") || IsSvgShapeTag(tag))
-            CollectDefinitionShape(*child, tag, QString());
-        else if (tag == QLatin1String("g") || tag == QLatin1String("symbol")) {
-            const QString id = IdOf(*child);
-            for (const auto& inner : child->children) {
-                const QString innerTag = SvgTagOf(*inner);
-                if (innerTag == QLatin1String("path") || (!innerTag.isEmpty() && IsSvgShapeTag(innerTag)))
-                    CollectDefinitionShape(*inner, innerTag, id);
-                else if (innerTag == QLatin1String("linearGradient") || innerTag == QLatin1String("radialGradient"))
-                    CollectGradient(*inner);
-            }
+        if (tag == QLatin1String("defs")) {
+            CollectDefinitions(*child, depth + 1);
+        } else if (tag == QLatin1String("g")) {
+            CollectDefinitionGroup(*child, depth + 1);
+        } else if (tag == QLatin1String("path") || IsSvgShapeTag(tag)) {
+            AddDefinitionElement(*child, tag, id);
         }
     }
 }
 
 void CSvgDocument::ApplyStyleAttribute(const QString& text, CElement* element, BOOL onlyMissing)
 {
-    for (const StyleDeclaration& d : ParseStyleDeclarations(text)) {
+    for (const StyleDeclaration& d : StyleDeclarationsOf(text)) {
+        if (!IsStyleProperty(d.name))
+            continue;
         if (element) {
             if (!onlyMissing || !element->HasAttribute(d.name))
                 element->AddAttribute(d.name, d.value);
@@ -450,39 +560,65 @@ void CSvgDocument::CollectGradient(const Xml::Node& node)
             gradient->AddAttribute(a.name, a.value);
         }
     }
+    // The first gradient of an id counts; a later one of the same id is never used.
+    if (id.isEmpty() || m_gradients.contains(id))
+        return;
+    GradientEntry& entry = m_gradients[id];
+    entry.definition = m_definitions.size();
     m_definitions.push_back(std::move(gradient));
     if (!reference.isEmpty())
         CopyGradientStops(id, reference);
     for (const auto& child : node.children) {
         if (SvgTagOf(*child) != QLatin1String("stop"))
             continue;
+        if (entry.stops.size() >= size_t(kMaxGradientStops))
+            break;
         auto stop = std::make_unique<CElement>(QStringLiteral("stop"));
         AddOwnAttributes(*child, *stop);
         stop->AddAttribute(QStringLiteral("parentid"), id);
+        entry.stops.push_back(m_definitions.size());
         m_definitions.push_back(std::move(stop));
     }
 }
 
 void CSvgDocument::CopyGradientStops(const QString& newId, const QString& referencedId)
 {
-    bool known = false;
-    for (const auto& d : m_definitions)
-        if (d->GetAttributeString(QStringLiteral("id")) == referencedId)
-            known = true;
-    if (!known)
-        return;
-    const size_t present = m_definitions.size();
-    for (size_t i = 0; i < present; ++i) {
-        const CElement& d = *m_definitions[i];
-        if (d.GetAttributeString(QStringLiteral("parentid")) != referencedId)
-            continue;
-        auto copy = std::make_unique<CElement>(d.m_strTag);
-        for (const CAttribute& a : d.m_attributes)
-            if (a.m_strName != QLatin1String("parentid"))
-                copy->AddAttribute(a.m_strName, a.m_value);
-        copy->AddAttribute(QStringLiteral("parentid"), newId);
-        m_definitions.push_back(std::move(copy));
+    auto it = m_gradients.find(newId);
+    if (it != m_gradients.end() && referencedId != newId)
+        it->reference = referencedId;
+}
+
+const SvgGradient* CSvgDocument::ResolvedGradient(const QString& id) const
+{
+    if (id.isEmpty())
+        return nullptr;
+    auto kept = m_resolved.constFind(id);
+    if (kept != m_resolved.constEnd())
+        return kept->get();
+    std::shared_ptr<SvgGradient> made;
+    auto entry = m_gradients.constFind(id);
+    if (entry != m_gradients.constEnd()) {
+        // The chain from this gradient through the ones it refers to, nearest first; a cycle
+        // or a chain longer than the bound ends it.
+        std::vector<SvgGradientSource> chain;
+        QStringList seen;
+        for (auto e = entry; e != m_gradients.constEnd() && int(chain.size()) < kMaxGradientChain;
+             e = m_gradients.constFind(e->reference)) {
+            if (seen.contains(e.key()))
+                break;
+            seen << e.key();
+            SvgGradientSource source{m_definitions[e->definition].get(), {}};
+            for (size_t i : e->stops)
+                source.stops.push_back(m_definitions[i].get());
+            chain.push_back(std::move(source));
+            if (e->reference.isEmpty())
+                break;
+        }
+        made = std::make_shared<SvgGradient>();
+        made->ReadChain(chain, *m_lengthBasis);
     }
+    m_resolved.insert(id, made);
+    return made.get();
 }
 
 BOOL CSvgDocument::HasClassProperty(const QString& className, const QString& property) const
@@ -528,11 +664,10 @@ BOOL ImportSvgDocumentFromBytes(CSvgDocument* document, const QByteArray& bytes)
     if (!document->m_pDom)
         document->CreateDom();
     if (!document->m_pDom->LoadXml(bytes) || !document->m_pDom->DocumentElement()) {
-        document->m_pDom.reset();
+        document->RefuseLoad();
         return FALSE;
     }
-    document->Collect(*document->m_pDom->DocumentElement());
-    return TRUE;
+    return document->Collect(*document->m_pDom->DocumentElement()) ? TRUE : FALSE;
 }
 
 BOOL ImportSvgDocument(CSvgDocument* document, const CString& path)
@@ -542,9 +677,8 @@ BOOL ImportSvgDocument(CSvgDocument* document, const CString& path)
     if (!document->m_pDom)
         document->CreateDom();
     if (!document->m_pDom->Load(path.ToQString()) || !document->m_pDom->DocumentElement()) {
-        document->m_pDom.reset();
+        document->RefuseLoad();
         return FALSE;
     }
-    document->Collect(*document->m_pDom->DocumentElement());
-    return TRUE;
+    return document->Collect(*document->m_pDom->DocumentElement()) ? TRUE : FALSE;
 }

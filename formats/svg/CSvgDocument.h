@@ -11,14 +11,26 @@
 #include <QHash>
 #include <QStringList>
 #include <memory>
+#include <unordered_map>
 
 class CString;
+
+class SvgGradient;
+struct SvgLengthBasis;
 
 class CSvgDocument {
 public:
     // Most elements one file may give: a file of nested "use" references cannot multiply
     // without bound.
     static constexpr size_t kMaxElements = 200000;
+    // Most element nodes the walk visits, the content of every "use" counted each time.
+    static constexpr size_t kMaxVisits = 2 * kMaxElements;
+    // Nesting and "use" depth the walk follows; a file nested deeper is refused.
+    static constexpr int kMaxWalkDepth = 64;
+    // Stops one gradient holds (further ones are not read), and the longest chain of
+    // gradients that refer to one another that is followed.
+    static constexpr int kMaxGradientStops = 1000;
+    static constexpr int kMaxGradientChain = 64;
 
     CSvgDocument();
     ~CSvgDocument();
@@ -30,8 +42,12 @@ public:
     // A new element node of that name for the exported document, owned by the caller.
     static std::unique_ptr<Xml::Node> CreateElement(const QString& tagName);
 
-    // Collects the elements and definitions of a loaded tree.
-    void Collect(const Xml::Node& root);
+    // Collects the elements and definitions of a loaded tree; false, with ErrorText(), when
+    // its content nests deeper than the walk follows (nothing is then collected).
+    bool Collect(const Xml::Node& root);
+    const QString& ErrorText() const { return m_strError; }
+    // A file that could not be loaded: the tree is dropped, its reason kept.
+    void RefuseLoad();
 
     // Adds the declarations of a "style" text to `element` (append mode), or only those it
     // lacks (onlyMissing).
@@ -40,8 +56,13 @@ public:
     void ReadStyleSheet(const Xml::Node& node);
     // Collects a gradient definition and its stops.
     void CollectGradient(const Xml::Node& node);
-    // Gives gradient `newId` copies of the stops of the earlier gradient `referencedId`.
+    // Gives gradient `newId` the stops (and attributes it lacks) of `referencedId`: the
+    // reference is kept and followed when the gradient is resolved, nothing is copied.
     void CopyGradientStops(const QString& newId, const QString& referencedId);
+
+    // The gradient of that id with its references followed, made once per id; null for an id
+    // that names no gradient.
+    const SvgGradient* ResolvedGradient(const QString& id) const;
 
     // Class rules: names compared with regard to case, properties without.
     BOOL HasClassProperty(const QString& className, const QString& property) const;
@@ -53,6 +74,8 @@ public:
 
     // The map from the root's width, height and viewBox to page units (identity without them).
     const Affine& RootTransform() const { return m_rootTransform; }
+    // What percentages of lengths refer to: the root's view box (or size).
+    const SvgLengthBasis& LengthBasis() const { return *m_lengthBasis; }
 
     // The name of the page's layer record `index` for an exported element's "layer"; empty
     // for an index outside the page's records.
@@ -71,27 +94,48 @@ public:
 
 private:
     struct Level;
-    using Levels = std::vector<Level>;
+    // The enclosing levels of the walk, the nearest last.
+    using Levels = std::vector<const Level*>;
+    struct GradientEntry {
+        size_t definition = 0;           // index in m_definitions
+        QString reference;               // the id its href names
+        std::vector<size_t> stops;       // indexes in m_definitions
+    };
 
     void Walk(const Xml::Node& node, Levels& levels, int depth);
-    void CollectChildren(const Xml::Node& node, Levels& levels, int depth);
+    void WalkChildren(const Xml::Node& node, Levels& levels, int depth);
+    void CollectGroup(const Xml::Node& node, Levels& levels, int depth);
     void CollectShape(const Xml::Node& node, const QString& tag, const Levels& levels);
+    void CollectPath(const Xml::Node& node, const Levels& levels);
     void CollectUse(const Xml::Node& node, Levels& levels, int depth);
-    void CollectDefinitions(const Xml::Node& node);
-    void CollectDefinitionShape(const Xml::Node& node, const QString& tag, const QString& parentId);
-    void AddOwnAttributes(const Xml::Node& node, CElement& element, bool skipPlacement = false);
-    void IndexIds(const Xml::Node& node, int depth);
-    void ReadRootViewport(const Xml::Node& root);
-    bool Full() const { return m_elements.size() >= kMaxElements; }
+    void CollectSymbol(const Xml::Node& node, Levels& levels, int depth);
+    void CollectDefinitions(const Xml::Node& node, int depth);
+    void CollectDefinitionGroup(const Xml::Node& node, int depth);
+    void AddDefinitionElement(const Xml::Node& node, const QString& tag, const QString& parentId);
+    void AddOwnAttributes(const Xml::Node& node, CElement& element);
+    void AddLevelAttributes(const Levels& levels, CElement& element) const;
+    Level LevelOf(const Xml::Node& node) const;
+    const Level& CachedLevel(const Xml::Node& node);
+    void IndexNodes(const Xml::Node& node, int depth);
+    bool ReadRootViewport(const Xml::Node& root);
+    bool Full() const { return m_elements.size() >= kMaxElements || m_nVisited >= kMaxVisits; }
 
     QHash<QString, const Xml::Node*> m_ids;
+    std::unordered_map<const Xml::Node*, std::unique_ptr<Level>> m_levelCache;
+    QHash<QString, GradientEntry> m_gradients;
+    mutable QHash<QString, std::shared_ptr<const SvgGradient>> m_resolved;
     QStringList m_useStack;
     Affine m_rootTransform;
     QString m_rootTransformText; // the same as every element's last "transform", written once
+    std::unique_ptr<SvgLengthBasis> m_lengthBasis;
+    size_t m_nVisited = 0;
+    bool m_bTooDeep = false;
+    QString m_strError;
 };
 
 // Loads the file and collects its elements and definitions; FALSE when it cannot be loaded
-// (missing, unreadable, not well-formed, or too large), with nothing collected.
+// (missing, unreadable, not well-formed, too large or nested too deeply), with nothing
+// collected and the reason in the document's ErrorText().
 BOOL ImportSvgDocument(CSvgDocument* document, const CString& path);
 // The same from the file's bytes.
 BOOL ImportSvgDocumentFromBytes(CSvgDocument* document, const QByteArray& bytes);

@@ -7,6 +7,7 @@
 #include "formats/svg/SvgBuilders.h"
 #include "formats/svg/SvgCurveFromPath.h"
 #include "formats/svg/SvgPresentation.h"
+#include "formats/svg/SvgValues.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,29 +51,41 @@ bool ConstructorWouldDrop(const std::vector<PointF>& points)
            std::fabs(points.front().Y - points.back().Y) < 4.0f;
 }
 
-void GradientGeometry(CCurveObject& curve, const SvgPresentation& v, bool relative)
+// The box of points in the element's own units, where a gradient of box fractions lies.
+Gdiplus::RectF UserBox(const std::vector<PointF>& points)
 {
-    if (!HandOverSvgGradient(curve, v, true))
-        return;
-    const SvgGradient& g = v.gradient;
-    if (g.m_nKind == 2) {
-        curve.m_ptGradientStart = PointF(float(g.m_nX1), float(g.m_nY1));
-        curve.m_ptGradientEnd = PointF(float(g.m_nX2), float(g.m_nY2));
-    } else {
-        const float dx = relative ? float(curve.m_rcBounds.left) : 0.0f;
-        const float dy = relative ? float(curve.m_rcBounds.top) : 0.0f;
-        curve.m_ptGradientCenter = PointF(float(g.m_nCx) - dx, float(g.m_nCy) - dy);
-        curve.m_fGradientRadius = float(g.m_nR);
+    if (points.empty())
+        return {};
+    float l = points[0].X, t = points[0].Y, r = l, b = t;
+    for (const PointF& p : points) {
+        l = std::min(l, p.X);
+        t = std::min(t, p.Y);
+        r = std::max(r, p.X);
+        b = std::max(b, p.Y);
     }
+    return Gdiplus::RectF(l, t, r - l, b - t);
+}
+
+// Points past the cap are dropped: a file of millions of segments keeps its first ones.
+void CapPoints(std::vector<PointF>& points, std::vector<BYTE>* types = nullptr)
+{
+    if (points.size() <= kMaxSvgCurvePoints)
+        return;
+    points.resize(kMaxSvgCurvePoints);
+    if (types)
+        types->resize(kMaxSvgCurvePoints);
 }
 
 // The look and the "points" list mapped by the element's transform; the line width grows
 // with the map's scale.
-SvgPresentation ReadMappedPoints(CSvgDocument& document, const CElement& e, std::vector<PointF>& points, float& width)
+SvgPresentation ReadMappedPoints(CSvgDocument& document, const CElement& e, std::vector<PointF>& points, float& width,
+                                 SvgGradientFrame& frame)
 {
     SvgPresentation v = ReadSvgPresentation(&document, e);
     e.GetPointsAttribute(points);
+    CapPoints(points);
     const Affine m = e.GetTransformMatrix();
+    frame = {m, UserBox(points)};
     MapImportedPoints(points, m);
     width = v.fLineWidth * SvgStrokeScale(m.a, m.b, m.c, m.d);
     return v;
@@ -89,7 +102,7 @@ std::vector<BYTE> OpenLineTypes(size_t n)
 } // namespace
 
 CCurveObject* MakeSvgTypedPath(const std::vector<PointF>& points, const std::vector<BYTE>& types,
-                               const SvgPresentation& v, float lineWidth)
+                               const SvgPresentation& v, float lineWidth, const SvgGradientFrame& frame)
 {
     int l, t, r, b;
     BoundsOf(points, l, t, r, b);
@@ -97,7 +110,7 @@ CCurveObject* MakeSvgTypedPath(const std::vector<PointF>& points, const std::vec
                                    v.clrLine, l, t, r, b);
     curve->m_clrFill = v.clrFill;
     StoreSvgPresentation(*curve, v, kStoreLine | kStoreFill | kStoreFillColor);
-    GradientGeometry(*curve, v, true);
+    HandOverSvgGradient(*curve, v, frame);
     return curve;
 }
 
@@ -105,12 +118,13 @@ void ImportSvgPolygon(CSvgDocument& document, const CElement& e, CPageViewServic
 {
     float width = 0.0f;
     std::vector<PointF> points;
-    const SvgPresentation v = ReadMappedPoints(document, e, points, width);
+    SvgGradientFrame frame;
+    const SvgPresentation v = ReadMappedPoints(document, e, points, width, frame);
     auto* curve = new CCurveObject(points.data(), int32_t(points.size()), CURVE_POLYLINE, 0, width, v.nDashStyle,
                                    v.clrLine, v.clrFill);
     StoreSvgPresentation(*curve, v, kStoreLine | kStoreFill | kStoreFillColor);
     curve->m_bClosed = TRUE;
-    GradientGeometry(*curve, v, false);
+    HandOverSvgGradient(*curve, v, frame);
     PlaceImportedObject(view, curve);
 }
 
@@ -118,7 +132,8 @@ void ImportSvgPolyline(CSvgDocument& document, const CElement& e, CPageViewServi
 {
     float width = 0.0f;
     std::vector<PointF> points;
-    const SvgPresentation v = ReadMappedPoints(document, e, points, width);
+    SvgGradientFrame frame;
+    const SvgPresentation v = ReadMappedPoints(document, e, points, width, frame);
     CCurveObject* curve = nullptr;
     if (ConstructorWouldDrop(points)) {
         const std::vector<BYTE> types = OpenLineTypes(points.size());
@@ -131,6 +146,7 @@ void ImportSvgPolyline(CSvgDocument& document, const CElement& e, CPageViewServi
                                  v.clrLine, v.clrFill);
     }
     StoreSvgPresentation(*curve, v, kStoreLine | kStoreFillColor);
+    curve->m_bNoOutline = v.bNoOutline;
     curve->m_bClosed = FALSE;
     PlaceImportedObject(view, curve);
 }
@@ -138,14 +154,16 @@ void ImportSvgPolyline(CSvgDocument& document, const CElement& e, CPageViewServi
 void ImportSvgLine(CSvgDocument& document, const CElement& e, CPageViewServices& view)
 {
     const SvgPresentation v = ReadSvgPresentation(&document, e);
+    const SvgLengthBasis& basis = document.LengthBasis();
     std::vector<PointF> points = {
-        {e.GetFloatAttribute(QStringLiteral("x1")), e.GetFloatAttribute(QStringLiteral("y1"))},
-        {e.GetFloatAttribute(QStringLiteral("x2")), e.GetFloatAttribute(QStringLiteral("y2"))}};
+        {SvgLengthAttribute(e, "x1", SvgAxis::kX, basis), SvgLengthAttribute(e, "y1", SvgAxis::kY, basis)},
+        {SvgLengthAttribute(e, "x2", SvgAxis::kX, basis), SvgLengthAttribute(e, "y2", SvgAxis::kY, basis)}};
     const Affine m = e.GetTransformMatrix();
     MapImportedPoints(points, m);
     const float width = v.fLineWidth * SvgStrokeScale(m.a, m.b, m.c, m.d);
     auto* curve = new CCurveObject(points.data(), 2, CURVE_POLYLINE, 0, width, v.nDashStyle, v.clrLine, v.clrFill);
     StoreSvgPresentation(*curve, v, kStoreLine);
+    curve->m_bNoOutline = v.bNoOutline;
     curve->m_bClosed = FALSE;
     PlaceImportedObject(view, curve);
 }
@@ -156,8 +174,10 @@ void ImportSvgPath(CSvgDocument& document, const CElement& e, CPageViewServices&
     std::vector<PointF> points;
     std::vector<BYTE> types;
     e.ParsePathData(points, types);
+    CapPoints(points, &types);
     int kind = e.HasAttribute(QStringLiteral("d")) ? e.ClassifyPathData() : -1;
     const Affine m = e.GetTransformMatrix();
+    const SvgGradientFrame frame{m, UserBox(points)};
     MapImportedPoints(points, m);
     const float width = v.fLineWidth * SvgStrokeScale(m.a, m.b, m.c, m.d);
     const bool closed = e.IsClosedPath();
@@ -168,12 +188,12 @@ void ImportSvgPath(CSvgDocument& document, const CElement& e, CPageViewServices&
         kind = CURVE_PATH;
     CCurveObject* curve = nullptr;
     if (kind == CURVE_PATH) {
-        curve = MakeSvgTypedPath(points, types, v, width);
+        curve = MakeSvgTypedPath(points, types, v, width, frame);
     } else {
         curve = new CCurveObject(points.data(), int32_t(points.size()), kind, 0, width, v.nDashStyle, v.clrLine,
                                  v.clrFill);
         StoreSvgPresentation(*curve, v, kStoreLine | kStoreFill | kStoreFillColor);
-        GradientGeometry(*curve, v, true);
+        HandOverSvgGradient(*curve, v, frame);
     }
     curve->m_bClosed = closed ? TRUE : FALSE;
     PlaceImportedObject(view, curve);

@@ -4,6 +4,7 @@
 #include "curves/CCurveObject.h"
 #include "formats/CElement.h"
 #include "formats/svg/CSvgDocument.h"
+#include "formats/svg/SvgDashes.h"
 #include "formats/svg/SvgElementWriters.h"
 #include "formats/svg/SvgExport.h"
 #include "libraries/CSymbolObject.h"
@@ -39,26 +40,11 @@ const char* WordOf(const LineWord* words, size_t count, int32_t code)
     return nullptr;
 }
 
-// The dash patterns the pens draw, in line widths.
-struct DashPattern {
-    int32_t nStyle;
-    int nCount;
-    float afDashes[6];
-};
-constexpr DashPattern kDashPatterns[] = {
-    {1, 2, {3, 1}},          {2, 4, {3, 1, 1, 1}},   {3, 6, {3, 1, 1, 1, 1, 1}}, {4, 2, {1, 1}},
-    {5, 4, {2, 2, 2, 2}},    {6, 4, {3, 3, 3, 3}},   {7, 4, {4, 4, 4, 4}},       {8, 4, {5, 5, 5, 5}},
-    {9, 4, {10, 10, 10, 10}}, {10, 4, {8, 16, 8, 16}}, {11, 4, {10, 3, 10, 3}},   {12, 4, {10, 4, 10, 4}},
-    {13, 4, {12, 3, 12, 3}}, {14, 4, {10, 1, 1, 1}}, {15, 4, {15, 1, 1, 1}},     {16, 4, {20, 1, 1, 1}},
-    {17, 6, {15, 1, 1, 1, 1, 1}}, {18, 6, {20, 1, 1, 1, 1, 1}}, {19, 4, {1, 3, 1, 3}}, {20, 4, {1, 5, 1, 5}},
-    {21, 4, {1, 8, 1, 8}},
-};
-
 // "stroke-dasharray" in page units for a dash style; empty for solid or an unknown style.
 QString DashArrayOf(int32_t style, float lineWidth)
 {
     const float unit = lineWidth > 1.0f ? lineWidth : 1.0f;
-    for (const DashPattern& d : kDashPatterns)
+    for (const SvgDashPattern& d : kSvgDashPatterns)
         if (d.nStyle == style) {
             QString text;
             for (int i = 0; i < d.nCount; ++i)

@@ -1,6 +1,7 @@
 // Path data of an SVG "path": the SVG path grammar read into GDI+ points and point types.
 #include "formats/CElement.h"
 #include "formats/NumberScan.h"
+#include "formats/svg/SvgCurveFromPath.h"
 
 #include <algorithm>
 
@@ -82,9 +83,14 @@ int32_t CElement::ParsePathData(std::vector<PointF>& points, std::vector<BYTE>& 
         scan.SkipSeparators();
         if (scan.AtEnd())
             break;
+        if (points.size() >= kMaxSvgCurvePoints)
+            break;   // the rest of a huge outline is dropped
         if (IsCommand(scan.Peek())) {
             command = scan.Peek();
             scan.Advance();
+            // Data must start with a move: anything before one ends it, as SVG reads it.
+            if (previous.isNull() && command != u'M' && command != u'm')
+                break;
         } else if (command.isNull() || command == u'z' || command == u'Z') {
             break;   // numbers with no command: the data ends here, as SVG draws it
         }
@@ -160,7 +166,16 @@ int32_t CElement::ParsePathData(std::vector<PointF>& points, std::vector<BYTE>& 
         }
         case 'A': {
             bool large = false, sweep = false;
-            ok = scan.Next(v[0]) && scan.Next(v[1]) && scan.Next(v[2]) && scan.NextFlag(large) && scan.NextFlag(sweep) &&
+            // A flag is the one character 0 or 1; anything else ends the data.
+            auto flag = [&](bool& f) {
+                scan.SkipSeparators();
+                if (scan.Peek() != u'0' && scan.Peek() != u'1')
+                    return false;
+                f = scan.Peek() == u'1';
+                scan.Advance();
+                return true;
+            };
+            ok = scan.Next(v[0]) && scan.Next(v[1]) && scan.Next(v[2]) && flag(large) && flag(sweep) &&
                  scan.Next(v[5]) && scan.Next(v[6]);
             if (ok) {
                 const PointF start = out.Current();

@@ -4,8 +4,12 @@
 #include "formats/CElement.h"
 #include "formats/NumberScan.h"
 #include "formats/svg/CSvgDocument.h"
+#include "formats/svg/SvgDashes.h"
+#include "formats/svg/SvgValues.h"
+#include "shapes/CDrawObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -14,23 +18,98 @@ int AlphaOf(float opacity) { return SaturateToInt(std::clamp(opacity, 0.0f, 1.0f
 // Numbers are our own export's codes; the SVG words map onto the page objects' codes. The
 // first value of a property counts, so a word that our export writes after its number for
 // viewers never replaces the number.
-int CapOf(const QString& text)
+bool CapOf(QStringView t, int& cap)
 {
-    const QString t = text.trimmed();
-    if (t == QLatin1String("butt")) return 0;
-    if (t == QLatin1String("round")) return 1;
-    if (t == QLatin1String("square")) return 2;
-    return std::clamp(LeadingInt(t), 0, 3);
+    if (t == QLatin1String("butt"))
+        cap = 0;
+    else if (t == QLatin1String("round"))
+        cap = 1;
+    else if (t == QLatin1String("square"))
+        cap = 2;
+    else if (!t.isEmpty() && t[0].isDigit())
+        cap = std::clamp(LeadingInt(t), 0, 3);
+    else
+        return false;
+    return true;
 }
 
-int JoinOf(const QString& text)
+// SVG's miter is bevelled past the limit, as the page's code 3 draws it; its miter-clip is cut
+// off at the limit, as code 0 draws it.
+bool JoinOf(QStringView t, int& join)
 {
-    const QString t = text.trimmed();
-    if (t == QLatin1String("miter") || t == QLatin1String("arcs")) return 0;
-    if (t == QLatin1String("bevel")) return 1;
-    if (t == QLatin1String("round")) return 2;
-    if (t == QLatin1String("miter-clip")) return 3;
-    return std::clamp(LeadingInt(t), 0, 3);
+    if (t == QLatin1String("miter") || t == QLatin1String("arcs"))
+        join = 3;
+    else if (t == QLatin1String("miter-clip"))
+        join = 0;
+    else if (t == QLatin1String("bevel"))
+        join = 1;
+    else if (t == QLatin1String("round"))
+        join = 2;
+    else if (!t.isEmpty() && t[0].isDigit())
+        join = std::clamp(LeadingInt(t), 0, 3);
+    else
+        return false;
+    return true;
+}
+
+// A dash list: lengths separated by commas or blanks, none negative, not all zero.
+bool DashListOf(QStringView text, const SvgLengthBasis& basis, std::vector<float>& dashes)
+{
+    dashes.clear();
+    if (text.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        return true;
+    QString t = text.toString();
+    t.replace(u',', u' ');
+    double sum = 0;
+    for (const QString& piece : t.split(u' ', Qt::SkipEmptyParts)) {
+        double v = 0;
+        if (!ParseSvgLength(piece, SvgAxis::kOther, basis, v) || v < 0 || !std::isfinite(v))
+            return false;
+        dashes.push_back(float(std::min(v, 1e6)));
+        sum += v;
+    }
+    if (sum <= 0)
+        dashes.clear();
+    return true;
+}
+
+// The colour a paint stands for; false when it paints nothing.
+bool PaintColor(const CSvgDocument* document, const CElement& e, const SvgPaint& paint, bool stroke, SvgColor& out)
+{
+    switch (paint.kind) {
+    case SvgPaint::kColor: out = paint.color; return true;
+    case SvgPaint::kCurrentColor:
+        if (!FirstValidValue(e, QStringLiteral("color"), [&](QStringView v) { return ParseSvgColor(v, out); }))
+            out = SvgColor{0, 255};
+        return true;
+    case SvgPaint::kUrl: {
+        if (paint.fallback == SvgPaint::kColor) {
+            out = paint.fallbackColor;
+            return true;
+        }
+        // A line has no gradient: it takes the middle of the ramp.
+        const SvgGradient* g = stroke && document ? document->ResolvedGradient(paint.id) : nullptr;
+        if (!g || g->Stops().empty())
+            return false;
+        const SvgStop mid = g->ColorAt(0.5f);
+        out = SvgColor{mid.rgb, SaturateToInt(mid.alpha * 255.0f)};
+        return true;
+    }
+    default: return false;
+    }
+}
+
+// Every "opacity" of the element and its groups: each fades what is inside it.
+float GroupOpacity(const CElement& e)
+{
+    float total = 1.0f;
+    for (const CAttribute& a : e.m_attributes)
+        if (a.m_strName.compare(QLatin1String("opacity"), Qt::CaseInsensitive) == 0) {
+            float v = 1.0f;
+            if (ParseSvgOpacity(a.m_value, v))
+                total *= v;
+        }
+    return total;
 }
 
 } // namespace
@@ -48,85 +127,121 @@ SvgPresentation::SvgPresentation()
 SvgPresentation ReadSvgPresentation(const CSvgDocument* document, const CElement& e)
 {
     SvgPresentation v;
+    const SvgLengthBasis basis = document ? document->LengthBasis() : SvgLengthBasis();
     const QString cls = e.GetAttributeString(QStringLiteral("class"));
     auto classHas = [&](const char* p) {
         return document && !cls.isEmpty() && document->HasClassProperty(cls, QLatin1String(p));
     };
     auto classText = [&](const char* p) { return document->GetClassString(cls, QLatin1String(p)); };
+    auto firstOrClass = [&](const char* name, auto&& parse) {
+        return FirstValidValue(e, QLatin1String(name), parse) || (classHas(name) && parse(QStringView(classText(name)).trimmed()));
+    };
 
-    if (e.HasAttribute(QStringLiteral("stroke-width")))
-        v.fLineWidth = e.GetFloatAttribute(QStringLiteral("stroke-width"));
-    else if (classHas("stroke-width"))
-        v.fLineWidth = document->GetClassFloat(cls, QStringLiteral("stroke-width"));
-    v.fLineWidth = std::clamp(v.fLineWidth, 0.0f, 1000.0f);
+    double width = 1.0;
+    firstOrClass("stroke-width", [&](QStringView t) { return ParseSvgLength(t, SvgAxis::kOther, basis, width) && width >= 0; });
+    v.fLineWidth = float(std::clamp(width, 0.0, 1000.0));
 
-    v.bNoOutline = e.IsStrokeNone();
-    if (e.HasAttribute(QStringLiteral("stroke"))) {
-        v.clrLine = e.GetColorAttribute(QStringLiteral("stroke"));
-    } else if (e.HasAttribute(QStringLiteral("color"))) {
-        CElement probe;
-        probe.AddAttribute(QStringLiteral("stroke"), e.GetAttributeString(QStringLiteral("color")));
-        v.clrLine = probe.GetColorAttribute(QStringLiteral("stroke"));
-    } else if (classHas("stroke")) {
-        v.clrLine = document->GetClassColor(cls, QStringLiteral("stroke"));
-        v.bNoOutline = classText("stroke").contains(QLatin1String("none"));
+    // The line: its paint, else the class rule's; none without either.
+    SvgColor line{0, 255};
+    bool stroked = false, stroke = false;
+    stroked = FirstValidValue(e, QStringLiteral("stroke"), [&](QStringView t) {
+        const SvgPaint p = ParseSvgPaint(t);
+        if (p.kind == SvgPaint::kInvalid)
+            return false;
+        stroke = PaintColor(document, e, p, true, line);
+        return true;
+    });
+    if (!stroked && classHas("stroke")) {
+        stroked = true;
+        stroke = PaintColor(document, e, ParseSvgPaint(classText("stroke")), true, line);
     }
+    v.bNoOutline = stroke ? FALSE : TRUE;
+    v.clrLine = stroke ? line.rgb : 0;
     // A stroke of width 0 draws nothing.
     if (v.fLineWidth == 0.0f)
         v.bNoOutline = TRUE;
 
-    if (e.HasAttribute(QStringLiteral("stroke-opacity")))
-        v.nLineAlpha = AlphaOf(e.GetFloatAttribute(QStringLiteral("stroke-opacity")));
-    else if (e.HasAttribute(QStringLiteral("opacity")))
-        v.nLineAlpha = AlphaOf(e.GetFloatAttribute(QStringLiteral("opacity")));
-    else if (classHas("stroke-opacity"))
-        v.nLineAlpha = AlphaOf(document->GetClassFloat(cls, QStringLiteral("stroke-opacity")));
+    const float opacity = GroupOpacity(e);
+    float strokeOpacity = 1.0f;
+    firstOrClass("stroke-opacity", [&](QStringView t) { return ParseSvgOpacity(t, strokeOpacity); });
+    v.nLineAlpha = AlphaOf(strokeOpacity * opacity * float(line.alpha) / 255.0f);
 
-    if (e.HasAttribute(QStringLiteral("stroke-linecap")))
-        v.nLineCap = CapOf(e.GetAttributeString(QStringLiteral("stroke-linecap")));
-    else if (classHas("stroke-linecap"))
-        v.nLineCap = CapOf(classText("stroke-linecap"));
-    if (e.HasAttribute(QStringLiteral("stroke-linejoin")))
-        v.nLineJoin = JoinOf(e.GetAttributeString(QStringLiteral("stroke-linejoin")));
-    else if (classHas("stroke-linejoin"))
-        v.nLineJoin = JoinOf(classText("stroke-linejoin"));
-    if (e.HasAttribute(QStringLiteral("stroke-miterlimit"))) {
-        v.bMiterLimit = true;
-        v.nMiterLimit = std::max(1, e.GetIntAttribute(QStringLiteral("stroke-miterlimit")));
-    } else if (classHas("stroke-miterlimit")) {
-        v.bMiterLimit = true;
-        v.nMiterLimit = std::max(1, SaturateToInt(document->GetClassFloat(cls, QStringLiteral("stroke-miterlimit"))));
-    }
+    firstOrClass("stroke-linecap", [&](QStringView t) { return CapOf(t, v.nLineCap); });
+    v.nLineJoin = 3;   // SVG's initial join is its miter
+    firstOrClass("stroke-linejoin", [&](QStringView t) { return JoinOf(t, v.nLineJoin); });
+    // SVG's miter limit is 4 unless the file says otherwise.
+    v.bMiterLimit = true;
+    v.nMiterLimit = 4;
+    firstOrClass("stroke-miterlimit", [&](QStringView t) {
+        double m = 0;
+        if (!ParseSvgLength(t, SvgAxis::kOther, SvgLengthBasis(), m) || m < 1)
+            return false;
+        v.nMiterLimit = SaturateToInt(std::min(m, 1000.0));
+        return true;
+    });
     // Our own export writes the dash style's number before the standard dash list, which
     // does not say which style it came from.
-    if (e.HasAttribute(QStringLiteral("stroke-dash")))
+    if (e.HasAttribute(QStringLiteral("stroke-dash"))) {
         v.nDashStyle = std::max(0, LeadingInt(e.GetAttributeString(QStringLiteral("stroke-dash"))));
-    else
-        v.nDashStyle = e.GetDashStyle();
+    } else {
+        std::vector<float> dashes;
+        if (firstOrClass("stroke-dasharray", [&](QStringView t) { return DashListOf(t, basis, dashes); }))
+            v.nDashStyle = NearestDashStyle(dashes, v.fLineWidth);
+        else
+            v.nDashStyle = e.GetDashStyle();
+    }
 
-    if (e.HasAttribute(QStringLiteral("fill-opacity")))
-        v.nFillAlpha = AlphaOf(e.GetFloatAttribute(QStringLiteral("fill-opacity")));
-    else if (classHas("fill-opacity"))
-        v.nFillAlpha = AlphaOf(document->GetClassFloat(cls, QStringLiteral("fill-opacity")));
-    // An element's overall opacity fades its fill as well as its outline.
-    if (e.HasAttribute(QStringLiteral("opacity")))
-        v.nFillAlpha = v.nFillAlpha * AlphaOf(e.GetFloatAttribute(QStringLiteral("opacity"))) / 255;
+    float fillOpacity = 1.0f;
+    firstOrClass("fill-opacity", [&](QStringView t) { return ParseSvgOpacity(t, fillOpacity); });
+    v.fFillOpacity = fillOpacity * opacity;
+    firstOrClass("fill-rule", [&](QStringView t) {
+        if (t != QLatin1String("evenodd") && t != QLatin1String("nonzero"))
+            return false;
+        v.bEvenOdd = t == QLatin1String("evenodd");
+        return true;
+    });
 
-    v.bFilled = e.IsFilled();
-    if (v.bFilled && e.HasPlainFill()) {
-        v.clrFill = e.GetColorAttribute(QStringLiteral("fill"));
-    } else if (v.bFilled) {
-        v.gradient.Resolve(document, e.GetFillUrlId(), &v.stops);
-    } else if (classHas("fill")) {
+    // The fill: its paint, a class rule's over an unfilled element, else SVG's black.
+    SvgColor fill{0, 255};
+    bool given = false;
+    SvgPaint paint;
+    given = FirstValidValue(e, QStringLiteral("fill"), [&](QStringView t) {
+        paint = ParseSvgPaint(t);
+        // An empty fill is a white one.
+        if (t.isEmpty()) {
+            paint.kind = SvgPaint::kColor;
+            paint.color = SvgColor{0xFFFFFF, 255};
+        }
+        return paint.kind != SvgPaint::kInvalid;
+    });
+    if (given && paint.kind == SvgPaint::kUrl && document) {
+        const SvgGradient* g = document->ResolvedGradient(paint.id);
+        if (g && g->Stops().size() >= 2) {
+            v.bFilled = TRUE;
+            v.gradient.Resolve(document, paint.id, &v.stops);
+        } else if (g && g->Stops().size() == 1) {
+            // A single stop paints its colour.
+            paint.kind = SvgPaint::kColor;
+            paint.color = SvgColor{g->Stops()[0].rgb, SaturateToInt(g->Stops()[0].alpha * 255.0f)};
+        }
+    }
+    if (v.gradient.m_nKind == 1)
+        v.bFilled = given ? (PaintColor(document, e, paint, false, fill) ? TRUE : FALSE) : FALSE;
+    if (v.bFilled && v.gradient.m_nKind == 1)
+        v.clrFill = fill.rgb;
+    if (!v.bFilled && classHas("fill")) {
         // A class rule's fill counts over an element that is not filled.
-        v.bFilled = !classText("fill").contains(QLatin1String("none"));
+        SvgColor classFill{0, 255};
+        v.bFilled = PaintColor(document, e, ParseSvgPaint(classText("fill")), false, classFill) ? TRUE : FALSE;
         if (v.bFilled)
-            v.clrFill = document->GetClassColor(cls, QStringLiteral("fill"));
-    } else if (!e.HasAttribute(QStringLiteral("fill"))) {
+            v.clrFill = classFill.rgb;
+        fill = classFill;
+    } else if (!given) {
         // SVG fills black where no fill is given.
         v.bFilled = TRUE;
         v.clrFill = 0;
     }
+    v.nFillAlpha = AlphaOf(v.fFillOpacity * float(fill.alpha) / 255.0f);
     return v;
 }
 
@@ -145,27 +260,308 @@ void StoreSvgPresentation(CDiagramObject& o, const SvgPresentation& v, unsigned 
         o.m_nFillType = 1;
         o.m_bNoOutline = v.bNoOutline;
         o.m_bFilled = v.bFilled;
+        o.m_nFillMode = v.bEvenOdd ? 0 : 1;
     }
     if (stores & kStoreFillColor)
         o.m_clrFill = v.clrFill;
 }
 
-bool HandOverSvgGradient(CDiagramObject& o, const SvgPresentation& v, bool stopAlphas)
+int32_t NearestDashStyle(const std::vector<float>& dashes, float lineWidth)
 {
-    const bool has = v.gradient.m_nKind == 2 || v.gradient.m_nKind == 4;
-    if (has) {
-        o.m_nFillType = v.gradient.m_nKind;
-        o.m_nGradientStyle = v.gradient.m_nStyle;
-        if (v.gradient.m_nKind == 2)
-            o.m_nGradientAngle = SaturateToInt(v.gradient.m_fAngle);
-        o.m_gradient = v.stops;
-        o.m_clrFill2 = ArgbToColorref(v.stops.aColors[0]);
-        o.m_clrFill = ArgbToColorref(v.stops.aColors[1]);
-        if (stopAlphas && v.gradient.m_nKind == 2) {
-            o.m_byFill2Alpha = BYTE(SaturateToInt(v.stops.aFactors[0]) & 0xFF);
-            o.m_byFill1Alpha = BYTE(SaturateToInt(v.stops.aFactors[1]) & 0xFF);
+    if (dashes.empty())
+        return 0;
+    // An odd list repeats to make its period.
+    std::vector<float> list = dashes;
+    if (list.size() % 2)
+        list.insert(list.end(), dashes.begin(), dashes.end());
+    const float unit = std::max(lineWidth, 1.0f);
+    struct Shape {
+        float count, longDash, shortDash, gap;
+    };
+    auto shapeOf = [](const float* d, size_t n, float scale) {
+        Shape s{float(n / 2), 0, 1e9f, 0};
+        for (size_t i = 0; i < n; i += 2) {
+            s.longDash = std::max(s.longDash, d[i] * scale);
+            s.shortDash = std::min(s.shortDash, d[i] * scale);
+            s.gap += d[i + 1] * scale / float(n / 2);
+        }
+        return s;
+    };
+    auto logRatio = [](float a, float b) { return std::fabs(std::log((a + 0.25f) / (b + 0.25f))); };
+    const Shape want = shapeOf(list.data(), list.size(), 1.0f / unit);
+    int32_t best = 0;
+    float bestScore = 1e30f;
+    for (const SvgDashPattern& p : kSvgDashPatterns) {
+        const Shape have = shapeOf(p.afDashes, size_t(p.nCount), 1.0f);
+        // Patterns of two equal dashes count as one.
+        const float haveCount = have.longDash == have.shortDash ? 1 : have.count;
+        const float wantCount = want.longDash == want.shortDash ? 1 : want.count;
+        const float score = logRatio(want.longDash, have.longDash) + logRatio(want.shortDash, have.shortDash) +
+                            logRatio(want.gap, have.gap) + 0.5f * std::fabs(wantCount - haveCount);
+        if (score < bestScore) {
+            bestScore = score;
+            best = p.nStyle;
         }
     }
+    return best;
+}
+
+namespace {
+
+// Where the object's painter draws a gradient: the page mapped into its coordinates and the
+// rectangle its linear brush spans there.
+struct PainterFrame {
+    Affine pageToPainter;
+    Gdiplus::RectF ramp;
+};
+
+PainterFrame PainterFrameOf(const CDiagramObject& o)
+{
+    PainterFrame f;
+    if (const auto* shape = dynamic_cast<const CDrawObject*>(&o)) {
+        f.ramp = shape->GetGradientRect();
+        if (o.m_nRotation != 0) {
+            // The brush turns with the shape about the middle of its rectangle.
+            const double cx = f.ramp.X + f.ramp.Width / 2.0, cy = f.ramp.Y + f.ramp.Height / 2.0;
+            f.pageToPainter = Affine::Translate(cx, cy) * Affine::Rotate(-o.m_nRotation) * Affine::Translate(-cx, -cy);
+        }
+        return f;
+    }
+    // Curves paint from the top-left corner of their bounds.
+    const CRect& b = o.m_rcBounds;
+    const float ox = float(o.m_nShadowOffsetX), oy = float(o.m_nShadowOffsetY);
+    f.pageToPainter = Affine::Translate(-double(b.left), -double(b.top));
+    f.ramp = Gdiplus::RectF(-ox - 5, -oy - 5, float(b.Width()) + 2 * ox + 10, float(b.Height()) + 2 * oy + 10);
+    return f;
+}
+
+bool Invert(const Affine& m, Affine& out)
+{
+    const double det = m.a * m.d - m.b * m.c;
+    if (!std::isfinite(det) || std::fabs(det) < 1e-12)
+        return false;
+    out = {m.d / det, -m.b / det, -m.c / det, m.a / det, (m.c * m.f - m.d * m.e) / det, (m.b * m.e - m.a * m.f) / det};
+    return true;
+}
+
+uint32_t Argb(const SvgStop& s, float opacity)
+{
+    const uint32_t alpha = uint32_t(std::clamp(int(s.alpha * opacity * 255.0f + 1e-3f), 0, 255));
+    return (alpha << 24) | (uint32_t(GetRValue(s.rgb)) << 16) | (uint32_t(GetGValue(s.rgb)) << 8) | GetBValue(s.rgb);
+}
+
+float ChannelOf(COLORREF c, int k) { return float((c >> (8 * k)) & 0xFF); }
+
+float Difference(const SvgStop& a, const SvgStop& b)
+{
+    float d = std::fabs(a.alpha - b.alpha) * 255.0f;
+    for (int k = 0; k < 3; ++k)
+        d = std::max(d, std::fabs(ChannelOf(a.rgb, k) - ChannelOf(b.rgb, k)));
+    return d;
+}
+
+SvgStop Between(const SvgStop& a, const SvgStop& b, float t)
+{
+    int ch[3];
+    for (int k = 0; k < 3; ++k)
+        ch[k] = int(std::lround(ChannelOf(a.rgb, k) + (ChannelOf(b.rgb, k) - ChannelOf(a.rgb, k)) * t));
+    return {a.offset + (b.offset - a.offset) * t, RGB(ch[0], ch[1], ch[2]), a.alpha + (b.alpha - a.alpha) * t};
+}
+
+// The painter's stops from 0 to 1 (offsets are painter positions): at most the table's ten,
+// the ones that matter most kept; with `lightBlend` the places left go to stops between them
+// that hold the ramp to SVG's blend of the colours as written, where the painter blends in light.
+std::vector<SvgStop> FitStops(std::vector<SvgStop> keys, bool lightBlend)
+{
+    const size_t limit = size_t(GradientStops::kMaxStops);
+    while (keys.size() > limit) {
+        size_t drop = 1;
+        float least = 1e30f;
+        for (size_t i = 1; i + 1 < keys.size(); ++i) {
+            const SvgStop& a = keys[i - 1];
+            const SvgStop& b = keys[i + 1];
+            const float span = b.offset - a.offset;
+            const float d = Difference(Between(a, b, span > 0 ? (keys[i].offset - a.offset) / span : 0.5f), keys[i]);
+            if (d < least) {
+                least = d;
+                drop = i;
+            }
+        }
+        keys.erase(keys.begin() + std::ptrdiff_t(drop));
+    }
+    if (!lightBlend || keys.size() >= limit)
+        return keys;
+    std::vector<int> extra(keys.size(), 0);
+    for (size_t left = limit - keys.size(); left > 0; --left) {
+        size_t best = keys.size();
+        float worst = 2.0f;   // colours this close blend alike either way
+        for (size_t i = 0; i + 1 < keys.size(); ++i) {
+            if (keys[i + 1].offset <= keys[i].offset)
+                continue;
+            const float d = Difference(keys[i], keys[i + 1]) / float(extra[i] + 1);
+            if (d > worst) {
+                worst = d;
+                best = i;
+            }
+        }
+        if (best == keys.size())
+            break;
+        ++extra[best];
+    }
+    std::vector<SvgStop> out;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        out.push_back(keys[i]);
+        for (int k = 1; k <= extra[i] && i + 1 < keys.size(); ++k)
+            out.push_back(Between(keys[i], keys[i + 1], float(k) / float(extra[i] + 1)));
+    }
+    return out;
+}
+
+void StoreStops(CDiagramObject& o, const std::vector<SvgStop>& stops, float opacity)
+{
+    GradientStops table = o.m_gradient;
+    const int n = std::min(int(stops.size()), GradientStops::kMaxStops);
+    for (int i = 0; i < n; ++i) {
+        table.aColors[i] = Argb(stops[size_t(i)], opacity);
+        table.aPositions[i] = std::clamp(stops[size_t(i)].offset, 0.0f, 1.0f);
+        table.aFactors[i] = float(table.aColors[i] >> 24);
+    }
+    table.aPositions[0] = 0.0f;
+    table.aPositions[n - 1] = 1.0f;
+    table.nCount = n;
+    o.m_gradient = table;
+}
+
+// A gradient that cannot spread paints its last stop's colour.
+void StoreSolid(CDiagramObject& o, const SvgStop& s, float opacity)
+{
+    o.m_nFillType = 1;
+    o.m_bFilled = TRUE;
+    o.m_clrFill = s.rgb;
+    o.m_byFillAlpha = BYTE(Argb(s, opacity) >> 24);
+}
+
+} // namespace
+
+bool HandOverSvgGradient(CDiagramObject& o, const SvgPresentation& v, const SvgGradientFrame& frame)
+{
     o.m_gradient = v.stops;
-    return has;
+    const SvgGradient& g = v.gradient;
+    if ((g.m_nKind != 2 && g.m_nKind != 4) || g.Stops().size() < 2)
+        return false;
+    const SvgStop last = g.Stops().back();
+    const float opacity = v.fFillOpacity;
+    const PainterFrame painter = PainterFrameOf(o);
+    Affine box;
+    if (!g.m_bUserSpace) {
+        const Gdiplus::RectF& b = frame.userBox;
+        if (!(b.Width > 0) || !(b.Height > 0)) {
+            StoreSolid(o, last, opacity);
+            return false;
+        }
+        box = Affine{b.Width, 0, 0, b.Height, b.X, b.Y};
+    }
+    const Affine toPainter = painter.pageToPainter * frame.userToPage * box * g.m_transform;
+    Affine fromPainter;
+    if (!Invert(toPainter, fromPainter)) {
+        StoreSolid(o, last, opacity);
+        return false;
+    }
+    if (g.m_nKind == 4) {
+        const double scale = std::sqrt(std::fabs(toPainter.a * toPainter.d - toPainter.b * toPainter.c));
+        const double radius = double(g.m_fR) * scale;
+        if (!(radius > 1e-6) || !std::isfinite(radius)) {
+            StoreSolid(o, last, opacity);
+            return false;
+        }
+        // The painter's positions run from the rim (0) to the centre (1).
+        std::vector<SvgStop> keys;
+        for (auto it = g.Stops().rbegin(); it != g.Stops().rend(); ++it)
+            keys.push_back({1.0f - it->offset, it->rgb, it->alpha});
+        if (keys.front().offset > 0)
+            keys.insert(keys.begin(), {0.0f, keys.front().rgb, keys.front().alpha});
+        if (keys.back().offset < 1)
+            keys.push_back({1.0f, keys.back().rgb, keys.back().alpha});
+        StoreStops(o, FitStops(keys, false), opacity);
+        o.m_nFillType = 4;
+        o.m_nGradientStyle = 17;
+        o.m_bFilled = TRUE;
+        o.m_ptGradientCenter = toPainter.Map(Gdiplus::PointF(g.m_fCx, g.m_fCy));
+        o.m_fGradientRadius = float(std::min(radius, 1e6));
+        // Beyond the rim the last stop pads the outline.
+        o.m_clrFill = last.rgb;
+        o.m_clrFill2 = g.Stops().front().rgb;
+        o.m_byFillAlpha = BYTE(Argb(last, opacity) >> 24);
+        return true;
+    }
+    // The ramp position t of a painter point: along the vector, 0 at its start, 1 at its end.
+    const double vx = double(g.m_fX2) - g.m_fX1, vy = double(g.m_fY2) - g.m_fY1, len2 = vx * vx + vy * vy;
+    if (!(len2 > 1e-18)) {
+        StoreSolid(o, last, opacity);
+        return false;
+    }
+    auto rampAt = [&](double x, double y) {
+        const Gdiplus::PointF q = fromPainter.Map(Gdiplus::PointF(float(x), float(y)));
+        return ((double(q.X) - g.m_fX1) * vx + (double(q.Y) - g.m_fY1) * vy) / len2;
+    };
+    const Gdiplus::RectF& r = painter.ramp;
+    const double cx = r.X + r.Width / 2.0, cy = r.Y + r.Height / 2.0;
+    const double t0 = rampAt(cx, cy), wx = rampAt(cx + 1, cy) - t0, wy = rampAt(cx, cy + 1) - t0;
+    if (!(std::hypot(wx, wy) > 1e-12) || !(r.Width > 0) || !(r.Height > 0)) {
+        StoreSolid(o, last, opacity);
+        return false;
+    }
+    // The painter's brush runs at whole degrees across its rectangle's corners.
+    int angle = int(std::lround(std::atan2(wy, wx) * 180.0 / 3.14159265358979323846)) % 360;
+    if (angle < 0)
+        angle += 360;
+    double ux = std::cos(angle * 3.14159265358979323846 / 180.0), uy = std::sin(angle * 3.14159265358979323846 / 180.0);
+    if (angle % 90 == 0) {
+        ux = std::round(ux);
+        uy = std::round(uy);
+    }
+    const double along = r.Width * std::fabs(ux) + r.Height * std::fabs(uy);
+    const double a = (wx * ux + wy * uy) * along, b = t0 - (wx * ux + wy * uy) * along / 2;
+    if (!(std::fabs(a) > 1e-9)) {
+        StoreSolid(o, last, opacity);
+        return false;
+    }
+    std::vector<SvgStop> keys;
+    auto keyAt = [&](float p) {
+        SvgStop s = g.ColorAt(float(a * p + b));
+        s.offset = p;
+        return s;
+    };
+    keys.push_back(keyAt(0.0f));
+    std::vector<SvgStop> inside;
+    for (const SvgStop& s : g.Stops()) {
+        const double p = (s.offset - b) / a;
+        if (p > 0 && p < 1)
+            inside.push_back({float(p), s.rgb, s.alpha});
+    }
+    if (a < 0)
+        std::reverse(inside.begin(), inside.end());
+    keys.insert(keys.end(), inside.begin(), inside.end());
+    keys.push_back(keyAt(1.0f));
+    const std::vector<SvgStop> fitted = FitStops(keys, true);
+    StoreStops(o, fitted, opacity);
+    o.m_nFillType = 2;
+    o.m_nGradientStyle = 15;
+    o.m_nGradientAngle = angle;
+    o.m_bFilled = TRUE;
+    // The ends as the hand-over names them, the second colour first; the painters draw the
+    // stop table itself, so the ramp runs the same way on shapes and curves.
+    const SvgStop& first = fitted.front();
+    const SvgStop& end = fitted.back();
+    o.m_clrFill2 = first.rgb;
+    o.m_byFill2Alpha = BYTE(Argb(first, opacity) >> 24);
+    o.m_clrFill = end.rgb;
+    o.m_byFill1Alpha = BYTE(Argb(end, opacity) >> 24);
+    // Where the painter's ramp starts and ends, on the page, as the export writes it.
+    Affine pageFromPainter;
+    if (Invert(painter.pageToPainter, pageFromPainter)) {
+        o.m_ptGradientStart = pageFromPainter.Map(Gdiplus::PointF(float(cx - ux * along / 2), float(cy - uy * along / 2)));
+        o.m_ptGradientEnd = pageFromPainter.Map(Gdiplus::PointF(float(cx + ux * along / 2), float(cy + uy * along / 2)));
+    }
+    return true;
 }

@@ -3,6 +3,7 @@
 // read from its attributes, then its fallbacks, then its class rules.
 #include "core/GradientStops.h"
 #include "formats/svg/SvgGradient.h"
+#include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/mfc/Colorref.h"
 #include "platform/mfc/WinTypes.h"
 
@@ -23,6 +24,10 @@ struct SvgPresentation {
     BOOL bFilled = FALSE;
     COLORREF clrFill = 0xFFFFFF;
     int nFillAlpha = 255;
+    // The fill's even-odd rule (SVG's nonzero rule otherwise).
+    bool bEvenOdd = false;
+    // The fill's opacity, which a gradient's stops take on.
+    float fFillOpacity = 1.0f;
     SvgGradient gradient;
     GradientStops stops;
 
@@ -39,6 +44,13 @@ enum SvgStores : unsigned {
     kStoreFill = 4,       // fill type 1, outline off, filled
 };
 void StoreSvgPresentation(CDiagramObject& object, const SvgPresentation& values, unsigned stores);
-// Hands a linear or radial gradient to the object: kind, style, angle, stops and the two
-// end colours; the caller sets the geometry. Returns whether there was one.
-bool HandOverSvgGradient(CDiagramObject& object, const SvgPresentation& values, bool stopAlphas);
+// Where a gradient's box lies: the element's own user space, its box there (for gradients in
+// fractions of the box) and the map from that space to the page.
+struct SvgGradientFrame {
+    Affine userToPage;
+    Gdiplus::RectF userBox;
+};
+// Hands a linear or radial gradient to the object as its painter draws it: the stops
+// placed along the painter's ramp (with the stops that make its light-space blend follow
+// SVG's), the ends' colours and the geometry. Returns whether there was one.
+bool HandOverSvgGradient(CDiagramObject& object, const SvgPresentation& values, const SvgGradientFrame& frame);

@@ -8,6 +8,7 @@
 #include "formats/svg/SvgBuilders.h"
 #include "formats/svg/SvgCurveFromPath.h"
 #include "formats/svg/SvgPresentation.h"
+#include "formats/svg/SvgValues.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "shapes/CDrawObject.h"
 
@@ -57,43 +58,22 @@ void BuildOutline(ShapeKind kind, const ShapeGeometry& g, const Affine& m, std::
     MapImportedPoints(points, m);
 }
 
-void ShapeGradientGeometry(CDrawObject& shape, ShapeKind kind, const SvgPresentation& v)
-{
-    if (!HandOverSvgGradient(shape, v, kind == kCircle || kind == kEllipse))
-        return;
-    const SvgGradient& g = v.gradient;
-    const CRect& b = shape.m_rcBounds;
-    if (kind == kRect) {
-        const float w = float(b.right - b.left), h = float(b.bottom - b.top);
-        if (g.m_nKind == 2) {
-            shape.m_ptGradientStart = PointF(b.left + w * g.m_nX1 / 100.0f, b.top + h * g.m_nY1 / 100.0f);
-            shape.m_ptGradientEnd = PointF(b.left + w * g.m_nX2 / 100.0f, b.top + h * g.m_nY2 / 100.0f);
-        } else {
-            shape.m_ptGradientCenter = PointF(b.left + w * g.m_nCx / 100.0f, b.top + h * g.m_nCy / 100.0f);
-            shape.m_fGradientRadius = std::max(w, h) * g.m_nR / 100.0f;
-        }
-    } else if (g.m_nKind == 2) {
-        shape.m_ptGradientStart = PointF(float(g.m_nX1), float(g.m_nY1));
-        shape.m_ptGradientEnd = PointF(float(g.m_nX2), float(g.m_nY2));
-    } else {
-        shape.m_ptGradientCenter = PointF(float(g.m_nCx), float(g.m_nCy));
-        shape.m_fGradientRadius = float(g.m_nR);
-    }
-}
-
 void BuildShape(CSvgDocument& document, const CElement& e, CPageViewServices& view, ShapeKind kind,
                 const ShapeGeometry& g)
 {
     const SvgPresentation v = ReadSvgPresentation(&document, e);
     const Affine m = e.GetTransformMatrix();
     const float lineWidth = v.fLineWidth * SvgStrokeScale(m.a, m.b, m.c, m.d);
+    const SvgGradientFrame frame{m, Gdiplus::RectF(g.left, g.top, g.width, g.height)};
     const bool aligned = m.IsAxisAligned() && m.a > 0 && m.d > 0;
     const bool turned = !aligned && m.IsSimilarity() && kind != kEllipse;
-    if (!aligned && !turned) {
+    // Corners of two radii are elliptic: the outline keeps them.
+    const bool elliptic = kind == kRoundRect && std::fabs(g.rx - g.ry) > 1e-3f * std::max(g.rx, g.ry);
+    if ((!aligned && !turned) || elliptic) {
         std::vector<PointF> points;
         std::vector<BYTE> types;
         BuildOutline(kind, g, m, points, types);
-        CCurveObject* curve = MakeSvgTypedPath(points, types, v, lineWidth);
+        CCurveObject* curve = MakeSvgTypedPath(points, types, v, lineWidth, frame);
         curve->m_bClosed = TRUE;
         PlaceImportedObject(view, curve);
         return;
@@ -127,43 +107,54 @@ void BuildShape(CSvgDocument& document, const CElement& e, CPageViewServices& vi
         const float radius = float(std::max(g.rx, g.ry) * sx);
         shape->m_fAdjust2 = boxWidth != 0.0f ? FiniteOrZero(radius / boxWidth) : 0.0f;
     }
-    ShapeGradientGeometry(*shape, kind, v);
+    HandOverSvgGradient(*shape, v, frame);
     PlaceImportedObject(view, shape);
 }
 
-// SVG's rule for a rectangle's radii: a missing one takes the other's value.
-void ReadRadii(const CElement& e, ShapeGeometry& g)
+// SVG's rule for a rectangle's radii: a missing one takes the other's value, and neither is
+// more than half the side it lies along.
+void ReadRadii(const CSvgDocument& document, const CElement& e, ShapeGeometry& g)
 {
-    const bool hasX = e.HasAttribute(QStringLiteral("rx")), hasY = e.HasAttribute(QStringLiteral("ry"));
-    g.rx = std::max(0.0f, e.GetFloatAttribute(QStringLiteral("rx")));
-    g.ry = std::max(0.0f, e.GetFloatAttribute(QStringLiteral("ry")));
+    const SvgLengthBasis& basis = document.LengthBasis();
+    bool hasX = false, hasY = false;
+    g.rx = SvgLengthAttribute(e, "rx", SvgAxis::kX, basis, 0, &hasX);
+    g.ry = SvgLengthAttribute(e, "ry", SvgAxis::kY, basis, 0, &hasY);
+    hasX = hasX && g.rx >= 0;
+    hasY = hasY && g.ry >= 0;
     if (!hasX)
-        g.rx = g.ry;
+        g.rx = hasY ? g.ry : 0;
     if (!hasY)
-        g.ry = g.rx;
+        g.ry = hasX ? g.rx : 0;
+    g.rx = std::min(g.rx, std::fabs(g.width) / 2);
+    g.ry = std::min(g.ry, std::fabs(g.height) / 2);
 }
 
-ShapeGeometry RectGeometry(const CElement& e)
+// False for a box of negative size, which SVG does not draw.
+bool RectGeometry(const CSvgDocument& document, const CElement& e, ShapeGeometry& g)
 {
-    ShapeGeometry g;
-    g.left = e.GetFloatAttribute(QStringLiteral("x"));
-    g.top = e.GetFloatAttribute(QStringLiteral("y"));
-    g.width = e.GetFloatAttribute(QStringLiteral("width"));
-    g.height = e.GetFloatAttribute(QStringLiteral("height"));
-    return g;
+    const SvgLengthBasis& basis = document.LengthBasis();
+    g.left = SvgLengthAttribute(e, "x", SvgAxis::kX, basis);
+    g.top = SvgLengthAttribute(e, "y", SvgAxis::kY, basis);
+    g.width = SvgLengthAttribute(e, "width", SvgAxis::kX, basis);
+    g.height = SvgLengthAttribute(e, "height", SvgAxis::kY, basis);
+    return g.width >= 0 && g.height >= 0;
 }
 
 } // namespace
 
 void ImportSvgRect(CSvgDocument& document, const CElement& e, CPageViewServices& view)
 {
-    BuildShape(document, e, view, kRect, RectGeometry(e));
+    ShapeGeometry g;
+    if (RectGeometry(document, e, g))
+        BuildShape(document, e, view, kRect, g);
 }
 
 void ImportSvgRoundRect(CSvgDocument& document, const CElement& e, CPageViewServices& view)
 {
-    ShapeGeometry g = RectGeometry(e);
-    ReadRadii(e, g);
+    ShapeGeometry g;
+    if (!RectGeometry(document, e, g))
+        return;
+    ReadRadii(document, e, g);
     BuildShape(document, e, view, kRoundRect, g);
 }
 
@@ -177,16 +168,28 @@ void ImportSvgRectOrRoundRect(CSvgDocument& document, const CElement& e, CPageVi
 
 void ImportSvgCircle(CSvgDocument& document, const CElement& e, CPageViewServices& view)
 {
-    const float cx = e.GetFloatAttribute(QStringLiteral("cx")), cy = e.GetFloatAttribute(QStringLiteral("cy"));
-    const float r = std::max(0.0f, e.GetFloatAttribute(QStringLiteral("r")));
+    const SvgLengthBasis& basis = document.LengthBasis();
+    const float cx = SvgLengthAttribute(e, "cx", SvgAxis::kX, basis), cy = SvgLengthAttribute(e, "cy", SvgAxis::kY, basis);
+    const float r = SvgLengthAttribute(e, "r", SvgAxis::kOther, basis);
+    if (r < 0)
+        return;
     BuildShape(document, e, view, kCircle, ShapeGeometry{cx - r, cy - r, 2 * r, 2 * r, 0, 0});
 }
 
 void ImportSvgEllipse(CSvgDocument& document, const CElement& e, CPageViewServices& view)
 {
-    const float cx = e.GetFloatAttribute(QStringLiteral("cx")), cy = e.GetFloatAttribute(QStringLiteral("cy"));
-    const float rx = std::max(0.0f, e.GetFloatAttribute(QStringLiteral("rx")));
-    const float ry = std::max(0.0f, e.GetFloatAttribute(QStringLiteral("ry")));
+    const SvgLengthBasis& basis = document.LengthBasis();
+    const float cx = SvgLengthAttribute(e, "cx", SvgAxis::kX, basis), cy = SvgLengthAttribute(e, "cy", SvgAxis::kY, basis);
+    bool hasX = false, hasY = false;
+    float rx = SvgLengthAttribute(e, "rx", SvgAxis::kX, basis, 0, &hasX);
+    float ry = SvgLengthAttribute(e, "ry", SvgAxis::kY, basis, 0, &hasY);
+    // A missing (or negative) radius takes the other's value.
+    hasX = hasX && rx >= 0;
+    hasY = hasY && ry >= 0;
+    if (!hasX)
+        rx = hasY ? ry : 0;
+    if (!hasY)
+        ry = hasX ? rx : 0;
     BuildShape(document, e, view, kEllipse, ShapeGeometry{cx - rx, cy - ry, 2 * rx, 2 * ry, 0, 0});
 }
 

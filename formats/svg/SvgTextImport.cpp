@@ -4,6 +4,7 @@
 #include "formats/NumberScan.h"
 #include "formats/svg/CSvgDocument.h"
 #include "formats/svg/SvgBuilders.h"
+#include "formats/svg/SvgValues.h"
 #include "platform/gdiplus/Font.h"
 #include "text/CTextArtObject.h"
 #include "text/CTextObject.h"
@@ -41,21 +42,47 @@ TextExtent MeasureText(const QString& text, const QString& face, int size)
             SaturateToInt(std::ceil(metrics.ascent())), SaturateToInt(std::ceil(metrics.height()))};
 }
 
+// A text's colour: its paint as SVG reads it, black where it has none that is a colour.
+COLORREF TextColor(const CElement& e, const char* name)
+{
+    SvgColor colour;
+    const bool found = FirstValidValue(e, QLatin1String(name), [&](QStringView t) {
+        const SvgPaint p = ParseSvgPaint(t);
+        if (p.kind == SvgPaint::kColor) {
+            colour = p.color;
+            return true;
+        }
+        if (p.kind == SvgPaint::kCurrentColor)
+            return FirstValidValue(e, QStringLiteral("color"), [&](QStringView c) { return ParseSvgColor(c, colour); });
+        if (p.kind == SvgPaint::kUrl && p.fallback == SvgPaint::kColor) {
+            colour = p.fallbackColor;
+            return true;
+        }
+        return p.kind != SvgPaint::kInvalid;
+    });
+    return found ? colour.rgb : 0;
+}
+
 } // namespace
 
-void ImportSvgText(CSvgDocument&, const CElement& e, CPageViewServices& view)
+void ImportSvgText(CSvgDocument& document, const CElement& e, CPageViewServices& view)
 {
+    const SvgLengthBasis& basis = document.LengthBasis();
     const Affine m = e.GetTransformMatrix();
-    const Gdiplus::PointF anchorPoint =
-        m.Map(Gdiplus::PointF(e.GetFloatAttribute(QStringLiteral("x")), e.GetFloatAttribute(QStringLiteral("y"))));
+    const Gdiplus::PointF anchorPoint = m.Map(
+        Gdiplus::PointF(SvgLengthAttribute(e, "x", SvgAxis::kX, basis), SvgLengthAttribute(e, "y", SvgAxis::kY, basis)));
     const int x = SaturateToInt(ClampImportCoordinate(anchorPoint.X));
     const int y = SaturateToInt(ClampImportCoordinate(anchorPoint.Y));
     const QString anchor = e.GetAttributeString(QStringLiteral("text-anchor")).trimmed();
-    const COLORREF fill = e.HasAttribute(QStringLiteral("fill")) ? e.GetColorAttribute(QStringLiteral("fill")) : 0;
-    const COLORREF line = e.HasAttribute(QStringLiteral("stroke")) ? e.GetColorAttribute(QStringLiteral("stroke")) : 0;
+    const COLORREF fill = TextColor(e, "fill");
+    const COLORREF line = TextColor(e, "stroke");
     const QString text =
         e.HasAttribute(QStringLiteral("text")) ? e.GetAttributeString(QStringLiteral("text")) : e.m_strText;
-    int size = e.HasAttribute(QStringLiteral("font-size")) ? e.GetIntAttribute(QStringLiteral("font-size")) : kDefaultFontSize;
+    double sizeInUnits = kDefaultFontSize;
+    FirstValidValue(e, QStringLiteral("font-size"), [&](QStringView t) {
+        return ParseSvgLength(t, SvgAxis::kOther, basis, sizeInUnits) && sizeInUnits >= 0;
+    });
+    int size = SaturateToInt(std::min(sizeInUnits, 4096.0));
     // The size grows with the transform's scale, as the file draws it.
     size = std::clamp(SaturateToInt(size * std::sqrt(std::fabs(m.a * m.d - m.b * m.c))), 0, 4096);
     QString face = e.GetAttributeString(QStringLiteral("font-family")).trimmed();
@@ -88,6 +115,9 @@ void ImportSvgText(CSvgDocument&, const CElement& e, CPageViewServices& view)
         const int top = y - std::max(1, extent.ascent);
         fillIn(new CTextObject(), OBJ_TEXT, top, std::max(y, top + extent.height), line);
     } else {
-        fillIn(new CTextArtObject(), OBJ_TEXTART, y - 50, y, fill);
+        // A text art shows only what is filled: its outline is the fill's colour too.
+        auto* art = new CTextArtObject();
+        art->m_bFilled = TRUE;
+        fillIn(art, OBJ_TEXTART, y - 50, y, fill);
     }
 }

@@ -116,7 +116,7 @@ TEST_F(SvgBuildersTest, PresentationValues)
     EXPECT_EQ(plain->m_clrFill, COLORREF(0));
     EXPECT_TRUE(plain->m_bNoOutline);
     EXPECT_FLOAT_EQ(plain->m_fLineWidth, 1.0f);
-    EXPECT_EQ(plain->m_nMiterLimit, 5);
+    EXPECT_EQ(plain->m_nMiterLimit, 4);   // SVG's initial miter limit
 
     auto* styled = One<CDrawObject>(
         "<rect width='5' height='5' fill='none' stroke='#00f' stroke-width='3' stroke-opacity='0.5' "
@@ -159,9 +159,12 @@ TEST_F(SvgBuildersTest, ANumericCapJoinOrDashWinsOverTheWordAfterIt)
         {"stroke-linecap:3;stroke-linecap:round;stroke-linejoin:1;stroke-linejoin:bevel", 3, 1, 0},
         {"stroke-linecap:round;stroke-linecap:2;stroke-linejoin:round;stroke-linejoin:1", 1, 2, 0},
         {"stroke-linecap:square;stroke-linejoin:bevel", 2, 1, 0},
-        {"stroke-dash:19;stroke-dasharray:1.000000,3.000000", 0, 0, 19},
-        {"stroke-dash:2;stroke-dasharray:6,2,2,2", 0, 0, 2},
-        {"stroke-dasharray:5,3", 0, 0, 0},
+        // SVG's miter (its initial join) is bevelled past the limit: the page's code 3.
+        {"stroke-dash:19;stroke-dasharray:1.000000,3.000000", 0, 3, 19},
+        {"stroke-dash:2;stroke-dasharray:6,2,2,2", 0, 3, 2},
+        // A standard list is drawn as the nearest of the pens' dash styles.
+        {"stroke-dasharray:5,3", 0, 3, 8},
+        {"stroke-linejoin:miter-clip", 0, 0, 0},
     };
     for (const Case& c : cases) {
         const QByteArray body = QByteArray("<rect width='5' height='5' style='") + c.style + "'/>";
@@ -175,6 +178,8 @@ TEST_F(SvgBuildersTest, ANumericCapJoinOrDashWinsOverTheWordAfterIt)
 
 TEST_F(SvgBuildersTest, GradientsAreHandedOver)
 {
+    // The stops are placed along the painter's own ramp: it spans the bounds grown by 5, so
+    // the start and the end are padded with the first and the last stop's colour.
     auto* shape = One<CDrawObject>(
         "<defs><linearGradient id='g' x1='0%' y1='0%' x2='100%' y2='0%'>"
         "<stop offset='0%' stop-color='#ff0000'/><stop offset='50%' stop-color='lime' stop-opacity='0.5'/>"
@@ -183,18 +188,24 @@ TEST_F(SvgBuildersTest, GradientsAreHandedOver)
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->m_nFillType, 2);
     EXPECT_EQ(shape->m_nGradientStyle, 15);
-    EXPECT_EQ(shape->m_gradient.nCount, 3);
-    EXPECT_EQ(shape->m_gradient.aColors[0], 0xFFFF0000u);
-    EXPECT_EQ(shape->m_gradient.aColors[1], 0x7F00FF00u);
-    EXPECT_EQ(shape->m_gradient.aColors[2], 0xFF0000FFu);
-    EXPECT_FLOAT_EQ(shape->m_gradient.aPositions[1], 0.5f);
-    EXPECT_FLOAT_EQ(shape->m_ptGradientStart.X, 100.0f);
-    EXPECT_FLOAT_EQ(shape->m_ptGradientEnd.X, 300.0f);
+    EXPECT_EQ(shape->m_nGradientAngle, 0);
+    const GradientStops& s = shape->m_gradient;
+    ASSERT_EQ(s.nCount, GradientStops::kMaxStops);   // the places left hold the sRGB blend
+    EXPECT_EQ(s.aColors[0], 0xFFFF0000u);
+    EXPECT_EQ(s.aColors[s.nCount - 1], 0xFF0000FFu);
+    EXPECT_FLOAT_EQ(s.aPositions[0], 0.0f);
+    EXPECT_FLOAT_EQ(s.aPositions[s.nCount - 1], 1.0f);
+    bool middle = false;
+    for (int i = 0; i < s.nCount; ++i)
+        middle = middle || (s.aColors[i] == 0x7F00FF00u && std::fabs(s.aPositions[i] - 105.0f / 210.0f) < 1e-4f);
+    EXPECT_TRUE(middle);
+    EXPECT_FLOAT_EQ(shape->m_ptGradientStart.X, 95.0f);
+    EXPECT_FLOAT_EQ(shape->m_ptGradientEnd.X, 305.0f);
 
-    // Stops after the tenth are ignored.
+    // The ten stops that shape the ramp most are kept.
     QByteArray many = "<defs><radialGradient id='r'>";
     for (int i = 0; i < 14; ++i)
-        many += "<stop offset='" + QByteArray::number(i / 13.0) + "' stop-color='red'/>";
+        many += "<stop offset='" + QByteArray::number(i / 13.0) + "' stop-color='" + (i % 2 ? "red" : "blue") + "'/>";
     many += "</radialGradient></defs><circle r='10' fill='url(#r)'/>";
     auto* circle = One<CDrawObject>(many.constData());
     ASSERT_NE(circle, nullptr);

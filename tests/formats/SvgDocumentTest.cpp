@@ -1,4 +1,5 @@
 #include "formats/svg/CSvgDocument.h"
+#include "formats/svg/SvgGradient.h"
 #include "platform/mfc/CString.h"
 
 #include <gtest/gtest.h>
@@ -136,14 +137,15 @@ TEST(SvgDocument, RootViewBoxMapsUserUnitsToPageUnits)
 
 TEST(SvgDocument, GradientsAndStops)
 {
+    // A gradient inherits the stops of the one it names, which is not copied.
     const auto doc = Collect("<defs><linearGradient id='a'><stop offset='0' stop-color='red'/>"
                              "<stop offset='1' style='stop-color:#0000ff'/></linearGradient>"
                              "<linearGradient id='b' xlink:href='#a' x2='100%' y2='100%'/></defs>");
-    int stops = 0;
-    for (const auto& d : doc->m_definitions)
-        if (d->m_strTag == "stop" && d->GetAttributeString("parentid") == "b")
-            ++stops;
-    EXPECT_EQ(stops, 2);
+    const SvgGradient* b = doc->ResolvedGradient(QStringLiteral("b"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->Stops().size(), 2u);
+    EXPECT_EQ(b->Stops()[1].rgb, COLORREF(0xFF0000));
+    EXPECT_FLOAT_EQ(b->m_fY2, 1.0f);
 }
 
 TEST(SvgDocument, UnreadableFilesCollectNothing)

@@ -22,18 +22,20 @@ TEST(SvgGradient, ResolvesDescriptionsAndStops)
         int kind, style;
         float angle;
         bool percent;
-        int x1, y1, x2, y2;
+        // The vector's ends in the element's units of the box (fractions), transform applied.
+        float x1, y1, x2, y2;
     } const cases[] = {
-        {"<linearGradient id='g' x1='0%' y1='0%' x2='100%' y2='0%'>" + two + "</linearGradient>", 2, 1, 0, true, 0, 0, 100, 0},
-        {"<linearGradient id='g' x1='0%' y1='0%' x2='100%' y2='100%'>" + two + "</linearGradient>", 2, 1, 45, true, 0, 0, 100, 100},
+        {"<linearGradient id='g' x1='0%' y1='0%' x2='100%' y2='0%'>" + two + "</linearGradient>", 2, 1, 0, true, 0, 0, 1, 0},
+        {"<linearGradient id='g' x1='0%' y1='0%' x2='100%' y2='100%'>" + two + "</linearGradient>", 2, 1, 45, true, 0, 0, 1, 1},
         {"<linearGradient id='g' x1='5' y1='0' x2='5' y2='70'>" + two + "</linearGradient>", 2, 1, 90, false, 5, 0, 5, 70},
         {"<linearGradient id='g' x2='1'>" + two + "</linearGradient>", 2, 1, 0, false, 0, 0, 1, 0},
-        {"<linearGradient id='g' gradientTransform='translate(10 20)'>" + two + "</linearGradient>", 2, 1, 0, false, 10, 20, 110, 20},
-        {"<linearGradient id='g' gradientTransform='matrix(2,0,0,2,10,10)'>" + two + "</linearGradient>", 2, 1, 0, false, 10, 10, 210, 10},
-        {"<linearGradient id='g'>" + two + "<stop offset='1' stop-color='blue'/></linearGradient>", 2, 15, 0, true, 0, 0, 100, 0},
-        {"<radialGradient id='g'>" + two + "<stop offset='1' stop-color='blue'/></radialGradient>", 4, 17, 0, false, 0, 0, 100, 0},
-        {"<linearGradient id='a'>" + two + "</linearGradient><linearGradient id='g' xlink:href='#a'/>", 2, 1, 0, true, 0, 0, 100, 0},
-        {"<linearGradient id='other'>" + two + "</linearGradient>", 1, 1, 0, true, 0, 0, 100, 0},
+        {"<linearGradient id='g' x1='0.2' x2='0.8'>" + two + "</linearGradient>", 2, 1, 0, false, 0.2f, 0, 0.8f, 0},
+        {"<linearGradient id='g' gradientTransform='translate(10 20)'>" + two + "</linearGradient>", 2, 1, 0, false, 10, 20, 11, 20},
+        {"<linearGradient id='g' gradientTransform='matrix(2,0,0,2,10,10)'>" + two + "</linearGradient>", 2, 1, 0, false, 10, 10, 12, 10},
+        {"<linearGradient id='g'>" + two + "<stop offset='1' stop-color='blue'/></linearGradient>", 2, 15, 0, true, 0, 0, 1, 0},
+        {"<radialGradient id='g'>" + two + "<stop offset='1' stop-color='blue'/></radialGradient>", 4, 17, 0, false, 0, 0, 1, 0},
+        {"<linearGradient id='a'>" + two + "</linearGradient><linearGradient id='g' xlink:href='#a'/>", 2, 1, 0, true, 0, 0, 1, 0},
+        {"<linearGradient id='other'>" + two + "</linearGradient>", 1, 1, 0, true, 0, 0, 1, 0},
     };
     for (const Case& c : cases) {
         const auto doc = Collect("<defs>" + c.gradient + "</defs>");
@@ -47,10 +49,12 @@ TEST(SvgGradient, ResolvesDescriptionsAndStops)
         if (c.kind == 2) {
             EXPECT_NEAR(g.m_fAngle, c.angle, 1e-3) << what;
             EXPECT_EQ(g.m_bPercent, c.percent) << what;
-            EXPECT_EQ(g.m_nX1, c.x1) << what;
-            EXPECT_EQ(g.m_nY1, c.y1) << what;
-            EXPECT_EQ(g.m_nX2, c.x2) << what;
-            EXPECT_EQ(g.m_nY2, c.y2) << what;
+            const Gdiplus::PointF start = g.m_transform.Map({g.m_fX1, g.m_fY1});
+            const Gdiplus::PointF end = g.m_transform.Map({g.m_fX2, g.m_fY2});
+            EXPECT_NEAR(start.X, c.x1, 1e-5) << what;
+            EXPECT_NEAR(start.Y, c.y1, 1e-5) << what;
+            EXPECT_NEAR(end.X, c.x2, 1e-5) << what;
+            EXPECT_NEAR(end.Y, c.y2, 1e-5) << what;
         }
         if (c.kind != 1) {
             ASSERT_GE(stops.nCount, 2) << what;
@@ -79,7 +83,9 @@ TEST(SvgPresentationTable, ClassRulesAndFills)
         {"<rect class='k g'/>", TRUE, 0, TRUE, 0},
         {"<rect fill=''/>", TRUE, 0xFFFFFF, TRUE, 0},
         {"<rect fill='none' stroke='none'/>", FALSE, 0xFFFFFF, TRUE, 0},
-        {"<rect color='#00f'/>", TRUE, 0, FALSE, 0xFF0000},
+        // "color" is the value of currentColor, not a stroke of its own.
+        {"<rect color='#00f'/>", TRUE, 0, TRUE, 0},
+        {"<rect color='#00f' stroke='currentColor'/>", TRUE, 0, FALSE, 0xFF0000},
     };
     for (const Case& c : cases) {
         const auto doc = Collect(QByteArray("<style>.k{fill:none;stroke:#FF0000}.g{fill:#00FF00}</style>") + c.element);
