@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the document reader's, the DXF import's, the metafile reader's, the CSV import's and the
-# .xls reader's (through the table reader program) fuzz targets with clang (every library instrumented for coverage,
+# Builds the document reader's, the DXF import's, the metafile reader's, the CSV import's, the
+# .xls reader's (through the table reader program) and the SVG import's fuzz targets with clang (every library instrumented for coverage,
 # with AddressSanitizer and UndefinedBehaviorSanitizer), writes the seed documents and fuzzes.
 # Fails on any crash, timeout or leak.
 #   bash tools/run-fuzz.sh            a short, repeatable run: fixed seed, fixed number of runs
@@ -12,13 +12,14 @@ build=build/fuzz
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELTO_SANITIZE=ON \
   -DZELTO_FUZZ=ON -DZELTO_TESTS=OFF -DZELTO_BENCH=OFF >/dev/null
 cmake --build "$build" --parallel "${ZELTO_FUZZ_JOBS:-$(nproc)}" --target zelto_document_fuzz zelto_document_seeds zelto_dxf_fuzz zelto_metafile_fuzz \
-  zelto_csv_fuzz zelto_xls_fuzz zelto_table_reader
+  zelto_csv_fuzz zelto_xls_fuzz zelto_table_reader zelto_svg_fuzz
 rm -rf "$build/seeds" "$build/corpus" "$build/dxf-corpus" "$build/metafile-corpus" "$build/metafile-seeds" \
-  "$build/csv-corpus" "$build/csv-seeds" "$build/xls-corpus" "$build/xls-seeds"
+  "$build/csv-corpus" "$build/csv-seeds" "$build/xls-corpus" "$build/xls-seeds" "$build/svg-corpus" "$build/svg-seeds"
 mkdir -p "$build/corpus" "$build/dxf-corpus" "$build/metafile-corpus" "$build/metafile-seeds" "$build/artifacts" \
-  "$build/csv-corpus" "$build/csv-seeds" "$build/xls-corpus" "$build/xls-seeds"
+  "$build/csv-corpus" "$build/csv-seeds" "$build/xls-corpus" "$build/xls-seeds" "$build/svg-corpus" "$build/svg-seeds"
 cp tests/formats/data/*.emf tests/formats/data/*.wmf "$build/metafile-seeds/"
 cp tests/platform/data/*.xls "$build/xls-seeds/"
+cp tests/formats/data/*.svg "$build/svg-seeds/"
 printf 'Name,Qty,When\r"b, c",2,"x""y"\r\r' >"$build/csv-seeds/quoted.csv"
 printf 'a,b\n1,2\n' >"$build/csv-seeds/line-feeds.csv"
 QT_QPA_PLATFORM=offscreen "$build/zelto_document_seeds" "$build/seeds"
@@ -32,6 +33,7 @@ if [ $# -ge 1 ]; then
   metafile_limit=(-max_total_time="$1")
   csv_limit=(-max_total_time="$1")
   xls_limit=(-max_total_time="$1")
+  svg_limit=(-max_total_time="$1")
 else
   limit=(-seed=1 -runs="${ZELTO_FUZZ_RUNS:-20000}")
   dxf_limit=(-seed=1 -runs="${ZELTO_DXF_FUZZ_RUNS:-5000}")
@@ -39,6 +41,7 @@ else
   csv_limit=(-seed=1 -runs="${ZELTO_CSV_FUZZ_RUNS:-5000}")
   # Each run starts the table reader program: two hundred runs take a minute or so.
   xls_limit=(-seed=1 -runs="${ZELTO_XLS_FUZZ_RUNS:-200}")
+  svg_limit=(-seed=1 -runs="${ZELTO_SVG_FUZZ_RUNS:-2000}")
 fi
 # The corpus starts empty each time, so a run with a fixed seed repeats itself.
 "$build/zelto_document_fuzz" "${limit[@]}" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
@@ -51,3 +54,5 @@ fi
   -artifact_prefix="$build/artifacts/csv-" -print_final_stats=1 "$build/csv-corpus" "$build/csv-seeds"
 "$build/zelto_xls_fuzz" "${xls_limit[@]}" -timeout=60 -rss_limit_mb=4096 -max_len=65536 \
   -artifact_prefix="$build/artifacts/xls-" -print_final_stats=1 "$build/xls-corpus" "$build/xls-seeds"
+"$build/zelto_svg_fuzz" "${svg_limit[@]}" -timeout=20 -rss_limit_mb=4096 -max_len=65536 \
+  -artifact_prefix="$build/artifacts/svg-" -print_final_stats=1 "$build/svg-corpus" "$build/svg-seeds"
