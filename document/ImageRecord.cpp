@@ -100,31 +100,40 @@ static constexpr StoredFieldLimit kImageLimits[] = {
 
 // What the re-apply pass would do to a picture whose pixels already show it: the values that
 // make each step do nothing, written instead of the stored ones for a picture saved by the
-// writer. Decorations the painters draw (torn edge, shadow, border, clip shape) stay.
+// writer, when the saved pixels hold what the field replays. Decorations the painters draw
+// (torn edge, shadow, border, clip shape) stay.
+bool Always(const CImageObject&) { return true; }
+// A perspective added since the picture was loaded is not in the pixels yet.
+bool PixelsWarped(const CImageObject& image) { return image.m_bPerspectiveWarped; }
+// Under an oval or rounded clip the depth is also the painter's feather; the switches are
+// cleared all the same, so the next load fades no pixel the page did not show faded.
+bool NoClipShape(const CImageObject& image) { return image.m_nClipShape == 0; }
+
 struct NeutralWord {
     int32_t offset;
     StoredNumber type;
     double value;
+    bool (*heldByPixels)(const CImageObject&);
 };
 constexpr NeutralWord kReplayedNeutral[] = {
-    {1064, StoredNumber::Int32, 0},     // m_nPerspective: the warp is in the pixels
-    {1124, StoredNumber::Int32, 255},   // m_byFillAlpha
-    {1132, StoredNumber::Int32, 0},     // m_bBeveled
-    {1140, StoredNumber::Int32, 0},     // m_bCircleFade
-    {1148, StoredNumber::Int32, 0},     // m_bGrayscale
-    {1152, StoredNumber::Int32, 0},     // m_bFlipY
-    {1156, StoredNumber::Int32, 0},     // m_bFlipX
-    {1180, StoredNumber::Float, 1.0},   // m_fGammaR
-    {1184, StoredNumber::Float, 1.0},   // m_fGammaG
-    {1188, StoredNumber::Float, 1.0},   // m_fGammaB
-    {1192, StoredNumber::Int32, 0},     // m_edgeFade: the four switches and the depth
-    {1196, StoredNumber::Int32, 0},
-    {1200, StoredNumber::Int32, 0},
-    {1204, StoredNumber::Int32, 0},
-    {1208, StoredNumber::Int32, 0},
-    {1216, StoredNumber::Int32, 0},     // m_nBrightness
-    {1220, StoredNumber::Int32, 0},     // m_nContrast
-    {1224, StoredNumber::Int32, 0},     // m_nSaturation
+    {1064, StoredNumber::Int32, 0, PixelsWarped},     // m_nPerspective
+    {1124, StoredNumber::Int32, 255, Always},         // m_byFillAlpha
+    {1132, StoredNumber::Int32, 0, Always},           // m_bBeveled
+    {1140, StoredNumber::Int32, 0, Always},           // m_bCircleFade
+    {1148, StoredNumber::Int32, 0, Always},           // m_bGrayscale
+    {1152, StoredNumber::Int32, 0, Always},           // m_bFlipY
+    {1156, StoredNumber::Int32, 0, Always},           // m_bFlipX
+    {1180, StoredNumber::Float, 1.0, Always},         // m_fGammaR
+    {1184, StoredNumber::Float, 1.0, Always},         // m_fGammaG
+    {1188, StoredNumber::Float, 1.0, Always},         // m_fGammaB
+    {1192, StoredNumber::Int32, 0, Always},           // m_edgeFade: the four switches
+    {1196, StoredNumber::Int32, 0, Always},
+    {1200, StoredNumber::Int32, 0, Always},
+    {1204, StoredNumber::Int32, 0, Always},
+    {1208, StoredNumber::Int32, 0, NoClipShape},      // m_edgeFade.nDepth
+    {1216, StoredNumber::Int32, 0, Always},           // m_nBrightness
+    {1220, StoredNumber::Int32, 0, Always},           // m_nContrast
+    {1224, StoredNumber::Int32, 0, Always},           // m_nSaturation
 };
 
 // Most numbered names tried for a saved picture before giving up.
@@ -242,6 +251,8 @@ bool WriteObject(const CDiagramObject& object, RecordWriter& record, RecordWrite
     RecordOut out{record};
     out.Text(kPathOffset, CString(saved), kPathChars);
     for (const NeutralWord& w : kReplayedNeutral) {
+        if (!w.heldByPixels(*image))
+            continue;
         if (w.type == StoredNumber::Float)
             out.Float(w.offset, float(w.value));
         else

@@ -160,6 +160,7 @@ void CImageObject::CopyImageFields(const CImageObject& src)
     m_fGammaG = src.m_fGammaG;
     m_fGammaB = src.m_fGammaB;
     m_nClipShape = src.m_nClipShape;
+    m_bPerspectiveWarped = src.m_bPerspectiveWarped;
 }
 
 void CImageObject::TakeStateFrom(CImageObject& source)
@@ -180,6 +181,7 @@ void CImageObject::LoadImageFile(const CString& path)
         return;
     delete m_pImage;
     m_pImage = LoadPicture(path);
+    m_bPerspectiveWarped = FALSE;
 }
 
 void CImageObject::TakePictureFile(const CString& path)

@@ -231,6 +231,9 @@ public:
         qint64 version = 0;
     };
     mutable SavedPicture m_savedPicture;
+    // Not stored: the pixels show the perspective warp. A perspective added since the picture
+    // was loaded is drawn stretched and warped only on the next load.
+    BOOL m_bPerspectiveWarped = FALSE;
 
     // Most strokes a shadow or feather lays, whatever size a file gives: a paint always ends.
     static constexpr int32_t kMaxStrokes = 1000;

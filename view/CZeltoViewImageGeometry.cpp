@@ -60,6 +60,8 @@ void CZeltoView::RotateCurrentQuarter(int32_t angle)
                 image->m_nRotation = image->m_nRotation == last ? 0 : image->m_nRotation + angle;
             } else {
                 image->RotateQuarter(angle);
+                // The file keeps the unturned pixels: the turned ones are saved with the document.
+                image->m_bImageModified = TRUE;
                 MarkModified();
             }
         });

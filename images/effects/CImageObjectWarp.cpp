@@ -123,4 +123,5 @@ void CImageObject::WarpToPerspective()
             }
     });
     m_rcBounds = CRect(int(leftF), int(topF), int(leftF) + w, int(topF) + h);
+    m_bPerspectiveWarped = TRUE;
 }
