@@ -250,7 +250,7 @@ void CImageObject::OilPaint(float fLevels)
                 const QRgb* row = RowOf(*pixels, y + dy);
                 for (int dx = -1; dx <= 1; ++dx, ++i) {
                     const QRgb p = row[x + dx];
-                    const double level = double((qRed(p) + qGreen(p) + qBlue(p)) / 3) * double(fLevels) / 255.0;
+                    const double level = double(qRed(p) + qGreen(p) + qBlue(p)) / 3.0 * double(fLevels) / 255.0;
                     const int bin = std::isfinite(level) ? int(std::clamp(std::trunc(level), 0.0, 255.0)) : 0;
                     touched[i] = bin;
                     ++count[size_t(bin)];

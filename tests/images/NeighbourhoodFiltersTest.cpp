@@ -104,3 +104,16 @@ TEST(NeighbourhoodFilters, BordersAndAlpha)
     refused->Convolve3x3(kSoftenKernel.weights, 0, 0);
     EXPECT_EQ(refused->m_pImage->GetNativeImage()->pixel(2, 2), picture.pixel(2, 2));
 }
+
+TEST(NeighbourhoodFilters, OilPaintBinsTheUnroundedMean)
+{
+    // Red 77 has the mean 25.67, in bin 1 of 10 levels (a whole-number mean of 25 would give
+    // bin 0); blue 60 is in bin 0. Five of the nine lie in bin 1, so the centre takes their
+    // colour; with one bin for all nine it would be the mix (42, 0, 26).
+    QImage picture(3, 3, QImage::Format_ARGB32);
+    for (int i = 0; i < 9; ++i)
+        picture.setPixel(i % 3, i / 3, i % 2 == 0 ? qRgb(77, 0, 0) : qRgb(0, 0, 60));
+    auto image = ImageOf(picture);
+    image->OilPaint(10);
+    EXPECT_EQ(image->m_pImage->GetNativeImage()->pixel(1, 1), qRgb(77, 0, 0));
+}
