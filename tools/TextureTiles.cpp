@@ -1,8 +1,9 @@
 // Tool: draws the pictures of the texture library into a folder, procedurally:
 //   zelto_texture_tiles OUTPUT-FOLDER
 // Granite\1..13.bmp, Stone\13..17.jpg and Marble\18..24.bmp are the pictures the texture
-// gallery names; Wood and Fabric are further folders for the texture dialog. Every picture
-// tiles without a seam: its noise repeats with the picture's size.
+// gallery names; Wood and Fabric are further folders for the texture dialog, and Assorted (with
+// its Mosaic folder) the one it opens on. Every picture tiles without a seam: its noise repeats
+// with the picture's size.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -113,6 +114,56 @@ QImage Fabric(int n)
     });
 }
 
+// Courses of bricks 24 x 12 with mortar joints, every other course shifted by half a brick.
+QImage Brick()
+{
+    return Draw([](int x, int y) {
+        const int course = y / 12, shifted = (x + (course % 2) * 12) % kSize;
+        if (y % 12 == 11 || shifted % 24 == 23)
+            return qRgb(205, 200, 190);
+        const double t = Turbulence(x, y, 500 + course * 8 + shifted / 24);
+        return Mix(qRgb(150, 60, 40), qRgb(190, 95, 65), t);
+    });
+}
+
+QImage Cork()
+{
+    return Draw([](int x, int y) {
+        const double grain = Hash(x, y, 600);
+        QRgb c = Mix(qRgb(165, 120, 75), qRgb(205, 165, 115), Turbulence(x, y, 601));
+        if (grain > 0.88)
+            c = Mix(c, qRgb(90, 60, 35), 0.6);
+        return c;
+    });
+}
+
+QImage Paper()
+{
+    return Draw([](int x, int y) {
+        const double fibre = Noise(x, y, 48, 700) * 0.6 + Hash(x, y, 701) * 0.4;
+        return Mix(qRgb(232, 226, 210), qRgb(250, 247, 238), fibre);
+    });
+}
+
+QImage Canvas()
+{
+    return Draw([](int x, int y) {
+        const double thread = 0.5 + 0.25 * std::sin(x * 6.28318 / 3) + 0.25 * std::sin(y * 6.28318 / 3);
+        return Mix(qRgb(190, 175, 140), qRgb(228, 216, 185), thread * 0.7 + Hash(x, y, 800) * 0.3);
+    });
+}
+
+// Square tiles of 16 with grout lines, each tile its own shade of `base`.
+QImage Mosaic(int n, QRgb base)
+{
+    return Draw([=](int x, int y) {
+        if (x % 16 == 15 || y % 16 == 15)
+            return qRgb(235, 235, 230);
+        const double shade = Hash(x / 16, y / 16, 900 + n);
+        return Mix(base, qRgb(250, 250, 250), shade * 0.5);
+    });
+}
+
 bool Save(const QDir& root, const QString& folder, const QString& name, const QImage& image)
 {
     if (!root.mkpath(folder) || !image.save(root.filePath(folder + QLatin1Char('/') + name))) {
@@ -143,5 +194,11 @@ int main(int argc, char** argv)
         ok &= Save(root, QStringLiteral("Wood"), QStringLiteral("Wood %1.png").arg(n), Wood(n));
     for (int n = 1; n <= 2; ++n)
         ok &= Save(root, QStringLiteral("Fabric"), QStringLiteral("Fabric %1.png").arg(n), Fabric(n));
+    ok &= Save(root, QStringLiteral("Assorted"), QStringLiteral("Brick.png"), Brick());
+    ok &= Save(root, QStringLiteral("Assorted"), QStringLiteral("Canvas.png"), Canvas());
+    ok &= Save(root, QStringLiteral("Assorted"), QStringLiteral("Cork.png"), Cork());
+    ok &= Save(root, QStringLiteral("Assorted"), QStringLiteral("Paper.png"), Paper());
+    ok &= Save(root, QStringLiteral("Assorted/Mosaic"), QStringLiteral("Blue Tiles.png"), Mosaic(1, qRgb(40, 90, 160)));
+    ok &= Save(root, QStringLiteral("Assorted/Mosaic"), QStringLiteral("Green Tiles.png"), Mosaic(2, qRgb(50, 130, 80)));
     return ok ? 0 : 1;
 }

@@ -496,6 +496,22 @@ TEST_F(TextureLibrary, TreeListAndChoice)
     EXPECT_FLOAT_EQ(dialog.m_fTransparency, 0.3f);
 }
 
+TEST_F(TextureLibrary, TheShippedLibraryOpensOnItsAssortedPictures)
+{
+    InitAppFolders(QStringLiteral(ZELTO_RESOURCE_DATA), m_dir.filePath(QStringLiteral("user")));
+    CImageTextureDlg dialog;
+    QStringList shown;
+    SetDialogRunner([&](CDialog& d) {
+        QListWidget* list = dialog.PictureList();
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+        d.OnCancel();
+    });
+    dialog.DoModal();
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{"Blue Tiles.png", "Brick.png", "Canvas.png", "Cork.png", "Green Tiles.png", "Paper.png"}));
+}
+
 TEST_F(TextureLibrary, TheCommandBlendsTheChosenTexture)
 {
     Picture(QStringLiteral("Assorted/wood.png"), QSize(40, 30));
