@@ -8,7 +8,6 @@
 #include "calendar/CCalendarLanguageDlg.h"
 #include "calendar/CCalendarObject.h"
 #include "calendar/CCalendarPublicHolidayDlg.h"
-#include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "view/SelectionSteps.h"
 
@@ -37,8 +36,6 @@ void ChangeEveryCalendar(CZeltoView& view, Change change)
     selection_steps::ModifyObjects(view, PageCalendars(view), [&](CDiagramObject& o) {
         change(static_cast<CCalendarObject&>(o));
     });
-    if (g_pDoc)
-        g_pDoc->SetModifiedFlag();
 }
 
 struct ShapeCommand {
@@ -141,8 +138,6 @@ void CZeltoView::OnCalendarMonth(int32_t month)
     current->m_nMonth = month;
     RecordUndoAfter(current);
     EndUndoStep();
-    if (g_pDoc)
-        g_pDoc->SetModifiedFlag();
     // Only the calendar's own area, grown by 10 device units on every side.
     CRect area = PageToClient(current->m_rcBounds);
     area.InflateRect(10, 10);

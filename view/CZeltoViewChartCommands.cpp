@@ -10,14 +10,17 @@ namespace {
 
 CGraphObject* CurrentChart(const CZeltoView& view) { return dynamic_cast<CGraphObject*>(view.m_pCurrent); }
 
-// Runs one of the chart steps on the current chart; a repaint when it changed something.
+// Runs one of the chart steps on the current chart; a repaint when it changed something. A
+// step that records undo leaves its raised undo index as the page's mark; one that records
+// none marks the document.
+enum class ChartUndo { Step, None };
 template <class Step>
-void EditCurrentChart(CZeltoView& view, Step step)
+void EditCurrentChart(CZeltoView& view, Step step, ChartUndo undo = ChartUndo::Step)
 {
     CGraphObject* chart = CurrentChart(view);
     if (!chart || !step(*chart))
         return;
-    if (g_pDoc)
+    if (undo == ChartUndo::None && g_pDoc)
         g_pDoc->SetModifiedFlag();
     view.InvalidateClient();
 }
@@ -56,10 +59,10 @@ void CZeltoView::OnChartFont()
 
 void CZeltoView::OnChartEditLabel()
 {
-    EditCurrentChart(*this, [](CGraphObject& c) { return EditChartLabels(c); });
+    EditCurrentChart(*this, [](CGraphObject& c) { return EditChartLabels(c); }, ChartUndo::None);
 }
 
 void CZeltoView::OnChartEditData()
 {
-    EditCurrentChart(*this, [this](CGraphObject& c) { return EditChartData(*this, c) != nullptr; });
+    EditCurrentChart(*this, [this](CGraphObject& c) { return EditChartData(*this, c) != nullptr; }, ChartUndo::None);
 }

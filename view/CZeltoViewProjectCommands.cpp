@@ -30,6 +30,7 @@ CTableObject* GanttTable(CZeltoView& view, bool withSubtaskKind)
 // The clicked task row when it still names a row of the table, else -1.
 int32_t CurrentTaskRow(const CTableObject& t) { return t.m_nClipFirst >= 0 && t.m_nClipFirst < t.m_nRows ? t.m_nClipFirst : -1; }
 
+// For the settings that record no undo step: a step's raised undo index marks the page.
 void MarkModified()
 {
     if (g_pDoc)
@@ -61,7 +62,6 @@ void CZeltoView::OnGanttAppendTask(BOOL bSubTask)
         return;
     const SubtaskMark mark = bSubTask ? SubtaskMark::Always : SubtaskMark::FromTask;
     ModifyTable(*t, [&](CTableObject& x) { AddGanttTask(x, -1, task, mark); });
-    MarkModified();
 }
 
 void CZeltoView::OnGanttInsertTask(BOOL bSubTask)
@@ -73,7 +73,6 @@ void CZeltoView::OnGanttInsertTask(BOOL bSubTask)
     const int32_t after = CurrentTaskRow(*t);
     const SubtaskMark mark = bSubTask ? SubtaskMark::Always : SubtaskMark::FromTask;
     ModifyTable(*t, [&](CTableObject& x) { AddGanttTask(x, after, task, mark); });
-    MarkModified();
 }
 
 void CZeltoView::OnGanttEditTask()
@@ -87,7 +86,6 @@ void CZeltoView::OnGanttEditTask()
         return;
     const int32_t style = GanttRowStyle(*t, row);
     ModifyTable(*t, [&](CTableObject& x) { WriteGanttTask(x, row, task, style, SubtaskMark::FromTask); });
-    MarkModified();
 }
 
 void CZeltoView::OnGanttProjectSettings()

@@ -1,9 +1,9 @@
 // The template commands of the page view that share menus with other families: the arrowhead
 // mode of the marketing and organisation charts, the picture of an organisation box and the
-// text alignment of the templates, each one modification step.
+// text alignment of the templates, each one modification step, whose raised undo index marks
+// the page changed.
 #include "view/CZeltoView.h"
 
-#include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFileDialog.h"
 #include "table/CTableObject.h"
@@ -25,12 +25,6 @@ struct AlignCommand {
 // Left, centred (text left), right.
 static constexpr AlignCommand kAlignCommands[] = {{33347, 0, 0}, {33348, 1, 0}, {33349, 2, 2}};
 
-void MarkModified()
-{
-    if (g_pDoc)
-        g_pDoc->SetModifiedFlag();
-}
-
 } // namespace
 
 CTableObject* CZeltoView::ArrowheadTemplate() { return TemplateOf(*this, 753, 917); }
@@ -41,7 +35,6 @@ void CZeltoView::SetTemplateArrowheads(const std::function<int32_t(int32_t)>& mo
     if (!t)
         return;
     ModifyTable(*t, [&mode](CTableObject& x) { x.m_nTemplateStyle = mode(x.m_nTemplateStyle); });
-    MarkModified();
 }
 
 void CZeltoView::OnApplyArrowhead()
@@ -71,7 +64,6 @@ void CZeltoView::OnApplyPicture()
         x.FreeCachedBitmap();
         x.m_strPhotoCachePath.clear();
     });
-    MarkModified();
 }
 
 void CZeltoView::OnTemplateAlign(int32_t columnAlign, int32_t textAlign)
@@ -83,7 +75,6 @@ void CZeltoView::OnTemplateAlign(int32_t columnAlign, int32_t textAlign)
         x.m_pColumns[0].nAlign = columnAlign;
         x.m_nTextAlign = textAlign;
     });
-    MarkModified();
 }
 
 void CZeltoView::OnTemplateAlignCommand(UINT id)

@@ -47,6 +47,18 @@ public:
         m_view->m_pCurrent = t;
         return t;
     }
+    // A chart of two series over three categories, current on the page.
+    CGraphObject* AddChart()
+    {
+        auto* chart = new CGraphObject;
+        chart->m_rcBounds = CRect(10, 10, 310, 310);
+        chart->m_nSeries = 2;
+        chart->m_nCategories = 3;
+        chart->CreateDefaultData();
+        m_view->m_objects.AddTail(chart);
+        m_view->m_pCurrent = chart;
+        return chart;
+    }
     CCalendarObject* AddCalendar(int32_t shape)
     {
         auto* c = new CCalendarObject;
@@ -267,13 +279,7 @@ TEST_F(ObjectCommands, CalendarCommandsChangeEveryCalendarInOneStep)
 
 TEST_F(ObjectCommands, ChartCommandsOpenTheChartDialogs)
 {
-    auto* chart = new CGraphObject;
-    chart->m_rcBounds = CRect(10, 10, 310, 310);
-    chart->m_nSeries = 2;
-    chart->m_nCategories = 3;
-    chart->CreateDefaultData();
-    m_view->m_objects.AddTail(chart);
-    m_view->m_pCurrent = chart;
+    CGraphObject* chart = AddChart();
     Answer({}, false);
     m_view->SendCommand(IDC_CHART_CHARTTYPE);
     ASSERT_EQ(m_dialogs, 1);
@@ -351,5 +357,40 @@ TEST_F(ObjectCommands, ApplyPictureAndTemplateAlignment)
         m_view->SendCommand(a.id);
         EXPECT_EQ(flow->m_pColumns[0].nAlign, a.column) << a.id;
         EXPECT_EQ(flow->m_nTextAlign, a.text) << a.id;
+    }
+}
+
+// Commands that record an undo step leave the page's raised undo index as the mark of their
+// change; those without one mark the document themselves.
+TEST_F(ObjectCommands, StepsMarkThePageAndStepLessCommandsTheDocument)
+{
+    const auto chart = [this] { AddChart(); };
+    const struct {
+        const char* what;
+        std::function<void()> place;
+        UINT id;
+        int steps;
+    } cases[] = {
+        {"Append Task", [this] { Place(1201); }, 34666, 1},
+        {"Append SubTask", [this] { Place(1202); }, 34667, 1},
+        {"Project Settings", [this] { Place(1201); }, 34672, 0},
+        {"Timeline Setting", [this] { Place(1282); }, 34681, 0},
+        {"Calendar Rectangle", [this] { m_view->m_pCurrent = AddCalendar(0); }, 33110, 1},
+        {"Change Year to Next", [this] { m_view->m_pCurrent = AddCalendar(0); }, 33141, 1},
+        {"March", [this] { m_view->m_pCurrent = AddCalendar(0); }, 33131, 1},
+        {"Chart Style", chart, IDC_CHART_CHARTTYPE, 1},
+        {"Add ArrowHead", [this] { Place(760); }, IDC_APPLYARROWHEAD, 1},
+        {"Reverse Arrowhead of a template", [this] { Place(760); }, IDC_REVERSEARROWHEAD, 1},
+        {"Template alignment", [this] { Place(40); }, 33348, 1},
+    };
+    for (const auto& c : cases) {
+        m_view->FreeContents();
+        m_doc->SetModifiedFlag(FALSE);
+        c.place();
+        Answer({});
+        const int before = m_view->GetUndoIndex();
+        m_view->SendCommand(c.id);
+        EXPECT_EQ(m_view->GetUndoIndex() - before, c.steps) << c.what;
+        EXPECT_EQ(bool(m_doc->IsModified()), c.steps == 0) << c.what;
     }
 }
