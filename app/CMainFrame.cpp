@@ -34,12 +34,14 @@
 #include "view/CZeltoView.h"
 #include "view/CZeltoViewWidget.h"
 #include "view/CommandTests.h"
+#include "view/PageContextMenu.h"
 #include "view/ViewProfileKeys.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QMenu>
 #include <QScrollArea>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -50,6 +52,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <span>
 
 CMainFrame* g_pMainFrame = nullptr;
 int g_nAutoSaveMinutes = 5;
@@ -275,8 +279,10 @@ CMainFrame::~CMainFrame()
     // The children go after this part of the frame: nothing they send may reach it.
     qApp->removeEventFilter(this);
     QObject::disconnect(qApp, nullptr, this, nullptr);
-    if (CZeltoViewWidget::GetCommandTarget() == this)
+    if (CZeltoViewWidget::GetCommandTarget() == this) {
         CZeltoViewWidget::SetCommandTarget(nullptr);
+        CZeltoViewWidget::SetPromptSource({});
+    }
     if (m_pTabView)
         QObject::disconnect(m_pTabView, nullptr, this, nullptr);
     if (m_wndRibbonBar)
@@ -296,6 +302,7 @@ bool CMainFrame::OnCreate()
     g_pMainFrame = this;
     // The page's context menu routes its commands as the ribbon does.
     CZeltoViewWidget::SetCommandTarget(this);
+    CZeltoViewWidget::SetPromptSource([](UINT id) { return FrameCommandStatusText(id); });
     m_creationSteps << QStringLiteral("global pointer");
     OnApplicationLook(g_pApp ? g_pApp->m_nLookId : kDefaultLook);
     m_creationSteps << QStringLiteral("look");
@@ -594,6 +601,42 @@ void CMainFrame::OnLayerManager()
     RefreshLayerPane();
 }
 
+namespace {
+constexpr ContextMenuItem kToolboxItems[] = {{"Drawing", ID_VIEW_DRAWINGPANE}};
+constexpr ContextMenuItem kViewMenu[] = {{"Toolbox", 0, kToolboxItems}};
+}
+
+QMenu* CMainFrame::createPopupMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("&View"));
+    const CCommandRouter router([this] { return std::vector<CCmdTarget*>{this}; });
+    const std::function<void(QMenu&, std::span<const ContextMenuItem>)> add = [&](QMenu& into,
+                                                                                   std::span<const ContextMenuItem> items) {
+        for (const ContextMenuItem& item : items) {
+            if (!item.items.empty()) {
+                add(*into.addMenu(QString::fromLatin1(item.text)), item.items);
+                continue;
+            }
+            QAction* action = into.addAction(QString::fromLatin1(item.text));
+            action->setData(item.id);
+            action->setStatusTip(GetMessageString(item.id));
+            router.UpdateAction(item.id, *action);
+            const UINT id = item.id;
+            connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        }
+    };
+    add(*menu, kViewMenu);
+    // The panes' own show and hide switches, as the window offers them.
+    if (QMenu* panes = QMainWindow::createPopupMenu()) {
+        menu->addSeparator();
+        for (QAction* action : panes->actions())
+            menu->addAction(action);
+        panes->setParent(menu);
+    }
+    return menu;
+}
+
 void CMainFrame::OnToggleDrawingPane()
 {
     if (m_wndShapeLibrary->isVisible()) {
@@ -821,6 +864,8 @@ QPoint CMainFrame::PageClientToRulers(const CZeltoView* page, QPoint client) con
     const QPoint inSplitter = port->mapTo(m_pSplitter, client);
     return QPoint(m_pTopRuler->mapFrom(m_pSplitter, inSplitter).x(), m_pLeftRuler->mapFrom(m_pSplitter, inSplitter).y());
 }
+
+QString CMainFrame::GetMessageString(UINT id) const { return FrameCommandStatusText(id); }
 
 void CMainFrame::SetStatusText(int pane, const CString& text)
 {

@@ -123,6 +123,12 @@ public:
     // the left one).
     QPoint PageClientToRulers(const CZeltoView* page, QPoint client) const;
     void SetStatusText(int pane, const CString& text);
+    // The status-bar text of a command while a button or menu item of it is highlighted: its
+    // prompt up to the tooltip part; empty for a command without one.
+    QString GetMessageString(UINT id) const;
+    // The window's own menu (a right click on a pane's title): the "&View" menu's "Toolbox"
+    // with "Drawing", which shows or hides the shape library, then the panes' switches.
+    QMenu* createPopupMenu() override;
 
     // The autosave period in minutes for a stored value: kept to 1..1,440.
     static int ClampAutoSaveMinutes(int minutes);

@@ -719,7 +719,8 @@ constexpr FrameEnableRule kEnableRuleRows[] = {
     {IDC_WEBPAGEICON, T::Always},
 };
 
-// The prompts of the curve node and segment commands.
+// The status-bar prompts: the text shown while a command is highlighted, then, after a line
+// break, its tooltip where it has one of its own.
 struct CommandPrompt {
     UINT id;
     const char* text;
@@ -742,6 +743,37 @@ constexpr CommandPrompt kCommandPrompts[] = {
     {33820, "Convert path to a shape"},
     {IDC_CONVERTTOSHAPE, "Weld open curves to form one curve object"},
     {33708, "Breakup symbol into curve object"},
+    // Mesh fill.
+    {ID_MESHFILL, "Convert the selected object to mesh object \nMesh Fill"},
+    // Boolean shape operations, combining and clipping.
+    {ID_COMBINEAS_INTERSECTION, "Intersect the selected two shapes"},
+    {ID_COMBINEAS_ADD, "Unite the selected two shapes"},
+    {ID_COMBINEAS_SUBTRACT, "Subtract the second shape from the first"},
+    {ID_COMBINEAS_EXCLUDE, "Subtract the first shape from the second"},
+    {IDC_COMBINEOBJECT, "Combine the selected two shapes"},
+    {ID_COMBINEAS_REPLACE, "Clip the secode shape with the first shape"},
+    {ID_COMBINEAS_RELEASE, "Release combined shapes"},
+    // Fills.
+    {IDC_ACTIVEFILL, "Dynamically fill selected drawing object"},
+    {IDC_PRESETFILL, "Fill selected object with specified fill style"},
+    {781, "Fill selected drawing object with specfied pattern"},
+    {782, "Fill selected drawing object with specfied texture"},
+    {290, "Create a curve object from an overlapping area"},
+    // Other editing commands of the page.
+    {142, "Set clip region on current page"},
+    {IDC_CLIPIMAGE, "Apply selected drawing object to image"},
+    {130, "Apply len to image"},
+    {126, "Skew selected draw object"},
+    {IDC_LAYERMANAGER, "Manage layers properties"},
+    {IDC_EDITARROWSTYLE, "Edit arrowhead style of the selected connector(s)"},
+    {33940, "Select font name for the selected connector"},
+    {33941, "Select font size for the selected connector label"},
+    // The picture's perspective, selection and colour-pick tools.
+    {567, "Add perspective to seletced drawing object or image\nAdd Perspective"},
+    {925, "Apply a rectangle selection to current image\nRectangle selection"},
+    {950, "Apply freehand selection to current image\nFreehand selection"},
+    {34080, "Apply an ellipse selection to current image\nEllipse selection"},
+    {34087, "Pick color from image\nColor Pick"},
 };
 
 bool KindIs(const CDiagramObject* o, std::initializer_list<int32_t> kinds)
@@ -898,5 +930,19 @@ const char* FrameCommandPrompt(UINT id)
     for (const CommandPrompt& p : kCommandPrompts)
         if (p.id == id)
             return p.text;
+    // A command the frame sends on under another identifier shows that one's prompt.
+    if (const std::optional<UINT> sent = FrameForwardedAs(id); sent && *sent != id)
+        for (const CommandPrompt& p : kCommandPrompts)
+            if (p.id == *sent)
+                return p.text;
     return nullptr;
+}
+
+QString FrameCommandStatusText(UINT id)
+{
+    const char* prompt = FrameCommandPrompt(id);
+    if (!prompt)
+        return {};
+    const QString text = QString::fromUtf8(prompt);
+    return text.left(text.indexOf(QLatin1Char('\n')));
 }

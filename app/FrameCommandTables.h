@@ -4,6 +4,8 @@
 // entry for. The first row for an identifier wins.
 #include "platform/mfc/WinTypes.h"
 
+#include <QString>
+
 #include <optional>
 #include <span>
 
@@ -83,8 +85,12 @@ enum class EnableTest : uint8_t {
     FormCellUnderEdit,    // a table current with one of its cells open in this page's in-place editor
 };
 
-// The status-bar prompt of a command, or null when it has none.
+// The prompt of a command as a whole (status text, then a line break and the tooltip where it
+// has one), or null when it has none.
 const char* FrameCommandPrompt(UINT id);
+// The part of the prompt the status bar shows while the command is highlighted; empty when
+// it has none.
+QString FrameCommandStatusText(UINT id);
 
 struct FrameEnableRule {
     UINT id;

@@ -643,8 +643,7 @@ RibbonControlDesc ControlFrom(const RibbonRow& row)
             }
     if (row.id == ID_FONTSIZE)
         desc.width = 50;
-    if (const char* prompt = FrameCommandPrompt(row.id))
-        desc.description = QString::fromUtf8(prompt);
+    desc.description = FrameCommandStatusText(row.id);
     return desc;
 }
 

@@ -823,6 +823,8 @@ public:
     void OnCurveDrawTool();
     // A freehand smoothing preset: the step of its row in kSmoothingPresets.
     void OnSmoothingPreset(UINT id);
+    // Shows the layer manager: the main frame's Layer Manager command.
+    void OnShowLayerManager();
     // Label Font Name and Size: the chosen face or size goes to every selected connector.
     void OnLabelFontName();
     void OnLabelFontSize();
@@ -847,6 +849,8 @@ public:
     // Keys. `key` is a virtual-key code; Shift and Ctrl are read with GetKeyState. True when
     // the key table had an action for it.
     bool OnKeyDown(UINT key, UINT repeat, UINT flags);
+    // The commands the key table sends, in its order.
+    static std::vector<UINT> KeyTableCommands();
     // Direction 1 left, 2 right, 3 up, 4 down: the selection (or the crop rectangle) moves by
     // one unit; the current object (or the crop rectangle) grows or shrinks at its right or
     // bottom edge.
@@ -878,6 +882,10 @@ public:
     void OnSendBackward();
     void OnBringToLayerFront();
     void OnSendToLayerBack();
+    // Place in Layer1 to Layer3: the current object moves to that layer of the page, one
+    // modification step; offered while the layer is in use.
+    void OnPlaceInLayer(UINT id);
+    void OnUpdatePlaceInLayer(CCmdUI* pCmdUI);
     void OnAlignBottom();
     void OnAlignTop();
     void OnAlignLeft();

@@ -1,5 +1,5 @@
-// The Arrange commands of the page view: drawing order, alignment on the current object,
-// equal spacing, flips and the rotate tool.
+// The Arrange commands of the page view: drawing order, the layer of the current object,
+// alignment on the current object, equal spacing, flips and the rotate tool.
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"
@@ -8,6 +8,8 @@
 #include "images/CImageObject.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Image.h"
+#include "platform/mfc/CCmdUI.h"
+#include "resources/CommandIds.h"
 #include "view/ObjectEditOps.h"
 
 #include <vector>
@@ -148,6 +150,36 @@ void CZeltoView::OnSendToLayerBack()
         return;
     PlaceAtLayerEdge(m_objects, m_pCurrent, false);
     InvalidateClient();
+}
+
+namespace {
+// The layer slot a Place in Layer command names, when the page uses it.
+int PlacedLayer(const CZeltoView& view, UINT id)
+{
+    const int slot = int(id) - int(ID_PLACEINLAYER1);
+    if (slot < 0 || slot >= kLayerSlots || !view.m_layers[slot].bInUse)
+        return -1;
+    return slot;
+}
+}
+
+void CZeltoView::OnPlaceInLayer(UINT id)
+{
+    const int layer = PlacedLayer(*this, id);
+    if (!m_pCurrent || layer < 0 || m_pCurrent->m_nLayer == layer)
+        return;
+    CDiagramObject& o = *m_pCurrent;
+    BeginUndoStep(3);
+    RecordUndoBefore(&o);
+    o.m_nLayer = layer;
+    RecordUndoAfter(&o);
+    EndUndoStep();
+    InvalidateClient();
+}
+
+void CZeltoView::OnUpdatePlaceInLayer(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pCurrent && PlacedLayer(*this, pCmdUI->m_nID) >= 0);
 }
 
 // ---------------------------------------------------------------- alignment

@@ -150,6 +150,16 @@ void DetachFrom(CDiagramObject& connector, const CDiagramObject& object)
 }
 }
 
+std::vector<UINT> CZeltoView::KeyTableCommands()
+{
+    std::vector<UINT> ids;
+    for (const KeyRow& row : kKeyRows)
+        if (row.action == KeyAction::ViewCommand || row.action == KeyAction::TabCommand ||
+            row.action == KeyAction::FrameCommand)
+            ids.push_back(row.arg);
+    return ids;
+}
+
 bool CZeltoView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     Q_UNUSED(repeat);

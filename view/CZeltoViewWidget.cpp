@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -41,6 +42,7 @@ static constexpr AppCursor kAppCursors[] = {
 };
 
 CCmdTarget* g_pMenuCommandTarget = nullptr;
+CZeltoViewWidget::PromptSource g_promptSource;
 
 void AddMenuItems(QMenu& menu, std::span<const ContextMenuItem> items, const CCommandRouter& router)
 {
@@ -53,6 +55,8 @@ void AddMenuItems(QMenu& menu, std::span<const ContextMenuItem> items, const CCo
         } else {
             QAction* action = menu.addAction(QString::fromLatin1(item.text));
             action->setData(item.id);
+            if (g_promptSource)
+                action->setStatusTip(g_promptSource(item.id));
             router.UpdateAction(item.id, *action);
         }
     }
@@ -157,12 +161,23 @@ void CZeltoViewWidget::SetCommandTarget(CCmdTarget* target) { g_pMenuCommandTarg
 
 CCmdTarget* CZeltoViewWidget::GetCommandTarget() { return g_pMenuCommandTarget; }
 
+void CZeltoViewWidget::SetPromptSource(PromptSource source) { g_promptSource = std::move(source); }
+
 void CZeltoViewWidget::TrackPopupMenu(const ContextMenuPopup& popup, CPoint screen)
 {
     CCmdTarget* target = g_pMenuCommandTarget ? g_pMenuCommandTarget : static_cast<CCmdTarget*>(m_pView);
     if (!target)
         return;
-    const CCommandRouter router([target] { return std::vector<CCmdTarget*>{target}; });
+    // The page whose menu it is comes first, whichever view the frame has active; the frame's
+    // routing serves the rest.
+    const QPointer<CZeltoViewWidget> self(this);
+    const CCommandRouter router([self, target] {
+        std::vector<CCmdTarget*> chain;
+        if (self && self->m_pView && self->m_pView != target)
+            chain.push_back(self->m_pView);
+        chain.push_back(target);
+        return chain;
+    });
     QMenu menu(this);
     menu.setObjectName(QString::fromLatin1(popup.name));
     AddMenuItems(menu, popup.items, router);

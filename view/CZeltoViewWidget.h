@@ -44,6 +44,10 @@ public:
     // frame, application) once it exists; null sends them to the page view itself.
     static void SetCommandTarget(CCmdTarget* target);
     static CCmdTarget* GetCommandTarget();
+    // The status-bar text of a command while its menu item is highlighted; the frame gives it
+    // once it exists.
+    using PromptSource = std::function<QString(UINT id)>;
+    static void SetPromptSource(PromptSource source);
     // Runs a popup menu at a global point and returns the chosen action (null: none). Tests
     // replace it (ReplaceHook) to look at the menu and choose.
     using PopupMenuRunner = std::function<QAction*(QMenu& menu, const QPoint& at)>;

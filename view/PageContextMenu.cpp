@@ -1,5 +1,6 @@
 #include "view/PageContextMenu.h"
 
+#include "editing/EditCommands.h"
 #include "resources/CommandIds.h"
 
 #include <array>
@@ -273,7 +274,75 @@ constexpr Item kChartOwn[] = {
     {"Edit Label", IDC_CHART_EDITLABEL},
 };
 constexpr auto kChart = WithObjectItems(kChartOwn);
+// The grid and form tables' own commands.
+constexpr Item kTableHighlight[] = {
+    {"Text in Bold", 33357},
+    {"Text in Italic", 33358},
+    {"Text in Bold&&Italic", 33359},
+    {"Text in Color Red", 33360},
+    {"Fill with Color", 33361},
+    {"Remove Highlight", 33362},
+};
+constexpr Item kTableTitleStyle[] = {
+    {"Transparent", IDC_TABLE_TITLESHAPE1},
+    {"Rectangle", IDC_TABLE_TITLESHAPE2},
+    {"Round Rectangle", IDC_TABLE_TITLESHAPE3},
+};
+constexpr Item kTableOwn[] = {
+    kSeparator,
+    {"Style", IDC_TABLE_SELECTTABLE},
+    {"Color", IDC_TABLECOLORSELECTION},
+    {"Font", IDC_TABLE_EDITTABLEFONT},
+    {"Line Style", IDC_TABLE_LINESTYLE},
+    {"Alignment", IDC_TABLE_ALIGNMENT},
+    {"Column Width", IDC_TABLE_EDITCOLUMNWIDTH},
+    {"Row Height", IDC_TABLE_ROWHEIGHT},
+    {"Subheading Style", IDC_TABLEDATAINPUT},
+    {"Title Style", 0, kTableTitleStyle},
+    kSeparator,
+    {"Insert Row", IDC_TABLE_INSERTROW},
+    {"Add Row", 33072},
+    {"Insert Column", 33075},
+    {"Add Column", IDC_TABLE_ADDCOLUMN},
+    {"Delete Row", IDC_TABLE_DELETEROW},
+    {"Delete Column", IDC_TABLE_DELETECOLUMN},
+    kSeparator,
+    {"Highlight", 0, kTableHighlight},
+    {"Merge Cells", IDC_TABLE_MERGECELLS},
+    {"Split Cell", IDC_TABLE_SPLITCELL},
+    kSeparator,
+    {"Import", IDC_TABLE_IMPORT},
+    {"Export", 33366},
+    {"Create Chart", IDC_TABLE_CREATECHART},
+};
+constexpr auto kTable = WithObjectItems(kTableOwn);
+// The templates drawn by the table object: the class and entity templates' compartments grow
+// by attribute and operation rows.
+constexpr Item kFormTableOwn[] = {
+    kSeparator,
+    {"Color...", IDC_TABLECOLORSELECTION},
+    {"Font", IDC_TABLE_EDITTABLEFONT},
+    {"Linestyle", IDC_TABLE_LINESTYLE},
+    {"Initial Alignment", IDC_TABLE_ALIGNMENT},
+    kSeparator,
+    {"Add Attribute", IDC_TABLE_INSERTROW},
+    {"Add Operation", 33072},
+    {"Add Column", IDC_TABLE_ADDCOLUMN},
+    kSeparator,
+    {"Bold Font", 33357},
+    {"Italic Font", 33358},
+    {"Bold&&Italic Font", 33359},
+    {"Font in Red", 33360},
+    {"Fill with Color", 33361},
+    {"Remove Highlight", 33362},
+    kSeparator,
+    {"Export", 33366},
+};
+constexpr auto kFormTable = WithObjectItems(kFormTableOwn);
 constexpr Item kOrganizationOwn[] = {
+    kSeparator,
+    {"Add Branch", 33072},
+    {"Delete Branch", IDC_TABLE_DELETEROW},
     kSeparator,
     {"Add ArrowHead", IDC_APPLYARROWHEAD},
     {"Reverse Arrowhead", IDC_REVERSEARROWHEAD},
@@ -302,6 +371,25 @@ constexpr Item kMeshTool[] = {
     {"Remove MeshNode Color", 33849},
     {"Clear All MeshNodes", 33856},
 };
+// A mesh selected outside mesh edit mode.
+constexpr Item kPlaceInLayer[] = {
+    {"Place in Layer1", ID_PLACEINLAYER1},
+    {"Place in Layer2", ID_PLACEINLAYER2},
+    {"Place in Layer3", ID_PLACEINLAYER3},
+};
+constexpr Item kMeshTool1[] = {
+    {"&Copy\tCtrl+C", kCopy},
+    {"&Paste\tCtrl+V", kPaste},
+    {"&Cut\tCtrl+X", kCut},
+    {"Save as Image", IDC_SAVEIMAGE},
+    kSeparator,
+    {"Layer", 0, kPlaceInLayer},
+    kSeparator,
+    {"Bring to Front", IDC_BRINGTOFRONT},
+    {"Send to Back", IDC_SETTOBACK},
+    {"Bring One Step Forward", IDC_BRINGONESTEPFRONT},
+    {"Send One Step Backward", IDC_SENDONESTEPBACK},
+};
 constexpr Item kMultiSelection[] = {
     {"Cu&t\tCtrl+X", kCut},
     {"&Copy\tCtrl+C", kCopy},
@@ -325,6 +413,17 @@ constexpr Item kMultiSelection[] = {
     {"Save as Symbol", kSaveAsSymbol},
     {"Save as Brush", 0, kSaveAsBrush},
 };
+// The freehand smoothing presets, one item per row of their table.
+constexpr std::array<Item, std::size(kSmoothingPresets)> SmoothingItems()
+{
+    std::array<Item, std::size(kSmoothingPresets)> items{};
+    for (size_t i = 0; i < items.size(); ++i)
+        items[i] = {kSmoothingPresets[i].pszMenuText, UINT(kSmoothingPresets[i].nCommand)};
+    return items;
+}
+constexpr auto kSmoothing = SmoothingItems();
+// The page's own Layer Manager command, which the frame carries out.
+constexpr UINT kShowLayerManager = 33901;
 constexpr Item kNoSelection[] = {
     {"&Paste\tCtrl+V", kPaste},
     {"Select All", kSelectAll},
@@ -333,7 +432,9 @@ constexpr Item kNoSelection[] = {
     {"Zoom Out", IDC_ZOOMOUT},
     {"Zoom Original", IDC_ZOOMORG},
     kSeparator,
-    {"Layer Manager", IDC_LAYERMANAGER},
+    {"Freehand Draw Smoothing", 0, kSmoothing},
+    kSeparator,
+    {"Layer Manager", kShowLayerManager},
     {"Ruler and Grid", IDC_RULERGRIDVALUE},
     {"Page Setup", IDC_PAGESETUP},
 };
@@ -349,18 +450,18 @@ constexpr Item kPageTab[] = {
 constexpr ContextMenuPopup kPopups[] = {
     {"ImageEdit", kImageEdit},
     {"DrawObject", kDrawObject},
-    {"Table", kObjectItems},
+    {"Table", kTable},
     {"Chart", kChart},
     {"Text", kText},
     {"CurveObject", kCurveObject},
     {"Calendar", kCalendar},
     {"Organization", kOrganization},
-    {"FormTable", kObjectItems},
+    {"FormTable", kFormTable},
     {"MultiSelection", kMultiSelection},
     {"Connector", kConnector},
     {"NoSelection", kNoSelection},
     {"MeshTool", kMeshTool},
-    {"MeshTool1", kObjectItems},
+    {"MeshTool1", kMeshTool1},
     {"PageTab", kPageTab},
     {"GanttChart", kGantt},
     {"Timeine", kTimeline},

@@ -5,6 +5,7 @@
 
 #include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
+#include "app/FrameCommandTables.h"
 #include "app/CZeltoApp.h"
 #include "calendar/CCalendarObject.h"
 #include "chart/CGraphObject.h"
@@ -12,6 +13,7 @@
 #include "curves/CCurveObject.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
+#include "document/LayerOperations.h"
 #include "editing/CMeshObject.h"
 #include "images/CImageObject.h"
 #include "libraries/CSymbolObject.h"
@@ -66,6 +68,48 @@ constexpr UINT kNamedInReadme[] = {
 // Commands whose handlers are being built elsewhere: empty this table as they land.
 constexpr UINT kWaiting[] = {
     0,              // keeps the table valid when it is empty
+};
+
+// Commands with a handler and, by design, no menu item, ribbon control or key of their own.
+struct NoWayIn {
+    UINT first, last;
+    const char* why;
+};
+constexpr NoWayIn kNoWayIn[] = {
+    {33347, 33349, "template text alignment: the in-place editor carries its own commands for these"},
+    {33422, 33422, "clears a template's arrowheads: Remove Arrowhead offers the same"},
+    {33525, 33525, "a clip group of another clip mode, built by no menu"},
+    {34029, 34029, "records a photo-effect step and changes no pixel"},
+    {34031, 34031, "records a photo-effect step and changes no pixel"},
+};
+
+// The command of every item of the page's and the page tabs' context menus.
+void AddContextMenuCommands(std::set<UINT>& ids)
+{
+    const std::function<void(std::span<const ContextMenuItem>)> add = [&](std::span<const ContextMenuItem> items) {
+        for (const ContextMenuItem& item : items) {
+            if (item.id)
+                ids.insert(item.id);
+            add(item.items);
+        }
+    };
+    for (int position = 0; position <= kMenuTimeline; ++position)
+        if (const ContextMenuPopup* popup = FindContextMenuPopup(position))
+            add(popup->items);
+}
+
+// Commands with a handler that the program still offers nowhere: the system reaches them from
+// its classic menus and tool bars, which this program does not build. One that gets a menu
+// item, a ribbon control or a key leaves this table.
+constexpr UINT kWithoutWayInYet[] = {
+    92,    93,    115,   116,   126,   127,   130,   142,   199,   263,   264,   265,   271,   290,   324,
+    325,   328,   330,   515,   516,   551,   567,   568,   569,   576,   577,   714,   718,   719,   722,
+    724,   725,   727,   728,   731,   748,   772,   784,   785,   936,   944,   945,   1815,  1816,  2000,
+    2126,  2205,  2206,  2207,  2208,  2209,  2210,  2211,  2212,  2213,  2214,  2899,  3292,  4795,  32858,
+    32986, 33005, 33216, 33219, 33220, 33225, 33249, 33250, 33251, 33274, 33425, 33445, 33478, 33497, 33508,
+    33509, 33510, 33511, 33512, 33663, 33688, 33689, 33701, 33708, 33730, 33731, 33732, 33736, 33737, 33739,
+    33740, 33789, 33791, 33810, 33859, 33882, 33913, 33922, 33950, 34140, 34461, 34720, 57609, 57666, 57667,
+    57671,
 };
 
 bool Contains(std::span<const UINT> ids, UINT id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
@@ -242,6 +286,12 @@ const std::vector<PageState>& PageStates()
              p.m_pCurrent = AddShape(p, 40, true);
              p.OnMeshFill();
          }},
+        {"shape on a page of three layers",
+         [](CZeltoView& p, const QString&) {
+             AddLayer(p);
+             AddLayer(p);
+             p.m_pCurrent = AddShape(p, 40, true);
+         }},
     };
     return states;
 }
@@ -310,16 +360,7 @@ TEST_F(CommandWalk, EveryCommandIsEnabledOnSomePageOrNamedWithItsReason)
     for (UINT id : m_frame->GetRibbon()->CommandIds())
         ids.insert(id);
     // And every item of the page's and the page tabs' context menus.
-    const std::function<void(std::span<const ContextMenuItem>)> addItems = [&](std::span<const ContextMenuItem> items) {
-        for (const ContextMenuItem& item : items) {
-            if (item.id)
-                ids.insert(item.id);
-            addItems(item.items);
-        }
-    };
-    for (int position = 0; position <= kMenuTimeline; ++position)
-        if (const ContextMenuPopup* popup = FindContextMenuPopup(position))
-            addItems(popup->items);
+    AddContextMenuCommands(ids);
 
     // The first page state, and whether the page or the tabs were the active view, on which
     // each command is enabled.
@@ -374,6 +415,65 @@ TEST_F(CommandWalk, EveryCommandIsEnabledOnSomePageOrNamedWithItsReason)
             neither += ' ' + std::to_string(id);
     }
     EXPECT_EQ(neither, "") << "commands neither enabled on any page nor named";
+}
+
+// Every identifier a command handler in the maps of `target` answers to.
+void CollectHandled(const CCmdTarget& target, std::set<UINT>& ids)
+{
+    for (const MessageMap* map = target.GetMessageMap(); map; map = map->base)
+        for (size_t i = 0; i < map->count; ++i) {
+            const MessageEntry& e = map->entries[i];
+            if (e.kind != MessageEntryKind::Command && e.kind != MessageEntryKind::CommandRange &&
+                e.kind != MessageEntryKind::CommandEx)
+                continue;
+            for (UINT id = e.firstId; id <= e.lastId; ++id)
+                ids.insert(id);
+        }
+}
+
+TEST_F(CommandWalk, EveryHandledCommandHasAWayIn)
+{
+    std::set<UINT> handled;
+    for (const CCmdTarget* target : std::initializer_list<const CCmdTarget*>{
+             m_page, &m_doc, m_frame.get(), &m_app, m_frame->GetTabView()})
+        CollectHandled(*target, handled);
+
+    std::set<UINT> reachable;
+    for (UINT id : m_frame->GetRibbon()->CommandIds())
+        reachable.insert(id);
+    AddContextMenuCommands(reachable);
+    for (const QAction* key : m_frame->Accelerators())
+        reachable.insert(key->data().toUInt());
+    for (UINT id : CZeltoView::KeyTableCommands())
+        reachable.insert(id);
+    // The window's own "&View" menu.
+    const std::function<void(const QMenu&)> addMenu = [&](const QMenu& menu) {
+        for (const QAction* a : menu.actions()) {
+            if (a->menu())
+                addMenu(*a->menu());
+            else if (a->data().isValid())
+                reachable.insert(a->data().toUInt());
+        }
+    };
+    const std::unique_ptr<QMenu> viewMenu(m_frame->createPopupMenu());
+    addMenu(*viewMenu);
+    // A control the frame hands on under another identifier reaches that one's handler.
+    for (const FrameForwardAs& row : FrameForwardOther())
+        if (reachable.count(row.command))
+            reachable.insert(row.sentAs);
+
+    std::string without, offeredNow;
+    for (UINT id : handled) {
+        const bool byDesign = std::any_of(std::begin(kNoWayIn), std::end(kNoWayIn),
+                                          [id](const NoWayIn& n) { return id >= n.first && id <= n.last; });
+        const bool listed = Contains(kWithoutWayInYet, id);
+        if (!reachable.count(id) && !byDesign && !listed)
+            without += ' ' + std::to_string(id);
+        if (reachable.count(id) && (byDesign || listed))
+            offeredNow += ' ' + std::to_string(id);
+    }
+    EXPECT_EQ(without, "") << "commands with a handler and no menu item, ribbon control or key";
+    EXPECT_EQ(offeredNow, "") << "commands offered now: take them out of their table";
 }
 
 using ShellCommands = CommandWalk;

@@ -3,6 +3,12 @@
 #include "AppTestSupport.h"
 
 #include "app/CMainFrame.h"
+#include "app/FrameCommandTables.h"
+#include "document/LayerOperations.h"
+#include "editing/CMeshObject.h"
+#include "platform/mfc/CFileDialog.h"
+#include "platform/ui/CRibbonBar.h"
+#include "table/CTableObject.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/ReplaceableHook.h"
@@ -14,10 +20,15 @@
 #include <QAction>
 #include <QLabel>
 #include <QApplication>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QFileInfo>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 void Press(QWidget* w, QPoint at, Qt::MouseButton button)
@@ -55,6 +66,9 @@ protected:
             for (QAction* a : menu.actions())
                 if (!a->isSeparator())
                     m_items << a->text() + (a->isEnabled() ? "" : " (disabled)");
+            m_all = AllItems(menu);
+            m_tips.clear();
+            RecordTips(menu);
             return m_choose.isEmpty() ? nullptr : FindAction(menu, m_choose);
         });
     }
@@ -87,6 +101,39 @@ protected:
     QPoint m_at;
     QStringList m_items;
     QString m_choose;
+    QStringList m_all;                // every item, a sub-menu's as "Sub > Item"
+    std::map<QString, QString> m_tips; // status-bar text by item text
+
+    static QStringList AllItems(const QMenu& menu, const QString& path = QString())
+    {
+        QStringList all;
+        for (QAction* a : menu.actions()) {
+            if (a->isSeparator())
+                continue;
+            if (a->menu())
+                all << AllItems(*a->menu(), path + a->text() + QStringLiteral(" > "));
+            else
+                all << path + a->text();
+        }
+        return all;
+    }
+    void RecordTips(const QMenu& menu)
+    {
+        for (QAction* a : menu.actions()) {
+            if (a->menu())
+                RecordTips(*a->menu());
+            else if (!a->isSeparator())
+                m_tips[a->text()] = a->statusTip();
+        }
+    }
+    // The popup for what the page holds now, as a right click would open it.
+    void Open(const QString& choose = QString())
+    {
+        m_shown.clear();
+        m_items.clear();
+        m_choose = choose;
+        m_page->OnContextMenu(CPoint(10, 10));
+    }
 };
 }
 
@@ -197,4 +244,270 @@ TEST_F(ContextMenuTest, ScreenshotWithASelectionRulersAt75PercentAndTheMenuOpen)
     RightClick(CPoint(200, 170));
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(folder + QStringLiteral("/main-window-context-menu.png")));
+}
+
+namespace {
+class PopupItemsTest : public ContextMenuTest {
+protected:
+    CTableObject* AddTable(int32_t kind, int32_t rows, int32_t columns)
+    {
+        auto* t = new CTableObject;
+        t->m_rcBounds = CRect(100, 100, 100 + 80 * columns, 100 + 25 * rows);
+        t->m_nTableKind = kind;
+        t->m_nRows = rows;
+        t->m_nColumns = columns;
+        if (kind < 34)
+            t->CreateDefaultCells();
+        else {
+            t->SetDefaultSize();
+            t->ApplyDesign(kind);
+            t->CreateEmptyCells();
+        }
+        m_page->AppendObject(t);
+        m_page->DeselectAll();
+        t->m_bSelected = TRUE;
+        m_page->m_pCurrent = t;
+        return t;
+    }
+    CDiagramObject* AddMesh()
+    {
+        auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, 0, TRUE, RGB(0, 200, 0), 200, 200, 300, 300);
+        m_page->AppendObject(shape);
+        m_page->DeselectAll();
+        shape->m_bSelected = TRUE;
+        m_page->m_pCurrent = shape;
+        m_page->OnMeshFill();
+        return m_page->m_pCurrent;
+    }
+};
+}
+
+TEST_F(PopupItemsTest, TheSmoothingPresetsAreOfferedWithNothingSelected)
+{
+    const struct {
+        const char* text;
+        int32_t value;
+    } presets[] = {{"0", 0},   {"1", 1},   {"3", 3},   {"5", 5},     {"10", 10},   {"20", 20},
+                   {"30", 30}, {"50", 50}, {"80", 80}, {"100", 100}, {"120", 120}, {"150", 150}};
+    Open();
+    ASSERT_EQ(m_shown, QStringLiteral("NoSelection"));
+    QStringList expected;
+    for (const auto& p : presets)
+        expected << QStringLiteral("Freehand Draw Smoothing > ") + QString::fromLatin1(p.text);
+    QStringList offered;
+    for (const QString& item : m_all)
+        if (item.startsWith(QStringLiteral("Freehand Draw Smoothing > ")))
+            offered << item;
+    EXPECT_EQ(offered, expected);
+    for (const auto& p : presets) {
+        m_page->m_nSmoothStep = -7;
+        Open(QString::fromLatin1(p.text));
+        EXPECT_EQ(m_page->m_nSmoothStep, p.value) << p.text;
+    }
+}
+
+TEST_F(PopupItemsTest, TheLayerManagerItemShowsTheFramesPane)
+{
+    m_frame->m_wndLayerManager->hide();
+    Open(QStringLiteral("Layer Manager"));
+    EXPECT_TRUE(m_frame->m_wndLayerManager->isVisible());
+}
+
+TEST_F(PopupItemsTest, AMeshOutsideEditModeOffersItsElevenItemsAndEachActsOnIt)
+{
+    CDiagramObject* mesh = AddMesh();
+    ASSERT_NE(dynamic_cast<CMeshObject*>(mesh), nullptr);
+    Open();
+    EXPECT_EQ(m_shown, QStringLiteral("MeshTool"));
+    m_page->ResetToolState();
+    m_page->m_pCurrent = mesh;
+    mesh->m_bSelected = TRUE;
+    Open();
+    ASSERT_EQ(m_shown, QStringLiteral("MeshTool1"));
+    EXPECT_EQ(m_all, (QStringList{"&Copy\tCtrl+C", "&Paste\tCtrl+V", "&Cut\tCtrl+X", "Save as Image",
+                                  "Layer > Place in Layer1", "Layer > Place in Layer2", "Layer > Place in Layer3",
+                                  "Bring to Front", "Send to Back", "Bring One Step Forward", "Send One Step Backward"}));
+
+    // The order: two shapes beside it, the mesh in the middle; a click on the mesh hit it.
+    auto* low = new CDrawObject(4, 1, 1, 1.0f, 0, 0, TRUE, 0, 10, 10, 20, 20);
+    auto* high = new CDrawObject(4, 1, 1, 1.0f, 0, 0, TRUE, 0, 30, 10, 40, 20);
+    m_page->m_objects.RemoveAll();
+    for (CDiagramObject* o : {static_cast<CDiagramObject*>(low), mesh, static_cast<CDiagramObject*>(high)})
+        m_page->m_objects.AddTail(o);
+    m_page->m_bObjectHit = TRUE;
+    const auto order = [this] {
+        std::vector<CDiagramObject*> list;
+        for (POSITION pos = m_page->m_objects.GetHeadPosition(); pos;)
+            list.push_back(static_cast<CDiagramObject*>(m_page->m_objects.GetNext(pos)));
+        return list;
+    };
+    const struct {
+        const char* item;
+        std::vector<CDiagramObject*> after;
+    } moves[] = {
+        {"Bring to Front", {low, high, mesh}},
+        {"Send to Back", {mesh, low, high}},
+        {"Bring One Step Forward", {low, mesh, high}},
+        {"Send One Step Backward", {mesh, low, high}},
+    };
+    for (const auto& m : moves) {
+        Open(QString::fromLatin1(m.item));
+        EXPECT_EQ(order(), m.after) << m.item;
+    }
+
+    // Layers in use are offered; the mesh moves to the chosen one as one step.
+    Open();
+    EXPECT_TRUE(m_all.contains(QStringLiteral("Layer > Place in Layer1")));
+    EXPECT_EQ(m_tips.count(QStringLiteral("Place in Layer2")), 1u);
+    AddLayer(*m_page);
+    const int steps = m_page->GetUndoIndex();
+    Open(QStringLiteral("Place in Layer2"));
+    EXPECT_EQ(mesh->m_nLayer, 1);
+    EXPECT_EQ(m_page->GetUndoIndex(), steps + 1);
+    Open(QStringLiteral("Place in Layer3"));
+    EXPECT_EQ(mesh->m_nLayer, 1) << "a layer the page does not use takes nothing";
+    Open(QStringLiteral("Place in Layer1"));
+    EXPECT_EQ(mesh->m_nLayer, 0);
+
+    // Save as Image writes the mesh's picture.
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("mesh.png"));
+    const FileDialogRunner previous = SetFileDialogRunner([&](FileDialogRequest& r) {
+        r.chosen = {picture};
+        r.filterIndex = 5;  // PNG
+        return true;
+    });
+    Open(QStringLiteral("Save as Image"));
+    SetFileDialogRunner(previous);
+    EXPECT_TRUE(QFileInfo::exists(picture));
+
+    // Copy, Cut and Paste.
+    Open(QStringLiteral("&Copy\tCtrl+C"));
+    ASSERT_EQ(m_doc.GetClipboard().size(), 1u);
+    EXPECT_NE(dynamic_cast<const CMeshObject*>(m_doc.GetClipboard().front()), nullptr);
+    Open(QStringLiteral("&Cut\tCtrl+X"));
+    EXPECT_EQ(m_page->m_objects.Find(mesh), nullptr);
+    m_page->m_pCurrent = low;
+    low->m_bSelected = TRUE;
+    Open(QStringLiteral("&Paste\tCtrl+V"));
+    int meshes = 0;
+    for (POSITION pos = m_page->m_objects.GetHeadPosition(); pos;)
+        meshes += dynamic_cast<CMeshObject*>(static_cast<CDiagramObject*>(m_page->m_objects.GetNext(pos))) != nullptr;
+    EXPECT_EQ(meshes, 1);
+}
+
+TEST_F(PopupItemsTest, TablesOfferTheirCommandsByTableKind)
+{
+    // A grid table: its highlight, title style and export among its own items.
+    CTableObject* grid = AddTable(3, 4, 3);
+    Open();
+    ASSERT_EQ(m_shown, QStringLiteral("Table"));
+    for (const char* item : {"Highlight > Text in Bold", "Highlight > Text in Italic", "Highlight > Text in Bold&&Italic",
+                             "Highlight > Text in Color Red", "Highlight > Fill with Color", "Highlight > Remove Highlight",
+                             "Title Style > Rectangle", "Export", "Import", "Create Chart", "Insert Column", "Add Row"})
+        EXPECT_TRUE(m_all.contains(QString::fromLatin1(item))) << item;
+    grid->m_nSelType = 1;
+    grid->m_nSelFirst = 0;
+    grid->m_nHeaderEdit = 2;
+    const int steps = m_page->GetUndoIndex();
+    Open(QStringLiteral("Text in Bold"));
+    EXPECT_EQ(m_page->GetUndoIndex(), steps + 1) << "the first selected row is highlighted";
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("grid.csv"));
+    const FileDialogRunner previous = SetFileDialogRunner([&](FileDialogRequest& r) {
+        r.chosen = {csv};
+        return true;
+    });
+    Open(QStringLiteral("Export"));
+    SetFileDialogRunner(previous);
+    EXPECT_TRUE(QFileInfo::exists(csv));
+
+    // A class template: attributes and operations.
+    CTableObject* type = AddTable(612, 4, 1);
+    Open();
+    ASSERT_EQ(m_shown, QStringLiteral("FormTable"));
+    for (const char* item : {"Add Attribute", "Add Operation", "Bold Font", "Italic Font", "Bold&&Italic Font", "Font in Red"})
+        EXPECT_TRUE(m_all.contains(QString::fromLatin1(item))) << item;
+    const int32_t rows = type->m_nRows;
+    Open(QStringLiteral("Add Attribute"));
+    EXPECT_EQ(type->m_nRows, rows + 1);
+    Open(QStringLiteral("Add Operation"));
+    EXPECT_EQ(type->m_nRows, rows + 2);
+
+    // An organisation chart: branches.
+    CTableObject* chart = AddTable(800, 3, 1);
+    Open();
+    ASSERT_EQ(m_shown, QStringLiteral("Organization"));
+    const int32_t branches = chart->m_nRows;
+    Open(QStringLiteral("Add Branch"));
+    EXPECT_EQ(chart->m_nRows, branches + 1);
+    Open(QStringLiteral("Delete Branch"));
+    EXPECT_EQ(chart->m_nRows, branches);
+}
+
+// Every command the status bar explains shows its prompt while its button or menu item is
+// highlighted: the text before the line break, the tooltip part after it.
+TEST_F(PopupItemsTest, PromptsOfTheEditingCommands)
+{
+    const struct {
+        UINT id;
+        const char* prompt;
+    } prompts[] = {
+        {ID_MESHFILL, "Convert the selected object to mesh object \nMesh Fill"},
+        {ID_COMBINEAS_INTERSECTION, "Intersect the selected two shapes"},
+        {ID_COMBINEAS_ADD, "Unite the selected two shapes"},
+        {ID_COMBINEAS_SUBTRACT, "Subtract the second shape from the first"},
+        {ID_COMBINEAS_EXCLUDE, "Subtract the first shape from the second"},
+        {IDC_ACTIVEFILL, "Dynamically fill selected drawing object"},
+        {IDC_PRESETFILL, "Fill selected object with specified fill style"},
+        {781, "Fill selected drawing object with specfied pattern"},
+        {782, "Fill selected drawing object with specfied texture"},
+        {290, "Create a curve object from an overlapping area"},
+        {142, "Set clip region on current page"},
+        {IDC_CLIPIMAGE, "Apply selected drawing object to image"},
+        {130, "Apply len to image"},
+        {126, "Skew selected draw object"},
+        {IDC_LAYERMANAGER, "Manage layers properties"},
+        {IDC_EDITARROWSTYLE, "Edit arrowhead style of the selected connector(s)"},
+        {33940, "Select font name for the selected connector"},
+        {33941, "Select font size for the selected connector label"},
+        {IDC_COMBINEOBJECT, "Combine the selected two shapes"},
+        {ID_COMBINEAS_REPLACE, "Clip the secode shape with the first shape"},
+        {ID_COMBINEAS_RELEASE, "Release combined shapes"},
+    };
+    for (const auto& p : prompts) {
+        const QString whole = QString::fromUtf8(p.prompt);
+        ASSERT_NE(FrameCommandPrompt(p.id), nullptr) << p.id;
+        EXPECT_EQ(QString::fromUtf8(FrameCommandPrompt(p.id)), whole) << p.id;
+        EXPECT_EQ(m_frame->GetMessageString(p.id), whole.section(QLatin1Char('\n'), 0, 0)) << p.id;
+    }
+    // A ribbon button shows it.
+    const QList<QAction*> intersect = m_frame->GetRibbon()->Actions(ID_COMBINEAS_INTERSECTION);
+    ASSERT_FALSE(intersect.isEmpty());
+    EXPECT_EQ(intersect.front()->statusTip(), QStringLiteral("Intersect the selected two shapes"));
+    // So does a menu item: Mesh Fill on a shape's popup.
+    auto* shape = new CDrawObject(4, 1, 1, 1.0f, 0, 0, TRUE, RGB(0, 200, 0), 200, 200, 300, 300);
+    m_page->AppendObject(shape);
+    m_page->DeselectAll();
+    shape->m_bSelected = TRUE;
+    m_page->m_pCurrent = shape;
+    Open();
+    ASSERT_EQ(m_shown, QStringLiteral("DrawObject"));
+    EXPECT_EQ(m_tips[QStringLiteral("Mesh Fill")], QStringLiteral("Convert the selected object to mesh object "));
+    EXPECT_EQ(m_tips[QStringLiteral("Clip Image")], QStringLiteral("Apply selected drawing object to image"));
+}
+
+TEST_F(PopupItemsTest, TheWindowsViewMenuTogglesTheDrawingToolbox)
+{
+    std::unique_ptr<QMenu> menu(m_frame->createPopupMenu());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("&View"));
+    EXPECT_TRUE(AllItems(*menu).contains(QStringLiteral("Toolbox > Drawing")));
+    QAction* drawing = FindAction(*menu, QStringLiteral("Drawing"));
+    ASSERT_NE(drawing, nullptr);
+    const bool shown = m_frame->m_wndShapeLibrary->isVisible();
+    drawing->trigger();
+    EXPECT_NE(m_frame->m_wndShapeLibrary->isVisible(), shown);
+    drawing->trigger();
+    EXPECT_EQ(m_frame->m_wndShapeLibrary->isVisible(), shown);
 }
