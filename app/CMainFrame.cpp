@@ -202,6 +202,8 @@ constexpr Accelerator kAccelerators[] = {
     {"Ctrl+S", ID_FILE_SAVE},
     {"Ctrl+P", ID_FILE_PRINT},
     {"Ctrl+Z;Alt+Backspace", ID_EDIT_UNDO},
+    // The Redo caption promises Ctrl+Y.
+    {"Ctrl+Y", ID_EDIT_REDO},
     {"Ctrl+X;Shift+Del", ID_EDIT_CUT},
     {"Ctrl+C;Ctrl+Ins", ID_EDIT_COPY},
     {"Ctrl+V;Shift+Ins", ID_EDIT_PASTE},

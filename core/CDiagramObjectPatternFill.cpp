@@ -108,7 +108,19 @@ void CDiagramObject::FillPattern(Gdiplus::Graphics& graphics)
                             (m_bClipMask != 1 && m_nClipMode == 5)))
         return;
 
-    const PointF* q = m_ptPerspective;
+    // The corner points move only with a resize; a shape or text art that is not warped
+    // is tiled over its bounds, so the pattern follows every move (align, group, nudge).
+    PointF corners[4];
+    std::copy(m_ptPerspective, m_ptPerspective + 4, corners);
+    if ((m_nKind == OBJ_SHAPE || m_nKind == OBJ_TEXTART) && m_nPerspective != 1 && m_nPerspective != 2) {
+        CRect box = m_rcBounds;
+        box.NormalizeRect();
+        corners[0] = PointF(float(box.left), float(box.top));
+        corners[1] = PointF(float(box.right), float(box.top));
+        corners[2] = PointF(float(box.left), float(box.bottom));
+        corners[3] = PointF(float(box.right), float(box.bottom));
+    }
+    const PointF* q = corners;
     const float left = std::min(q[0].X, q[2].X);
     const float right = std::max(q[1].X, q[3].X);
     const float top = std::min(q[0].Y, q[1].Y);

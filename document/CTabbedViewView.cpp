@@ -2,6 +2,7 @@
 
 #include "document/CLayerManagerDlg.h"
 #include "document/CZeltoDoc.h"
+#include "document/PageImage.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/PrintDialogs.h"
 #include "platform/mfc/AfxMessageBox.h"
@@ -12,9 +13,12 @@
 #include "view/PageContextMenu.h"
 
 #include <QMenu>
+#include <QPainter>
 #include <QPrinter>
 #include <QTabBar>
 #include <QTimer>
+
+#include <algorithm>
 
 CTabbedViewView* g_pTabView = nullptr;
 
@@ -229,6 +233,35 @@ void CTabbedViewView::OnContextMenu(const QPoint& globalPos)
 
 int CTabbedViewView::PrintPagesTo(QPrinter& printer)
 {
+    return PrintPagesWith(printer, [](CZeltoView& page, CDC& dc) {
+        page.OnPrepareDC(&dc);
+        page.OnDraw(&dc);
+    });
+}
+
+int CTabbedViewView::PreviewPagesTo(QPrinter& printer)
+{
+    return PrintPagesWith(printer, [](CZeltoView& page, CDC& dc) {
+        const QImage image = RenderPageImage(page);
+        QPainter* painter = dc.GetPainter();
+        if (image.isNull() || !painter)
+            return;
+        // The PDF output lays each page image out at 96 pixels an inch.
+        const double dpi = std::max(1, dc.GetDeviceCaps(LOGPIXELSX));
+        const QSizeF paper(std::max(1, dc.GetDeviceCaps(HORZRES)), std::max(1, dc.GetDeviceCaps(VERTRES)));
+        QSizeF size = QSizeF(image.size()) * (dpi / 96.0);
+        if (size.width() > paper.width() || size.height() > paper.height())
+            size.scale(paper, Qt::KeepAspectRatio);
+        painter->save();
+        painter->resetTransform();
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(QRectF(QPointF(0, 0), size), image);
+        painter->restore();
+    });
+}
+
+int CTabbedViewView::PrintPagesWith(QPrinter& printer, const std::function<void(CZeltoView&, CDC&)>& drawPage)
+{
     if (!m_pDocument)
         return -1;
     // The job takes the document's paper and orientation.
@@ -252,8 +285,7 @@ int CTabbedViewView::PrintPagesTo(QPrinter& printer)
             break;
         }
         dc.SaveDC();
-        page->OnPrepareDC(&dc);
-        page->OnDraw(&dc);
+        drawPage(*page, dc);
         dc.RestoreDC(-1);
         ok = dc.EndPage() > 0;
         if (ok)
@@ -278,7 +310,7 @@ void CTabbedViewView::PrintAllPages()
 void CTabbedViewView::PrintPreview()
 {
     QPrinter& printer = AppPrinter();
-    RunPrintPreview(printer, [this](QPrinter* target) { PrintPagesTo(*target); }, this);
+    RunPrintPreview(printer, [this](QPrinter* target) { PreviewPagesTo(*target); }, this);
 }
 
 bool CTabbedViewView::OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui)

@@ -6,8 +6,11 @@
 
 #include <QTabWidget>
 
+#include <functional>
+
 class CZeltoDoc;
 class QPrinter;
+class CDC;
 class CZeltoView;
 class CZeltoViewWidget;
 
@@ -43,11 +46,15 @@ public:
     void OnContextMenu(const QPoint& globalPos);
 
     // Printing: every page on one job, in tab order, each drawn by its page view, after the
-    // print dialog; the preview shows the same pages. PrintPagesTo prints onto `printer`
-    // without a dialog and returns the number of pages printed (-1 when the job failed).
+    // print dialog. PrintPagesTo prints onto `printer` without a dialog and returns the
+    // number of pages printed (-1 when the job failed).
     void PrintAllPages();
-    void PrintPreview();
     int PrintPagesTo(QPrinter& printer);
+    // The preview shows every page as the PDF output draws it, without editing handles, one
+    // page unit to a 96th of an inch, made smaller when it would not fit the paper.
+    // PreviewPagesTo draws those pages onto `printer`; its result is PrintPagesTo's.
+    void PrintPreview();
+    int PreviewPagesTo(QPrinter& printer);
 
     bool OnCmdMsg(UINT id, CmdMsgKind kind, CCmdUI* ui) override;
     const MessageMap* GetMessageMap() const override { return &s_messageMap; }
@@ -64,6 +71,8 @@ signals:
     void StatusTextChanged(int pane, const QString& text);
 
 private:
+    int PrintPagesWith(QPrinter& printer, const std::function<void(CZeltoView&, CDC&)>& drawPage);
+
     CZeltoViewWidget* AddPageTab(CZeltoView* view, int index);
     void OnCurrentChanged(int index);
     // A new page at `index`, named "new page", its tab active, scrolled to (650, 1050).

@@ -2,7 +2,9 @@
 // chooses by fill type.
 #include "shapes/CDrawObject.h"
 
+#include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
@@ -74,6 +76,14 @@ void CDrawObject::PaintPair(const PaintTools& tools, FillPainter fill, OutlinePa
 
     const bool bPattern = rule == PaintRule::Standard || rule == PaintRule::OutlineOnly;
     if (m_nFillType == 6 && bPattern) {
+        // A filled shape has its shadow from its fill painter, which the pattern takes the
+        // place of: the shadow goes under the pattern here.
+        if (m_bFilled && (m_nEffect == 1 || m_nEffect == 2) && fill) {
+            Gdiplus::GraphicsPath outline(Gdiplus::FillModeAlternate);
+            BuildPath(&outline, ToRectF(m_rcBounds), 0.0f);
+            ApplyPathEffects(&outline, nullptr);
+            DrawShadow(g, &outline);
+        }
         FillPattern(*g);
     } else if (fill && rule != PaintRule::OutlineOnly) {
         Gdiplus::Brush* brush = nullptr;

@@ -1,14 +1,16 @@
 // Tool: draws the picture strips of the shape-library pane into a folder as <strip id>.png,
 // one row of 40 x 40 pictures on magenta per strip, in item order.
 //   zelto_library_strips OUTPUT-FOLDER
-// Items that arm a catalogue shape are painted by the shape's own painter; the others get
-// a small drawn icon of what they arm (template, connector, chart, table, calendar, text,
-// character, picture; a picture item of what its name says). A shape whose painter draws
-// nothing yet gets the drawn icon too.
+// Items that arm a catalogue shape are painted by the shape's own painter, connector items
+// by the connector they place; the others get a small drawn icon of what they arm
+// (template, dimension line, chart, table, calendar, text, character, picture; a picture item
+// of what its name says). A shape whose painter draws nothing yet gets the drawn icon too.
+#include "core/CDiagramObject.h"
 #include "core/CPageViewServices.h"
 #include "libraries/LibraryItemChoice.h"
 #include "libraries/ShapeLibraryNames.h"
 #include "libraries/ShapeLibraryPage.h"
+#include "platform/mfc/VirtualKey.h"
 #include "tools/LibraryPictureIcons.h"
 #include "tools/RenderWholePageImage.h"
 #include "view/CZeltoView.h"
@@ -390,6 +392,63 @@ QImage PaintShape(CZeltoView& v)
     return {};
 }
 
+// The connector the view is armed with, drawn by the view's own press, drag and release (a
+// click for the click-placed kinds) and painted by the connector itself on white, twice the
+// picture's size and scaled down to it; a null picture when nothing was placed.
+QImage PaintConnector(CZeltoView& v)
+{
+    constexpr int kScale = 2;
+    const int side = kSide * kScale;
+    v.SetPageSize(side, side);
+    v.m_clrBackground = RGB(255, 255, 255);
+    const auto client = [&v](CPoint p) { return v.PageToClient(CRect(p, p)).TopLeft(); };
+    if (v.m_nToolMode == 17) {
+        v.CreateConnectorByClick(10, 10);
+    } else {
+        const CPoint from(8, side - 8), to(side - 8, 8);
+        // A finished gesture resets the tool: the second try arms it again.
+        const int32_t mode = v.m_nToolMode, group = v.m_nToolGroup, kind = v.m_nToolKind,
+                      type = v.m_nToolConnectorType, category = v.m_nToolCategory;
+        v.OnLButtonDown(MK_LBUTTON, client(from));
+        v.OnMouseMove(MK_LBUTTON, client(CPoint(side / 2, side - 8)));
+        v.OnLButtonUp(0, client(CPoint(side / 2, side - 8)));
+        if (v.m_bDrawing && v.m_bObjectStarted) {
+            // Placed click by click: two more points, and a double-click ends it.
+            for (const CPoint p : {CPoint(side / 2, side / 3), to}) {
+                v.OnLButtonDown(MK_LBUTTON, client(p));
+                v.OnLButtonUp(0, client(p));
+            }
+            v.OnLButtonDblClk(MK_LBUTTON, client(to));
+        } else {
+            // Placed by one drag: again, corner to corner, with the same tool.
+            v.ClearPage();
+            v.m_pCurrent = nullptr;
+            v.m_nToolMode = mode;
+            v.m_nToolGroup = group;
+            v.m_nToolKind = kind;
+            v.m_nToolConnectorType = type;
+            v.m_nToolCategory = category;
+            v.OnLButtonDown(MK_LBUTTON, client(from));
+            v.OnMouseMove(MK_LBUTTON, client(to));
+            v.OnLButtonUp(0, client(to));
+        }
+    }
+    if (v.m_objects.IsEmpty())
+        return {};
+    v.DeselectAll();
+    // Lines as wide as the picture shows them after the scaling down.
+    for (POSITION pos = v.m_objects.GetHeadPosition(); pos;)
+        static_cast<CDiagramObject*>(v.m_objects.GetNext(pos))->m_fLineWidth *= float(kScale);
+    const QImage image = RenderWholePageImage(v);
+    v.ClearPage();
+    const QImage picture = image.scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                return picture;
+    return {};
+}
+
 // A drawn picture onto the strip's transparency: solid where it is mostly opaque, magenta
 // elsewhere, so no fringe of the key shows over the pane's white.
 void PutKeyed(QImage& strip, int slot, const QImage& picture, bool whiteIsBackground)
@@ -431,6 +490,16 @@ void DrawItem(QImage& strip, int slot, int32_t group, int32_t page, int32_t item
     LoadShapeLibraryNames(group, page, names, title);
     ChooseLibraryItem(v, group, page, item, names, state);
 
+    // The dimension lines keep their drawn icons: they measure as the pointer moves on.
+    const bool connector = v.m_nToolMode == 17 || (v.m_nToolMode == 2 && v.m_nToolGroup != 3);
+    if (connector && !(group == 2 && page == 0)) {
+        const QImage placed = PaintConnector(v);
+        if (!placed.isNull()) {
+            PutKeyed(strip, slot, placed, true);
+            g_pActiveView = nullptr;
+            return;
+        }
+    }
     if (v.m_nToolMode == 3) {
         const QImage shape = PaintShape(v);
         if (!shape.isNull()) {

@@ -424,6 +424,8 @@ public:
     void DragCurveTool(CPoint page);
     // The release: adds the point, closes or finishes the curve, or thins a freehand stroke.
     void ReleaseCurveTool(CPoint page);
+    // The second click of a curve drawn click by click makes the curve; false when it does not.
+    bool StartClickedCurve(CPoint page);
     // A double-click ends a curve drawn click by click.
     void FinishCurveByDoubleClick();
     // A curve of the current tool kind from page points with the page's pen and colours,
@@ -1257,6 +1259,9 @@ private:
     // Redo puts them back at the tail, the last one current.
     void ParkCreated(UndoStep& step);
     void UnparkCreated(UndoStep& step);
+    // Replaces each record by a copy of the live object with its identifier; a record whose
+    // object is gone stays as it was.
+    void RetakeFromPage(std::vector<CDiagramObject*>& records);
     // False when the page was empty and nothing was done.
     bool ReplayModification(const std::vector<CDiagramObject*>& records, bool appendMeshAndConnectors);
     static void FreeList(std::vector<CDiagramObject*>& list);

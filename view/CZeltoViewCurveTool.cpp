@@ -274,21 +274,38 @@ void CZeltoView::FinishDrawnCurve(CCurveObject* curve)
     }
 }
 
+bool CZeltoView::StartClickedCurve(CPoint page)
+{
+    // A release away from the first point starts the curve as a drag there would have.
+    if (!IsClickedKind(m_nToolKind) || m_nPoints != 1 ||
+        (std::abs(page.y - m_aPoints[0].y) <= 3 && std::abs(page.x - m_aPoints[0].x) < 4))
+        return false;
+    m_aPoints[1] = page;
+    CCurveObject* made = CreateCurveFromPoints(2, m_aPoints.data());
+    if (!made)
+        return false;
+    made->m_bEditNodes = TRUE;
+    m_bObjectStarted = TRUE;
+    return true;
+}
+
 void CZeltoView::ReleaseCurveTool(CPoint page)
 {
-    CCurveObject* current = AsCurve(m_pCurrent);
     if (m_nToolKind == CURVE_FREEHAND) {
         ReleaseFreehandStroke();
         return;
     }
-    if (!m_bObjectStarted) {
-        m_nPoints = 0;
+    if (!m_bObjectStarted && !StartClickedCurve(page)) {
+        // A click of a clicked kind keeps its point: the next click draws the first segment.
+        if (!IsClickedKind(m_nToolKind) || m_nPoints != 1)
+            m_nPoints = 0;
         return;
     }
     if (m_nToolKind == CURVE_BEZIER) {
         ReleaseBezierPoint(page);
         return;
     }
+    CCurveObject* current = AsCurve(m_pCurrent);
     if (m_nPoints >= kToolPointCapacity || !current)
         return;
     m_aPoints[size_t(m_nPoints++)] = page;

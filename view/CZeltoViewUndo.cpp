@@ -234,6 +234,21 @@ void CZeltoView::UnparkCreated(UndoStep& step)
     step.aParked.clear();
 }
 
+void CZeltoView::RetakeFromPage(std::vector<CDiagramObject*>& records)
+{
+    for (CDiagramObject*& r : records)
+        for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+            const CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+            if (!SameId(o, r))
+                continue;
+            if (CDiagramObject* copy = CopyForStep(*o, false)) {
+                delete r;
+                r = copy;
+            }
+            break;
+        }
+}
+
 bool CZeltoView::ReplayModification(const std::vector<CDiagramObject*>& records, bool appendMeshAndConnectors)
 {
     if (m_objects.IsEmpty())
@@ -285,6 +300,9 @@ void CZeltoView::OnUndo()
                 return;
             break;
         case 4:
+            // Text typed into a new object is written back without a step of its own: Redo
+            // must bring the object back as it is now, not as it was placed.
+            RetakeFromPage(step.pAfter);
             RemoveByIds(step.pBefore);
             ParkCreated(step);
             break;
