@@ -94,8 +94,12 @@ void CCalendarObject::PaintMonth(Gdiplus::Graphics* pGraphics)
     pen.SetLineJoin(Gdiplus::LineJoinRound);
     Gdiplus::SolidBrush fill(Color::FromCOLORREF(m_clrFill, m_byFillAlpha));
     Gdiplus::SolidBrush titleBar(Opaque(m_clrTitleBar));
-    // A texture whose file is missing on this machine is skipped, never cleared: the next
-    // save keeps the file's name.
+    // A texture fill that names no file falls back to no fill for good. One whose file is
+    // missing on this machine is only skipped: the next save keeps the file's name.
+    if (m_nFillType == FILL_TEXTURE && m_strTextureFile.IsEmpty()) {
+        m_nFillType = 0;
+        m_bFilled = FALSE;
+    }
     Gdiplus::TextureBrush* texture = m_nFillType == FILL_TEXTURE ? TextureForPaint() : nullptr;
 
     const CRect& b = m_rcBounds;
@@ -301,8 +305,10 @@ void CCalendarObject::DrawMonth(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pT
         return;
     const bool framed = m_nFrameShape == 1 || m_nFrameShape == 2 || m_nFrameShape == 4;
 
-    // 1. Body and outline.
+    // 1. Body and outline; a transparent calendar has no body to fill.
     CRect rc = m_rcBounds;
+    if (m_nFrameShape == 0)
+        m_nFillType = 0;
     if (framed) {
         Gdiplus::Brush* body = nullptr;
         if (m_nFillType == FILL_TEXTURE)
@@ -330,7 +336,7 @@ void CCalendarObject::DrawMonth(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pT
     const int32_t R = H / 9, column = W / 7;
 
     // 2-4. Title bar and title.
-    if (!m_bTitleBarTransparent && framed && pTitleBar) {
+    if (!m_bTitleBarTransparent && m_nFrameShape != 0 && pTitleBar) {
         FillTitleBar(pGraphics, pTitleBar, rc);
         DrawFrame(pGraphics, pPen, rc);
     }

@@ -251,8 +251,14 @@ void CDrawToolPageDlg::OnLButtonUp(QPoint global)
     if (m_nGroup == 3 || m_nGroup == 2)
         return;
     QPoint at;
-    if (CZeltoView* page = ListDragGesture::PageUnder(*this, global, at))
-        page->DropShapeAt(m_nPage, at.x(), at.y());
+    CZeltoView* page = ListDragGesture::PageUnder(*this, global, at);
+    if (!page)
+        return;
+    // A click since the choice may have used the tool up: the item is armed afresh, so a drop
+    // places what a click with it places.
+    page->m_nToolMode = 0;
+    ChooseItem();
+    page->DropShapeAt(m_nPage, at.x(), at.y());
 }
 
 bool CDrawToolPageDlg::eventFilter(QObject* watched, QEvent* event)

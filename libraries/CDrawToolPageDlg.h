@@ -41,8 +41,8 @@ public:
     void OnSize();
     void OnItemChanged();
     void OnBeginDrag();
-    // The release of a drag at `global` (screen coordinates): over the current page view
-    // the armed item is created at that point; anywhere else nothing happens.
+    // The release of a drag at `global` (screen coordinates): over the current page view the
+    // item is armed once more and created at that point; anywhere else nothing happens.
     void OnLButtonUp(QPoint global);
     // Shows (group, page): names, items, pictures.
     void OpenPage(int32_t group, int32_t page);

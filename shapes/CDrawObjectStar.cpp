@@ -62,20 +62,35 @@ void CDrawObject::DrawBlockArrowhead(Graphics* pGraphics, Gdiplus::Pen* pPen)
 void CDrawObject::DrawStarShape(Graphics* pGraphics, Gdiplus::Pen* pPen)
 {
     switch (m_nShapeKind) {
-    case 21:
-    case 22: {
-        // Both rays kinds stroke themselves whole, cut off by the frame they were given; the
-        // caller's clip comes back after.
-        GraphicsPath frame, rays;
-        BuildKeptParts(&frame, &rays, &CDrawObject::BuildStarShapeFan, true);
-        const Gdiplus::GraphicsState state = pGraphics->Save();
-        pGraphics->SetClip(&frame, Gdiplus::CombineModeIntersect);
-        pGraphics->DrawPath(pPen, &rays);
-        pGraphics->Restore(state);
-        break;
-    }
+    case 21: DrawStarShape21(pGraphics, pPen); break;
+    case 22: DrawStarShape22(pGraphics, pPen); break;
     default: DrawCommonShapeFamily(pGraphics, pPen, &CDrawObject::BuildStarShapePath, true); break;
     }
+}
+
+void CDrawObject::DrawStarShape21(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    GraphicsPath frame, rays;
+    BuildKeptParts(&frame, &rays, &CDrawObject::BuildStarShape21Fan, true);
+    StrokeStarShapeFan(pGraphics, pPen, frame, rays);
+}
+
+void CDrawObject::DrawStarShape22(Graphics* pGraphics, Gdiplus::Pen* pPen)
+{
+    GraphicsPath frame, rays;
+    BuildKeptParts(&frame, &rays, &CDrawObject::BuildStarShape22Fan, true);
+    StrokeStarShapeFan(pGraphics, pPen, frame, rays);
+}
+
+void CDrawObject::StrokeStarShapeFan(Graphics* pGraphics, Gdiplus::Pen* pPen, const GraphicsPath& frame,
+                                     const GraphicsPath& rays)
+{
+    // The rays are stroked whole, cut off by the frame they were given; the caller's clip
+    // comes back after.
+    const Gdiplus::GraphicsState state = pGraphics->Save();
+    pGraphics->SetClip(&frame, Gdiplus::CombineModeIntersect);
+    pGraphics->DrawPath(pPen, &rays);
+    pGraphics->Restore(state);
 }
 
 void CDrawObject::FillStarShape(Graphics* pGraphics, Gdiplus::Brush* pBrush)
@@ -141,21 +156,26 @@ void CDrawObject::FillStarShape5(Graphics* pGraphics, Gdiplus::Brush* pBrush)
     FillBlendSteps(pGraphics, &lighterHalves);
 }
 
-void CDrawObject::BuildStarShapeFan(GraphicsPath* pFrame, GraphicsPath* pRays)
+void CDrawObject::BuildStarShape21Fan(GraphicsPath* pFrame, GraphicsPath* pRays)
 {
     const RectF r = ShapeRectF();
-    const float x = r.X, y = r.Y, w = r.Width, h = r.Height;
-    // Kind 21 fans about a movable centre inside the frame's ellipse, 22 from the centre
-    // inside the scalloped frame.
-    PointF centre(x + w / 2, y + h / 2);
-    if (m_nShapeKind == 21) {
-        centre = PointF(x + CatalogRatio(m_fAdjust1) * w, y + CatalogRatio(m_fAdjust2) * h);
-        pFrame->AddEllipse(x, y, w, h);
-    } else {
-        BuildCommonShape46Path(pFrame, x, y, w, h);
-    }
+    pFrame->AddEllipse(r.X, r.Y, r.Width, r.Height);
+    AddStarShapeRays(pFrame, pRays,
+                     PointF(r.X + CatalogRatio(m_fAdjust1) * r.Width, r.Y + CatalogRatio(m_fAdjust2) * r.Height));
+}
+
+void CDrawObject::BuildStarShape22Fan(GraphicsPath* pFrame, GraphicsPath* pRays)
+{
+    const RectF r = ShapeRectF();
+    BuildCommonShape46Path(pFrame, r.X, r.Y, r.Width, r.Height);
+    AddStarShapeRays(pFrame, pRays, PointF(r.X + r.Width / 2, r.Y + r.Height / 2));
+}
+
+void CDrawObject::AddStarShapeRays(GraphicsPath* pFrame, GraphicsPath* pRays, PointF centre)
+{
+    const RectF r = ShapeRectF();
     ApplyPathEffects(pFrame, nullptr);
-    const float fLength = std::max(w, h);
+    const float fLength = std::max(r.Width, r.Height);
     const int64_t s = StarAngleStep(10);
     const int64_t a = m_nStartAngle;
     const int64_t count = std::min((90 - a) * 2 / s, kMostRayPairs);

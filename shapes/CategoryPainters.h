@@ -30,10 +30,18 @@ void DrawShield(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 void FillStarShape5(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 // Kind 5's two sets of half points, without outline effects.
 void BuildStarShape5Facets(Gdiplus::GraphicsPath* pBrushHalves, Gdiplus::GraphicsPath* pLighterHalves);
-// The ray fans of kinds 21 (about a movable centre, inside the frame's ellipse) and 22 (from
-// the centre, inside the scalloped frame), each through the outline effects: the frame they
-// are cut off by, and the rays, which stay in `m_path`.
-void BuildStarShapeFan(Gdiplus::GraphicsPath* pFrame, Gdiplus::GraphicsPath* pRays);
+// Kind 21: a fan of rays about the centre at (a1 w, a2 h), cut off by the frame's ellipse;
+// kind 22: a fan from the centre cut off by the scalloped frame. Neither is filled.
+void DrawStarShape21(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+void DrawStarShape22(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
+// The frame each fan is cut off by and its rays, both through the outline effects; the rays
+// stay in `m_path`.
+void BuildStarShape21Fan(Gdiplus::GraphicsPath* pFrame, Gdiplus::GraphicsPath* pRays);
+void BuildStarShape22Fan(Gdiplus::GraphicsPath* pFrame, Gdiplus::GraphicsPath* pRays);
+// Puts the frame through the outline effects and adds the rays from `centre`.
+void AddStarShapeRays(Gdiplus::GraphicsPath* pFrame, Gdiplus::GraphicsPath* pRays, Gdiplus::PointF centre);
+static void StrokeStarShapeFan(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen, const Gdiplus::GraphicsPath& frame,
+                               const Gdiplus::GraphicsPath& rays);
 // The ring of pies of kind 24 in two alternating colours (fill type 1) or two path gradients
 // from white, built over the unturned geometry rectangle.
 void FillStarShape24(Gdiplus::Graphics* pGraphics);

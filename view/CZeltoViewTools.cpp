@@ -540,50 +540,91 @@ void CZeltoView::DrawMarchingAnts(CDC* pDC)
 
 // ---------------------------------------------------------------- drop from the shape library
 
+namespace {
+
+// What an item of a group places when no creating tool is armed: the family of the group.
+int32_t DropModeOfGroup(int32_t group, int32_t category)
+{
+    switch (group) {
+    case 2: return 17;
+    case 4:
+    case 6:
+    case 8: return 3;
+    case 7: return 5;
+    case 9:
+    case 12: return 14;
+    case 11: return 16;
+    case 13: return 15;
+    case 14: return 13;
+    // The map pages: pictures, road shapes, or drawings placed by their own coordinates.
+    case 15: return category == 67 || category == 79 ? 5 : category == 68 ? 3 : 9;
+    case 17: return 12;
+    case 20: return 10;
+    default: return 0;
+    }
+}
+
+// The tool modes whose click creates an object at the point.
+bool IsCreatingToolMode(int32_t mode)
+{
+    return mode == 2 || mode == 3 || mode == 5 || mode == 6 || (mode >= 8 && mode <= 17);
+}
+
+} // namespace
+
 void CZeltoView::DropShapeAt(int32_t category, int32_t x, int32_t y)
 {
     const CPoint p = ClientToPage(CPoint(x, y));
     CRect box(p.x, p.y, p.x + 100, p.y + 100);
     AdjustNewShapeExtent(box);
-    switch (m_nToolGroup) {
+    // A drop places what a click with the same item places: text, symbol-file and template
+    // items of a page arm their own tool and leave the group at the page's.
+    const int32_t mode = IsCreatingToolMode(m_nToolMode) ? m_nToolMode : DropModeOfGroup(m_nToolGroup, category);
+    switch (mode) {
     case 2:
-        CreateConnectorByClick(p.x, p.y);
-        break;
-    case 4:
-    case 6:
-    case 8:
-        CreateShape(box.left, box.top, box.right, box.bottom);
-        break;
-    case 7:
-        InsertPendingImage(FALSE, p.x, p.y);
-        break;
-    case 9:
-    case 12:
-        PlaceTable(box.left, box.top);
-        break;
-    case 11:
-        PlaceChart(box.left, box.top);
-        break;
-    case 13:
-        CreateGridTableAt(FALSE, box.left, box.top);
-        break;
-    case 14:
-        PlaceTextArt(p.x, p.y);
-        break;
-    case 15:
-        // The map pages: pictures, road shapes, or drawings placed by their own coordinates.
-        if (category == 67 || category == 79)
-            InsertPendingImage(FALSE, p.x, p.y);
-        else if (category == 68)
-            CreateShape(box.left, box.top, box.right, box.bottom);
-        else
-            InsertPendingSvg();
+        // Curves are drawn with the mouse; connectors are placed at the point.
+        if (IsConnectorToolGroup())
+            CreateConnectorByClick(p.x, p.y);
         break;
     case 17:
+        CreateConnectorByClick(p.x, p.y);
+        break;
+    case 3:
+        CreateShape(box.left, box.top, box.right, box.bottom);
+        break;
+    case 5:
+        InsertPendingImage(FALSE, p.x, p.y);
+        break;
+    case 6:
+        PlaceTextFrame(p.x, p.y);
+        break;
+    case 8:
+        InsertSymbolAt(p.x, p.y);
+        break;
+    case 9:
+        InsertPendingSvg();
+        break;
+    case 10:
+        PlaceFontCharacter(p.x, p.y);
+        break;
+    case 11:
+        if (PlacePendingMetafile(p.x, p.y))
+            ResetToolState();
+        break;
+    case 12:
         PlaceCalendarTool(p.x, p.y);
         break;
-    case 20:
-        PlaceFontCharacter(p.x, p.y);
+    case 13:
+        PlaceTextArt(p.x, p.y);
+        break;
+    case 14:
+        PlaceTable(box.left, box.top);
+        break;
+    case 15:
+        CreateGridTableAt(FALSE, box.left, box.top);
+        break;
+    case 16:
+        PlaceChart(box.left, box.top);
         break;
     default:
         break;

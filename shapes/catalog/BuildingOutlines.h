@@ -32,10 +32,23 @@ void DrawBuilding(Gdiplus::Graphics* pGraphics, Gdiplus::Pen* pPen);
 // The plain fill of kinds 1, 2, 4, 5, 6, 13, 14 and 15: the outline filled even-odd, so the
 // windows stay open.
 void FillBuilding1(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding2(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding4(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding5(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding6(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding13(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding14(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding15(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 // Kind 3: the plain fill, then the entrance canopy's parts filled and stroked on top.
 void FillBuilding3(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 // Kinds 7 to 12: the body filled, then every window, strip or band solid in the line colour.
 void FillBuilding7(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding8(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding9(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding10(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding11(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuilding12(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
+void FillBuildingWindows(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 // Kind 16: the plain fill, then the dial and the window filled again over their holes.
 void FillBuilding16(Gdiplus::Graphics* pGraphics, Gdiplus::Brush* pBrush);
 

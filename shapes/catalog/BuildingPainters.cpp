@@ -20,21 +20,21 @@ void CDrawObject::BuildBuildingOutline(GraphicsPath* pPath)
 void CDrawObject::FillBuilding(Graphics* pGraphics, Brush* pBrush)
 {
     switch (m_nShapeKind) {
-    case 1:
-    case 2:
-    case 4:
-    case 5:
-    case 6:
-    case 13:
-    case 14:
-    case 15: FillBuilding1(pGraphics, pBrush); break;
+    case 1: FillBuilding1(pGraphics, pBrush); break;
+    case 2: FillBuilding2(pGraphics, pBrush); break;
     case 3: FillBuilding3(pGraphics, pBrush); break;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 11:
-    case 12: FillBuilding7(pGraphics, pBrush); break;
+    case 4: FillBuilding4(pGraphics, pBrush); break;
+    case 5: FillBuilding5(pGraphics, pBrush); break;
+    case 6: FillBuilding6(pGraphics, pBrush); break;
+    case 7: FillBuilding7(pGraphics, pBrush); break;
+    case 8: FillBuilding8(pGraphics, pBrush); break;
+    case 9: FillBuilding9(pGraphics, pBrush); break;
+    case 10: FillBuilding10(pGraphics, pBrush); break;
+    case 11: FillBuilding11(pGraphics, pBrush); break;
+    case 12: FillBuilding12(pGraphics, pBrush); break;
+    case 13: FillBuilding13(pGraphics, pBrush); break;
+    case 14: FillBuilding14(pGraphics, pBrush); break;
+    case 15: FillBuilding15(pGraphics, pBrush); break;
     case 16: FillBuilding16(pGraphics, pBrush); break;
     default: break;  // other kinds paint nothing
     }
@@ -59,10 +59,14 @@ void CDrawObject::FillBuildingBody(Graphics* pGraphics, Brush* pBrush)
     pGraphics->FillPath(pBrush, &path);
 }
 
-void CDrawObject::FillBuilding1(Graphics* pGraphics, Brush* pBrush)
-{
-    FillBuildingBody(pGraphics, pBrush);
-}
+void CDrawObject::FillBuilding1(Graphics* pGraphics, Brush* pBrush) { FillBuildingBody(pGraphics, pBrush); }
+void CDrawObject::FillBuilding2(Graphics* pGraphics, Brush* pBrush) { FillBuildingBody(pGraphics, pBrush); }
+void CDrawObject::FillBuilding4(Graphics* pGraphics, Brush* pBrush) { FillBuildingBody(pGraphics, pBrush); }
+void CDrawObject::FillBuilding5(Graphics* pGraphics, Brush* pBrush) { FillBuildingBody(pGraphics, pBrush); }
+void CDrawObject::FillBuilding6(Graphics* pGraphics, Brush* pBrush) { FillBuildingBody(pGraphics, pBrush); }
+void CDrawObject::FillBuilding13(Graphics* pGraphics, Brush* pBrush) { FillBuildingBody(pGraphics, pBrush); }
+void CDrawObject::FillBuilding14(Graphics* pGraphics, Brush* pBrush) { FillBuildingBody(pGraphics, pBrush); }
+void CDrawObject::FillBuilding15(Graphics* pGraphics, Brush* pBrush) { FillBuildingBody(pGraphics, pBrush); }
 
 void CDrawObject::FillBuilding3(Graphics* pGraphics, Brush* pBrush)
 {
@@ -82,7 +86,7 @@ void CDrawObject::FillBuilding3(Graphics* pGraphics, Brush* pBrush)
     }
 }
 
-void CDrawObject::FillBuilding7(Graphics* pGraphics, Brush* pBrush)
+void CDrawObject::FillBuildingWindows(Graphics* pGraphics, Brush* pBrush)
 {
     FillBuildingBody(pGraphics, pBrush);
     const RectF r = ShapeRectF();
@@ -94,6 +98,13 @@ void CDrawObject::FillBuilding7(Graphics* pGraphics, Brush* pBrush)
     sink.pBrush = &windows;
     AddBuildingWindowGroups(r.X, r.Y, r.Width, r.Height, true, sink);
 }
+
+void CDrawObject::FillBuilding7(Graphics* pGraphics, Brush* pBrush) { FillBuildingWindows(pGraphics, pBrush); }
+void CDrawObject::FillBuilding8(Graphics* pGraphics, Brush* pBrush) { FillBuildingWindows(pGraphics, pBrush); }
+void CDrawObject::FillBuilding9(Graphics* pGraphics, Brush* pBrush) { FillBuildingWindows(pGraphics, pBrush); }
+void CDrawObject::FillBuilding10(Graphics* pGraphics, Brush* pBrush) { FillBuildingWindows(pGraphics, pBrush); }
+void CDrawObject::FillBuilding11(Graphics* pGraphics, Brush* pBrush) { FillBuildingWindows(pGraphics, pBrush); }
+void CDrawObject::FillBuilding12(Graphics* pGraphics, Brush* pBrush) { FillBuildingWindows(pGraphics, pBrush); }
 
 void CDrawObject::FillBuilding16(Graphics* pGraphics, Brush* pBrush)
 {

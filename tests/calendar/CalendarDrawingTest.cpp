@@ -1,7 +1,8 @@
 // The calendar painted: where the day cells fall (probed through holiday fills), the weekday
-// bar of the transparent frame, the year and month checks, the handles by zoom, the texture
-// kept when its file is missing, and a gallery of every frame shape and fill type. Set
-// ZELTO_GALLERY_PNG to a file name to get the gallery as one picture.
+// bar of the transparent frame, the title bar by frame shape, the year and month checks, the
+// handles by zoom, the texture kept when its file is missing and dropped when it names none,
+// and a gallery of every frame shape and fill type. Set ZELTO_GALLERY_PNG to a file name to
+// get the gallery as one picture.
 #include "calendar/CCalendarObject.h"
 
 #include "platform/gdi/CDC.h"
@@ -168,8 +169,8 @@ TEST(CalendarDrawing, TransparentFrameInsetsTheWeekdayBarAndShowsNoTitleBar)
     EXPECT_EQ(image.pixel(L + 700 - 3, barY), 0xFFFFFFFF);
     EXPECT_EQ(image.pixel(L + 5, T + 5), 0xFFFFFFFF) << "no title bar";
     EXPECT_EQ(image.pixel(L + 5, T + 400), 0xFFFFFFFF) << "no body";
-    // The fill type is left as it was: frame 0 paints without writing.
-    EXPECT_EQ(c.m_nFillType, 1);
+    // A transparent calendar has no body: its fill type is cleared by the paint.
+    EXPECT_EQ(c.m_nFillType, 0);
 
     c.m_nFrameShape = 1;
     const QImage framed = PaintToGraphics(c);
@@ -208,10 +209,40 @@ TEST(CalendarDrawing, AMissingTextureIsSkippedAndKept)
     EXPECT_EQ(image.pixel(L + 50, T + 400), 0xFFFFFFFF);
     EXPECT_EQ(c.m_nFillType, 5);
     EXPECT_EQ(c.m_strTextureFile.ToQString(), "/no/such/folder/linen.png");
+    // A texture fill that names no file is dropped: no fill from then on.
+    c.m_clrFill = RGB(200, 200, 0);
     c.m_strTextureFile = CString();
     PaintToGraphics(c);
-    EXPECT_EQ(c.m_nFillType, 5);
-    EXPECT_TRUE(c.m_bFilled);
+    EXPECT_EQ(c.m_nFillType, 0);
+    EXPECT_FALSE(c.m_bFilled);
+    c.m_nFillType = 1;
+    EXPECT_EQ(PaintToGraphics(c).pixel(L + 50, T + 400), 0xFFFFFFFF) << "the plain fill went too";
+}
+
+// Every frame shape but the transparent one shows the title bar, also the stored shapes that
+// have no body of their own; the rectangle's bar has square corners, the others round ones.
+TEST(CalendarDrawing, TheTitleBarShowsOnEveryFrameShapeButTransparent)
+{
+    const struct {
+        int shape;
+        bool bar;
+        bool squareCorner;
+    } cases[] = {{0, false, false}, {1, true, true}, {2, true, false}, {3, true, false},
+                 {4, true, false},  {5, true, false}, {9, true, false}};
+    for (const auto& k : cases) {
+        CCalendarObject c = MonthAt(2009, 1, FALSE);
+        c.m_nFrameShape = k.shape;
+        c.m_bTitleBarTransparent = FALSE;
+        c.m_clrTitleBar = RGB(0, 0, 200);
+        c.m_bNoOutline = TRUE;
+        const QImage image = PaintToGraphics(c);
+        // The bar is H / 8 + the title size = 56 + 14 high; the title is centred, far from x = 40.
+        EXPECT_EQ(image.pixel(L + 40, T + 60) == 0xFF0000C8, k.bar) << k.shape;
+        EXPECT_EQ(image.pixel(L + 40, T + 75), 0xFFFFFFFF) << k.shape << ": below the bar";
+        if (k.bar) {
+            EXPECT_EQ(image.pixel(L, T) == 0xFF0000C8, k.squareCorner) << k.shape;
+        }
+    }
 }
 
 TEST(CalendarDrawing, GalleryOfFrameShapesAndFills)

@@ -202,6 +202,9 @@ TEST(ChemicalFormula, CellTextsReplaceDefaultPiecesButNotInIons)
         {1312, {"CaCl"}, {"CaCl", "2"}},
         {1321, {"X"}, {"NH", "4", "+"}},
         {1328, {"X"}, {"PO", "4", "3-"}},
+        // Sodium acetate and the hydroxide ion as placed.
+        {1317, {}, {"NaC", "2", "H", "3", "O", "2"}},
+        {1327, {"X"}, {"OH", "-"}},
         {1337, {}, {"Text"}},
         {1337, {"Pt"}, {"Pt"}},
     };

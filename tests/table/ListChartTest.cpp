@@ -46,6 +46,19 @@ TEST(ListCharts, ItemsShareTheHeightWithGapsOfTen)
     }
 }
 
+TEST(ListCharts, MarkerFontsAreTwoThirdsOfTheItemUnrounded)
+{
+    for (int32_t kind : {859, 860}) {
+        auto t = WithRows(kind, 2);
+        auto painted = charts::Record(*t);
+        const auto texts = Calls(*painted, "DrawString");
+        ASSERT_FALSE(texts.empty()) << kind;
+        // 0.67 t with t = 95.
+        EXPECT_FLOAT_EQ(texts[0].fontSize, 0.67f * 95.0f) << kind;
+        EXPECT_GT(texts[0].fontSize, 63.6f) << kind;
+    }
+}
+
 TEST(ListCharts, NoRowsDrawNothing)
 {
     for (int32_t kind : {859, 860, 861}) {
@@ -125,8 +138,8 @@ TEST(ListCharts, BulletsKeepTheirFaceCodeAndColour)
             EXPECT_EQ(bullet.text, QString(QChar(c.code))) << c.kind;
             EXPECT_EQ(bullet.fontFamily, QLatin1String("Wingdings"));
             EXPECT_EQ(bullet.brushColor, 0xFF008080u) << c.kind;
-            // 0.75 t with t = (200 − 20 + 10) / 2 = 95.
-            EXPECT_FLOAT_EQ(bullet.fontSize, 71.0f);
+            // 0.75 t with t = (200 − 20 + 10) / 2 = 95, not rounded to whole pixels.
+            EXPECT_FLOAT_EQ(bullet.fontSize, 71.25f);
         }
         // No disc: only the bars and their shadows.
         EXPECT_EQ(Calls(*painted, "FillPath").size(), 4u);

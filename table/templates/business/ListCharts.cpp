@@ -3,7 +3,6 @@
 // text. Every paint stores 0 in m_bRowHeadings.
 #include "table/templates/business/ChartConventions.h"
 
-#include "core/FloatToInt.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/SolidBrush.h"
@@ -67,9 +66,9 @@ void PaintList(CTableObject& t, Gdiplus::Graphics& g, Marker marker)
         return;
     const float X = t.m_fGridX, Y = t.m_fGridY, tf = float(h);
     Gdiplus::Pen pen(ChartColor(t.m_clrLine), float(t.m_nLineWidth));
-    const ChartFont markerFont{t.m_strColHeadingFont.ToQString(), float(TruncToInt(0.67f * tf)), 0,
+    const ChartFont markerFont{t.m_strColHeadingFont.ToQString(), 0.67f * tf, 0,
                                t.m_clrColHeadingText};
-    const ChartFont bulletFont{QStringLiteral("Wingdings"), float(TruncToInt(0.75f * tf)), 0, kBulletColor};
+    const ChartFont bulletFont{QStringLiteral("Wingdings"), 0.75f * tf, 0, kBulletColor};
     const ChartFont textFont = ChartContentFont(t);
     const QString bullet = QString(QChar(char16_t(BulletCode(t.m_nTableKind))));
     for (int32_t i = 0; i < n; ++i) {

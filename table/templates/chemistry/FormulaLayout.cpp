@@ -93,7 +93,7 @@ static constexpr PieceRow kPieces[] = {
     {1317, 1, "2", false, FF::Small, FM::N, I(-0.5f)},
     {1317, 2, "H", false, FF::Big, FM::C, G(0, -3), 1},
     {1317, 3, "3", false, FF::Small, FM::N, I(-k3)},
-    {1317, 4, "C", false, FF::Big, FM::C, G(), 1},
+    {1317, 4, "O", false, FF::Big, FM::C, G(), 1},
     {1317, 5, "2", false, FF::Small, FM::N, I(-k3)},
     {1318, 0, "Mg", false, FF::Big, FM::C, ShortOf20()},
     {1318, 1, "2+", false, FF::Small, FM::NF, {Origin::Right20, -0.2f, 0, 0, 0, 0, 0, 0, 0, k23, k23, 0}},
@@ -113,7 +113,7 @@ static constexpr PieceRow kPieces[] = {
     ION(1324, "NO", "2", "-", 0),
     ION(1325, "SO", "3", "2-", 4),
     ION(1326, "SO", "4", "2-", 4),
-    {1327, -1, "CH", false, FF::Big, FM::C, G(), 1},
+    {1327, -1, "OH", false, FF::Big, FM::C, G(), 1},
     {1327, -1, "-", false, FF::Small, FM::NF, Charge(-k3, 2, -2, 0.75f)},
     ION(1328, "PO", "4", "3-", 4),
     // Captions of the reaction symbols and the free text.
