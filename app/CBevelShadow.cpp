@@ -144,9 +144,8 @@ int* CBevelShadow::Member(int index)
 
 BOOL CBevelShadow::OnInitDialog()
 {
-    // Each up-down starts at the value its edit shows.
     for (int i = 0; i < 4; ++i)
-        m_pSpins[i]->SetPos(*Member(i));
+        m_pSpins[i]->SetPos(kNumbers[i].spinStart);
     m_pColour->SetColor(m_clrShadow);
     return CDialog::OnInitDialog();
 }

@@ -26,14 +26,19 @@ public:
     static constexpr Style kStyles[8] = {
         {1430, 9, 8}, {1431, 9, 9}, {1427, 7, 5}, {1423, 11, 1}, {1424, 8, 2}, {1425, 12, 3}, {1428, 13, 6}, {1429, 14, 7},
     };
-    // The edits with their up-downs and ranges.
+    // The edits with their up-downs, ranges and where each up-down starts, whatever its edit
+    // shows.
     struct Number {
         int editId;
         int spinId;
         int upper;
+        int spinStart;
     };
     static constexpr Number kNumbers[4] = {
-        {kSize, kSizeSpin, 100}, {kIntensity, kIntensitySpin, 100}, {kAngle, kAngleSpin, 360}, {kGradient, kGradientSpin, 100},
+        {kSize, kSizeSpin, 100, 15},
+        {kIntensity, kIntensitySpin, 100, 100},
+        {kAngle, kAngleSpin, 360, 225},
+        {kGradient, kGradientSpin, 100, 50},
     };
 
     explicit CBevelShadow(QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // "Cast Shadow Dialog": the direction a cast shadow falls, its darkness, proportions, colour
 // and a move by whole units.
+#include "app/CSampleShadowButton.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/Colorref.h"
 
@@ -43,6 +44,8 @@ public:
     QToolButton* MoveButton(int index) const { return m_pMoves[index]; }
     QSlider* Slider(int id) const;
     CColorPickerButton* Colour() const { return m_pColour; }
+    // The sample button the dialog keeps; it stands for no control.
+    CSampleShadowButton& Sample() { return m_sample; }
 
     int m_nDirection = 0;
     float m_fDarkness = 1.0f;
@@ -62,4 +65,5 @@ private:
     QSlider* m_pScaleX;
     QSlider* m_pScaleY;
     CColorPickerButton* m_pColour;
+    CSampleShadowButton m_sample;
 };

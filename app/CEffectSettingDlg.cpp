@@ -39,8 +39,8 @@ CEffectSettingDlg::CEffectSettingDlg(QWidget* parent) : CDialog(parent)
     m_pAllRound = Named(new QCheckBox(QStringLiteral("All round")), kAllRound);
     grid->addWidget(m_pSoft, 2, 0);
     grid->addWidget(m_pAllRound, 2, 1);
-    const SpinEdit h = MakeSpinEdit(kOffsetX, kOffsetXSpin, -kOffsetLimit, kOffsetLimit);
-    const SpinEdit v = MakeSpinEdit(kOffsetY, kOffsetYSpin, -kOffsetLimit, kOffsetLimit);
+    const SpinEdit h = MakeSpinEdit(kOffsetX, kOffsetXSpin, -kSpinLimit, kSpinLimit);
+    const SpinEdit v = MakeSpinEdit(kOffsetY, kOffsetYSpin, -kSpinLimit, kSpinLimit);
     m_pOffsetX = h.edit, m_pOffsetXSpin = h.spin;
     m_pOffsetY = v.edit, m_pOffsetYSpin = v.spin;
     grid->addWidget(new QLabel(QStringLiteral("H:")), 3, 0);
@@ -87,9 +87,8 @@ void CEffectSettingDlg::WireOffset(QLineEdit* edit, CSpinButtonCtrl* spin, int& 
 BOOL CEffectSettingDlg::OnInitDialog()
 {
     m_bQuiet = true;
-    // The up-downs start at the offsets shown, within the range OK accepts.
-    m_pOffsetXSpin->SetPos(m_nOffsetX);
-    m_pOffsetYSpin->SetPos(m_nOffsetY);
+    m_pOffsetXSpin->SetPos(kSpinStart);
+    m_pOffsetYSpin->SetPos(kSpinStart);
     m_pColour->SetColor(m_clrShadow);
     const BOOL result = CDialog::OnInitDialog();
     m_bQuiet = false;

@@ -22,7 +22,10 @@ public:
         kColour = 716, kDarkness = 1285, kSoftEdge = 1835, kAllRound = 1834, kOffsetX = 1133, kOffsetXSpin = 1189,
         kOffsetY = 1283, kOffsetYSpin = 1026, kNoShadow = 1629, kPreview = 1284,
     };
+    // OK accepts offsets within kOffsetLimit; the up-downs run wider and start at kSpinStart.
     static constexpr int kOffsetLimit = 50;
+    static constexpr int kSpinLimit = 150;
+    static constexpr int kSpinStart = 5;
 
     explicit CEffectSettingDlg(QWidget* parent = nullptr);
 

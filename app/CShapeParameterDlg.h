@@ -1,6 +1,7 @@
 #pragma once
 // "Shape Parameters": the start and sweep angles and the two adjust ratios of a basic shape.
 // Every change goes to the shape at once, so the dialog only closes.
+#include "app/CSampleDrawButton.h"
 #include "platform/mfc/CDialog.h"
 
 #include <functional>
@@ -29,6 +30,8 @@ public:
     CSpinButtonCtrl* StartSpin() const { return m_pStartSpin; }
     CSpinButtonCtrl* SweepSpin() const { return m_pSweepSpin; }
     QSlider* Parameter(int n) const { return n == 1 ? m_pParameter1 : m_pParameter2; }
+    // The sample button the dialog keeps; it stands for no control.
+    CSampleDrawButton& Sample() { return m_sample; }
 
     int m_nStartAngle = 0;
     int m_nSweepAngle = 0;
@@ -49,5 +52,6 @@ private:
     CSpinButtonCtrl* m_pSweepSpin;
     QSlider* m_pParameter1;
     QSlider* m_pParameter2;
+    CSampleDrawButton m_sample;
     bool m_bQuiet = false;
 };

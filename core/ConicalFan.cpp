@@ -57,6 +57,10 @@ const ConicalSectorLayout* FindConicalSectorLayout(int32_t style)
 
 namespace {
 
+// Degrees by which a pixel's direction may pass the fan's last slice and still take its step:
+// far above the float error of the slice angle, far below the angle of one pixel.
+constexpr double kBorderSlack = 1e-3;
+
 // The fan worked out per pixel: each pixel takes the step whose slice holds its direction. On a
 // raster surface this draws in one pass what thousands of narrow pies would.
 bool PaintConicalFanPerPixel(Gdiplus::Graphics& graphics, const Gdiplus::RectF& circle, float centre, float slice,
@@ -68,7 +72,10 @@ bool PaintConicalFanPerPixel(Gdiplus::Graphics& graphics, const Gdiplus::RectF& 
     const double cx = double(circle.X) + double(circle.Width) / 2.0;
     const double cy = double(circle.Y) + double(circle.Height) / 2.0;
     const double half = double(slice) / 2.0;
-    const double reach = double(slice) * double(2 * n - 1) / 2.0;
+    // The slices reach half the fan's width on either side of the centre. The float slice
+    // angle times the slice count falls just short of it, which would leave the pixels lying
+    // exactly where the fan's two halves meet, or where one sector meets the next, unpainted.
+    const double reach = double(slice) * double(2 * n - 1) / 2.0 + kBorderSlack;
     const auto shade = [&](Gdiplus::PointF first, Gdiplus::PointF step, Gdiplus::INT count, Gdiplus::ARGB* out) {
         double x = double(first.X) - cx, y = double(first.Y) - cy;
         for (Gdiplus::INT i = 0; i < count; ++i, x += double(step.X), y += double(step.Y)) {

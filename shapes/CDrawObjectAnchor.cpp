@@ -214,9 +214,7 @@ BOOL CDrawObject::HitTestAnchorPoint(int32_t x, int32_t y)
                       (m_nShapeKind >= 50 && m_nShapeKind <= 53);
     for (int32_t category : kAnchorCategories)
         bHasAnchor = bHasAnchor || category == m_nCategory;
-    // A kind without a drag rule keeps the constructor's anchor below its bounds, where nothing
-    // shows it: a press there must not pick the shape up.
-    if (!bHasAnchor || !FindAnchorDrag(m_nGroup, m_nCategory, m_nShapeKind))
+    if (!bHasAnchor)
         return FALSE;
     m_bAnchorDragging = TRUE;
     return TRUE;

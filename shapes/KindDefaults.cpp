@@ -57,8 +57,6 @@ static constexpr KindDefaultsRow kKindDefaults[] = {
     {1, 38, 38, 1, 0, 0, 0.2f, 0.8f},
     {1, 39, 39, 1, 0, 0, 0.2f, 0.85f},
     {1, 40, 42, 1, 0, 0, 0.65f, 0.65f},
-    // The gauge: an upper half dial with its needle upright and a band of 0.24 of the radius.
-    {1, 43, 43, 0, 180, 180, 0.5f, 0.3f},
     // Category 2
     {2, 1, 2, 1, 0, 0, 0.4f, 0.4f},
     {2, 3, 4, 1, 0, 0, 0.25f, 0.6f},

@@ -15,17 +15,20 @@ CMaskWindow::CMaskWindow(QWidget* parent) : QWidget(parent)
 
 CMaskWindow* CMaskWindow::Show(QWidget* parent, const QRect& rect, int id)
 {
-    if (g_pMaskWindow) {
-        CMaskWindow* previous = g_pMaskWindow;
-        g_pMaskWindow = nullptr;
-        delete previous;
-    }
+    DestroyOpen();
     auto* mask = new CMaskWindow(parent);
     mask->m_nId = id;
     mask->setGeometry(rect);
     mask->show();
     g_pMaskWindow = mask;
     return mask;
+}
+
+void CMaskWindow::DestroyOpen()
+{
+    CMaskWindow* open = g_pMaskWindow;
+    g_pMaskWindow = nullptr;
+    delete open;
 }
 
 CMaskWindow::~CMaskWindow()

@@ -10,6 +10,8 @@ public:
     // A visible child of `parent` over `rect` (client pixels) with control id `id`; any mask
     // window open before goes first. The new one is stored in g_pMaskWindow.
     static CMaskWindow* Show(QWidget* parent, const QRect& rect, int id);
+    // Destroys the open mask window, if any, and clears g_pMaskWindow.
+    static void DestroyOpen();
     ~CMaskWindow() override;
 
     // Closes it as losing the focus does.

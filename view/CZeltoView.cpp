@@ -1,6 +1,7 @@
 #include "view/CZeltoView.h"
 
 #include "text/CInplaceEditor.h"
+#include "text/CMaskWindow.h"
 #include "view/TextCommands.h"
 
 #include "core/CDiagramObject.h"
@@ -444,6 +445,14 @@ void CZeltoView::ResetToolState()
         m_pCurrent->m_nGradientHandle = 0;
         m_pCurrent->m_nEditHandle = -1;
         m_pCurrent->m_nEditHandleState = 0;
+    }
+    // A table row or column picked before is no longer marked.
+    CMaskWindow::DestroyOpen();
+    if (m_pWindow) {
+        ViewCursor arrow;
+        arrow.source = ViewCursor::Source::Standard;
+        arrow.shape = Qt::ArrowCursor;
+        m_pWindow->SetCursor(arrow);
     }
 }
 

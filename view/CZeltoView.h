@@ -61,6 +61,15 @@ struct UndoStep {
     BOOL bChained = FALSE;
 };
 
+// The pointer shape a page view asks for: a program cursor resource, a standard shape, or
+// none (the window's default).
+struct ViewCursor {
+    enum class Source { Default, Program, Standard };
+    Source source = Source::Default;
+    int32_t nId = 0;                      // program cursor resource
+    Qt::CursorShape shape = Qt::ArrowCursor;
+};
+
 // What the model asks of the window that shows it; a headless view has none.
 class CPageViewWindow {
 public:
@@ -87,15 +96,8 @@ public:
         Q_UNUSED(popup);
         Q_UNUSED(screen);
     }
-};
-
-// The pointer shape a page view asks for: a program cursor resource, a standard shape, or
-// none (the window's default).
-struct ViewCursor {
-    enum class Source { Default, Program, Standard };
-    Source source = Source::Default;
-    int32_t nId = 0;                      // program cursor resource
-    Qt::CursorShape shape = Qt::ArrowCursor;
+    // Shows `cursor` over the page until the pointer next moves.
+    virtual void SetCursor(const ViewCursor& cursor) { Q_UNUSED(cursor); }
 };
 
 class CZeltoView : public CPageViewServices, public CCmdTarget {
@@ -309,9 +311,10 @@ public:
     bool OpenEditorOnDoubleClick(CPoint page);
 
     // Clicks into tables (CZeltoViewTableClicks.cpp).
-    // The hit test of a table: selected grid tables are hit below their title, and within 8
-    // units of the left edge or of the line under the title a press picks the row or column
-    // heading there and shows the mask over it.
+    // The hit test of a table: a sequence participant inside its head; a selected template
+    // table also on its corner arrow, which starts a connector from it; selected grid tables
+    // below their title, and within 8 units of the left edge or of the line under the title a
+    // press picks the row or column heading there and shows the mask over it.
     BOOL HitTestTable(CTableObject& table, CPoint page);
     // A press on the selected current table: a row or column line starts its drag, a Gantt
     // task row or a heading is picked, a cell opens the editor. TRUE when the press was taken.
@@ -321,6 +324,19 @@ public:
     bool DragTable(CPoint page);
     // The mask window over a page rectangle, replacing any other.
     void ShowTableMask(const CRect& pageRect, int32_t id, const CString& caption);
+
+    // The pointer over tables (CZeltoViewTablePointer.cpp).
+    // A press on a selected template table's corner arrow: the connector tool of the table's
+    // library category starts drawing from the middle of the table's right edge.
+    void StartConnectorFromCornerArrow(const CTableObject& table);
+    // What the pointer over the current table shows.
+    enum class TableCursorRule {
+        Shown,        // `cursor` holds it
+        ThenTracker,  // `cursor` holds it unless a tracker handle lies under the pointer
+        NotSet,       // nothing is set: the window's default
+        AsOtherKinds, // the table has no cursors of its own
+    };
+    TableCursorRule TableCursorAt(const CTableObject& table, CPoint page, ViewCursor& cursor) const;
 
     // The text commands (CZeltoViewText.cpp): runs the row of the text command table for `id`.
     void OnTextCommand(UINT id);

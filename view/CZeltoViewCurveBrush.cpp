@@ -5,6 +5,8 @@
 #include "document/CZeltoDoc.h"
 #include "view/SelectionSteps.h"
 
+#include <vector>
+
 namespace {
 
 // The curve kinds a brush can follow: spline, freehand, polyline and Bezier chain.
@@ -22,7 +24,14 @@ void CZeltoView::SetSelectedCurveBrush(int32_t style, int32_t width)
 {
     if (!HasCurrentAndSelection())
         return;
-    selection_steps::ModifySelection(*this, TakesBrush, [&](CDiagramObject& o) {
+    // Locked curves take the brush too: the lock keeps a curve in place, not its stroke.
+    std::vector<CDiagramObject*> curves;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        auto* o = static_cast<CDiagramObject*>(m_objects.GetNext(pos));
+        if (o && o->m_bSelected && TakesBrush(*o))
+            curves.push_back(o);
+    }
+    selection_steps::ModifyObjects(*this, curves, [&](CDiagramObject& o) {
         auto& curve = static_cast<CCurveObject&>(o);
         curve.m_nStrokeStyle = style;
         curve.m_fBrushWidth = float(width);

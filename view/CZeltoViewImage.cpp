@@ -117,17 +117,17 @@ void CZeltoView::OnInsertImage()
 
 void CZeltoView::ReapplyImageAdjustments()
 {
-    CDiagramObject* previous = m_pCurrent;
     const WarpSourceScope sources;
+    // Every object is current in turn, as the image operations work on the current one; the
+    // page's last object stays current.
     for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
-        auto* image = dynamic_cast<CImageObject*>(AsObject(m_objects.GetNext(pos)));
-        if (!image)
+        CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (!o)
             continue;
-        m_pCurrent = image;
-        image->ReapplyAdjustments();
+        m_pCurrent = o;
+        if (auto* image = dynamic_cast<CImageObject*>(o))
+            image->ReapplyAdjustments();
     }
-    // A document opens with nothing current.
-    m_pCurrent = previous;
 }
 
 void CZeltoView::InsertFileAt(int32_t nKind, const CString& path, CPoint screen, int32_t nSymbolId)
@@ -238,16 +238,18 @@ void CZeltoView::SetTextureFromFile(CDiagramObject* object, const CString& path)
         if (!GetObjectFacts(*object).bClosed)
             break;
         [[fallthrough]];
+    case OBJ_SHAPE:
+        object->m_strTextureFile = path;
+        object->m_nFillType = 5;
+        object->m_bFilled = TRUE;
+        // A brush kept from an earlier texture would go on showing that one.
+        object->ReloadTexture();
+        break;
     case OBJ_TEXT:
         if (auto* text = dynamic_cast<CTextObject*>(object))
             text->m_bBullets = TRUE;
         object->m_strTextureFile = path;
         object->m_nFillType = 5;
-        break;
-    case OBJ_SHAPE:
-        object->m_strTextureFile = path;
-        object->m_nFillType = 5;
-        object->m_bFilled = TRUE;
         break;
     default:
         break;

@@ -9,6 +9,8 @@
 #include "table/CTableObject.h"
 #include "text/CInplaceEditor.h"
 #include "text/CMaskWindow.h"
+#include "view/ObjectEditOps.h"
+#include "view/TableKindRules.h"
 
 #include <algorithm>
 
@@ -22,10 +24,8 @@ constexpr int32_t kRangeMask = 1133;
 // Gantt task rows start this far below the chart's top.
 constexpr int32_t kGanttHeader = 40;
 
-bool InRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
-
-// The form table and the grid designs answer clicks cell by cell.
-bool IsGridTable(int32_t kind) { return kind == 752 || kind < 37; }
+using table_kinds::InRange;
+using table_kinds::IsGridTable;
 
 // Kinds whose row and column lines can be dragged.
 bool IsLineDraggable(int32_t kind)
@@ -61,7 +61,19 @@ void CZeltoView::ShowTableMask(const CRect& pageRect, int32_t id, const CString&
 BOOL CZeltoView::HitTestTable(CTableObject& t, CPoint p)
 {
     const int32_t kind = t.m_nTableKind;
-    if (!t.m_bSelected || !IsGridTable(kind))
+    // A sequence participant is hit inside its head, by the rule its kind registers; a table
+    // that is not selected by its bounds.
+    if (table_kinds::IsSequenceParticipant(kind)) {
+        const auto outline = GetObjectEditOps(OBJ_TABLE).hitTest;
+        return outline ? outline(*this, t, p) : t.m_rcBounds.PtInRect(p);
+    }
+    if (!t.m_bSelected)
+        return t.m_rcBounds.PtInRect(p);
+    if (t.HitTestCornerArrow(p.x, p.y)) {
+        StartConnectorFromCornerArrow(t);
+        return TRUE;
+    }
+    if (!IsGridTable(kind))
         return t.m_rcBounds.PtInRect(p);
     const CRect& b = t.m_rcBounds;
     CRect area = b;

@@ -8,6 +8,7 @@
 #include "platform/gdi/LineDDA.h"
 #include "platform/mfc/FormatText.h"
 #include "platform/mfc/VirtualKey.h"
+#include "table/CTableObject.h"
 #include "view/CommandTests.h"
 #include "view/ObjectEditOps.h"
 #include "view/ToolModes.h"
@@ -505,6 +506,21 @@ BOOL CZeltoView::OnSetCursor(CPoint point, bool forView, ViewCursor& cursor)
         if (m_bImageSelect && GetObjectFacts(*m_pCurrent).nImageType == 1)
             return program(kCursorTool);
         return forView ? byTracker(PageToClient(m_pCurrent->m_rcBounds)) : FALSE;
+    }
+    if (const auto* table = dynamic_cast<const CTableObject*>(m_pCurrent)) {
+        switch (TableCursorAt(*table, ClientToPage(point), cursor)) {
+        case TableCursorRule::Shown:
+            return TRUE;
+        case TableCursorRule::ThenTracker:
+            if (forView)
+                byTracker(PageToClient(table->m_rcBounds));
+            return TRUE;
+        case TableCursorRule::NotSet:
+            cursor = ViewCursor();
+            return FALSE;
+        case TableCursorRule::AsOtherKinds:
+            break;
+        }
     }
     if (m_nToolMode == 30) {
         cursor.source = ViewCursor::Source::Standard;

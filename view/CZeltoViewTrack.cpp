@@ -13,6 +13,7 @@
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/mfc/VirtualKey.h"
 #include "shapes/CDrawObject.h"
+#include "table/CTableObject.h"
 #include "view/CTGraphics.h"
 #include "view/CommandTests.h"
 #include "view/ObjectEditOps.h"
@@ -149,6 +150,12 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
             break;
         }
         if (o->m_nKind == OBJ_TABLE) {
+            // The corner arrow's hit has started a connector from the table.
+            const auto* table = dynamic_cast<const CTableObject*>(o);
+            if (table && table->HitTestCornerArrow(page.x, page.y)) {
+                ShowObjectStatus();
+                return;
+            }
             // A press the table takes (a line, a heading, a cell) ends here.
             if (ClickTable(&dc, page.x, page.y)) {
                 m_bTablePress = TRUE;

@@ -104,7 +104,14 @@ void CZeltoViewWidget::UpdateCursor(CPoint point)
         viewport()->unsetCursor();
         return;
     }
-    if (cursor.source == ViewCursor::Source::Program)
+    SetCursor(cursor);
+}
+
+void CZeltoViewWidget::SetCursor(const ViewCursor& cursor)
+{
+    if (cursor.source == ViewCursor::Source::Default)
+        viewport()->unsetCursor();
+    else if (cursor.source == ViewCursor::Source::Program)
         viewport()->setCursor(LoadAppCursor(cursor.nId));
     else
         viewport()->setCursor(cursor.shape);

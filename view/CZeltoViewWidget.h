@@ -39,6 +39,7 @@ public:
     // Builds the popup's menu, enables its items by the command target's update handlers,
     // runs it at the screen point and sends the chosen command to the target.
     void TrackPopupMenu(const ContextMenuPopup& popup, CPoint screen) override;
+    void SetCursor(const ViewCursor& cursor) override;
 
     // Where the commands of the page's context menu go: the frame's routing (view, document,
     // frame, application) once it exists; null sends them to the page view itself.

@@ -3,6 +3,7 @@
 #include "app/CFillSelectionDlg.h"
 #include "app/FillDialogHosts.h"
 #include "core/AppFolder.h"
+#include "support/DialogScreenshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -85,6 +86,7 @@ TEST_F(TextureLibrary, FirstListingCoversBothLayersAndEveryFolder)
         dlg.m_hRootItem->setSelected(true);
         EXPECT_EQ(Names(dlg), QStringList{QStringLiteral("oak.png")});
         dlg.Thumbnails()->item(0)->setSelected(true);
+        SaveDialogScreenshot(dlg, "texture-selection.png");
     });
     EXPECT_TRUE(dlg.m_strResult.ToQString().endsWith(QStringLiteral("Textures/Wood/oak.png")))
         << dlg.m_strResult.ToQString().toStdString();
@@ -166,14 +168,4 @@ TEST_F(TextureLibrary, OkWithoutAPictureChangesNothing)
     EXPECT_TRUE(RunTextureFillDialog(handed));
     EXPECT_EQ(handed.strFile, CString("C:\\Textures\\old.bmp"));
     SetDialogRunner(previous);
-}
-
-TEST_F(TextureLibrary, Screenshot)
-{
-    CFillSelectionDlg dlg;
-    Run(dlg, [&] {
-        const QString folder = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR");
-        if (!folder.isEmpty())
-            dlg.grab().toImage().save(folder + QStringLiteral("/texture-selection.png"));
-    });
 }

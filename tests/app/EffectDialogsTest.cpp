@@ -18,6 +18,7 @@
 #include "core/dialogs/CObjectTransparencyDlg.h"
 #include "core/ObjectStyleTypes.h"
 #include "editing/EditCommands.h"
+#include "platform/gdi/CDC.h"
 #include "platform/mfc/CSpinButtonCtrl.h"
 #include "platform/ui/CColorPickerButton.h"
 #include "shapes/CDrawObject.h"
@@ -26,6 +27,7 @@
 #include "support/PointerPageFixture.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -126,10 +128,12 @@ TEST_F(EffectDialogs, OpenersLoadTheObjectAndCallTheirSetterOnOkOnly)
         {"bevel", Bevel,
          [](CDialog& d) {
              auto& x = static_cast<CBevelShadow&>(d);
+             // The edits show the object's values; the up-downs start at their own.
              const char* shown[4] = {"12", "80", "200", "30"};
+             const int spinStarts[4] = {15, 100, 225, 50};
              for (int i = 0; i < 4; ++i) {
                  EXPECT_EQ(x.NumberEdit(i)->text(), shown[i]) << i;
-                 EXPECT_EQ(x.NumberSpin(i)->GetPos(), x.NumberEdit(i)->text().toInt()) << i;
+                 EXPECT_EQ(x.NumberSpin(i)->GetPos(), spinStarts[i]) << i;
              }
              SaveDialogScreenshot(d, "custom-bevel.png");
          },
@@ -252,8 +256,9 @@ TEST_F(EffectDialogs, ShadowDialogStartsFromTheProfile)
             auto& x = static_cast<CEffectSettingDlg&>(d);
             EXPECT_EQ(x.OffsetEdit(true)->text(), row.shown[0]);
             EXPECT_EQ(x.OffsetEdit(false)->text(), row.shown[1]);
-            EXPECT_EQ(x.OffsetSpin(true)->GetPos(), x.OffsetEdit(true)->text().toInt());
-            EXPECT_EQ(x.OffsetSpin(false)->GetPos(), x.OffsetEdit(false)->text().toInt());
+            // Whatever the profile holds, both up-downs start at 5.
+            EXPECT_EQ(x.OffsetSpin(true)->GetPos(), 5);
+            EXPECT_EQ(x.OffsetSpin(false)->GetPos(), 5);
             EXPECT_EQ(x.SoftEdge()->isChecked(), row.soft);
             EXPECT_EQ(x.AllRound()->isChecked(), row.allRound);
             EXPECT_EQ(x.DarknessBar()->value(), 50);
@@ -263,37 +268,61 @@ TEST_F(EffectDialogs, ShadowDialogStartsFromTheProfile)
     }
 }
 
-// An up-down steps from the value its edit shows and stops at the range OK accepts.
-TEST_F(EffectDialogs, UpDownsStepFromTheEditWithinItsRange)
+// An up-down steps from its own position into its edit. The Shadow Dialog's run from 5 over
+// -150..150, wider than OK accepts; the Custom Bevel's from 15, 100, 225 and 50 within theirs.
+TEST_F(EffectDialogs, UpDownsStepFromTheirOwnPositionWithinTheirRange)
 {
     WriteProfileInt(QStringLiteral("SETTING"), QStringLiteral("DROPSHADOW_WIDTH"), 49);
     EXPECT_TRUE(RunOpener(DropShadow, m_targets, nullptr, [](CDialog& d) {
         auto& x = static_cast<CEffectSettingDlg&>(d);
+        EXPECT_EQ(x.OffsetEdit(true)->text(), "49");
         x.OffsetSpin(true)->Step(1);
-        EXPECT_EQ(x.OffsetEdit(true)->text(), "50");
-        x.OffsetSpin(true)->Step(1);
-        EXPECT_EQ(x.OffsetEdit(true)->text(), "50") << "no value that OK refuses";
+        EXPECT_EQ(x.OffsetEdit(true)->text(), "6");
         x.OffsetSpin(false)->Step(-1);
-        EXPECT_EQ(x.OffsetEdit(false)->text(), "2");
+        EXPECT_EQ(x.OffsetEdit(false)->text(), "4");
         x.DarknessBar()->setValue(200);
         EXPECT_EQ(x.m_nDarkness, 200);
         d.OnOK();
     }));
-    EXPECT_EQ(m_targets.Take(), Calls{"Shadow 404040 50,2 a200 soft"});
+    EXPECT_EQ(m_targets.Take(), Calls{"Shadow 404040 6,4 a200 soft"});
+
+    EXPECT_FALSE(RunOpener(DropShadow, m_targets, nullptr, [&](CDialog& d) {
+        auto& x = static_cast<CEffectSettingDlg&>(d);
+        int lower = 0, upper = 0;
+        x.OffsetSpin(true)->GetRange(lower, upper);
+        EXPECT_EQ(lower, -150);
+        EXPECT_EQ(upper, 150);
+        x.OffsetSpin(true)->SetPos(149);
+        x.OffsetSpin(true)->Step(1);
+        x.OffsetSpin(true)->Step(1);
+        EXPECT_EQ(x.OffsetEdit(true)->text(), "150") << "the up-down stops at its end";
+        x.OffsetSpin(false)->SetPos(-150);
+        x.OffsetSpin(false)->Step(-1);
+        EXPECT_EQ(x.OffsetSpin(false)->GetPos(), -150);
+        d.OnOK();
+        EXPECT_EQ(d.result(), 0) << "OK refuses an offset past 50";
+        d.OnCancel();
+    }));
+    ASSERT_EQ(m_profile.m_asked.size(), 1u);
+    EXPECT_EQ(m_profile.m_asked.back(), QStringLiteral("Please enter an integer between -50 and 50."));
+    m_profile.m_asked.clear();
+    EXPECT_TRUE(m_targets.Take().empty());
 
     const std::unique_ptr<CDrawObject> shape = Fixture();
     shape->m_nLightAngle = 360;
     EXPECT_TRUE(RunOpener(Bevel, m_targets, shape.get(), [](CDialog& d) {
         auto& x = static_cast<CBevelShadow&>(d);
-        x.NumberSpin(0)->Step(1);  // size 12 -> 13
-        x.NumberSpin(1)->Step(-1); // intensity 80 -> 79
-        x.NumberSpin(2)->Step(1);  // angle stays at 360
-        x.NumberSpin(3)->Step(1);  // gradient 30 -> 31
-        EXPECT_EQ(x.NumberEdit(0)->text(), "13");
-        EXPECT_EQ(x.NumberEdit(2)->text(), "360");
+        x.NumberSpin(0)->Step(1);  // size 15 -> 16
+        x.NumberSpin(1)->Step(-1); // intensity 100 -> 99
+        x.NumberSpin(3)->Step(1);  // gradient 50 -> 51
+        EXPECT_EQ(x.NumberEdit(0)->text(), "16");
+        EXPECT_EQ(x.NumberEdit(2)->text(), "360") << "an untouched edit keeps the object's value";
+        for (int i = 0; i < 200; ++i)
+            x.NumberSpin(2)->Step(1);
+        EXPECT_EQ(x.NumberEdit(2)->text(), "360") << "the angle stops at 360";
         d.OnOK();
     }));
-    EXPECT_EQ(m_targets.Take(), Calls{"Bevel 9/3 565656 off13 79 360 31"});
+    EXPECT_EQ(m_targets.Take(), Calls{"Bevel 9/3 565656 off16 99 360 51"});
 
     EXPECT_TRUE(RunOpener(Extrude, m_targets, shape.get(), [](CDialog& d) {
         auto& x = static_cast<C3DEffectDlg&>(d);
@@ -506,6 +535,50 @@ TEST_F(EffectDialogsOnAPage, ShapeParametersApplyEachChangeAsOneStep)
     EXPECT_TRUE(OpenShapeParameterDialog(shape, apply));
     SetDialogRunner(previous);
     EXPECT_EQ(shape->m_nStartAngle, 270);
+}
+
+// The sample buttons the cast-shadow and shape parameter dialogs keep stand for no control and
+// never show; drawn, one is a white face in a black frame, the other paints nothing over the
+// memory DC's background.
+TEST_F(EffectDialogs, SampleButtonsStandForNoControl)
+{
+    const auto drawn = [](auto& button) {
+        QImage target(40, 30, QImage::Format_ARGB32_Premultiplied);
+        target.fill(QColor(0, 0, 255));
+        CDC dc;
+        EXPECT_TRUE(dc.AttachImage(&target));
+        dc.SetBkColor(RGB(200, 200, 200));
+        button.DrawItem(&dc, CRect(0, 0, 40, 30));
+        dc.DeleteDC();
+        return target;
+    };
+    const std::unique_ptr<CDrawObject> shape = Fixture();
+    EXPECT_FALSE(RunOpener(Cast, m_targets, shape.get(), [&](CDialog& d) {
+        auto& x = static_cast<CCastShadowDlg&>(d);
+        EXPECT_EQ(x.Sample().parentWidget(), nullptr);
+        EXPECT_FALSE(x.Sample().isVisible());
+        const QImage face = drawn(x.Sample());
+        EXPECT_EQ(face.pixelColor(0, 0), QColor(0, 0, 0));
+        EXPECT_EQ(face.pixelColor(39, 29), QColor(0, 0, 0));
+        EXPECT_EQ(face.pixelColor(20, 0), QColor(0, 0, 0));
+        EXPECT_EQ(face.pixelColor(1, 1), QColor(255, 255, 255));
+        EXPECT_EQ(face.pixelColor(20, 15), QColor(255, 255, 255));
+        d.OnCancel();
+    }));
+    bool opened = false;
+    const DialogRunner previous = SetDialogRunner([&](CDialog& d) {
+        auto& x = static_cast<CShapeParameterDlg&>(d);
+        opened = true;
+        EXPECT_EQ(x.Sample().parentWidget(), nullptr);
+        EXPECT_FALSE(x.Sample().isVisible());
+        const QImage empty = drawn(x.Sample());
+        EXPECT_EQ(empty.pixelColor(0, 0), QColor(200, 200, 200));
+        EXPECT_EQ(empty.pixelColor(20, 15), QColor(200, 200, 200));
+        d.OnOK();
+    });
+    EXPECT_TRUE(OpenShapeParameterDialog(shape.get(), [](int32_t, int32_t, int32_t, int32_t) {}));
+    SetDialogRunner(previous);
+    EXPECT_TRUE(opened);
 }
 
 TEST(ObjectTransparencyDialog, ReleasesHandTheAlphaToThePreview)

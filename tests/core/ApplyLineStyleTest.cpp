@@ -64,6 +64,8 @@ TEST(ApplyLineStyle, DashStyles)
         FakePageView view;
         TestObject o;
         o.m_nDashStyle = c.nDash;
+        // A null pen is passed over, and the next pen still takes the whole style.
+        o.ApplyLineStyle(nullptr);
         Pen pen(Color(0xFF000000), 2.0f);
         o.ApplyLineStyle(&pen);
         EXPECT_EQ(pen.GetDashStyle(), c.style) << c.nDash;
@@ -140,12 +142,4 @@ TEST(ApplyLineStyle, CapsJoinsAndMiterLimit)
         EXPECT_EQ(pen.GetLineJoin(), c.join) << c.nJoin;
         EXPECT_EQ(pen.GetMiterLimit(), 7.0f);
     }
-}
-
-TEST(ApplyLineStyle, NullPenIsIgnored)
-{
-    FakePageView view;
-    TestObject o;
-    o.m_nDashStyle = 10;
-    o.ApplyLineStyle(nullptr);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -67,4 +68,11 @@ TEST(CMemDC1, OnAPrinterTheTargetKeepsItsJob)
     EXPECT_TRUE(dc.IsPrinting());
     EXPECT_GT(dc.EndPage(), 0);
     EXPECT_GT(dc.EndDoc(), 0);
+    // The drawing reached the page as one copy of the clip box's 40 x 40 pixels.
+    QFile pdf(dir.filePath("button.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_EQ(bytes.count("/Subtype /Image"), 1);
+    EXPECT_TRUE(bytes.contains("/Width 40")) << "the copy keeps the printer's resolution";
+    EXPECT_TRUE(bytes.contains("/Height 40"));
 }

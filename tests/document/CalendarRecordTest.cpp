@@ -237,6 +237,7 @@ TEST(CalendarRecord, DamagedDocumentsWithCalendarsReadAndPaintSafely)
     }
     const QByteArray valid = doc.BuildDocumentData();
     QRandomGenerator random(20261227);
+    int opened = 0, painted = 0;
     for (int i = 0; i < 250; ++i) {
         QByteArray damaged = valid;
         // Most flips land in the calendar records, past the header and page record.
@@ -246,11 +247,20 @@ TEST(CalendarRecord, DamagedDocumentsWithCalendarsReadAndPaintSafely)
         const DocumentReadResult r = open.ReadDocumentData(damaged);
         if (r.status != Status::Ok)
             continue;
+        ++opened;
         QImage surface(64, 64, QImage::Format_ARGB32_Premultiplied);
         Gdiplus::Graphics graphics(&surface, false);
         CZeltoView& page = *open.GetPage(0);
         for (POSITION pos = page.m_objects.GetHeadPosition(); pos;)
-            if (auto* o = static_cast<CDiagramObject*>(page.m_objects.GetNext(pos)))
+            if (auto* o = static_cast<CDiagramObject*>(page.m_objects.GetNext(pos))) {
+                // Painting what was read leaves it where it was read.
+                const CRect read = o->m_rcBounds;
                 o->DrawToGraphics(&graphics);
+                EXPECT_EQ(o->m_rcBounds, read) << "flip " << i << " at " << at;
+                ++painted;
+            }
     }
+    // The flips reach documents that still open, so their calendars are painted.
+    EXPECT_GT(opened, 0);
+    EXPECT_GT(painted, 0);
 }

@@ -429,7 +429,7 @@ TEST(ImageReapply, StoredAdjustmentsAreAppliedOnceWhenTheDocumentOpens)
     // 0xFFC08040 darkened by 20 once; twice would give 0xD7A05814.
     EXPECT_EQ(Pixel(*image, 8, 6), 0xEBAC6C2Cu);
     EXPECT_EQ(Pixel(*image, 2, 6) >> 24, 127u) << "then the edge fade";
-    EXPECT_EQ(reopened->GetPage(0)->m_pCurrent, nullptr) << "the document opens with nothing current";
+    EXPECT_EQ(reopened->GetPage(0)->m_pCurrent, image) << "the page's last object is current";
 }
 
 TEST(ImageReapply, ATrimmedAndDarkenedPictureReopensTrimmedAndDarkenedOnce)

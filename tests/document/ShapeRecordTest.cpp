@@ -352,7 +352,9 @@ TEST(ShapeDocument, MultiPageRoundTripKeepsPagesLayersAndShapes)
     // The extrusion is built again from the outline, as a copy of the shape builds its own.
     const CDrawObject reference(*last);
     EXPECT_EQ(last->m_p3DModel != nullptr, reference.m_p3DModel != nullptr);
-    EXPECT_EQ(back.GetPage(2)->m_pCurrent, nullptr);
+    // The image pass leaves the last object of each page current.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(back.GetPage(i)->m_pCurrent, back.GetPage(i)->m_objects.GetTail()) << i;
     EXPECT_EQ(back.GetPage(2)->m_nUndoIndex, 0);
     // Loading lays the pages out again, which moves their scroll positions.
     for (int i = 0; i < 3; ++i)

@@ -114,11 +114,12 @@ TEST_F(AnchorAndGroupClipTest, AnchorHitTestCoversAnEightUnitSquareOfKindsWithAn
         {4, 1, 52, 100, 100, TRUE},   // a slider's knob
         {8, 50, 7, 100, 100, TRUE},   // every Math Curve kind
         {8, 121, 32, 100, 100, TRUE}, // a mechanics kind with a drag rule
-        {4, 1, 20, 100, 100, FALSE},  // outside the anchor kinds
-        // Kinds that take part in the test but have no drag rule keep an anchor nobody sees.
-        {4, 1, 10, 100, 100, FALSE},
-        {4, 2, 40, 100, 100, FALSE},
-        {8, 121, 99, 100, 100, FALSE},
+        {4, 2, 10, 100, 100, TRUE},   // kinds 1 to 17 of any category
+        {4, 2, 40, 100, 100, TRUE},   // 38 to 42
+        {4, 2, 52, 100, 100, TRUE},   // 50 to 53
+        {4, 2, 20, 100, 100, FALSE},  // outside the anchor kinds
+        {4, 121, 99, 100, 100, TRUE}, // every kind of an anchor category
+        {4, 1, 10, 100, 100, TRUE},   // a kind whose anchor no drag moves answers all the same
     };
     for (const auto& c : cases) {
         auto s = Make(c.group, c.category, c.kind, CRect(0, 0, 50, 50));

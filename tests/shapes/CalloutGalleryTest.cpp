@@ -252,8 +252,9 @@ TEST(CalloutPainters, TextureFillNeverOpensTheCalloutsText)
 namespace {
 
 // Every kind over frames without area, turned inside out or larger than any page, with
-// anchors anywhere, paints and ends.
-TEST(CalloutPainters, AnyKindFrameOrAnchorPaintsAndEnds)
+// anchors anywhere, paints and ends; painting moves neither the frame nor the anchor, and a
+// second paint gives the same pixels.
+TEST(CalloutPainters, AnyKindFrameOrAnchorPaintsTheSameAndKeepsItsGeometry)
 {
     FakePageView view;
     const CRect frames[] = {CRect(10, 10, 10, 10), CRect(60, 60, 10, 10), CRect(-3000, -3000, 3000, 3000),
@@ -266,7 +267,14 @@ TEST(CalloutPainters, AnyKindFrameOrAnchorPaintsAndEnds)
                 shape.m_rcBounds = shape.m_rcShape = r;
                 shape.m_bSelected = TRUE;
                 shape.m_strTextureFile = CString(kind % 2 ? "" : "Text");
-                gallery::PaintCell(shape, 64, 64);
+                const auto first = gallery::PaintCell(shape, 64, 64);
+                const auto second = gallery::PaintCell(shape, 64, 64);
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " frame " << r.left << "," << r.top << ","
+                                                << r.right << "," << r.bottom << " anchor " << a.x << "," << a.y);
+                EXPECT_EQ(shape.m_rcBounds, r);
+                EXPECT_EQ(shape.m_rcShape, r);
+                EXPECT_EQ(shape.m_ptAnchor, a);
+                EXPECT_TRUE(gallery::SamePixels(*first, *second));
             }
 }
 

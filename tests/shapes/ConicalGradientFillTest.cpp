@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 using Gdiplus::ARGB;
@@ -216,4 +217,60 @@ TEST_F(ConicalGradientFill, TheRectanglePainterFillsWithTheFan)
     }
     EXPECT_EQ(PixelAt(bitmap, 90, 50), kRedArgb);
     EXPECT_EQ(PixelAt(bitmap, 10, 50), kBlueArgb);
+}
+
+// The fan and the sectors meet without a gap: with the centre in the middle every pixel inside
+// the outline is painted, also those lying exactly on the direction where the two halves of a
+// fan meet or where one sector gives way to the next.
+TEST_F(ConicalGradientFill, EveryPixelInsideIsPainted)
+{
+    for (const int32_t style : {0, 19, 20, 21}) {
+        for (const int32_t steps : {2, 10, 100, 256, 300}) {
+            CDrawObject shape = Shape(0, 0, 101, 101);
+            shape.m_nGradientStyle = style;
+            shape.m_nGradientSteps = steps;
+            shape.m_bNoOutline = TRUE;
+            Bitmap bitmap(101, 101);
+            {
+                Gdiplus::Graphics graphics(&bitmap);
+                shape.DrawToGraphics(&graphics);
+            }
+            int unpainted = 0;
+            for (int y = 1; y < 100; ++y)
+                for (int x = 1; x < 100; ++x)
+                    unpainted += PixelAt(bitmap, x, y) >> 24 != 0xFF ? 1 : 0;
+            EXPECT_EQ(unpainted, 0) << "style " << style << " steps " << steps;
+        }
+    }
+}
+
+// Common shape 3 through its own painter, its centre on a pixel's centre: every pixel a solid
+// fill paints fully, the conical fill paints too, (40, 100) among them, where the fan's two
+// halves meet.
+TEST_F(ConicalGradientFill, TheShapesPainterLeavesNoGapWhereTheHalvesMeet)
+{
+    const auto paint = [](int32_t fillType) {
+        CDrawObject shape(4, 1, 3, 1.0f, 0, RGB(0, 0, 0), TRUE, kRed, 0, 0, 201, 201);
+        shape.m_clrFill2 = kBlue;
+        shape.m_nFillType = fillType;
+        shape.m_bNoOutline = TRUE;
+        auto bitmap = std::make_unique<Bitmap>(201, 201);
+        Gdiplus::Graphics graphics(bitmap.get());
+        shape.DrawToGraphics(&graphics);
+        return bitmap;
+    };
+    const auto solid = paint(1);
+    const auto conical = paint(FILL_CONICAL_GRADIENT);
+    int inside = 0, unpainted = 0;
+    for (int y = 0; y < 201; ++y)
+        for (int x = 0; x < 201; ++x) {
+            if (PixelAt(*solid, x, y) >> 24 != 0xFF)
+                continue;
+            ++inside;
+            unpainted += PixelAt(*conical, x, y) >> 24 != 0xFF ? 1 : 0;
+        }
+    EXPECT_GT(inside, 10000);
+    EXPECT_EQ(unpainted, 0);
+    ASSERT_EQ(PixelAt(*solid, 40, 100), kRedArgb);
+    EXPECT_EQ(PixelAt(*conical, 40, 100), kBlueArgb);
 }

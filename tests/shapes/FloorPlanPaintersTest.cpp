@@ -342,11 +342,12 @@ TEST(FloorPlanPainters, GalleryOfDetailKinds)
 namespace {
 
 // Every number of the numbering and beyond, over frames without area, turned inside out or
-// far larger than the page, paints and ends; the point count of kind 247 is the only write.
+// far larger than the page, paints and ends; painting keeps the frame, and a second paint
+// gives the same pixels.
 // The kinds come in blocks of 16, one test each, so that the test runner's shards share them.
 class FloorPlanSweep : public ::testing::TestWithParam<int32_t> {};
 
-TEST_P(FloorPlanSweep, AnyKindOverAnyFramePaintsAndEnds)
+TEST_P(FloorPlanSweep, AnyKindOverAnyFramePaintsTheSameAndKeepsItsFrame)
 {
     FakePageView view;
     const CRect frames[] = {CRect(10, 10, 10, 10), CRect(60, 60, 10, 10), CRect(-500000, -500000, 500000, 500000),
@@ -355,7 +356,13 @@ TEST_P(FloorPlanSweep, AnyKindOverAnyFramePaintsAndEnds)
     for (int32_t kind = first; kind < first + 16 && kind <= 251; ++kind)
         for (const CRect& r : frames) {
             CDrawObject shape = FloorPlan(kind, r);
-            PaintOnFloor(shape, 64);
+            const auto first = PaintOnFloor(shape, 64);
+            const auto second = PaintOnFloor(shape, 64);
+            SCOPED_TRACE(testing::Message() << "kind " << kind << " frame " << r.left << "," << r.top << "," << r.right
+                                            << "," << r.bottom);
+            EXPECT_EQ(shape.m_rcBounds, r);
+            EXPECT_EQ(shape.m_rcShape, r);
+            EXPECT_TRUE(gallery::SamePixels(*first, *second));
         }
 }
 INSTANTIATE_TEST_SUITE_P(FloorPlanPainters, FloorPlanSweep, ::testing::Range(-1, 252, 16));

@@ -25,6 +25,17 @@ std::unique_ptr<Gdiplus::Bitmap> PaintCell(CDrawObject& shape, int width, int he
     return bitmap;
 }
 
+bool SamePixels(const Gdiplus::Bitmap& a, const Gdiplus::Bitmap& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+        return false;
+    for (int y = 0; y < int(a.GetHeight()); ++y)
+        for (int x = 0; x < int(a.GetWidth()); ++x)
+            if (PixelAt(a, x, y) != PixelAt(b, x, y))
+                return false;
+    return true;
+}
+
 void ExpectProbes(const Gdiplus::Bitmap& cell, int margin, int32_t kind, const std::vector<KindProbes>& table)
 {
     for (const KindProbes& k : table)

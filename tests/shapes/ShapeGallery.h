@@ -57,6 +57,8 @@ void PaintProbedGallery(int32_t category, int32_t lastKind, const std::vector<Ga
 
 // The shape's body (`DrawToGraphics`) on white paper in a width x height bitmap.
 std::unique_ptr<Gdiplus::Bitmap> PaintCell(CDrawObject& shape, int width, int height);
+// Whether two cells of one size hold the same pixels.
+bool SamePixels(const Gdiplus::Bitmap& a, const Gdiplus::Bitmap& b);
 
 // With ZELTO_GALLERY_PNG set to a file name, the cells `columns` to a row, each in a slot as
 // large as the largest cell, written there as one PNG; a non-empty `part` goes into the name

@@ -9,6 +9,7 @@
 #include "platform/mfc/CSpinButtonCtrl.h"
 #include "platform/mfc/Profile.h"
 #include "view/CZeltoView.h"
+#include "support/DialogScreenshot.h"
 #include "view/DocumentPageFixture.h"
 
 #include <QApplication>
@@ -102,6 +103,7 @@ TEST_F(BarcodePage, Ean13NeedsThirteenDigitsAndTheDialogStaysOpen)
                   EXPECT_EQ(dialog.SizeEdit()->text(), QStringLiteral("4"));
                   EXPECT_EQ(dialog.FileNameEdit()->text(), QDir::tempPath() + QStringLiteral("/temp.bmp"));
                   dialog.TextEdit()->setText(QStringLiteral("4006381333931"));
+                  SaveDialogScreenshot(dialog, "barcode-dialog.png");
                   dialog.OnClickedOk();
               }),
               IDOK);
@@ -237,21 +239,4 @@ TEST_F(BarcodePage, BrowseAppendsTheFilterExtensionAndCancelKeepsTheName)
         dialog.OnCancel();
     });
     EXPECT_EQ(dialog.m_nSize, 8);
-}
-
-TEST(BarcodeDialog, Screenshot)
-{
-    const QString folder = qEnvironmentVariable("ZELTO_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "ZELTO_SCREENSHOT_DIR not set";
-    CBarCodeDialog dialog;
-    const DialogRunner previous = SetDialogRunner([&](CDialog&) {
-        dialog.TextEdit()->setText(QStringLiteral("4006381333931"));
-        dialog.show();
-        QApplication::processEvents();
-        dialog.grab().save(folder + QStringLiteral("/barcode-dialog.png"));
-        dialog.OnCancel();
-    });
-    dialog.DoModal();
-    SetDialogRunner(previous);
 }

@@ -412,16 +412,23 @@ TEST_F(SelectTest, AnAnchorDragThatChangesNothingOrIsCancelledRecordsNothing)
     EXPECT_EQ(View().GetUndoIndex(), steps);
 }
 
-TEST_F(SelectTest, APressBelowAPlainShapeDoesNotPickItUpByItsUnseenAnchor)
+TEST_F(SelectTest, APressOnAPlainShapesAnchorPicksItUpAndADragMovesNothing)
 {
-    // A plain rectangle keeps the constructor's anchor 20 below its bounds; only kinds that
-    // can drag their anchor answer there.
+    // A rectangle of the Common Shapes answers the anchor hit test at the constructor's anchor
+    // 20 below its bounds; no drag rule moves that anchor, and the shape stays where it is.
     CDrawObject* rect = AddShape(1, 1, CRect(100, 100, 200, 160));
     ASSERT_EQ(rect->m_ptAnchor, CPoint(140, 180));
-    Click(CPoint(140, 180));
-    EXPECT_EQ(View().m_pCurrent, nullptr);
-    EXPECT_FALSE(rect->m_bSelected);
+    const int steps = View().GetUndoIndex();
+    Press(CPoint(140, 180));
+    EXPECT_EQ(View().m_pCurrent, rect);
+    EXPECT_TRUE(rect->m_bSelected);
+    EXPECT_TRUE(rect->m_bAnchorDragging);
+    DragTo(CPoint(170, 230));
+    Release(CPoint(170, 230));
+    EXPECT_EQ(rect->m_ptAnchor, CPoint(140, 180));
+    EXPECT_EQ(rect->m_rcBounds, CRect(100, 100, 200, 160));
     EXPECT_FALSE(rect->m_bAnchorDragging);
+    EXPECT_EQ(View().GetUndoIndex(), steps);
 }
 
 TEST_F(SelectTest, AnAnchorUnderAnotherSelectedObjectIsNotHeld)

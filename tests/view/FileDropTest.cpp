@@ -7,6 +7,8 @@
 #include "images/CImageObject.h"
 #include "libraries/CSymbolObject.h"
 #include "platform/gdi/EmfWriter.h"
+#include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
 #include "platform/mfc/VirtualKey.h"
 #include "shapes/CDrawObject.h"
 #include "text/CTextObject.h"
@@ -147,6 +149,38 @@ TEST_F(FileDrop, WhatADroppedPictureBecomes)
         EXPECT_EQ(m_doc->IsModified(), c.steps > 0) << c.name;
         c.check(*this, c.name);
     }
+}
+
+// A closed curve without a fill takes the picture as a shape does: filled, its texture brush
+// loaded, and the picture shows inside it when it is painted.
+TEST_F(FileDrop, AClosedUnfilledCurveShowsTheDroppedPicture)
+{
+    const QString png = Picture("wood.png", 24, 16);
+    Gdiplus::PointF points[] = {{float(m_at.x - 10), float(m_at.y - 10)},
+                                {float(m_at.x + 60), float(m_at.y - 10)},
+                                {float(m_at.x + 60), float(m_at.y + 50)},
+                                {float(m_at.x - 10), float(m_at.y + 50)},
+                                {float(m_at.x - 10), float(m_at.y - 10)}};
+    auto* curve = new CCurveObject(points, 5, CURVE_POLYLINE, 0, 1.0f, 0, RGB(0, 0, 0), RGB(255, 255, 255));
+    ASSERT_TRUE(curve->m_bClosed);
+    curve->m_nFillType = 0;
+    m_view->m_objects.AddTail(curve);
+    m_view->InsertFileAt(1, CString(png), kDrop);
+    ASSERT_EQ(m_view->m_objects.GetCount(), 1) << "no image is placed";
+    EXPECT_EQ(curve->m_nFillType, 5);
+    EXPECT_TRUE(curve->m_bFilled);
+    EXPECT_EQ(curve->m_strTextureFile.ToQString(), png);
+    EXPECT_NE(curve->m_pTextureBrush, nullptr);
+    EXPECT_EQ(m_view->GetUndoIndex(), 1);
+
+    Gdiplus::Bitmap page(m_at.x + 100, m_at.y + 100);
+    {
+        Gdiplus::Graphics graphics(&page);
+        curve->DrawToGraphics(&graphics);
+    }
+    Gdiplus::Color inside;
+    page.GetPixel(m_at.x + 25, m_at.y + 20, &inside);
+    EXPECT_EQ(inside.GetValue(), 0xFF336699u);
 }
 
 // Files that hold nothing to place: no object, no texture, no step, no modified flag, on an

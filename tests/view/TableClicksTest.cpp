@@ -3,12 +3,14 @@
 // child windows.
 #include "text/InplaceEditorFixture.h"
 
+#include "libraries/CBPMNSelectionDlg.h"
 #include "libraries/CXCharGrid.h"
 #include "libraries/CXCharMap.h"
 #include "platform/mfc/VirtualKey.h"
 #include "text/CMaskWindow.h"
 
 #include <QListWidget>
+#include <QMouseEvent>
 
 namespace {
 
@@ -419,4 +421,193 @@ TEST_F(TableClicks, TextAndSymbolsTypedIntoASplitPieceGoToThePiece)
     EXPECT_TRUE(second->m_strText.IsEmpty());
     EXPECT_FALSE(second->m_bSymbol);
     EXPECT_TRUE(FixedText(t->CellAt(1, 1)->szText).isEmpty()) << "the host cell keeps its own text";
+}
+
+namespace {
+
+// A selected, current template table of the given kind showing its corner arrow.
+CTableObject* SelectedTemplate(CZeltoView& view, int32_t kind, const CRect& bounds)
+{
+    auto* t = new CTableObject();
+    t->m_nTableKind = kind;
+    t->m_rcBounds = bounds;
+    t->CreateEmptyCells();
+    t->m_bShowArrow = TRUE;
+    t->m_bSelected = TRUE;
+    view.AppendObject(t);
+    view.m_pCurrent = t;
+    return t;
+}
+
+} // namespace
+
+// A press on the corner arrow of a selected template table arms the connector tool of the
+// table's library category, drawing from the middle of the table's right edge.
+TEST_F(TableClicks, TheCornerArrowStartsTheCategorysConnector)
+{
+    const struct {
+        int32_t category;
+        int32_t toolKind, connectorType;
+    } rows[] = {
+        {19, 102, 102}, {120, 102, 102}, {22, 151, 151}, {29, 487, 107}, {30, 110, 110}, {83, 119, 119},
+        {84, 487, 102}, {85, 507, 102},  {86, 275, 275}, {87, 251, 251}, {104, 185, 185}, {113, 19, 214},
+        {100, 30, 181}, {106, 180, 180}, {108, 206, 206}, {101, 201, 201}, {50, 151, 151},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "category " << row.category);
+        ClearPage();
+        CTableObject* t = SelectedTemplate(*m_view, 37, CRect(100, 100, 200, 160));
+        m_view->m_nToolCategory = row.category;
+        Press(CPoint(210, 105));
+        EXPECT_EQ(m_view->m_nToolMode, 2);
+        EXPECT_EQ(m_view->m_nToolGroup, 2);
+        EXPECT_EQ(m_view->m_nToolKind, row.toolKind);
+        EXPECT_EQ(m_view->m_nToolConnectorType, row.connectorType);
+        EXPECT_TRUE(m_view->m_bDrawing);
+        EXPECT_FALSE(m_view->m_bObjectStarted);
+        EXPECT_EQ(m_view->m_nPoints, 1);
+        EXPECT_EQ(m_view->m_aPoints[0], CPoint(200, 130));
+        EXPECT_EQ(m_view->m_pCurrent, t);
+        EXPECT_TRUE(t->m_bSelected) << "the press keeps the table selected";
+        m_view->ResetToolState();
+        m_view->m_bDrawing = FALSE;
+    }
+    // Beside the arrow, or without one, the press is the table's own.
+    ClearPage();
+    CTableObject* plain = SelectedTemplate(*m_view, 37, CRect(100, 100, 200, 160));
+    plain->m_bShowArrow = FALSE;
+    Press(CPoint(210, 105));
+    EXPECT_EQ(m_view->m_nToolMode, 0);
+    EXPECT_FALSE(m_view->m_bDrawing);
+}
+
+// Drawn on to empty page, the arrow's connector asks the family picker for the element at its
+// end and joins the table to it.
+TEST_F(TableClicks, TheCornerArrowsConnectorReachesTheFamilyPicker)
+{
+    CTableObject* t = SelectedTemplate(*m_view, 37, CRect(100, 100, 200, 160));
+    m_view->m_nToolCategory = 19;
+    int asked = 0, family = 0, preset = 0;
+    SetDialogRunner([&](CDialog& dialog) {
+        auto* picker = dynamic_cast<CBPMNSelectionDlg*>(&dialog);
+        ASSERT_NE(picker, nullptr);
+        ++asked;
+        family = picker->m_nFamily;
+        preset = picker->m_nElementKind;
+        dialog.EndDialog(IDOK);
+    });
+    Press(CPoint(210, 105));
+    Move(CPoint(500, 400));
+    Release(CPoint(500, 400));
+    SetDialogRunner({});
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(family, 19);
+    EXPECT_EQ(preset, 37);
+    CConnector* line = nullptr;
+    for (POSITION pos = m_view->m_objects.GetHeadPosition(); pos;)
+        if (auto* c = dynamic_cast<CConnector*>(static_cast<CDiagramObject*>(m_view->m_objects.GetNext(pos))))
+            line = c;
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetStartObject(), t);
+    auto* end = dynamic_cast<CTableObject*>(line->GetEndObject());
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->m_nTableKind, 37);
+    EXPECT_EQ(end->m_rcBounds.TopLeft(), CPoint(500, 400));
+    EXPECT_EQ(m_view->m_nToolMode, 0) << "the connector finishes the tool";
+}
+
+// A sequence participant answers a press on its head only: a press on its lifeline, inside its
+// bounds, neither selects it nor keeps it selected.
+TEST_F(TableClicks, AParticipantIsPickedByItsHeadOnly)
+{
+    auto* actor = new CTableObject();
+    actor->m_nTableKind = 684;
+    actor->m_rcBounds = CRect(100, 50, 190, 95);
+    actor->SetDefaultSize();
+    actor->m_bNoTitle = TRUE;
+    actor->ApplyDesign(684);
+    actor->CreateEmptyCells();
+    Add(actor);
+    const CPoint head(122, 60), lifeline(122, 300);
+    ASSERT_TRUE(actor->m_rcBounds.PtInRect(lifeline));
+    Click(lifeline);
+    EXPECT_FALSE(actor->m_bSelected);
+    EXPECT_EQ(m_view->m_pCurrent, nullptr);
+    Click(head);
+    EXPECT_TRUE(actor->m_bSelected);
+    EXPECT_EQ(m_view->m_pCurrent, actor);
+    Click(lifeline);
+    EXPECT_FALSE(actor->m_bSelected) << "a press on the lifeline drops the participant";
+    EXPECT_EQ(m_view->m_pCurrent, nullptr);
+}
+
+// The pointer over the current table: its lines and the headings beside it, and the corner
+// arrow of a template table.
+TEST_F(TableClicks, TableCursorsFollowLinesHeadingsAndTheArrow)
+{
+    enum Shown { kArrow, kWestEast, kNorthSouth, kRowPick, kColumnPick, kConnector, kNone };
+    const auto shown = [&](CPoint page) {
+        ViewCursor cursor;
+        const BOOL set = m_view->OnSetCursor(Client(page), true, cursor);
+        if (!set)
+            return cursor.source == ViewCursor::Source::Default ? kNone : kArrow;
+        if (cursor.source == ViewCursor::Source::Program)
+            return cursor.nId == 1683 ? kRowPick : cursor.nId == 1684 ? kColumnPick : cursor.nId == 1483 ? kConnector : kNone;
+        if (cursor.source != ViewCursor::Source::Standard)
+            return kNone;
+        return cursor.shape == Qt::SizeHorCursor ? kWestEast : cursor.shape == Qt::SizeVerCursor ? kNorthSouth
+               : cursor.shape == Qt::ArrowCursor ? kArrow : kNone;
+    };
+    const struct {
+        const char* what;
+        int32_t kind; // 1 the 4 x 3 grid at (50, 50, 350, 200), 752 a form table there
+        CPoint p;
+        Shown cursor;
+    } rows[] = {
+        {"on a column line", 1, {251, 125}, kWestEast},
+        {"on a row line", 1, {200, 141}, kNorthSouth},
+        {"in a cell", 1, {200, 125}, kArrow},
+        {"outside, beside the left edge", 1, {44, 125}, kRowPick},
+        {"outside, level with the line under the title", 1, {356, 84}, kColumnPick},
+        {"outside, away from both", 1, {400, 300}, kArrow},
+        {"form table: above the top edge", 752, {200, 45}, kColumnPick},
+        {"form table: beside the left edge", 752, {44, 100}, kRowPick},
+        {"form table: away", 752, {400, 300}, kArrow},
+        {"a kind without table cursors", 690, {200, 125}, kNone},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ClearPage();
+        CTableObject* t = row.kind == 752 ? SelectedForm(5, 5) : SelectedGrid();
+        t->m_nTableKind = row.kind;
+        EXPECT_EQ(shown(row.p), row.cursor);
+    }
+    ClearPage();
+    CTableObject* t = SelectedTemplate(*m_view, 37, CRect(100, 100, 200, 160));
+    EXPECT_EQ(shown(CPoint(210, 100)), kConnector);
+    EXPECT_EQ(shown(CPoint(205, 104)), kConnector);
+    EXPECT_EQ(shown(CPoint(210, 112)), kArrow) << "below the arrow's box";
+    EXPECT_EQ(shown(CPoint(230, 100)), kArrow);
+    t->m_bShowArrow = FALSE;
+    EXPECT_EQ(shown(CPoint(210, 100)), kArrow);
+
+    // Hovering shows them in the window: the arrow's cursor is the drawing cross.
+    t->m_bShowArrow = TRUE;
+    const CPoint over = Client(CPoint(210, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(over.x, over.y), QPointF(m_widget->viewport()->mapToGlobal(QPoint(over.x, over.y))),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m_widget->viewport(), &move);
+    EXPECT_EQ(m_widget->viewport()->cursor().shape(), Qt::CrossCursor);
+}
+
+// Resetting the tool takes the mask window down and puts the arrow cursor back.
+TEST_F(TableClicks, ClearSelectionTakesTheMaskDownAndShowsTheArrow)
+{
+    SelectedGrid();
+    Click(CPoint(44, 135));
+    ASSERT_NE(g_pMaskWindow, nullptr);
+    m_widget->viewport()->setCursor(Qt::SizeHorCursor);
+    m_view->OnClearSelection();
+    EXPECT_EQ(g_pMaskWindow, nullptr);
+    EXPECT_EQ(m_widget->viewport()->cursor().shape(), Qt::ArrowCursor);
 }

@@ -1,4 +1,4 @@
-// The Brush gallery on a page: the selected curves that can follow a brush take the calligraphy
+// The Brush gallery on a page: the selected curves, locked ones too, that can follow a brush take the calligraphy
 // style and width as one modification step, and Undo gives their strokes back.
 #include "curves/CCurveObject.h"
 #include "support/PointerPageFixture.h"
@@ -26,21 +26,26 @@ TEST_F(CurveBrushGallery, SelectedSplineFreehandPolylineAndBezierCurvesTakeTheBr
         int32_t kind;
         bool selected;
         bool takes;
+        bool locked = false;
     };
     const Row rows[] = {
         {CURVE_SPLINE, true, true},    {CURVE_FREEHAND, true, true}, {CURVE_POLYLINE, true, true},
         {CURVE_BEZIER, true, true},    {CURVE_CLOUD, true, false},   {CURVE_BSPLINE, true, false},
         {CURVE_PATH, true, false},     {CURVE_FREEHAND, false, false},
+        // A locked curve takes the brush like the others.
+        {CURVE_FREEHAND, true, true, true},
     };
     std::vector<CCurveObject*> curves;
-    for (const Row& row : rows)
+    for (const Row& row : rows) {
         curves.push_back(AddCurve(row.kind, row.selected));
+        curves.back()->m_bLocked = row.locked;
+    }
     m_view.m_pCurrent = curves[0];
     const int steps = m_view.GetUndoIndex();
     m_view.SetSelectedCurveBrush(7, 12);
     EXPECT_EQ(m_view.GetUndoIndex(), steps + 1) << "one step";
     EXPECT_EQ(m_view.GetUndoStep(steps).nAction, 3);
-    EXPECT_EQ(m_view.GetUndoStep(steps).pBefore.size(), 4u) << "only the changed curves are recorded";
+    EXPECT_EQ(m_view.GetUndoStep(steps).pBefore.size(), 5u) << "only the changed curves are recorded";
     for (size_t i = 0; i < curves.size(); ++i) {
         const CCurveObject& c = *curves[i];
         EXPECT_EQ(c.m_nBrushMode, rows[i].takes ? 1 : 0) << i;
