@@ -37,7 +37,7 @@ CTableDesignDlg::CTableDesignDlg(QWidget* parent)
       m_pTotalRow(new QCheckBox(QStringLiteral("Last Row as Sum"))),
       m_pTotalColumn(new QCheckBox(QStringLiteral("Last Column as Sum"))),
       m_pNoTitle(new QCheckBox(QStringLiteral("Hide Table Title"))),
-      m_pNoColumnHeadings(new QCheckBox(QStringLiteral("Hide Column Subheading")))
+      m_pNoColumnHeadings(new QCheckBox(QStringLiteral("Hide Column Subheading"), this))
 {
     setWindowTitle(QStringLiteral("Table Design"));
     m_rows = MakeSpinEdit(1, 100, 6, [this](int pos) {
@@ -65,7 +65,8 @@ CTableDesignDlg::CTableDesignDlg(QWidget* parent)
     grid->addWidget(m_pTotalRow, 3, 0);
     grid->addWidget(m_pTotalColumn, 3, 1);
     grid->addWidget(m_pNoTitle, 3, 2);
-    // Present but never shown: they carry the caller's values through.
+    // Present but never shown: they carry the caller's values through. The dialog owns it
+    // like the laid-out controls, though no layout holds it.
     m_pNoColumnHeadings->setVisible(false);
     const char* modes[] = {"Identical", "Autofit content", "Specified"};
     for (int i = 0; i < 3; ++i) {
