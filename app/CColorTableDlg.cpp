@@ -9,7 +9,7 @@
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/Profile.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QFrame>
 #include <QIntValidator>

@@ -35,7 +35,7 @@
 #include "view/CZeltoViewWidget.h"
 #include "view/CommandTests.h"
 #include "view/PageContextMenu.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "platform/mfc/Profile.h"
 #include "platform/ui/CColorPickerButton.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -8,7 +8,7 @@
 #include "platform/mfc/CSpinButtonCtrl.h"
 #include "platform/mfc/Profile.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>

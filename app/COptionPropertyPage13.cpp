@@ -4,7 +4,7 @@
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/Profile.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/Profile.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -4,8 +4,8 @@
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CDataExchange.h"
 #include "platform/mfc/Profile.h"
-#include "view/ViewProfileKeys.h"
-#include "view/ViewSettings.h"
+#include "core/ViewProfileKeys.h"
+#include "core/ViewSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>

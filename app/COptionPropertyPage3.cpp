@@ -7,7 +7,7 @@
 #include "app/AppProfileKeys.h"
 #include "app/CMainFrame.h"
 #include "document/CZeltoDoc.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "platform/mfc/FormatText.h"
 #include "platform/mfc/Profile.h"
 #include "platform/ui/CColorPickerButton.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QGridLayout>
 #include <QLabel>

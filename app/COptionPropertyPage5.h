@@ -1,7 +1,7 @@
 #pragma once
 // Options page "Chart Series Color": the twelve default colours of chart series.
 #include "platform/mfc/CDialog.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 class CColorPickerButton;
 

@@ -2,7 +2,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiTypes.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -17,7 +17,7 @@
 #include "platform/ui/CRibbonBar.h"
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QFileInfo>
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 // Building blocks the options pages share: an integer edit with its up-down control, the
 // OK and Cancel row, and the clamped exchange of a numeric setting.
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QString>
 

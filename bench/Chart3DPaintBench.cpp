@@ -14,7 +14,7 @@
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Pen.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -10,7 +10,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchRatio.h"
 #include "platform/mfc/NumberText.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QGuiApplication>
 #include <QImage>

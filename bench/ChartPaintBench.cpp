@@ -12,7 +12,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -6,7 +6,7 @@
 // over QPainter.
 #include "connectors/CConnector.h"
 #include "table/CTableObject.h"
-#include "view/LifelineMessageScope.h"
+#include "core/LifelineMessages.h"
 
 #include "bench/BenchMain.h"
 #include "bench/BenchPageView.h"

@@ -5,7 +5,7 @@
 #include "core/ObjectStyleTypes.h"
 #include "platform/mfc/FormatText.h"
 #include "table/CTableObject.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <algorithm>
 

@@ -13,7 +13,7 @@
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <algorithm>
 #include <cmath>

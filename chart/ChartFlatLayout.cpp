@@ -6,7 +6,7 @@
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/mfc/FormatText.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 ChartFlatFrame::ChartFlatFrame(const ChartPlot& plot, int32_t series, int32_t categories)
     : x0(plot.x0), y0(plot.y0), plotW(plot.nWidth), plotH(plot.nHeight), nS(series), nC(categories)

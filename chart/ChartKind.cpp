@@ -2,7 +2,7 @@
 
 #include "chart/CGraphObject.h"
 #include "table/CTableObject.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "chart/CGraphObject.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Graphics.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <iterator>
 

@@ -11,7 +11,7 @@
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/StringFormat.h"
 #include "platform/mfc/CObList.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <algorithm>
 #include <cstdlib>

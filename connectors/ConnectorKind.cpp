@@ -2,15 +2,15 @@
 
 #include "connectors/CConnector.h"
 #include "core/ObjectStyleTypes.h"
-#include "view/CommandTests.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectFacts.h"
+#include "core/ObjectEditOps.h"
 
 namespace {
 
 CConnector* AsConnector(CDiagramObject& o) { return dynamic_cast<CConnector*>(&o); }
 const CConnector* AsConnector(const CDiagramObject& o) { return dynamic_cast<const CConnector*>(&o); }
 
-BOOL HitConnector(CZeltoView&, CDiagramObject& object, CPoint page)
+BOOL HitConnector(CPageViewServices&, CDiagramObject& object, CPoint page)
 {
     CConnector* c = AsConnector(object);
     return c ? c->HitTest(page.x, page.y) : FALSE;

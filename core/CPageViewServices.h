@@ -11,6 +11,7 @@
 class CDiagramObject;
 class CObList;
 class CString;
+class QWidget;
 
 class CPageViewServices {
 public:
@@ -34,6 +35,24 @@ public:
     virtual int32_t GetMeasureUnit() const = 0;
     // Stores the position-and-size text shown while a rectangle is tracked.
     virtual void SetTrackerText(const CString& text) = 0;
+    // The pointer tool's mode (`m_nToolMode`); a kind's hit test may switch it, as a straight
+    // line switches to node editing when it is hit.
+    virtual int32_t GetToolMode() const { return 0; }
+    virtual void SetToolMode(int32_t nMode) { (void)nMode; }
+    // True while the left button is held down on the page (a drag in progress).
+    virtual BOOL IsLButtonDown() const { return FALSE; }
+
+    // Child windows over the page (the in-place editor): the widget they belong to (none
+    // headless) and the client rectangle of a page rectangle.
+    virtual QWidget* GetChildParent() const { return nullptr; }
+    virtual CRect PageToClient(const CRect& rect) { return rect; }
+    // Repaints `rect` (client coordinates), or the whole page when null.
+    virtual void InvalidateClient(const CRect* rect = nullptr) { (void)rect; }
+    // Routes a command to the page as its menu item would.
+    virtual void SendPageCommand(UINT nId) { (void)nId; }
+    // The cells a table command works on (page units), empty when none are selected.
+    virtual CRect GetCellSelection() const { return CRect(); }
+    virtual void SetCellSelection(const CRect& rect) { (void)rect; }
 
     // What the shape tool makes next: the library item the panes armed, the new-object line
     // and fill settings of the view.

@@ -5,7 +5,7 @@
 #include "core/ObjectId.h"
 #include "core/ObjectStyleTypes.h"
 #include "curves/CurveKind.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "curves/PathArrays.h"
 
 #include "core/FloatToInt.h"
-#include "editing/GroupClipPath.h"
+#include "core/GroupClipPath.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathGradientBrush.h"

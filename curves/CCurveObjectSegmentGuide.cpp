@@ -2,15 +2,15 @@
 // length of the curve's last segment, snapped to a preferred angle when it lies near one.
 #include "curves/CCurveObject.h"
 
+#include "core/CPageViewServices.h"
 #include "core/FloatToInt.h"
 #include "platform/gdiplus/FontFamily.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/StringFormat.h"
-#include "view/CZeltoView.h"
-#include "view/RulerType.h"
-#include "view/ViewSettings.h"
+#include "core/RulerType.h"
+#include "core/ViewSettings.h"
 
 #include <cmath>
 
@@ -115,8 +115,7 @@ QString CCurveObject::SegmentLengthText(float length, int32_t rulerType)
 
 void CCurveObject::DrawSegmentGuide(Gdiplus::Graphics& graphics)
 {
-    const auto* view = dynamic_cast<const CZeltoView*>(g_pActiveView);
-    if (!g_bDynamicGuideline || !m_bEditNodes || !view || !view->m_bLButtonDown)
+    if (!g_bDynamicGuideline || !m_bEditNodes || !g_pActiveView || !g_pActiveView->IsLButtonDown())
         return;
     Gdiplus::Pen pen(Gdiplus::Color(0xFF0000FF), 1.0f);
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -1,10 +1,10 @@
 #include "curves/CurveKind.h"
 
+#include "core/CPageViewServices.h"
 #include "core/ObjectStyleTypes.h"
 #include "curves/CCurveObject.h"
-#include "view/CZeltoView.h"
-#include "view/CommandTests.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectFacts.h"
+#include "core/ObjectEditOps.h"
 
 #include <algorithm>
 
@@ -15,12 +15,12 @@ CCurveObject* AsCurve(CDiagramObject& o) { return dynamic_cast<CCurveObject*>(&o
 // A closed, filled curve is hit inside; every curve on its line widened to at least 5 units.
 // The node tools hit points and segments only: node editing and the knife a point first,
 // those and segment deletion a segment.
-BOOL HitCurve(CZeltoView& view, CDiagramObject& object, CPoint page)
+BOOL HitCurve(CPageViewServices& view, CDiagramObject& object, CPoint page)
 {
     CCurveObject* curve = AsCurve(object);
     if (!curve)
         return FALSE;
-    const int32_t mode = view.m_nToolMode;
+    const int32_t mode = view.GetToolMode();
     if (mode == 18 || mode == 24 || mode == 26) {
         if (mode != 24 && curve->HitTestNode(page.x, page.y))
             return TRUE;
@@ -38,7 +38,7 @@ BOOL HitCurve(CZeltoView& view, CDiagramObject& object, CPoint page)
     // A straight line is edited by its two ends from the first hit on.
     if (curve->m_nCurveKind == CURVE_LINE) {
         curve->m_bEditNodes = TRUE;
-        view.m_nToolMode = 26;
+        view.SetToolMode(26);
     }
     return TRUE;
 }
@@ -216,5 +216,5 @@ void RegisterCurveKind()
         return;
     SetObjectEditOps(OBJ_CURVE, &kCurveOps);
     SetObjectFactsReader(OBJ_CURVE, &CurveFacts);
-    CZeltoView::SetCurvePointShifter(&ShiftCurvePoints);
+    SetCurvePointShifter(&ShiftCurvePoints);
 }

@@ -14,7 +14,7 @@
 #include "text/CSearchPhotoDialog.h"
 #include "text/CTextObject.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -29,10 +29,24 @@ using namespace DocFile;
 
 CZeltoDoc* g_pDoc = nullptr;
 
+namespace {
+// Lifelines find the page they lie on among the document's pages.
+const CObList* FindListingInDocument(const CDiagramObject* object)
+{
+    if (!g_pDoc)
+        return nullptr;
+    for (int i = 0; i < g_pDoc->GetPageCount(); ++i)
+        if (CZeltoView* page = g_pDoc->GetPage(i); page && page->m_objects.Find(object))
+            return &page->m_objects;
+    return nullptr;
+}
+}
+
 CZeltoDoc::CZeltoDoc()
 {
     if (!g_pDoc)
         g_pDoc = this;
+    SetPageListingFinder(&FindListingInDocument);
     AddPage();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The document: the pages it owns (one page view per tab, in tab order), the page size and
 // paper settings all pages share, and the native file that stores them.
+#include "core/ObjectEditOps.h"
 #include "platform/mfc/CCmdTarget.h"
 #include "platform/mfc/CString.h"
 #include "platform/mfc/WinTypes.h"
@@ -210,10 +211,6 @@ bool MayWrite(const QString& typedPath, const QString& path);
 // `wholeWord`, the first occurrence must stand between a space (or the start) and a space,
 // one of , . : ; (or the end).
 bool TextMatchesFind(const QString& text, const QString& find, bool matchCase, bool wholeWord);
-// The searchable text of a page object, or null when it has none; the text object kind
-// installs it.
-using SearchableTextAccess = CString* (*)(CDiagramObject& object);
-void SetSearchableTextAccess(SearchableTextAccess access);
 
 // The page records of the first `count` pages, appended to `buffer` in tab order.
 void PackPageRecords(RecordWriter& buffer, const CZeltoDoc& document, int count);

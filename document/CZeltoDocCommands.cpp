@@ -16,8 +16,8 @@
 #include "platform/pdf/Image2Pdf.h"
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
-#include "view/ViewSettings.h"
+#include "core/ViewProfileKeys.h"
+#include "core/ViewSettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -15,9 +15,11 @@
 #include <QPageLayout>
 
 namespace {
-SearchableTextAccess g_searchableText = nullptr;
-
-CString* SearchableText(CDiagramObject& object) { return g_searchableText ? g_searchableText(object) : nullptr; }
+CString* SearchableText(CDiagramObject& object)
+{
+    const SearchableTextAccess access = GetSearchableTextAccess();
+    return access ? access(object) : nullptr;
+}
 
 bool IsWordEnd(QChar c)
 {
@@ -42,8 +44,6 @@ void ShowEndOfDocument() { AfxMessageBox(CString("Zelto has reached the end of t
 
 void RepaintWithoutErasing(CZeltoView& page) { page.InvalidateClient(); }
 }
-
-void SetSearchableTextAccess(SearchableTextAccess access) { g_searchableText = access; }
 
 bool TextMatchesFind(const QString& text, const QString& find, bool matchCase, bool wholeWord)
 {

@@ -7,7 +7,7 @@
 #include "platform/gdiplus/Region.h"
 #include "view/CZeltoView.h"
 #include "view/CommandTests.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 namespace {
 
@@ -17,13 +17,13 @@ constexpr int32_t kMeshToolMode = 30;
 
 // Inside the outline; in mesh edit mode also on a node, a handle of the selected node or an
 // outline point, which may lie outside it.
-BOOL HitMesh(CZeltoView& view, CDiagramObject& object, CPoint page)
+BOOL HitMesh(CPageViewServices& view, CDiagramObject& object, CPoint page)
 {
     CMeshObject* mesh = AsMesh(object);
     if (!mesh)
         return object.m_rcBounds.PtInRect(page);
     const float x = float(page.x - mesh->m_rcBounds.left), y = float(page.y - mesh->m_rcBounds.top);
-    if (view.m_nToolMode == kMeshToolMode && mesh->m_bMeshEdit && mesh->HitTestEditPart(x, y, false))
+    if (view.GetToolMode() == kMeshToolMode && mesh->m_bMeshEdit && mesh->HitTestEditPart(x, y, false))
         return TRUE;
     Gdiplus::GraphicsPath outline;
     mesh->AddOutlinePath(&outline);

@@ -2,8 +2,8 @@
 
 #include "images/CImageObject.h"
 #include "platform/gdi/CRgn.h"
-#include "view/CommandTests.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectFacts.h"
+#include "core/ObjectEditOps.h"
 
 namespace {
 ObjectFacts ImageFacts(const CDiagramObject& object)

@@ -3,7 +3,7 @@
 #include "core/FloatToInt.h"
 #include "core/ObjectId.h"
 #include "core/ObjectStyleTypes.h"
-#include "editing/GroupClipPath.h"
+#include "core/GroupClipPath.h"
 #include "libraries/SymbolKind.h"
 #include "platform/gdiplus/FontFamily.h"
 #include "platform/gdiplus/Graphics.h"

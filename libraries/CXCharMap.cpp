@@ -6,7 +6,7 @@
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CFileDialog.h"
 #include "platform/mfc/Profile.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QFileInfo>
 #include <QLabel>

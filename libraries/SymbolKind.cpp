@@ -2,7 +2,7 @@
 
 #include "core/ObjectStyleTypes.h"
 #include "libraries/CSymbolObject.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 namespace {
 

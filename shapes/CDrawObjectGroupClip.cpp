@@ -3,7 +3,7 @@
 #include "shapes/CDrawObject.h"
 
 #include "core/LibraryRecordFiles.h"
-#include "editing/GroupClipPath.h"
+#include "core/GroupClipPath.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Matrix.h"
 

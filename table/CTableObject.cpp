@@ -3,7 +3,7 @@
 #include "core/ObjectId.h"
 #include "core/ObjectStyleTypes.h"
 #include "table/TableKind.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The presets of every table kind and the default sizes of templates placed with the mouse:
 // lookups by kind in the generated tables of TablePresetData.inc.
 #include "table/CTableObject.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <cstdint>
 

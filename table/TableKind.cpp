@@ -3,8 +3,8 @@
 #include "core/ObjectStyleTypes.h"
 #include "table/CTableObject.h"
 #include "table/templates/diagrams/UMLFigures.h"
-#include "view/CommandTests.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectFacts.h"
+#include "core/ObjectEditOps.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void PasteTableSelection(CDiagramObject& object)
 }
 
 // Sequence participants are hit inside their heads only; other tables by their bounds.
-BOOL HitTable(CZeltoView&, CDiagramObject& object, CPoint page)
+BOOL HitTable(CPageViewServices&, CDiagramObject& object, CPoint page)
 {
     auto* table = dynamic_cast<CTableObject*>(&object);
     if (!table)

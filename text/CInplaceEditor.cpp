@@ -10,7 +10,7 @@
 #include "text/CInsertSymbolDlg.h"
 #include "text/CTextArtObject.h"
 #include "text/CTextObject.h"
-#include "view/CZeltoView.h"
+#include "core/CPageViewServices.h"
 
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -39,7 +39,7 @@ void GrowToAtLeast(CRect& rect, int width, int height)
 
 } // namespace
 
-CInplaceEditor::CInplaceEditor(CZeltoView* view) : CRichEditCtrlGS(nullptr), m_pView(view)
+CInplaceEditor::CInplaceEditor(CPageViewServices* view) : CRichEditCtrlGS(nullptr), m_pView(view)
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -55,8 +55,7 @@ CInplaceEditor::~CInplaceEditor()
 void CInplaceEditor::Create(int32_t id, const CRect& pageRect, bool border, const CString& text)
 {
     m_nId = id;
-    CPageViewWindow* window = m_pView ? m_pView->GetWindow() : nullptr;
-    if (QWidget* parent = window ? window->ChildParent() : nullptr)
+    if (QWidget* parent = m_pView ? m_pView->GetChildParent() : nullptr)
         setParent(parent);
     setFrameShape(border ? QFrame::Box : QFrame::NoFrame);
     const CRect device = m_pView ? m_pView->PageToClient(pageRect) : pageRect;
@@ -115,13 +114,13 @@ void CInplaceEditor::focusOutEvent(QFocusEvent* event)
 
 CTableObject* CInplaceEditor::CurrentTable() const
 {
-    CDiagramObject* current = m_pView ? m_pView->m_pCurrent : nullptr;
+    CDiagramObject* current = m_pView ? m_pView->GetCurrent() : nullptr;
     return current && current->m_nKind == OBJ_TABLE ? static_cast<CTableObject*>(current) : nullptr;
 }
 
 void CInplaceEditor::Commit()
 {
-    CDiagramObject* current = m_pView ? m_pView->m_pCurrent : nullptr;
+    CDiagramObject* current = m_pView ? m_pView->GetCurrent() : nullptr;
     if (!current || !isVisible() || m_bClosing)
         return;
     m_strText = GetWindowText();
@@ -313,7 +312,7 @@ std::vector<CInplaceEditor::MenuItem> CInplaceEditor::BuildContextMenu() const
         {kSplitCell, "Split Cell"},
     };
     std::vector<MenuItem> items(std::begin(kCommon), std::end(kCommon));
-    const CDiagramObject* current = m_pView ? m_pView->m_pCurrent : nullptr;
+    const CDiagramObject* current = m_pView ? m_pView->GetCurrent() : nullptr;
     if (current && current->m_nKind == OBJ_TEXT)
         items.push_back({kConvertToFormatted, "Convert to Formatted Text"});
     if (CurrentTable() && m_pCell)
@@ -383,9 +382,9 @@ bool CInplaceEditor::CellCommand(int32_t id)
     case kCellAlignMid: cell.nVAlign = 1; break;
     case kCellAlignBottom: cell.nVAlign = 2; break;
     case kSplitCell:
-        if (m_pView->m_rcCellSelection.IsRectEmpty())
-            m_pView->m_rcCellSelection = table->GetCellRect(cell.nRow, cell.nColumn);
-        m_pView->SendCommand(kViewCommandSplitCell);
+        if (m_pView->GetCellSelection().IsRectEmpty())
+            m_pView->SetCellSelection(table->GetCellRect(cell.nRow, cell.nColumn));
+        m_pView->SendPageCommand(kViewCommandSplitCell);
         break;
     default: return false;
     }
@@ -403,8 +402,8 @@ bool CInplaceEditor::OnCommand(int32_t id)
     case kDelete: textCursor().removeSelectedText(); return true;
     case kInsertSymbol: InsertSymbol(); return true;
     case kConvertToFormatted:
-        if (m_pView && m_pView->m_pCurrent && m_pView->m_pCurrent->m_nKind == OBJ_TEXT)
-            m_pView->SendCommand(kViewCommandConvertToHtml);
+        if (m_pView && m_pView->GetCurrent() && m_pView->GetCurrent()->m_nKind == OBJ_TEXT)
+            m_pView->SendPageCommand(kViewCommandConvertToHtml);
         return true;
     default: return CellCommand(id);
     }
@@ -416,7 +415,7 @@ void CInplaceEditor::InsertSymbol()
         InsertTableSymbol(*table);
         return;
     }
-    CDiagramObject* current = m_pView ? m_pView->m_pCurrent : nullptr;
+    CDiagramObject* current = m_pView ? m_pView->GetCurrent() : nullptr;
     if (!current || current->m_nKind != OBJ_TEXT)
         return;
     const CString text = GetWindowText();
@@ -460,7 +459,7 @@ void CInplaceEditor::InsertTableSymbol(CTableObject& table)
         return;
     const int32_t row = m_pCell->nRow, column = m_pCell->nColumn;
     QPointer<CInplaceEditor> self(this);
-    CZeltoView* view = m_pView;
+    CPageViewServices* view = m_pView;
     m_bKeepOpen = TRUE;
     CXCharMap dlg(this);
     const int result = dlg.DoModal();

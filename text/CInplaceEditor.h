@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-class CZeltoView;
+class CPageViewServices;
 class CTableObject;
 struct TableCellRecord;
 
@@ -54,7 +54,7 @@ public:
         const char* text;
     };
 
-    explicit CInplaceEditor(CZeltoView* view);
+    explicit CInplaceEditor(CPageViewServices* view);
     ~CInplaceEditor() override;
 
     // Creates the control over `pageRect` of the view (page coordinates), with its text, and
@@ -71,7 +71,7 @@ public:
     // Insert Symbol: on a text object the chosen character at the caret; in a table cell the
     // character chosen in the character map becomes the cell's symbol.
     void InsertSymbol();
-    CZeltoView* View() const { return m_pView; }
+    CPageViewServices* View() const { return m_pView; }
 
     TableCellRecord* m_pCell = nullptr;
     CString m_strText;
@@ -100,7 +100,7 @@ private:
     void TabKeyUp(CTableObject& table);
     void InsertTableSymbol(CTableObject& table);
 
-    CZeltoView* m_pView;
+    CPageViewServices* m_pView;
     bool m_bClosing = false;
     bool m_bWarningPending = false;
 };

@@ -6,7 +6,7 @@
 #include "platform/spelling/SpellEngine.h"
 #include "table/CTableObject.h"
 #include "text/CTextObject.h"
-#include "view/CZeltoView.h"
+#include "core/CPageViewServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +31,7 @@ QByteArray EightBit(const QString& s) { return s.toLocal8Bit().left(255); }
 
 } // namespace
 
-CSpellCheckDlg::CSpellCheckDlg(CZeltoView* view, QWidget* parent) : CDialog(parent), m_pView(view)
+CSpellCheckDlg::CSpellCheckDlg(CPageViewServices* view, QWidget* parent) : CDialog(parent), m_pView(view)
 {
     setWindowTitle(QStringLiteral("Spell Checker"));
     auto* grid = new QGridLayout(this);
@@ -90,8 +90,9 @@ void CSpellCheckDlg::OnStart()
     SSCE_SetUserLexPath(folder.constData());
     if (!m_pView)
         return;
-    for (POSITION pos = m_pView->m_objects.GetHeadPosition(); pos;) {
-        auto* object = static_cast<CDiagramObject*>(m_pView->m_objects.GetNext(pos));
+    CObList& objects = m_pView->GetObjects();
+    for (POSITION pos = objects.GetHeadPosition(); pos;) {
+        auto* object = static_cast<CDiagramObject*>(objects.GetNext(pos));
         if (object)
             CheckObject(*object);
         if (m_bStop == 1)

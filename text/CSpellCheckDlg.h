@@ -7,14 +7,14 @@
 #include <QTextEdit>
 
 class CDiagramObject;
-class CZeltoView;
+class CPageViewServices;
 class QPushButton;
 
 class CSpellCheckDlg : public CDialog {
 public:
     static constexpr int IDD = 1257;
 
-    explicit CSpellCheckDlg(CZeltoView* view, QWidget* parent = nullptr);
+    explicit CSpellCheckDlg(CPageViewServices* view, QWidget* parent = nullptr);
 
     void OnStart();
     void OnStop() { m_bStop = 1; }
@@ -38,7 +38,7 @@ private:
     void CheckTable(CDiagramObject& object);
     void CheckChart(CDiagramObject& object);
 
-    CZeltoView* m_pView;
+    CPageViewServices* m_pView;
     QTextEdit* m_editResult;
     QPushButton* m_pStart;
     QPushButton* m_pStop;

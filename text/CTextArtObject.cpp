@@ -5,7 +5,7 @@
 #include "core/FloatToInt.h"
 #include "core/GeometryHelpers.h"
 #include "core/ObjectId.h"
-#include "editing/GroupClipPath.h"
+#include "core/GroupClipPath.h"
 #include "platform/gdiplus/ObjectGraphics.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"

@@ -2,11 +2,11 @@
 
 #include "core/CMyRectTracker.h"
 #include "core/CPageViewServices.h"
+#include "core/ObjectEditOps.h"
 #include "core/ObjectId.h"
-#include "document/CZeltoDoc.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/ObjectStyleTypes.h"
 #include "text/CTextArtObject.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 namespace {
 

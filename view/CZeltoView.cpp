@@ -10,8 +10,8 @@
 #include "resources/CommandIds.h"
 #include "platform/mfc/FormatText.h"
 #include "platform/mfc/Profile.h"
-#include "view/ObjectEditOps.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ObjectEditOps.h"
+#include "core/ViewProfileKeys.h"
 
 namespace {
 std::vector<CZeltoView::RemovalHook>& RemovalHooks()

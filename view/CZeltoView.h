@@ -3,6 +3,7 @@
 // state, undo history and the state of the tool in progress. The model builds and tests
 // without a window; the widget that shows it talks to it through CPageViewWindow.
 #include "core/CMyRectTracker.h"
+#include "core/LifelineMessages.h"
 #include "core/CPageViewServices.h"
 #include "images/barcode/EanSymbol.h"
 #include "platform/mfc/CCmdTarget.h"
@@ -13,7 +14,7 @@
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/Colorref.h"
 #include "view/StyleRecords.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <Qt>
 
@@ -124,6 +125,13 @@ public:
     double GetZoom() const override { return m_dZoom; }
     BOOL IsOutputRender() const override { return m_bOutputRender; }
     int32_t GetMeasureUnit() const override { return MeasureUnitForRulerType(g_nRulerType); }
+    int32_t GetToolMode() const override { return m_nToolMode; }
+    void SetToolMode(int32_t nMode) override { m_nToolMode = nMode; }
+    BOOL IsLButtonDown() const override { return m_bLButtonDown; }
+    QWidget* GetChildParent() const override { return m_pWindow ? m_pWindow->ChildParent() : nullptr; }
+    void SendPageCommand(UINT nId) override { SendCommand(nId); }
+    CRect GetCellSelection() const override { return m_rcCellSelection; }
+    void SetCellSelection(const CRect& rect) override { m_rcCellSelection = rect; }
     // The tracker text's unit (0 inch, 1 millimetre, 2 pixel) for a ruler unit (0 pixel,
     // 1 mm, 2 cm, 3 inch, 4 metre): metric rulers show millimetres.
     static int32_t MeasureUnitForRulerType(int32_t rulerType);
@@ -173,7 +181,7 @@ public:
     CRect GetPageRect() const { return CRect(0, 0, m_sizePage.cx, m_sizePage.cy); }
     BOOL HasShapeOrCurveObjects() const;
     CDiagramObject* FindObjectByBounds(const CRect& rect, int page) const;
-    void InvalidateClient(const CRect* rect = nullptr);
+    void InvalidateClient(const CRect* rect = nullptr) override;
 
     // Painting, zoom and scrolling. OnPrepareDC maps logical units (pixels at zoom 1) to the
     // device; OnDraw paints the DC's clip box, through a memory bitmap on screen.
@@ -255,11 +263,6 @@ public:
     // The copy a geometry or creation step keeps: an image's without its pixels, any other
     // kind's full copy.
     static CDiagramObject* CopyObjectLight(const CDiagramObject& object);
-    // Moves every point of a curve by (dx, dy): the curve class registers it; grouping keeps
-    // a grouped curve's points relative to the group rectangle.
-    using PointShifter = void (*)(CDiagramObject&, int32_t dx, int32_t dy);
-    static void SetCurvePointShifter(PointShifter shifter);
-
     // Pointer input. Points are client device coordinates; `flags` are the framework's key
     // and button flags (MK_LBUTTON, MK_SHIFT, MK_CONTROL).
     void OnLButtonDown(UINT flags, CPoint point);
@@ -274,7 +277,7 @@ public:
     void OnTimer(UINT id) override;
     // Client device point to page coordinates through the view's mapping.
     CPoint ClientToPage(CPoint point);
-    CRect PageToClient(const CRect& rect);
+    CRect PageToClient(const CRect& rect) override;
     void ShowPointerStatus(CPoint page);
     void ShowObjectStatus();
     // Dashes of four white and four black pixels along the tool point buffer.
@@ -1294,15 +1297,3 @@ private:
 // handles (a coordinate of -1 is unplaced), by the offset.
 void OffsetGradientHandles(CDiagramObject& object, int32_t dx, int32_t dy);
 
-// One message end on a sequence-diagram lifeline: 1 for the starts of types 222 and 224.
-struct LifelineMessageEnd {
-    int32_t nFlag = 0;
-    int32_t y = 0;
-    bool operator==(const LifelineMessageEnd&) const = default;
-};
-// The ends of the current page's sequence connectors (types 221 to 225) on `lifeline`, in list
-// order: a start gives its first route point's y, an end its second's. Returns the count.
-int CollectLifelineMessageYs(const CDiagramObject* lifeline, std::vector<LifelineMessageEnd>& out);
-// The same over the object list of a given page: the page a lifeline lies on, whichever page
-// is current.
-int CollectLifelineMessageYs(const CDiagramObject* lifeline, const CObList& objects, std::vector<LifelineMessageEnd>& out);

@@ -10,7 +10,7 @@
 #include "platform/gdiplus/Image.h"
 #include "platform/mfc/CCmdUI.h"
 #include "resources/CommandIds.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // Remove and Reverse also serve the marketing and organisation charts' arrowhead mode.
 #include "view/CZeltoView.h"
 
-#include "app/CArrowStyleDlg.h"
+#include "connectors/CArrowStyleDlg.h"
 #include "connectors/CConnector.h"
 #include "curves/CCurveObject.h"
 #include "document/CZeltoDoc.h"

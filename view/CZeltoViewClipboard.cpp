@@ -10,8 +10,8 @@
 #include "platform/gdi/CDC.h"
 #include "platform/mfc/Clipboard.h"
 #include "platform/mfc/Profile.h"
-#include "view/ObjectEditOps.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ObjectEditOps.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -15,7 +15,7 @@
 #include "table/dialogs/CFormTableDesignDlg.h"
 #include "text/CTextObject.h"
 #include "view/NewShapeExtents.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 void CZeltoView::AdjustNewShapeExtent(CRect& box) const
 {

@@ -7,7 +7,7 @@
 #include "core/ObjectStyleTypes.h"
 #include "images/CImageObject.h"
 #include "view/CommandTests.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "core/ObjectStyleTypes.h"
 #include "shapes/CDrawObject.h"
 #include "table/CTableObject.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 #include "view/SelectionSteps.h"
 
 namespace {

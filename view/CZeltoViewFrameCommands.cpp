@@ -2,11 +2,12 @@
 // them to the page, which hands them on.
 #include "view/CZeltoView.h"
 
-#include "app/CMainFrame.h"
+#include "view/CZeltoViewWidget.h"
 #include "resources/CommandIds.h"
 
 void CZeltoView::OnShowLayerManager()
 {
-    if (g_pMainFrame)
-        g_pMainFrame->SendCommand(IDC_LAYERMANAGER);
+    // The frame registers itself as the page's command target.
+    if (CCmdTarget* frame = CZeltoViewWidget::GetCommandTarget())
+        frame->SendCommand(IDC_LAYERMANAGER);
 }

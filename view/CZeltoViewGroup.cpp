@@ -5,25 +5,18 @@
 #include "core/CDiagramObject.h"
 #include "core/ObjectId.h"
 #include "core/ObjectStyleTypes.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 namespace {
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
 
-CZeltoView::PointShifter& CurvePointShifter()
-{
-    static CZeltoView::PointShifter shifter = nullptr;
-    return shifter;
-}
-
 void ShiftCurvePoints(CDiagramObject& o, int32_t dx, int32_t dy)
 {
-    if (o.m_nKind == OBJ_CURVE && CurvePointShifter())
-        CurvePointShifter()(o, dx, dy);
+    if (o.m_nKind == OBJ_CURVE)
+        if (const CurvePointShifter shift = GetCurvePointShifter())
+            shift(o, dx, dy);
 }
 }
-
-void CZeltoView::SetCurvePointShifter(PointShifter shifter) { CurvePointShifter() = shifter; }
 
 void CZeltoView::OnGroup()
 {

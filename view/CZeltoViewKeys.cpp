@@ -2,15 +2,15 @@
 // selection.
 #include "view/CZeltoView.h"
 
-#include "app/CMainFrame.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/VirtualKey.h"
+#include "view/CZeltoViewWidget.h"
 #include "resources/CommandIds.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include <vector>
 
@@ -186,8 +186,9 @@ bool CZeltoView::OnKeyDown(UINT key, UINT repeat, UINT flags)
             g_pTabView->SendCommand(row->arg);
         break;
     case KeyAction::FrameCommand:
-        if (g_pMainFrame)
-            g_pMainFrame->SendCommand(row->arg);
+        // The frame registers itself as the page's command target.
+        if (CCmdTarget* frame = CZeltoViewWidget::GetCommandTarget())
+            frame->SendCommand(row->arg);
         break;
     }
     return true;

@@ -6,7 +6,7 @@
 #include "core/ObjectStyleTypes.h"
 #include "document/CZeltoDoc.h"
 #include "view/CommandTests.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 bool CZeltoView::DragCurveNode(CPoint page)
 {

@@ -1,7 +1,7 @@
 // Painting, zoom and scrolling of a page: the device mapping, the double-buffered paint of
 // the clip box (desk, page shadow, page, grid, objects of visible layers) and printing.
 #include "view/CZeltoView.h"
-#include "view/LifelineMessageScope.h"
+#include "core/LifelineMessages.h"
 #include "view/PaintedExtent.h"
 
 #include "core/CDiagramObject.h"

@@ -8,7 +8,7 @@
 #include "document/CZeltoDoc.h"
 #include "platform/gdi/CDC.h"
 #include "view/CommandTests.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 #include "view/SelectionSteps.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "table/dialogs/CSelectDataDlg.h"
 #include "table/dialogs/CTableColorDlg.h"
 #include "view/SelectionSteps.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "table/CTableObject.h"
 #include "text/CInplaceEditor.h"
 #include "text/CMaskWindow.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 #include "view/TableKindRules.h"
 
 #include <algorithm>

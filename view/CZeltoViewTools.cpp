@@ -10,7 +10,7 @@
 #include "platform/mfc/VirtualKey.h"
 #include "table/CTableObject.h"
 #include "view/CommandTests.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 #include "view/ToolModes.h"
 
 namespace {

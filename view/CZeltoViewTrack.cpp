@@ -16,7 +16,7 @@
 #include "table/CTableObject.h"
 #include "view/CTGraphics.h"
 #include "view/CommandTests.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include <algorithm>
 #include <cmath>

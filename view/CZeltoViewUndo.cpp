@@ -6,7 +6,7 @@
 #include "core/ObjectStyleTypes.h"
 #include "curves/CCurveObject.h"
 #include "shapes/CDrawObject.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include <QSet>
 

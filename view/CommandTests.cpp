@@ -8,9 +8,6 @@
 #include <initializer_list>
 
 namespace {
-constexpr int kMaxKind = 64;
-
-ObjectFactsReader s_readers[kMaxKind] = {};
 
 bool IsOneOf(int32_t value, std::initializer_list<int32_t> values)
 {
@@ -37,19 +34,6 @@ bool AnySelected(const CZeltoView& view)
     }
     return false;
 }
-}
-
-void SetObjectFactsReader(int32_t nKind, ObjectFactsReader reader)
-{
-    if (nKind >= 0 && nKind < kMaxKind)
-        s_readers[nKind] = reader;
-}
-
-ObjectFacts GetObjectFacts(const CDiagramObject& object)
-{
-    const int32_t kind = object.m_nKind;
-    const ObjectFactsReader reader = kind >= 0 && kind < kMaxKind ? s_readers[kind] : nullptr;
-    return reader ? reader(object) : ObjectFacts();
 }
 
 BOOL CanConvertToCurve(const CZeltoView& view)

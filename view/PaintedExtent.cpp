@@ -3,7 +3,7 @@
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
 #include "shapes/CDrawObject.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include <algorithm>
 #include <cmath>

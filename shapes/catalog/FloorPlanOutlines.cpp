@@ -5,7 +5,7 @@
 #include "core/FloatToInt.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "shapes/catalog/FloorPlanFigures.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "shapes/catalog/FloorPlanFigures.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "core/TestObjects.h"
 #include "platform/mfc/CColorDialog.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QLineEdit>
 #include <QSlider>

@@ -10,7 +10,7 @@
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
 #include "view/CZeltoViewWidget.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -9,7 +9,7 @@
 #include "document/CZeltoDoc.h"
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QApplication>
 #include <QFile>

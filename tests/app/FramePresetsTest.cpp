@@ -14,7 +14,7 @@
 #include "resources/CommandIds.h"
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

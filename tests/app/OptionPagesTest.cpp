@@ -20,8 +20,8 @@
 #include "platform/ui/CColorPickerButton.h"
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
-#include "view/RulerType.h"
-#include "view/ViewProfileKeys.h"
+#include "core/RulerType.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

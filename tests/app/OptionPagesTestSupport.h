@@ -5,7 +5,7 @@
 #include "app/CMainFrame.h"
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/Profile.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and the ribbon's edit and arrange commands.
 #include "AppTestSupport.h"
 
-#include "app/CArrowStyleDlg.h"
+#include "connectors/CArrowStyleDlg.h"
 #include "app/CMainFrame.h"
 #include "connectors/CConnector.h"
 #include "images/barcode/CBarCodeDialog.h"

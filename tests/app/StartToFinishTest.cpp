@@ -15,7 +15,7 @@
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
 #include "view/CZeltoViewWidget.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QAction>
 #include <QApplication>

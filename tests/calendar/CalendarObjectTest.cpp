@@ -4,7 +4,7 @@
 
 #include "support/FakePageView.h"
 #include "view/CZeltoView.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

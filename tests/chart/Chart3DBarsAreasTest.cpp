@@ -7,7 +7,7 @@
 #include "chart/ChartPaint.h"
 #include "core/ColorHelpers.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

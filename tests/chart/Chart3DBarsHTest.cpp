@@ -3,7 +3,7 @@
 // faces, the category ticks, the percentage labels and the user maximum.
 #include "ChartFixture.h"
 #include "chart/ChartPaint.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // paint and comes back after 360, the ball stops the chart keeps, and images without the plot.
 #include "ChartFixture.h"
 #include "chart/ChartPaint.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

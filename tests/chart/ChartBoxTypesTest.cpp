@@ -8,7 +8,7 @@
 #include "chart/ChartEditSteps.h"
 #include "chart/ChartPaint.h"
 #include "support/FakePageView.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>

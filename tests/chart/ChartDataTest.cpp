@@ -5,7 +5,7 @@
 #include "chart/ChartTypes.h"
 #include "table/CTableObject.h"
 #include "view/CZeltoView.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "ChartFixture.h"
 #include "chart/CGraphObject.h"
 #include "chart/ChartPaint.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Pen.h"
 #include "view/CZeltoView.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

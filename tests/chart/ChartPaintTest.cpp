@@ -12,7 +12,7 @@
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/Pen.h"
 #include "support/FakePageView.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

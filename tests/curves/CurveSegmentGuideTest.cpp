@@ -6,7 +6,7 @@
 #include "platform/gdiplus/StringFormat.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "view/DocumentPageFixture.h"
-#include "view/RulerType.h"
+#include "core/RulerType.h"
 
 #include <gtest/gtest.h>
 

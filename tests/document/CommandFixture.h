@@ -9,7 +9,7 @@
 #include "platform/mfc/CFileDialog.h"
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 
 #include <QDir>
 #include <QFileInfo>

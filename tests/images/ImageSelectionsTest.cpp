@@ -3,7 +3,7 @@
 #include "platform/gdi/CRgn.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Image.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Image.h"
 #include "platform/mfc/MsvcRand.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include <QImage>
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "support/PixelAt.h"
 #include "tests/shapes/FloorPlanTestSupport.h"
 #include "tests/shapes/ShapeGallery.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "support/FakePageView.h"
 #include "tests/shapes/FloorPlanTestSupport.h"
 #include "tests/shapes/ShapeTestSupport.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "tests/shapes/FloorPlanTestSupport.h"
 #include "tests/shapes/ShapeGallery.h"
 #include "tests/shapes/ShapeTestSupport.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

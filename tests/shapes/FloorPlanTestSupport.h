@@ -1,6 +1,6 @@
 #pragma once
 // What the floor-plan tests share: the wall-thickness setting for one test, put back after it.
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 class WallThickness {
 public:

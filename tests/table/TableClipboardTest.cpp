@@ -2,7 +2,7 @@
 // for Copy, Cut and Paste.
 #include "core/ObjectStyleTypes.h"
 #include "table/CTableObject.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Design presets and default sizes by kind.
 #include "table/CTableObject.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <gtest/gtest.h>
 

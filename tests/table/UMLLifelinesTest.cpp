@@ -7,7 +7,7 @@
 #include "core/CPageViewServices.h"
 #include "document/CZeltoDoc.h"
 #include "view/CZeltoView.h"
-#include "view/LifelineMessageScope.h"
+#include "core/LifelineMessages.h"
 
 #include <gtest/gtest.h>
 

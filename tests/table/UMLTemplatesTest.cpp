@@ -7,7 +7,7 @@
 #include "support/PixelAt.h"
 #include "table/TableKind.h"
 #include "view/CZeltoView.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include <gtest/gtest.h>
 

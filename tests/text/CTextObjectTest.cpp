@@ -3,7 +3,7 @@
 #include "TextLayoutFixture.h"
 #include "platform/gdi/CDC.h"
 #include "support/FakePageView.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

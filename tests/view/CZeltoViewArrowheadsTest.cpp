@@ -1,6 +1,6 @@
 // The connector marker commands of the page view: Arrowhead Style through its dialog on every
 // selected connector, Remove and Reverse Arrowhead on the current one, each one undo step.
-#include "app/CArrowStyleDlg.h"
+#include "connectors/CArrowStyleDlg.h"
 #include "connectors/CConnector.h"
 #include "curves/CCurveObject.h"
 #include "view/CZeltoView.h"

@@ -3,8 +3,8 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/mfc/VirtualKey.h"
-#include "view/LifelineMessageScope.h"
-#include "view/ObjectEditOps.h"
+#include "core/LifelineMessages.h"
+#include "core/ObjectEditOps.h"
 #include "view/ToolsFixture.h"
 
 #include <QImage>
@@ -44,7 +44,7 @@ const ObjectEditOps kConnectorOps = [] {
 // Curves of the tests are hit only on their left half.
 const ObjectEditOps kCurveOps = [] {
     ObjectEditOps ops;
-    ops.hitTest = [](CZeltoView&, CDiagramObject& o, CPoint p) -> BOOL {
+    ops.hitTest = [](CPageViewServices&, CDiagramObject& o, CPoint p) -> BOOL {
         return o.m_rcBounds.PtInRect(p) && p.x < o.m_rcBounds.CenterPoint().x;
     };
     ops.startNodeEditing = [](CDiagramObject& o) { static_cast<ToolObject&>(o).facts.bNodeEdit = TRUE; };

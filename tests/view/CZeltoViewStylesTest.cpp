@@ -25,7 +25,7 @@ CDiagramObject* CopyWithCurves(const CDiagramObject& o)
 
 const ObjectEditOps kCurveStyleOps = [] {
     ObjectEditOps ops;
-    ops.hitTest = [](CZeltoView&, CDiagramObject& o, CPoint p) -> BOOL { return o.m_rcBounds.PtInRect(p); };
+    ops.hitTest = [](CPageViewServices&, CDiagramObject& o, CPoint p) -> BOOL { return o.m_rcBounds.PtInRect(p); };
     ops.copyOwnStyle = [](const CDiagramObject& from, CDiagramObject& to) {
         static_cast<StandInCurve&>(to).nStrokeStyle = static_cast<const StandInCurve&>(from).nStrokeStyle;
     };

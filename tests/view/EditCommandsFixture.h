@@ -4,7 +4,7 @@
 // box sink that records what the page reports.
 #include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 #include "view/ToolsFixture.h"
 
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "table/CTableObject.h"
 #include "table/dialogs/CSelectDataDlg.h"
 #include "table/dialogs/CTableColorDlg.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -6,6 +6,7 @@
 #include "core/ObjectStyleTypes.h"
 #include "platform/mfc/Profile.h"
 #include "shapes/CDrawObject.h"
+#include "core/ObjectEditOps.h"
 #include "view/CZeltoView.h"
 #include "view/CommandTests.h"
 
@@ -68,7 +69,7 @@ public:
     {
         SetProfileFile(m_dir.filePath(QStringLiteral("profile.ini")));
         CZeltoView::SetObjectCopier(&CopyTool);
-        CZeltoView::SetCurvePointShifter(&ShiftPoints);
+        SetCurvePointShifter(&ShiftPoints);
         for (int kind = OBJ_IMAGE; kind <= OBJ_CONNECTOR; ++kind)
             SetObjectFactsReader(kind, &ReadFacts);
         m_view = std::make_unique<CZeltoView>();
@@ -83,7 +84,7 @@ public:
         m_view.reset();
         for (int kind = OBJ_IMAGE; kind <= OBJ_CONNECTOR; ++kind)
             SetObjectFactsReader(kind, nullptr);
-        CZeltoView::SetCurvePointShifter(nullptr);
+        SetCurvePointShifter(nullptr);
         CZeltoView::SetObjectCopier(nullptr);
         SetProfileFile(QString());
         g_pActiveView = nullptr;

@@ -5,7 +5,7 @@
 #include "platform/mfc/VirtualKey.h"
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoViewWidget.h"
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

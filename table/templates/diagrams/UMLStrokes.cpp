@@ -9,9 +9,7 @@
 #include "core/ColorHelpers.h"
 #include "core/FloatToInt.h"
 #include "core/CPageViewServices.h"
-#include "document/CZeltoDoc.h"
-#include "view/CZeltoView.h"
-#include "view/LifelineMessageScope.h"
+#include "core/LifelineMessages.h"
 
 #include "platform/gdiplus/AdjustableArrowCap.h"
 #include "platform/gdiplus/Graphics.h"
@@ -146,12 +144,7 @@ const CObList* PageListing(const CDiagramObject* table)
         return painted;
     if (g_pActiveView && Lists(g_pActiveView->GetObjects(), table))
         return &g_pActiveView->GetObjects();
-    if (!g_pDoc)
-        return nullptr;
-    for (int i = 0; i < g_pDoc->GetPageCount(); ++i)
-        if (CZeltoView* page = g_pDoc->GetPage(i); page && Lists(page->m_objects, table))
-            return &page->m_objects;
-    return nullptr;
+    return FindDocumentPageListing(table);
 }
 
 // Orders the message ends by y as a selection sort does (the first of several equal ys is

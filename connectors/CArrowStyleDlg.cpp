@@ -1,6 +1,6 @@
-#include "app/CArrowStyleDlg.h"
+#include "connectors/CArrowStyleDlg.h"
 
-#include "app/CArrowSample.h"
+#include "connectors/CArrowSample.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/mfc/CSpinButtonCtrl.h"

@@ -1,4 +1,4 @@
-#include "view/ObjectEditOps.h"
+#include "core/ObjectEditOps.h"
 
 #include "core/CDiagramObject.h"
 
@@ -41,3 +41,16 @@ void OffsetObjectByKind(CDiagramObject& object, int32_t dx, int32_t dy)
     if (object.m_bGrouped)
         object.m_rcGroup.OffsetRect(dx, dy);
 }
+
+namespace {
+CurvePointShifter s_curvePointShifter = nullptr;
+SearchableTextAccess s_searchableText = nullptr;
+}
+
+void SetCurvePointShifter(CurvePointShifter shifter) { s_curvePointShifter = shifter; }
+
+CurvePointShifter GetCurvePointShifter() { return s_curvePointShifter; }
+
+void SetSearchableTextAccess(SearchableTextAccess access) { s_searchableText = access; }
+
+SearchableTextAccess GetSearchableTextAccess() { return s_searchableText; }

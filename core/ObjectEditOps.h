@@ -13,7 +13,7 @@
 #include <vector>
 
 class CDiagramObject;
-class CZeltoView;
+class CPageViewServices;
 
 // The attachment and first two route points of a connector.
 struct ConnectorEnds {
@@ -37,7 +37,7 @@ struct ConnectorEndIds {
 struct ObjectEditOps {
     // Does the page point hit the object (the kind's own rules, with their side effects on the
     // view's tool mode); null: the bounds contain it.
-    BOOL (*hitTest)(CZeltoView& view, CDiagramObject& object, CPoint page) = nullptr;
+    BOOL (*hitTest)(CPageViewServices& view, CDiagramObject& object, CPoint page) = nullptr;
     // Takes a tracker rectangle in page units (a curve scales its points, a table or symbol
     // lays itself out); null: the bounds become the rectangle.
     void (*setRect)(CDiagramObject& object, const CRect& rect) = nullptr;
@@ -123,6 +123,18 @@ const ObjectEditOps& GetObjectEditOps(int32_t nKind);
 // Links between objects (a chart and its data table) follow an object that the view replaces
 // by a copy (undo, redo): the copy takes over the links of the object it replaces. The kinds
 // that link register the mover; without one nothing is linked.
+// The searchable text of a page object (Find and Replace), or null when it has none; the
+// text object kind installs it.
+using SearchableTextAccess = CString* (*)(CDiagramObject& object);
+void SetSearchableTextAccess(SearchableTextAccess access);
+SearchableTextAccess GetSearchableTextAccess();
+
+// The group commands move a curve's own points with the shifter the curve kind registers
+// (curves keep their points apart from their bounds); null: a curve's points stay.
+using CurvePointShifter = void (*)(CDiagramObject& curve, int32_t dx, int32_t dy);
+void SetCurvePointShifter(CurvePointShifter shifter);
+CurvePointShifter GetCurvePointShifter();
+
 using ObjectLinkMover = void (*)(CDiagramObject& from, CDiagramObject& to);
 void SetObjectLinkMover(ObjectLinkMover mover);
 void MoveObjectLinks(CDiagramObject& from, CDiagramObject& to);

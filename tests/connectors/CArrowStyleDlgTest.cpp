@@ -1,7 +1,7 @@
 // The Arrowhead Style dialog driven through its controls, headless: the six values, the spin
 // controls, the marker buttons' code and size rules and the previews of every code.
-#include "app/CArrowSample.h"
-#include "app/CArrowStyleDlg.h"
+#include "connectors/CArrowSample.h"
+#include "connectors/CArrowStyleDlg.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/mfc/CSpinButtonCtrl.h"

@@ -1,6 +1,6 @@
-#include "app/CArrowSample.h"
+#include "connectors/CArrowSample.h"
 
-#include "app/CArrowStyleDlg.h"
+#include "connectors/CArrowStyleDlg.h"
 #include "core/CMemDC1.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/AdjustableArrowCap.h"

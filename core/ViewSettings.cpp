@@ -1,7 +1,7 @@
-#include "view/ViewSettings.h"
+#include "core/ViewSettings.h"
 
 #include "core/ColorHelpers.h"
-#include "view/ViewProfileKeys.h"
+#include "core/ViewProfileKeys.h"
 #include "platform/mfc/FormatText.h"
 #include "platform/mfc/Profile.h"
 

@@ -1,4 +1,4 @@
-#include "editing/GroupClipPath.h"
+#include "core/GroupClipPath.h"
 
 #include "core/CDiagramObject.h"
 #include "core/CPageViewServices.h"
