@@ -3,6 +3,7 @@
 // with a message, whatever the reader program does with them (a library crash in it is a
 // message here, never a crash). The same bytes also go to the stream check, which must refuse
 // or accept them within the caps.
+#include "tools/FuzzTableWalk.h"
 #include "platform/db/ChildTableSource.h"
 #include "platform/db/TableStream.h"
 
@@ -45,22 +46,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     QString error;
     auto source = TableSource::Open(TableSource::Kind::Excel8, path, &error);
-    if (!source) {
-        if (error.isEmpty())
-            std::abort();
-        return 0;
-    }
-    for (const QString& table : source->ListTables()) {
-        error.clear();
-        if (!source->OpenTable(table, &error)) {
-            if (error.isEmpty())
-                std::abort();
-            continue;
-        }
-        if (source->ColumnNames().size() > TableSource::kMaxColumns || source->RecordCount() > TableSource::kMaxRecords)
-            std::abort();
-        for (source->MoveFirst(); !source->AtEnd(); source->Next())
-            (void)source->ValueText(0);
-    }
-    return 0;
+    return WalkOpenedTableSource(source, error);
 }
