@@ -58,6 +58,9 @@ public:
     // Fill, node colours, outline and, with `overlay`, the edit overlay in mesh edit mode.
     void DrawBody(Gdiplus::Graphics& graphics, bool overlay = true);
     void PaintNodeColors(const Gdiplus::GraphicsPath& outline, Gdiplus::Graphics& graphics);
+    // The resolution, 1 for full, at which spots filling `pixels` device pixels (with overlaps)
+    // over a mesh of `meshPixels` are painted.
+    static double NodeColorDetail(double pixels, double meshPixels);
     void PaintRowRun(Gdiplus::Graphics& graphics, int32_t row, int32_t first, int32_t last);
     void PaintColumnRun(Gdiplus::Graphics& graphics, int32_t column, int32_t first, int32_t last);
     void PaintNodeSpot(Gdiplus::Graphics& graphics, int32_t row, int32_t column);
@@ -165,6 +168,16 @@ private:
     void InitEdgeNode(const EdgePlacement& edge, const Gdiplus::RectF& box);
     void SetCommonDefaults();
     void PaintRun(Gdiplus::Graphics& graphics, bool rows, int32_t line, int32_t first, int32_t last);
+    // The grid curve of a run and the largest distance across it; 0 spread for a lone node.
+    float RunChain(bool rows, int32_t line, int32_t first, int32_t last, std::vector<Gdiplus::PointF>& chain) const;
+    // The closed curve through the lone node's four neighbours that bounds its spot.
+    void SpotBoundary(int32_t row, int32_t column, Gdiplus::GraphicsPath& path) const;
+    // Visits the runs along node rows, then along columns, then the lone coloured nodes.
+    template <class Run, class Spot>
+    void VisitNodeColors(Run run, Spot spot) const;
+    // The device pixels the spots fill inside `visible` (world units), counted with overlaps:
+    // a spot that covers the mesh counts its whole area each time.
+    double SpotPixels(const Gdiplus::RectF& visible, double pixelsPerUnit) const;
     int32_t FirstOutlineIndex(const Gdiplus::PointF& p) const;
     int32_t LastOutlineIndex(const Gdiplus::PointF& p) const;
     int32_t NearestAnchor(const Gdiplus::PointF& target) const;

@@ -5,11 +5,15 @@
 #include "core/CMyRectTracker.h"
 #include "core/CPageViewServices.h"
 #include "core/FloatToInt.h"
+#include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
+
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -103,14 +107,27 @@ void CMeshObject::DrawBody(Graphics& graphics, bool overlay)
         DrawEditOverlay(graphics);
 }
 
-void CMeshObject::PaintNodeColors(const GraphicsPath& outline, Graphics& graphics)
+// The spots of a well-formed mesh cover it a few times over; a mesh whose spots each span all
+// of it (nodes scattered by a damaged file or dragged far off) could keep one paint going for
+// minutes. Past this budget the spots are painted together at a lower resolution.
+constexpr double kNodeColorOverlap = 64.0;
+constexpr double kNodeColorFloorPixels = 16.0 * 1024 * 1024;
+
+double CMeshObject::NodeColorDetail(double pixels, double meshPixels)
 {
-    if (!HasGrid())
-        return;
-    graphics.SetClip(&outline, Gdiplus::CombineModeReplace);
+    const double budget = std::max(kNodeColorOverlap * std::max(meshPixels, 0.0), kNodeColorFloorPixels);
+    if (!std::isfinite(pixels) || !std::isfinite(budget))
+        return 1.0 / 64.0;
+    return pixels <= budget ? 1.0 : std::max(std::sqrt(budget / pixels), 1.0 / 64.0);
+}
+
+template <class Run, class Spot>
+void CMeshObject::VisitNodeColors(Run run, Spot spot) const
+{
     const int32_t R = m_nRows, C = m_nColumns;
     // Runs of neighbours with equal colour words, along each node row and then each column.
-    const auto runs = [&](int32_t lines, int32_t length, auto node, auto paint) {
+    const auto runs = [&](bool rows, int32_t lines, int32_t length) {
+        const auto node = [&](int32_t line, int32_t k) -> const MeshNode& { return rows ? Node(line, k) : Node(k, line); };
         for (int32_t line = 0; line <= lines; ++line) {
             bool open = false;
             int32_t s = 0, e = 0;
@@ -124,19 +141,17 @@ void CMeshObject::PaintNodeColors(const GraphicsPath& outline, Graphics& graphic
                 } else if (n.clrColor == node(line, k - 1).clrColor) {
                     e = k;
                 } else {
-                    paint(line, s, e);
+                    run(rows, line, s, e);
                     open = n.bColored != FALSE;
                     s = e = k;
                 }
             }
             if (open)
-                paint(line, s, e);
+                run(rows, line, s, e);
         }
     };
-    runs(R, C, [&](int32_t r, int32_t c) -> const MeshNode& { return Node(r, c); },
-         [&](int32_t r, int32_t s, int32_t e) { PaintRowRun(graphics, r, s, e); });
-    runs(C, R, [&](int32_t c, int32_t r) -> const MeshNode& { return Node(r, c); },
-         [&](int32_t c, int32_t s, int32_t e) { PaintColumnRun(graphics, c, s, e); });
+    runs(true, R, C);
+    runs(false, C, R);
     for (int32_t r = 0; r <= R; ++r) {
         for (int32_t c = 0; c <= C; ++c) {
             const MeshNode& n = Node(r, c);
@@ -147,8 +162,84 @@ void CMeshObject::PaintNodeColors(const GraphicsPath& outline, Graphics& graphic
                                 (r > 0 && Node(r - 1, c).clrColor == n.clrColor) ||
                                 (r < R && Node(r + 1, c).clrColor == n.clrColor);
             if (!joined)
-                PaintNodeSpot(graphics, r, c);
+                spot(r, c);
         }
+    }
+}
+
+double CMeshObject::SpotPixels(const Gdiplus::RectF& visible, double pixelsPerUnit) const
+{
+    double units = 0;
+    VisitNodeColors([](bool, int32_t, int32_t, int32_t) {},
+                    [&](int32_t r, int32_t c) {
+                        GraphicsPath path;
+                        SpotBoundary(r, c, path);
+                        Gdiplus::RectF box;
+                        path.GetBounds(&box);
+                        const double w = std::min(double(box.X) + box.Width, double(visible.X) + visible.Width)
+                                         - std::max(box.X, visible.X);
+                        const double h = std::min(double(box.Y) + box.Height, double(visible.Y) + visible.Height)
+                                         - std::max(box.Y, visible.Y);
+                        if (w > 0 && h > 0)
+                            units += w * h;
+                    });
+    return units * pixelsPerUnit;
+}
+
+void CMeshObject::PaintNodeColors(const GraphicsPath& outline, Graphics& graphics)
+{
+    if (!HasGrid())
+        return;
+    graphics.SetClip(&outline, Gdiplus::CombineModeReplace);
+    Gdiplus::RectF visible;
+    const QTransform toDevice = graphics.WorldToDevice();
+    const double pixelsPerUnit = std::abs(toDevice.determinant());
+    double detail = 1.0;
+    if (graphics.GetVisibleClipBounds(&visible) == Gdiplus::Ok && visible.Width > 0 && visible.Height > 0
+        && pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit)) {
+        const double meshPixels = double(visible.Width) * double(visible.Height) * pixelsPerUnit;
+        detail = NodeColorDetail(SpotPixels(visible, pixelsPerUnit), meshPixels);
+    }
+    VisitNodeColors([&](bool rows, int32_t line, int32_t s, int32_t e) { PaintRun(graphics, rows, line, s, e); },
+                    [](int32_t, int32_t) {});
+    const auto paintSpots = [this](Graphics& g) {
+        VisitNodeColors([](bool, int32_t, int32_t, int32_t) {}, [&](int32_t r, int32_t c) { PaintNodeSpot(g, r, c); });
+    };
+    if (detail >= 1.0) {
+        paintSpots(graphics);
+        graphics.ResetClip();
+        return;
+    }
+    // The spots go to one picture of the visible area at `detail` resolution, laid over the
+    // mesh in one draw: painting over transparent and then over the page blends as painting
+    // each straight onto the page does.
+    const QRectF device = toDevice.mapRect(QRectF(visible.X, visible.Y, visible.Width, visible.Height));
+    detail = std::min(detail, std::sqrt(kNodeColorFloorPixels / std::max(1.0, device.width() * device.height())));
+    const int width = std::max(1, int(std::ceil(device.width() * detail)));
+    const int height = std::max(1, int(std::ceil(device.height() * detail)));
+    Gdiplus::Bitmap layer(width, height, Gdiplus::PixelFormat32bppPARGB);
+    if (layer.GetLastStatus() == Gdiplus::Ok) {
+        {
+            Graphics painter(&layer);
+            painter.SetPageUnit(Gdiplus::UnitPixel);
+            painter.SetSmoothingMode(graphics.GetSmoothingMode());
+            const QTransform toLayer = toDevice * QTransform::fromTranslate(-device.x(), -device.y())
+                                       * QTransform::fromScale(double(width) / device.width(), double(height) / device.height());
+            const Gdiplus::Matrix m(float(toLayer.m11()), float(toLayer.m12()), float(toLayer.m21()), float(toLayer.m22()),
+                                    float(toLayer.dx()), float(toLayer.dy()));
+            painter.SetTransform(&m);
+            painter.SetClip(&outline, Gdiplus::CombineModeReplace);
+            paintSpots(painter);
+        }
+        const QTransform back = toDevice.inverted();
+        const QPointF corners[3] = {back.map(device.topLeft()), back.map(device.topRight()), back.map(device.bottomLeft())};
+        const PointF dest[3] = {PointF(float(corners[0].x()), float(corners[0].y())),
+                                PointF(float(corners[1].x()), float(corners[1].y())),
+                                PointF(float(corners[2].x()), float(corners[2].y()))};
+        const Gdiplus::InterpolationMode interpolation = graphics.GetInterpolationMode();
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
+        graphics.DrawImage(&layer, dest, 3);
+        graphics.SetInterpolationMode(interpolation);
     }
     graphics.ResetClip();
 }
@@ -166,16 +257,14 @@ void CMeshObject::PaintColumnRun(Graphics& graphics, int32_t c, int32_t s, int32
 // A run along node row `line` (or column), from node `s` to node `e`. Its spread is the
 // largest distance across it between the grid lines on either side (twice the one inside on
 // a border line).
-void CMeshObject::PaintRun(Graphics& graphics, bool rows, int32_t line, int32_t s, int32_t e)
+float CMeshObject::RunChain(bool rows, int32_t line, int32_t s, int32_t e, std::vector<PointF>& chain) const
 {
-    if (s == e || !HasGrid())
-        return;
     const int32_t last = rows ? m_nRows : m_nColumns;
     const auto node = [&](int32_t across, int32_t k) -> const MeshNode& {
         return rows ? Node(across, k) : Node(k, across);
     };
     const auto cross = [&](int32_t across, int32_t k) { return rows ? node(across, k).ptNode.Y : node(across, k).ptNode.X; };
-    std::vector<PointF> chain{node(line, s).ptNode};
+    chain.assign(1, node(line, s).ptNode);
     float spread = 0.0f;
     for (int32_t k = s; k < e; ++k) {
         const MeshNode& from = node(line, k);
@@ -186,18 +275,27 @@ void CMeshObject::PaintRun(Graphics& graphics, bool rows, int32_t line, int32_t 
                                        : std::fabs(cross(line + 1, k) - cross(line - 1, k));
         spread = std::max(spread, w);
     }
+    return spread;
+}
+
+void CMeshObject::PaintRun(Graphics& graphics, bool rows, int32_t line, int32_t s, int32_t e)
+{
+    if (s == e || !HasGrid())
+        return;
+    std::vector<PointF> chain;
+    const float spread = RunChain(rows, line, s, e, chain);
     GraphicsPath path;
     path.AddBeziers(chain.data(), Gdiplus::INT(chain.size()));
+    const int32_t first = s;
+    const MeshNode& start = rows ? Node(line, first) : Node(first, line);
     int32_t& alpha = rows ? m_nHorzFillAlpha : m_nVertFillAlpha;
     int32_t& step = rows ? m_nHorzFillStep : m_nVertFillStep;
     ClampRunIntensity(alpha, step);
-    PaintStrokeBundle(graphics, path, node(line, s).clrColor, spread, alpha, step);
+    PaintStrokeBundle(graphics, path, start.clrColor, spread, alpha, step);
 }
 
-void CMeshObject::PaintNodeSpot(Graphics& graphics, int32_t r, int32_t c)
+void CMeshObject::SpotBoundary(int32_t r, int32_t c, GraphicsPath& path) const
 {
-    if (!HasGrid())
-        return;
     const MeshNode& n = Node(r, c);
     const PointF boundary[4] = {
         c > 0 ? Node(r, c - 1).ptNode : n.ptLeft,
@@ -205,8 +303,16 @@ void CMeshObject::PaintNodeSpot(Graphics& graphics, int32_t r, int32_t c)
         c < m_nColumns ? Node(r, c + 1).ptNode : n.ptRight,
         r < m_nRows ? Node(r + 1, c).ptNode : n.ptDown,
     };
-    GraphicsPath path;
     path.AddClosedCurve(boundary, 4, 1.0f);
+}
+
+void CMeshObject::PaintNodeSpot(Graphics& graphics, int32_t r, int32_t c)
+{
+    if (!HasGrid())
+        return;
+    const MeshNode& n = Node(r, c);
+    GraphicsPath path;
+    SpotBoundary(r, c, path);
     Gdiplus::PathGradientBrush brush(&path);
     brush.SetCenterColor(Color::FromCOLORREF(n.clrColor, BYTE(n.nAlpha & 0xFF)));
     Color surround = Color::FromCOLORREF(n.clrColor, 0);

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <limits>
 #include <vector>
 
 using Gdiplus::PointF;
@@ -207,6 +209,111 @@ TEST_F(MeshPaintingTest, ASpotOfANodeAtANegativePositionCentresAtZero)
     float fx = 0, fy = 0;
     brush->GetFocusScales(&fx, &fy);
     EXPECT_EQ(fx, 0.25f);
+}
+
+TEST(MeshNodeColorDetail, FullResolutionUpToTheBudgetThenFewerPixels)
+{
+    constexpr double MB = 1024.0 * 1024.0;
+    const struct {
+        const char* name;
+        double pixels, meshPixels, detail;
+    } cases[] = {
+        {"a few overlaps", 4 * MB, 1 * MB, 1.0},
+        {"at the overlap budget", 64 * MB, 1 * MB, 1.0},
+        {"four times the overlap budget", 256 * MB, 1 * MB, 0.5},
+        {"a small mesh under the floor", 16 * MB, 0.01 * MB, 1.0},
+        {"a small mesh four times over the floor", 64 * MB, 0.01 * MB, 0.5},
+        {"never below 1/64", 1e30, 1.0, 1.0 / 64.0},
+        {"an endless count", std::numeric_limits<double>::infinity(), 1 * MB, 1.0 / 64.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(CMeshObject::NodeColorDetail(c.pixels, c.meshPixels), c.detail) << c.name;
+}
+
+// Every node of a 36 x 36 grid coloured apart and scattered over the whole mesh: each spot
+// spans most of it. Drawn four times enlarged the spots fill far more than the budget, so the
+// colours go into one picture at a lower resolution, laid over the mesh once and still clipped
+// to the outline; it blends as painting each spot on the page does at full resolution.
+TEST_F(MeshPaintingTest, SpotsThatEachSpanTheMeshArePaintedTogetherAtALowerResolution)
+{
+    auto mesh = Mesh();
+    constexpr int kLast = 35;
+    mesh->AllocateNodes(kLast, kLast);
+    uint32_t seed = 7;
+    const auto next = [&seed](float range) {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24) * range;
+    };
+    for (int r = 0; r <= kLast; ++r) {
+        for (int c = 0; c <= kLast; ++c) {
+            MeshNode& n = mesh->Node(r, c);
+            n.ptNode = PointF(next(160.0f), next(100.0f));
+            n.ptLeft = n.ptRight = n.ptUp = n.ptDown = n.ptNode;
+            Colour(*mesh, r, c, RGB(255, 0, (r + c) % 2), 160);
+            n.fFocus = 0.5f;
+        }
+    }
+    const auto paint = [&](float scale, Gdiplus::GraphicsRecorder* recorder) {
+        QImage image(int(220 * scale), int(160 * scale), QImage::Format_ARGB32_Premultiplied);
+        image.fill(0);
+        Gdiplus::Graphics graphics(&image, true);
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+        graphics.ScaleTransform(scale, scale);
+        graphics.SetRecorder(recorder);
+        mesh->DrawBody(graphics);
+        return image;
+    };
+    Gdiplus::GraphicsRecorder enlargedCalls, plainCalls;
+    const QImage enlarged = paint(4.0f, &enlargedCalls);
+    const QImage plain = paint(1.0f, &plainCalls);
+    const auto spots = [](const Gdiplus::GraphicsRecorder& calls) {
+        int n = 0;
+        for (const Gdiplus::GraphicsCall& call : calls.Named("FillPath"))
+            n += call.brushType == Gdiplus::BrushTypePathGradient;
+        return n;
+    };
+    EXPECT_EQ(spots(enlargedCalls), 0);
+    EXPECT_EQ(enlargedCalls.Named("DrawImage").size(), 1u);
+    EXPECT_EQ(spots(plainCalls), 36 * 36);
+    EXPECT_TRUE(plainCalls.Named("DrawImage").empty());
+
+    // The mesh's inside, mean of each channel, at both sizes.
+    const auto mean = [](const QImage& image, int scale) {
+        double sum[4] = {};
+        int n = 0;
+        for (int y = 25 * scale; y < 115 * scale; y += scale)
+            for (int x = 25 * scale; x < 175 * scale; x += scale, ++n) {
+                const QRgb p = image.pixel(x, y);
+                sum[0] += qRed(p), sum[1] += qGreen(p), sum[2] += qBlue(p), sum[3] += qAlpha(p);
+            }
+        return std::array<double, 4>{sum[0] / n, sum[1] / n, sum[2] / n, sum[3] / n};
+    };
+    const auto big = mean(enlarged, 4), small = mean(plain, 1);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(big[size_t(k)], small[size_t(k)], 6.0) << "channel " << k;
+    EXPECT_GT(big[0], 200.0);
+    EXPECT_EQ(qAlpha(enlarged.pixel(800, 280)), 0);
+    EXPECT_EQ(qAlpha(enlarged.pixel(400, 560)), 0);
+}
+
+// A dense, well-formed grid keeps every spot at full resolution on the page itself.
+TEST_F(MeshPaintingTest, AWellFormedDenseGridPaintsEverySpotItself)
+{
+    auto mesh = Mesh();
+    mesh->AllocateNodes(39, 39);
+    for (int r = 0; r <= 39; ++r) {
+        for (int c = 0; c <= 39; ++c) {
+            MeshNode& n = mesh->Node(r, c);
+            n.ptNode = PointF(160.0f * float(c) / 39.0f, 100.0f * float(r) / 39.0f);
+            n.ptLeft = n.ptRight = n.ptUp = n.ptDown = n.ptNode;
+            Colour(*mesh, r, c, RGB(255, 0, (r + c) % 2), 160);
+        }
+    }
+    Gdiplus::GraphicsRecorder recorder;
+    Gdiplus::Graphics graphics(&recorder, 220, 160);
+    mesh->DrawBody(graphics);
+    EXPECT_TRUE(recorder.Named("DrawImage").empty());
+    EXPECT_EQ(Record(*mesh).spots, 40 * 40);
 }
 
 TEST_F(MeshPaintingTest, TheCropRectangleClipsThePlainFillOnly)
