@@ -1,4 +1,6 @@
+#include "app/CMainFrame.h"
 #include "app/CZeltoApp.h"
+#include "app/ReadySignal.h"
 
 #include <QApplication>
 
@@ -9,6 +11,7 @@ int main(int argc, char** argv)
     CZeltoApp app;
     if (!app.InitInstance(QApplication::arguments()))
         return 1;
+    ReadySignal::WatchIfAsked(app.GetMainFrame());
     const int result = QApplication::exec();
     return result == 0 ? app.ExitInstance() : result;
 }

@@ -1,9 +1,11 @@
 // The page export of a large drawing: a generated 1920 x 1080 page of 10,000 common shapes
 // (solid fills, one-unit outlines) saved as a native document, then opened, drawn and written
 // to PNG as the page export does it, against rsvg-convert rendering the same drawing written
-// as SVG by the same generator (each shape's finished outline as one path) in the same
-// iterations, in this process and through the render tool as a process of its own. Target:
-// ratio <= 0.6. Without rsvg-convert on the PATH the benchmarks are skipped.
+// as SVG by the same generator in the same iterations, in this process and through the render
+// tool as a process of its own. The SVG holds what a user's file would: a `rect` for the
+// rectangles, an `ellipse` for circles and ellipses, a `polygon` for the straight-sided kinds
+// and a curved `path` for the rest, each placed on the outline the shape builds. Target:
+// ratio <= 0.6 as whole processes. Without rsvg-convert on the PATH the benchmarks are skipped.
 #include "bench/BenchMain.h"
 #include "bench/BenchRatio.h"
 
@@ -39,13 +41,15 @@ QByteArray SvgColour(COLORREF c)
     return "#" + QByteArray::number((GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c), 16).rightJustified(6, '0');
 }
 
-// The outline as SVG path data, figure by figure.
+QByteArray Num(float v) { return QByteArray::number(double(v), 'g', 6); }
+
+// The outline as SVG path data, figure by figure, curves kept as curves.
 QByteArray SvgPathData(const Gdiplus::GraphicsPath& path)
 {
     const std::vector<Gdiplus::PointF>& p = path.Points();
     const std::vector<BYTE>& t = path.Types();
     QByteArray d;
-    const auto xy = [&](size_t i) { return QByteArray::number(p[i].X, 'f', 2) + "," + QByteArray::number(p[i].Y, 'f', 2); };
+    const auto xy = [&](size_t i) { return Num(p[i].X) + "," + Num(p[i].Y); };
     for (size_t i = 0; i < p.size(); ++i) {
         const BYTE type = t[i] & Gdiplus::PathPointTypePathTypeMask;
         if (type == Gdiplus::PathPointTypeStart) {
@@ -60,6 +64,39 @@ QByteArray SvgPathData(const Gdiplus::GraphicsPath& path)
             d += "Z";
     }
     return d;
+}
+
+bool HasCurves(const Gdiplus::GraphicsPath& path)
+{
+    for (BYTE type : path.Types())
+        if ((type & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeBezier)
+            return true;
+    return false;
+}
+
+// The element of one common shape, on the outline it builds: the kinds that are rectangles
+// and ellipses as those, straight-sided outlines as polygons, curved ones as paths.
+QByteArray SvgShapeElement(int kind, const Gdiplus::GraphicsPath& outline)
+{
+    Gdiplus::RectF box;
+    outline.GetBounds(&box);
+    switch (kind) {
+    case 1:
+        return "<rect x=\"" + Num(box.X) + "\" y=\"" + Num(box.Y) + "\" width=\"" + Num(box.Width) + "\" height=\"" +
+               Num(box.Height) + "\"";
+    case 3:
+    case 4:
+        return "<ellipse cx=\"" + Num(box.X + box.Width / 2) + "\" cy=\"" + Num(box.Y + box.Height / 2) + "\" rx=\"" +
+               Num(box.Width / 2) + "\" ry=\"" + Num(box.Height / 2) + "\"";
+    default:
+        break;
+    }
+    if (HasCurves(outline))
+        return "<path d=\"" + SvgPathData(outline) + "\"";
+    QByteArray points;
+    for (const Gdiplus::PointF& p : outline.Points())
+        points += (points.isEmpty() ? "" : " ") + Num(p.X) + "," + Num(p.Y);
+    return "<polygon points=\"" + points + "\"";
 }
 
 // Writes the page once as a native document and as SVG; returns the two paths.
@@ -85,7 +122,7 @@ std::pair<QString, QString> Drawing()
         shape->m_rcShape = shape->m_rcBounds;
         shape->BuildPath(&outline, shape->ShapeRectF(), 0.0f);
         shape->ApplyPathEffects(&outline, nullptr);
-        s += "<path d=\"" + SvgPathData(outline) + "\" fill=\"" + SvgColour(fill) +
+        s += SvgShapeElement(shape->m_nShapeKind, outline) + " fill=\"" + SvgColour(fill) +
              "\" stroke=\"#203040\" stroke-width=\"1\"/>\n";
     }
     s += "</svg>\n";
