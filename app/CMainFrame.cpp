@@ -413,9 +413,10 @@ void CMainFrame::SetPaneContent(QDockWidget* pane, QWidget* content)
 bool CMainFrame::CreateDockingWindows()
 {
     m_wndSymbolLibrary = CreatePane("Vector Library", 2134);
-    delete m_wndSymbolLibrary->widget();
-    m_pSymbolLibrary = new CDragDropView(m_wndSymbolLibrary);
-    m_wndSymbolLibrary->setWidget(m_pSymbolLibrary);
+    connect(m_wndSymbolLibrary, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            GetSymbolLibrary();
+    });
     m_wndColorTable = CreatePane("Color Table", 2205);
     SetPaneContent(m_wndColorTable, new CColorTableDlg);
     m_wndLayerManager = CreatePane("Layer Manager", 2207);
@@ -659,10 +660,21 @@ void CMainFrame::OnShowLibraryPane()
 
 void CMainFrame::ShowSymbolFolder(int32_t library, const CString& folder, const CString& name)
 {
-    if (!m_pSymbolLibrary)
+    CDragDropView* pane = GetSymbolLibrary();
+    if (!pane)
         return;
     OnShowLibraryPane();
-    m_pSymbolLibrary->ShowFolder(library, folder, name);
+    pane->ShowFolder(library, folder, name);
+}
+
+CDragDropView* CMainFrame::GetSymbolLibrary() const
+{
+    if (!m_pSymbolLibrary && m_wndSymbolLibrary) {
+        delete m_wndSymbolLibrary->widget();
+        m_pSymbolLibrary = new CDragDropView(m_wndSymbolLibrary);
+        m_wndSymbolLibrary->setWidget(m_pSymbolLibrary);
+    }
+    return m_pSymbolLibrary;
 }
 
 void CMainFrame::OnColorTable()

@@ -84,7 +84,9 @@ public:
     // The commands that open a page of the shape-library pane.
     void OnLibraryPage(UINT id);
     CDrawToolPageDlg* GetShapeLibrary() const { return m_pShapeLibrary; }
-    CDragDropView* GetSymbolLibrary() const { return m_pSymbolLibrary; }
+    // The symbol library pane's content, made when the pane first shows or is first asked for:
+    // the pane starts hidden, and reading its folders is no part of start-up.
+    CDragDropView* GetSymbolLibrary() const;
     void OnUpdateLibraryPane(CCmdUI* pCmdUI);
     // Enables by a test on the current page: its selection or its current object.
     void OnUpdateByTest(CCmdUI* pCmdUI);
@@ -186,7 +188,7 @@ private:
     int m_nAutoSavePeriodMs = 0;
     CPresetTargets* m_pPresetTargets = nullptr;
     CDrawToolPageDlg* m_pShapeLibrary = nullptr;
-    CDragDropView* m_pSymbolLibrary = nullptr;
+    mutable CDragDropView* m_pSymbolLibrary = nullptr;
 };
 
 extern CMainFrame* g_pMainFrame;

@@ -33,6 +33,7 @@ constexpr int kPageWidth = 1920, kPageHeight = 1080;
 const QTemporaryDir& Folder()
 {
     static QTemporaryDir dir;
+    dir.setAutoRemove(false); fprintf(stderr, "DIR %s\n", qPrintable(dir.path()));
     return dir;
 }
 
@@ -93,9 +94,14 @@ QByteArray SvgShapeElement(int kind, const Gdiplus::GraphicsPath& outline)
     }
     if (HasCurves(outline))
         return "<path d=\"" + SvgPathData(outline) + "\"";
-    QByteArray points;
-    for (const Gdiplus::PointF& p : outline.Points())
-        points += (points.isEmpty() ? "" : " ") + Num(p.X) + "," + Num(p.Y);
+    // Lines joined end to start repeat their corner; a written polygon names each corner once.
+    QByteArray points, last;
+    for (const Gdiplus::PointF& p : outline.Points()) {
+        const QByteArray corner = Num(p.X) + "," + Num(p.Y);
+        if (corner != last)
+            points += (points.isEmpty() ? "" : " ") + corner;
+        last = corner;
+    }
     return "<polygon points=\"" + points + "\"";
 }
 
@@ -106,8 +112,9 @@ std::pair<QString, QString> Drawing()
     if (QFile::exists(native) && QFile::exists(svg))
         return {native, svg};
     CZeltoDoc doc;
+    // The document's page size is what the file keeps and what the render tool draws.
+    doc.ApplyPageSetup(doc.m_nPaperSize, kPageWidth, kPageHeight, FALSE);
     CZeltoView& page = *doc.GetPage(0);
-    page.SetPageSize(kPageWidth, kPageHeight);
     page.m_clrBackground = RGB(255, 255, 255);
     QByteArray s = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(kPageWidth) +
                    "\" height=\"" + QByteArray::number(kPageHeight) + "\">\n<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
@@ -179,8 +186,8 @@ void BM_PageExport10000(benchmark::State& state)
 }
 BENCHMARK(BM_PageExport10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The same page through the render tool, started as a process as rsvg-convert is: both sides
-// pay for starting a program and writing its file.
+// The same page exported by the render tool, started as a process as rsvg-convert is: both
+// sides pay for starting a program, reading their file and writing the picture.
 void BM_RenderTool10000(benchmark::State& state)
 {
     const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
@@ -204,9 +211,10 @@ void BM_RenderTool10000(benchmark::State& state)
         process.start(program, arguments);
         process.waitForFinished(-1);
     };
-    const QString ours = Folder().filePath("tool"), theirs = Folder().filePath("rsvg.png");
+    const QString ours = Folder().filePath("tool.png"), theirs = Folder().filePath("rsvg.png");
     TimeAgainstPerIteration(
-        state, "rsvg_us", [&] { run(tool, {native, ours}); }, [&] { run(rsvg, {svg, QStringLiteral("-o"), theirs}); });
+        state, "rsvg_us", [&] { run(tool, {QStringLiteral("--export"), native, ours}); },
+        [&] { run(rsvg, {svg, QStringLiteral("-o"), theirs}); });
 }
 BENCHMARK(BM_RenderTool10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 

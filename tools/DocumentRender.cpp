@@ -10,6 +10,8 @@
 //   zelto_document_render --preview FILE OUTPUT.png
 //       the objects of the document's first page, fitted with a margin into a 100 x 100
 //       picture on white (a template's preview)
+//   zelto_document_render --export FILE OUTPUT.png
+//       the document's current page written as the editor's page export writes it as PNG
 #include "document/CZeltoDoc.h"
 #include "document/PageImage.h"
 #include "shapes/CDrawObject.h"
@@ -113,6 +115,29 @@ int RenderDocument(const QStringList& args, QTextStream& err)
     return r.status == DocumentReadResult::Status::Ok ? 0 : 1;
 }
 
+// The current page as the editor's page export writes it: the page and its objects' extent,
+// as a process of its own (a peer renderer is timed the same way).
+int ExportPage(const QStringList& args, QTextStream& err)
+{
+    if (args.size() != 2) {
+        err << "usage: zelto_document_render --export FILE OUTPUT.png\n";
+        return 2;
+    }
+    CZeltoDoc doc;
+    const DocumentReadResult r = doc.ReadDocumentFile(CString(args[0]), true);
+    CZeltoView* page = doc.GetActivePage();
+    if (!r.bReplacedDocument || !page) {
+        err << "cannot read " << args[0] << ": " << r.detail << "\n";
+        return 1;
+    }
+    const QImage image = RenderPageImage(*page);
+    if (image.isNull() || !SavePageImage(image, args[1], "PNG")) {
+        err << "cannot write " << args[1] << "\n";
+        return 1;
+    }
+    return r.status == DocumentReadResult::Status::Ok ? 0 : 1;
+}
+
 // The first page's objects scaled to fit a 100 x 100 picture, centred, keeping their aspect.
 int RenderPreview(const QStringList& args, QTextStream& err)
 {
@@ -168,11 +193,14 @@ int main(int argc, char** argv)
         return RenderShape(args.mid(1), err);
     if (!args.isEmpty() && args[0] == "--preview")
         return RenderPreview(args.mid(1), err);
+    if (!args.isEmpty() && args[0] == "--export")
+        return ExportPage(args.mid(1), err);
     if (args.size() != 2) {
         err << "usage: zelto_document_render FILE OUTPUT-PREFIX\n"
                "       zelto_document_render --shape OUTPUT.png GROUP CATEGORY KIND WIDTH HEIGHT"
                " [FILL-TYPE [FILLED [FILL-RRGGBB [FILL2-RRGGBB [EFFECT]]]]]\n"
-               "       zelto_document_render --preview FILE OUTPUT.png\n";
+               "       zelto_document_render --preview FILE OUTPUT.png\n"
+               "       zelto_document_render --export FILE OUTPUT.png\n";
         return 2;
     }
     return RenderDocument(args, err);

@@ -442,6 +442,21 @@ TEST_F(FrameTest, Screenshot)
     EXPECT_TRUE(m_frame->grab().save(target));
 }
 
+TEST_F(FrameTest, TheSymbolLibraryIsReadWhenItsPaneFirstShows)
+{
+    Build();
+    m_frame->show();
+    QApplication::processEvents();
+    EXPECT_EQ(dynamic_cast<CDragDropView*>(m_frame->m_wndSymbolLibrary->widget()), nullptr)
+        << "hidden at start, not yet read";
+    m_frame->OnShowLibraryPane();
+    QApplication::processEvents();
+    auto* pane = dynamic_cast<CDragDropView*>(m_frame->m_wndSymbolLibrary->widget());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(m_frame->GetSymbolLibrary(), pane) << "made once";
+    EXPECT_EQ(pane->m_nLibrary, CDragDropView::kLibrarySymbols);
+}
+
 TEST_F(FrameTest, SymbolFolderCommandsOpenTheLibraryPaneAtTheirFolder)
 {
     Build();
