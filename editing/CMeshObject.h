@@ -167,7 +167,10 @@ public:
 private:
     void InitEdgeNode(const EdgePlacement& edge, const Gdiplus::RectF& box);
     void SetCommonDefaults();
-    void PaintRun(Gdiplus::Graphics& graphics, bool rows, int32_t line, int32_t first, int32_t last);
+    void PaintRun(Gdiplus::Graphics& graphics, bool rows, int32_t line, int32_t first, int32_t last, int32_t group = 1);
+    // How many neighbouring strokes of each bundle are drawn as one: 1 unless the bundles
+    // together would draw their curves past a budget, at `pixelsPerUnit` device pixels a unit.
+    int32_t BundleGroup(double pixelsPerUnit) const;
     // The grid curve of a run and the largest distance across it; 0 spread for a lone node.
     float RunChain(bool rows, int32_t line, int32_t first, int32_t last, std::vector<Gdiplus::PointF>& chain) const;
     // The closed curve through the lone node's four neighbours that bounds its spot.

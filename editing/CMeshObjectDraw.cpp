@@ -44,19 +44,42 @@ void FillSquare(Graphics& graphics, const Gdiplus::Brush& brush, const PointF& p
 }
 
 // The bundle of one run: strokes of falling width along the grid curve, each a little more
-// opaque, with round caps (cap value 2, whatever the object's own cap).
+// opaque, with round caps (cap value 2, whatever the object's own cap). With `group` above 1,
+// each `group` strokes in a row are drawn as one of their middle width, as opaque as they are
+// over each other.
 void PaintStrokeBundle(Graphics& graphics, const GraphicsPath& path, COLORREF color, float spread, int32_t alpha,
-                       int32_t step)
+                       int32_t step, int32_t group = 1)
 {
-    int32_t a = alpha;
-    for (int32_t w = TruncToInt(std::min(spread, kMaxRunSpread)); w > 3; w -= step) {
-        Gdiplus::Pen pen(Color::FromCOLORREF(color, BYTE(a % 256)), float(w));
+    int64_t a = alpha;
+    for (int32_t w = TruncToInt(std::min(spread, kMaxRunSpread)); w > 3;) {
+        int32_t widest = w, narrowest = w;
+        double clear = 1.0;
+        for (int32_t k = 0; k < group && w > 3; ++k, w -= step, ++a) {
+            narrowest = w;
+            clear *= 1.0 - double(a % 256) / 255.0;
+        }
+        const BYTE opacity = group == 1 ? BYTE((a - 1) % 256) : BYTE(std::lround(255.0 * (1.0 - clear)));
+        Gdiplus::Pen pen(Color::FromCOLORREF(color, opacity), float(group == 1 ? widest : (widest + narrowest) / 2));
         pen.SetStartCap(Gdiplus::LineCapRound);
         pen.SetEndCap(Gdiplus::LineCapRound);
         graphics.DrawPath(&pen, &path);
-        ++a;
     }
 }
+
+// How many strokes the bundle of a run of `spread` draws.
+int64_t BundleStrokes(float spread, int32_t step)
+{
+    const int32_t widest = TruncToInt(std::min(spread, kMaxRunSpread));
+    return widest > 3 ? (int64_t(widest) - 4) / std::max(step, 1) + 1 : 0;
+}
+
+// Bundles draw their curve once per stroke, and a stroke costs about one unit per curve piece
+// and per 64 device pixels of its length. A well-formed mesh comes to some hundred thousand
+// units; a damaged one with long or far-flung runs, to thousands of strokes each along a
+// thousand pieces or a billion pixels. Past the budget, strokes next to each other are drawn
+// together.
+constexpr double kBundleWork = 1.0e6;
+constexpr double kBundlePixelsPerUnit = 64.0;
 
 // Brings the run's starting alpha and step into range, as stored values.
 void ClampRunIntensity(int32_t& alpha, int32_t& step)
@@ -200,7 +223,8 @@ void CMeshObject::PaintNodeColors(const GraphicsPath& outline, Graphics& graphic
         const double meshPixels = double(visible.Width) * double(visible.Height) * pixelsPerUnit;
         detail = NodeColorDetail(SpotPixels(visible, pixelsPerUnit), meshPixels);
     }
-    VisitNodeColors([&](bool rows, int32_t line, int32_t s, int32_t e) { PaintRun(graphics, rows, line, s, e); },
+    const int32_t group = BundleGroup(std::sqrt(pixelsPerUnit));
+    VisitNodeColors([&](bool rows, int32_t line, int32_t s, int32_t e) { PaintRun(graphics, rows, line, s, e, group); },
                     [](int32_t, int32_t) {});
     const auto paintSpots = [this](Graphics& g) {
         VisitNodeColors([](bool, int32_t, int32_t, int32_t) {}, [&](int32_t r, int32_t c) { PaintNodeSpot(g, r, c); });
@@ -278,7 +302,7 @@ float CMeshObject::RunChain(bool rows, int32_t line, int32_t s, int32_t e, std::
     return spread;
 }
 
-void CMeshObject::PaintRun(Graphics& graphics, bool rows, int32_t line, int32_t s, int32_t e)
+void CMeshObject::PaintRun(Graphics& graphics, bool rows, int32_t line, int32_t s, int32_t e, int32_t group)
 {
     if (s == e || !HasGrid())
         return;
@@ -291,7 +315,28 @@ void CMeshObject::PaintRun(Graphics& graphics, bool rows, int32_t line, int32_t 
     int32_t& alpha = rows ? m_nHorzFillAlpha : m_nVertFillAlpha;
     int32_t& step = rows ? m_nHorzFillStep : m_nVertFillStep;
     ClampRunIntensity(alpha, step);
-    PaintStrokeBundle(graphics, path, start.clrColor, spread, alpha, step);
+    PaintStrokeBundle(graphics, path, start.clrColor, spread, alpha, step, group);
+}
+
+int32_t CMeshObject::BundleGroup(double pixelsPerUnit) const
+{
+    double work = 0;
+    std::vector<PointF> chain;
+    VisitNodeColors(
+        [&](bool rows, int32_t line, int32_t s, int32_t e) {
+            if (s == e)
+                return;
+            const float spread = RunChain(rows, line, s, e, chain);
+            double length = 0;
+            for (size_t i = 1; i < chain.size(); ++i)
+                length += std::hypot(double(chain[i].X) - chain[i - 1].X, double(chain[i].Y) - chain[i - 1].Y);
+            const double perStroke = double(chain.size() / 3) + length * pixelsPerUnit / kBundlePixelsPerUnit;
+            work += double(BundleStrokes(spread, rows ? m_nHorzFillStep : m_nVertFillStep)) * perStroke;
+        },
+        [](int32_t, int32_t) {});
+    if (!(work > kBundleWork))
+        return 1;
+    return int32_t(std::min(std::ceil(work / kBundleWork), double(kMaxRunSpread)));
 }
 
 void CMeshObject::SpotBoundary(int32_t r, int32_t c, GraphicsPath& path) const

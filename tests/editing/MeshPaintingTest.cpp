@@ -182,6 +182,44 @@ TEST_F(MeshPaintingTest, TheBundleStrokesFallByTheStepAndCountTheirAlphaFromTheS
     EXPECT_EQ(lone->m_nHorzFillStep, -4);
 }
 
+// A row of 300 nodes with its neighbour rows 2,000 apart: 3,997 strokes along 299 curve pieces
+// each, past the bundles' budget, so each two neighbouring strokes are drawn as one of their
+// middle width, as opaque as the two over each other. Nodes a billion units apart make the
+// strokes so long that the whole bundle is one stroke.
+TEST_F(MeshPaintingTest, BundlesPastTheirBudgetDrawNeighbouringStrokesTogether)
+{
+    auto mesh = Mesh();
+    mesh->AllocateNodes(2, 299);
+    for (int r = 0; r <= 2; ++r)
+        for (int c = 0; c <= 299; ++c) {
+            MeshNode& n = mesh->Node(r, c);
+            n.ptNode = n.ptLeft = n.ptRight = n.ptUp = n.ptDown = PointF(0.5f * float(c), 2000.0f * float(r));
+        }
+    for (int c = 0; c <= 299; ++c)
+        Colour(*mesh, 0, c, RGB(255, 0, 0));
+    mesh->m_nHorzFillAlpha = 100;
+    mesh->m_nHorzFillStep = 1;
+    const Recorded r = Record(*mesh);
+    ASSERT_EQ(r.strokes.size(), 1999u);
+    EXPECT_EQ(r.strokes[0].penWidth, 3999.0f);
+    // 1 - (1 - 100/255)(1 - 101/255) of 255.
+    EXPECT_EQ(r.strokes[0].penColor >> 24, 161u);
+    EXPECT_EQ(r.strokes[1].penWidth, 3997.0f);
+    // The last stroke stands alone: width 4.
+    EXPECT_EQ(r.strokes.back().penWidth, 4.0f);
+
+    auto far = Mesh();
+    far->AllocateNodes(2, 2);
+    for (int r = 0; r <= 2; ++r)
+        for (int c = 0; c <= 2; ++c) {
+            MeshNode& n = far->Node(r, c);
+            n.ptNode = n.ptLeft = n.ptRight = n.ptUp = n.ptDown = PointF(1e9f * float(c - 1), 1e9f * float(r));
+        }
+    for (int c = 0; c <= 2; ++c)
+        Colour(*far, 0, c, RGB(255, 0, 0));
+    EXPECT_EQ(Record(*far).strokes.size(), 1u);
+}
+
 TEST_F(MeshPaintingTest, ASpotOfANodeAtANegativePositionCentresAtZero)
 {
     auto mesh = Mesh();
