@@ -1,15 +1,15 @@
 // Painting brush strokes as the page view does: 50 artistic curves, each on its own record of
-// a 500-record brush library, repainted (target under 50 ms a repaint); and a freehand curve of
-// 1,000 samples in each scatter style (target under 20 ms). Each against QPainter stroking or
-// filling the same amount of plain geometry in the same run ("ratio"). And a freehand curve of
-// 500 points in calligraphy styles 15 (40 shaded passes) and 17 (40 nested outlines) at width
-// 40 (target under 50 ms each), against QPainter stroking as many plain passes.
+// a 500-record brush library, repainted, against QPainter stroking and filling the same amount
+// of plain geometry in the same run ("ratio"). A freehand curve of 1,000 samples in each
+// scatter style, and one of 500 points in calligraphy styles 15 (40 shaded passes) and 17 (40
+// nested outlines) at width 40, each against QPainter alone replaying what the paint drew.
 #include "curves/CCurveObject.h"
 
 #include "bench/BenchMain.h"
 #include "bench/BenchPaintOnImage.h"
 #include "bench/BenchPageView.h"
 #include "bench/BenchRatio.h"
+#include "bench/BenchReplay.h"
 #include "core/LibraryRecordFiles.h"
 #include "platform/gdi/CDC.h"
 
@@ -160,14 +160,7 @@ void BM_ScatterCurveOfAThousandSamples(benchmark::State& state)
     c->m_nPatternSymbol = 1;
     c->m_nBrushStep = 1;
     curves.push_back(std::move(c));
-    // The same number of stamps as plain circles.
-    std::vector<QPainterPath> circles(1);
-    for (const auto& q : p)
-        circles[0].addEllipse(QPointF(q.X, q.Y), 12, 12);
-    QImage image(1000, 850, QImage::Format_ARGB32_Premultiplied);
-    PaintOnImage(curves, image);
-    TimeAgainstPerIteration(
-        state, "qpainter_us", [&] { PaintOnImage(curves, image); }, [&] { StrokePolylines(circles, image, true); });
+    TimeAgainstReplay(state, QSize(1000, 850), [&](CDC& dc) { curves[0]->Draw(&dc); });
 }
 BENCHMARK(BM_ScatterCurveOfAThousandSamples)
     ->DenseRange(1, 20)
@@ -194,31 +187,7 @@ void BM_CalligraphyPassesAtWidth40(benchmark::State& state)
     c->m_fBrushWidth = 40.0f;
     c->m_nBrushStep = 1;
     curves.push_back(std::move(c));
-    // The same passes as plain polylines: 40 strokes of the curve at falling widths for style
-    // 15, 40 closed bands of both sides for style 17.
-    QPainterPath line;
-    line.moveTo(p[0].X, p[0].Y);
-    for (const auto& q : p)
-        line.lineTo(q.X, q.Y);
-    QPainterPath band = line;
-    for (auto it = p.rbegin(); it != p.rend(); ++it)
-        band.lineTo(it->X, it->Y + 20.0f);
-    band.closeSubpath();
-    auto plainPasses = [&](QImage& image) {
-        image.fill(0xFFFFFFFF);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (int pass = 0; pass < 40; ++pass) {
-            painter.setPen(QPen(QColor(60, 90, 200 - pass), style == 15 ? 40.0 - pass : 1.0));
-            painter.drawPath(style == 15 ? line : band);
-        }
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    };
-    QImage image(1000, 800, QImage::Format_ARGB32_Premultiplied);
-    PaintOnImage(curves, image);
-    TimeAgainstPerIteration(
-        state, "qpainter_us", [&] { PaintOnImage(curves, image); }, [&] { plainPasses(image); });
+    TimeAgainstReplay(state, QSize(1000, 800), [&](CDC& dc) { curves[0]->Draw(&dc); });
 }
 BENCHMARK(BM_CalligraphyPassesAtWidth40)->Arg(15)->Arg(17)->Unit(benchmark::kMillisecond);
 

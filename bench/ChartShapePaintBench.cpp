@@ -1,21 +1,17 @@
-// Painting chart shapes through the table's Draw as the page view paints them, against raw
-// QPainter drawing the same figures: 100 push buttons (the square, rounded and round kinds in
+// Painting chart shapes through the table's Draw as the page view paints them, against QPainter
+// alone replaying what the paint drew: 100 push buttons (the square, rounded and round kinds in
 // turn), each a clipped fill, sixteen fading inner-shadow strokes and a 1-pixel outline.
 // The ratio is ours over QPainter.
 #include "table/CTableObject.h"
 
 #include "bench/BenchMain.h"
 #include "bench/BenchPageView.h"
-#include "bench/BenchRatio.h"
+#include "bench/BenchReplay.h"
 #include "bench/BenchTables.h"
 
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -32,48 +28,15 @@ std::vector<std::unique_ptr<CTableObject>> PushButtons()
     return tables;
 }
 
-// The button's outline as QPainter draws it: the rectangle, the rounded rectangle of quarter
-// arcs in 25-pixel corner squares, or the ellipse.
-QPainterPath OutlineOf(const CTableObject& t)
-{
-    const QRectF box(t.m_rcBounds.left, t.m_rcBounds.top, t.m_rcBounds.Width(), t.m_rcBounds.Height());
-    QPainterPath path;
-    switch (t.m_nTableKind) {
-    case 972: path.addRect(box); break;
-    case 973: path.addRoundedRect(box, 12.5, 12.5); break;
-    default: path.addEllipse(box); break;
-    }
-    return path;
-}
-
 void BM_PushButtonsOverQPainter(benchmark::State& state)
 {
     BenchPageView view;
     const auto tables = PushButtons();
     const int side = 20 + 10 * kPitch;
-    QImage ours(side, side, QImage::Format_ARGB32_Premultiplied);
-    QImage qt(side, side, QImage::Format_ARGB32_Premultiplied);
-    std::vector<QPainterPath> outlines;
-    for (const auto& t : tables)
-        outlines.push_back(OutlineOf(*t));
-    auto paintQt = [&] {
-        qt.fill(0xFFFFFFFF);
-        QPainter p(&qt);
-        p.setRenderHint(QPainter::Antialiasing);
-        for (size_t b = 0; b < tables.size(); ++b) {
-            const QPainterPath& outline = outlines[b];
-            p.setClipPath(outline);
-            p.fillPath(outline, QColor(166, 202, 240));
-            for (int i = 0; i < 16; ++i) {
-                QPen pen(QColor(96, 96, 96, 2 * i), 2 * (16 - i));
-                pen.setJoinStyle(Qt::RoundJoin);
-                p.strokePath(outline, pen);
-            }
-            p.setClipping(false);
-            p.strokePath(outline, QPen(QColor(96, 96, 96), 1));
-        }
-    };
-    TimeAgainstPerIteration(state, "qpainter_us", [&] { PaintTables(tables, ours); }, paintQt);
+    TimeAgainstReplay(state, QSize(side, side), [&](CDC& dc) {
+        for (const auto& t : tables)
+            t->Draw(&dc);
+    });
 }
 BENCHMARK(BM_PushButtonsOverQPainter)->Unit(benchmark::kMillisecond);
 

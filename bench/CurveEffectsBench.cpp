@@ -1,13 +1,14 @@
 // Curve effects painted as the page view does, each against QPainter doing the same amount of
 // plain work in the same run ("ratio"): a filled blend towards a curve 2,000 units away
-// (target under 50 ms), the same blend outlined, and a tube line effect (style 1) of width 40
-// on a 500-point curve (target under 50 ms).
+// (target under 50 ms), the same blend outlined; and a tube line effect (style 1) of width 40
+// on a 500-point curve against QPainter alone replaying what its paint drew.
 #include "curves/CCurveObject.h"
 
 #include "bench/BenchMain.h"
 #include "bench/BenchPaintOnImage.h"
 #include "bench/BenchPageView.h"
 #include "bench/BenchRatio.h"
+#include "bench/BenchReplay.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -103,28 +104,7 @@ void BM_TubeOfWidth40OnA500PointCurve(benchmark::State& state)
     c->m_nStrokeStyle = 1;
     c->m_fBrushWidth = 40.0f;
     curves.push_back(std::move(c));
-    // The same 40 passes as plain strokes of falling width with round joins.
-    QPainterPath line;
-    line.moveTo(p[0].X, p[0].Y);
-    for (const auto& q : p)
-        line.lineTo(q.X, q.Y);
-    auto plainPasses = [&](QImage& image) {
-        image.fill(0xFFFFFFFF);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (int pass = 0; pass < 40; ++pass) {
-            QPen pen(QColor(60 + pass, 90 + pass, 200), 40.0 - pass);
-            pen.setJoinStyle(Qt::RoundJoin);
-            painter.setPen(pen);
-            painter.drawPath(line);
-        }
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
-    };
-    QImage image(1000, 800, QImage::Format_ARGB32_Premultiplied);
-    PaintOnImage(curves, image);
-    TimeAgainstPerIteration(
-        state, "qpainter_us", [&] { PaintOnImage(curves, image); }, [&] { plainPasses(image); });
+    TimeAgainstReplay(state, QSize(1000, 800), [&](CDC& dc) { curves[0]->Draw(&dc); });
 }
 BENCHMARK(BM_TubeOfWidth40OnA500PointCurve)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchPageView.h"
 #include "bench/BenchRatio.h"
+#include "bench/BenchReplay.h"
 #include "bench/BenchTables.h"
 
 #include <QGuiApplication>
@@ -115,31 +116,13 @@ void BM_SequenceParticipantsOnABusyPageOverQPainter(benchmark::State& state)
         messages.back()->m_aRoute[1] = route[1];
         view.GetObjects().AddTail(messages.back().get());
     }
-    QImage ours(10 + 110 * kParticipants, 640, QImage::Format_ARGB32_Premultiplied);
-    QImage theirs(ours.size(), QImage::Format_ARGB32_Premultiplied);
-    // The baseline draws each head, its dashed lifeline and one bar per message end.
-    const auto paintQt = [&] {
-        theirs.fill(0xFFFFFFFF);
-        QPainter p(&theirs);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPen dashed(Qt::black, 1.0);
-        dashed.setDashPattern({8.0, 4.0});
-        for (const auto& t : tables) {
-            const CRect& r = t->m_rcBounds;
-            p.fillRect(QRectF(r.left, r.top, r.Width(), 60), ToQColor(t->m_clrFill));
-            p.setPen(dashed);
-            p.drawLine(QPointF(r.left + 50, r.top + 80), QPointF(r.left + 50, r.bottom));
-            p.setPen(QPen(Qt::black, 1.0));
-            for (int k = 0; k < kMessages / 20; ++k)
-                p.drawRect(QRectF(r.left + 45, r.top + 80 + 7 * k, 10, 10));
-        }
-    };
-    // As a page paint does, one walk of the page's messages serves every lifeline.
-    const auto paintOurs = [&] {
+    // As a page paint does, one walk of the page's messages serves every lifeline; the baseline
+    // replays with QPainter alone what that paint drew (heads, texts, dashed lifelines, bars).
+    TimeAgainstReplay(state, QSize(10 + 110 * kParticipants, 640), [&](CDC& dc) {
         const LifelineMessageScope lifelines(view.GetObjects());
-        PaintTables(tables, ours);
-    };
-    TimeAgainstPerIteration(state, "qpainter_us", paintOurs, paintQt);
+        for (const auto& t : tables)
+            t->Draw(&dc);
+    });
     view.GetObjects().RemoveAll();
 }
 // 1,950 messages make the page of 2,000 objects; with none, the same participants paint their

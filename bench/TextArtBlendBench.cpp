@@ -1,19 +1,14 @@
 // A blend of 1,000 steps between two text arts whose centres lie 1,000 units apart: one paint
-// of both objects (the source paints its text and the steps), with the target's outline
-// hidden and shown. The baseline in the same run is the plain way to paint as much: the
-// source's text path copied and moved by a matrix each step and filled (and stroked) with the
-// same Graphics; "ratio" is ours over it. Target: under 50 ms a paint.
+// of both objects through a device context as the page view paints (the source paints its
+// text and the steps), with the target's outline hidden and shown, against QPainter alone
+// replaying what that paint drew in the same run; "ratio" is ours over QPainter.
 #include "text/CTextArtObject.h"
 
 #include "bench/BenchMain.h"
 #include "bench/BenchPageView.h"
-#include "bench/BenchRatio.h"
+#include "bench/BenchReplay.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/GraphicsPath.h"
-#include "platform/gdiplus/Matrix.h"
-#include "platform/gdiplus/Pen.h"
-#include "platform/gdiplus/SolidBrush.h"
 
 #include <QGuiApplication>
 
@@ -75,25 +70,11 @@ struct TextBlend {
 
 void BM_TextArtBlend(benchmark::State& state)
 {
-    const bool outlined = state.range(0) != 0;
-    TextBlend blend(outlined);
-    Gdiplus::GraphicsPath text;
-    blend.source->BuildMeasuredTextPath(&blend.g, &text);
-    const Gdiplus::SolidBrush brush(Gdiplus::Color(255, 200, 100, 50));
-    const Gdiplus::Pen pen(Gdiplus::Color(255, 40, 48, 32), 1.0f);
-    TimeAgainstPerIteration(
-        state, "base_us", [&] { blend.Paint(); },
-        [&] {
-            for (int32_t k = 0; k <= kDistance; ++k) {
-                Gdiplus::GraphicsPath step(text);
-                Gdiplus::Matrix m;
-                m.Translate(float(k), 0.0f);
-                step.Transform(&m);
-                blend.g.FillPath(&brush, &step);
-                if (outlined)
-                    blend.g.DrawPath(&pen, &step);
-            }
-        });
+    TextBlend blend(state.range(0) != 0);
+    TimeAgainstReplay(state, QSize(kDistance + 300, 200), [&](CDC& dc) {
+        blend.source->Draw(&dc);
+        blend.target->Draw(&dc);
+    });
 }
 
 } // namespace

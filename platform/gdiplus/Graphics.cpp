@@ -38,11 +38,15 @@ namespace Gdiplus {
 
 namespace {
 
-// Qt strokes a curve by offsetting each Bezier, many times the cost of stroking the lines it
-// flattens to; flattened to a quarter device pixel, the stroke looks the same.
-QPainterPath LinesToStroke(const GraphicsPath& path, qreal deviceScale)
+// Qt strokes a curve by offsetting each Bezier: for a thin pen many times the cost of stroking
+// the lines it flattens to (flattened to a quarter device pixel, the stroke looks the same).
+// From a few device pixels wide the joins between the many short lines cost more than the
+// offset curves, round joins most of all, and Qt's own curve stroke gives the same pixels.
+constexpr qreal kCurvedStrokeWidth = 3.0;
+
+QPainterPath LinesToStroke(const GraphicsPath& path, qreal deviceScale, qreal deviceWidth)
 {
-    if (!(deviceScale > 0))
+    if (!(deviceScale > 0) || deviceWidth >= kCurvedStrokeWidth)
         return path.ToQPainterPath();
     return path.ToFlatQPainterPath(REAL(0.25 / deviceScale));
 }
@@ -190,6 +194,7 @@ void Graphics::InitOnDC(CDC* dc)
         m_baseClip.addRegion(m_dcClip);
     }
     InitPainter(painter, false, !m_printer, dc->GetMappingTransform());
+    m_recorder = GraphicsRecorder::DCRecorder();
 }
 
 bool Graphics::MatchesDC(CDC* dc) const
@@ -827,6 +832,14 @@ GraphicsCall Graphics::MakeCall(const QString& name, const GraphicsPath* path, c
     const QPainterPath clip = DeviceClip(&inf);
     call.clipBounds = inf ? QRectF() : clip.boundingRect();
     call.text = text;
+    call.antialias = m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality;
+    const QTransform shift = GridShift(call.antialias);
+    call.deviceTransform = call.worldToDevice * shift;
+    call.clipped = !inf;
+    if (!inf)
+        call.deviceClip = shift.map(clip);
+    if (path)
+        call.fillMode = path->GetFillMode();
     return call;
 }
 
@@ -913,7 +926,7 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
     if (!m_printer && !m_recording)
         if (const std::optional<QRectF> box = AxisBox(path); box && StrokeWholePixelBox(*pen, qb, width, *box))
             return Ok;
-    m_painter->strokePath(LinesToStroke(path, deviceScale), NativePen(*pen, qb, width));
+    m_painter->strokePath(LinesToStroke(path, deviceScale, width * deviceScale), NativePen(*pen, qb, width));
     return Ok;
 }
 
@@ -1396,6 +1409,7 @@ Status Graphics::DrawLaidString(const QString& text, const Font* font, const Rec
         call.fontStyle = font->GetStyle();
         call.fontUnit = font->GetUnit();
         call.layout = atPoint ? RectF(layoutRect.X, layoutRect.Y, 0, 0) : layoutRect;
+        call.fontEm = FontEmInWorld(font);
         if (format) {
             call.alignment = format->GetAlignment();
             call.lineAlignment = format->GetLineAlignment();
@@ -1580,7 +1594,12 @@ Status Graphics::DrawImageMapped(Image* image, const QRectF& source, const QTran
         GraphicsPath frame;
         const QRectF world = sourceToWorld.mapRect(source);
         frame.AddRectangle(RectF(REAL(world.x()), REAL(world.y()), REAL(world.width()), REAL(world.height())));
-        Record(name, &frame, nullptr, nullptr);
+        GraphicsCall call = MakeCall(name, &frame, nullptr, nullptr);
+        call.image = *pixels;
+        call.imageSource = source;
+        call.imageToWorld = sourceToWorld;
+        call.deviceTransform = call.worldToDevice; // images are drawn without the grid shift
+        m_recorder->Add(std::move(call));
     }
     if (source.isEmpty() || !Prepare(false))
         return Ok;

@@ -6,6 +6,8 @@
 #include "platform/gdiplus/GdiplusTypes.h"
 #include "platform/gdiplus/Pen.h"
 
+#include <QImage>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <QTransform>
@@ -47,6 +49,19 @@ struct GraphicsCall {
     INT alignment = 0;
     INT lineAlignment = 0;
     INT formatFlags = 0;
+    REAL fontEm = 0;              // the em size in world units the text is laid out at
+    // What a replay with QPainter alone needs: the device transform the call paints under (the
+    // grid shift of smooth drawing included), whether it is smoothed, the device clip (the DC's
+    // own included), the path's fill mode and, for images, the pixels and where their source
+    // rectangle lands in world units.
+    QTransform deviceTransform;
+    bool antialias = false;
+    bool clipped = false;
+    QPainterPath deviceClip;
+    INT fillMode = 0;
+    QImage image;
+    QRectF imageSource;
+    QTransform imageToWorld;
 };
 
 class GraphicsRecorder {
@@ -56,6 +71,10 @@ public:
     // The calls with this name, in order.
     std::vector<GraphicsCall> Named(const QString& name) const;
     void Clear() { m_calls.clear(); }
+    // While one is set on this thread, every graphics made on a device context also logs its
+    // calls there, so that a benchmark can replay a paint with QPainter alone.
+    static void SetDCRecorder(GraphicsRecorder* recorder);
+    static GraphicsRecorder* DCRecorder();
 
 private:
     std::vector<GraphicsCall> m_calls;

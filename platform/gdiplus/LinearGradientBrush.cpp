@@ -384,14 +384,13 @@ QBrush LinearGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const
     if (!m_valid)
         return QBrush(Qt::NoBrush);
     QLinearGradient gradient(0, 0, 1, 0);
-    gradient.setSpread(m_wrap == WrapModeTile ? QGradient::RepeatSpread : QGradient::ReflectSpread);
-    QGradientStops stops;
     const bool plain = m_presetColors.empty() && m_blendFactors.size() <= 1 && !m_gamma;
     if (plain) {
-        stops << QGradientStop(0, QColor::fromRgba(m_colors[0].GetValue()))
-              << QGradientStop(1, QColor::fromRgba(m_colors[1].GetValue()));
+        gradient.setStops({QGradientStop(0, QColor::fromRgba(m_colors[0].GetValue())),
+                           QGradientStop(1, QColor::fromRgba(m_colors[1].GetValue()))});
     } else {
-        // Sampled once for each set of colours and blend a thread paints with.
+        // Sampled once for each set of colours and blend a thread paints with; the gradient
+        // is kept whole, since setting its 257 stops checks and copies every one.
         CacheKey key;
         key.Add(m_colors[0].GetValue());
         key.Add(m_colors[1].GetValue());
@@ -404,18 +403,20 @@ QBrush LinearGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const
         key.AddAll(m_presetPositions);
         // Enough ramps for every series of a large chart: a paint cycling through more
         // colour pairs than the cache holds would sample every ramp again.
-        thread_local RecentCache<QGradientStops, 64> ramps;
-        stops = ramps.Get(key, [this] {
+        thread_local RecentCache<QLinearGradient, 64> ramps;
+        gradient = ramps.Get(key, [this] {
             QGradientStops sampled;
             sampled.reserve(kRampSamples + 1);
             for (int i = 0; i <= kRampSamples; ++i) {
                 const REAL t = REAL(i) / kRampSamples;
                 sampled << QGradientStop(t, QColor::fromRgba(ColorAt(t).GetValue()));
             }
-            return sampled;
+            QLinearGradient ramp(0, 0, 1, 0);
+            ramp.setStops(sampled);
+            return ramp;
         });
     }
-    gradient.setStops(stops);
+    gradient.setSpread(m_wrap == WrapModeTile ? QGradient::RepeatSpread : QGradient::ReflectSpread);
     QBrush brush(gradient);
     brush.setTransform(m_rampToWorld * m_transform.ToQTransform() * worldToDevice);
     return brush;

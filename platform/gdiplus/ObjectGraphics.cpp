@@ -1,6 +1,7 @@
 #include "platform/gdiplus/ObjectGraphics.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdiplus/GraphicsRecorder.h"
 
 namespace Gdiplus {
 
@@ -16,6 +17,7 @@ ObjectGraphics::ObjectGraphics(CDC* dc)
         kept->ResetForObject();
     else
         kept.reset(new Graphics(dc, Graphics::OnDC{}));
+    kept->SetRecorder(GraphicsRecorder::DCRecorder());
     m_graphics = kept.get();
     m_dc = dc;
     dc->m_bObjectGraphicsBusy = true;
