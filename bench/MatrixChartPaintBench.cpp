@@ -42,10 +42,10 @@ void RunAgainstQPainter(benchmark::State& state, int32_t kind)
 }
 
 void BM_ShadedGridsOverQPainter(benchmark::State& state) { RunAgainstQPainter(state, 792); }
-BENCHMARK(BM_ShadedGridsOverQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadedGridsOverQPainter)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_ShadedQuartersOverQPainter(benchmark::State& state) { RunAgainstQPainter(state, 793); }
-BENCHMARK(BM_ShadedQuartersOverQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShadedQuartersOverQPainter)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace
 

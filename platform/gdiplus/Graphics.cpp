@@ -919,7 +919,9 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
         return SetStatus(InvalidParameter);
     // Pens one QPen cannot draw are filled as their outline, unless thinner than a pixel on
     // the device, where only a hairline shows anything.
-    if (!PenStroker::IsQtNative(*pen) && pen->GetWidth() * deviceScale >= 1.0) {
+    const bool native = PenStroker::IsQtNative(*pen)
+                        || (PenStroker::IsQtNativeOnClosedFigures(*pen) && PenStroker::AllFiguresClosed(path));
+    if (!native && pen->GetWidth() * deviceScale >= 1.0) {
         m_painter->fillPath(PenStroker::Outline(*pen, path, REAL(0.25 / deviceScale)), qb);
         return Ok;
     }

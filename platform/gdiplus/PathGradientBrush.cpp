@@ -255,36 +255,37 @@ private:
 
 QImage PathGradientBrush::RenderImage(const QTransform& brushToImage, const QSize& size) const
 {
-    // Everything PaintImage reads, exactly.
+    // Everything PaintImage reads, exactly, as it reads it: the boundary flattened in image
+    // space with its colours, the centre and the focus map there. A figure moved by whole
+    // pixels often maps to the same image coordinates, bit for bit, and then shares the image.
+    const auto flat = Flatten(brushToImage);
+    const QTransform focus = QTransform::fromTranslate(-m_center.X, -m_center.Y)
+                             * QTransform::fromScale(m_focusX, m_focusY)
+                             * QTransform::fromTranslate(m_center.X, m_center.Y);
+    const QTransform innerMap = brushToImage.inverted() * focus * brushToImage;
+    const QPointF center = Map(brushToImage, m_center);
     thread_local CacheKey key;
     key.Clear();
     key.Add(uint32_t(size.width()));
     key.Add(uint32_t(size.height()));
-    for (const double v : {brushToImage.m11(), brushToImage.m12(), brushToImage.m21(), brushToImage.m22(),
-                           brushToImage.dx(), brushToImage.dy()})
+    for (const double v : {innerMap.m11(), innerMap.m12(), innerMap.m21(), innerMap.m22(), innerMap.dx(),
+                           innerMap.dy(), center.x(), center.y()})
         key.Add(v);
     key.Add(uint32_t(m_fillMode));
-    key.Add(m_center.X);
-    key.Add(m_center.Y);
     key.Add(uint32_t(m_centerColor.GetValue()));
-    key.Add(m_focusX);
-    key.Add(m_focusY);
     key.Add(uint32_t(m_gamma));
-    key.AddAll(m_surroundColors);
     key.AddAll(m_blendFactors);
     key.AddAll(m_blendPositions);
     key.AddAll(m_presetColors);
     key.AddAll(m_presetPositions);
-    key.Add(uint32_t(m_figures.size()));
-    for (const Figure& f : m_figures) {
-        key.Add(uint32_t(f.firstIndex));
-        key.Add(uint32_t(f.points.size()));
-        for (const PointF& point : f.points) {
-            key.Add(point.X);
-            key.Add(point.Y);
+    key.Add(uint32_t(flat.size()));
+    for (const auto& figure : flat) {
+        key.Add(uint32_t(figure.size()));
+        for (const FlatVertex& v : figure) {
+            key.Add(v.point.X);
+            key.Add(v.point.Y);
+            key.Add(uint32_t(v.color));
         }
-        for (const BYTE type : f.types)
-            key.Add(uint32_t(type));
     }
     thread_local PaintedImages painted;
     const size_t hash = HashOf(key);

@@ -251,6 +251,24 @@ bool PenStroker::IsQtNative(const Pen& pen)
            || (start == LineCapRound && pen.GetDashCap() == DashCapRound);
 }
 
+bool PenStroker::IsQtNativeOnClosedFigures(const Pen& pen)
+{
+    if (!pen.CompoundBands().empty() || pen.GetAlignment() != PenAlignmentCenter || !pen.Transform().IsIdentity())
+        return false;
+    return pen.DashLengths().empty() || pen.GetDashCap() == DashCapFlat || pen.GetDashCap() == DashCapRound;
+}
+
+bool PenStroker::AllFiguresClosed(const GraphicsPath& path)
+{
+    const std::vector<BYTE>& types = path.Types();
+    for (size_t i = 0; i < types.size(); ++i) {
+        const bool last = i + 1 == types.size() || (types[i + 1] & PathPointTypePathTypeMask) == PathPointTypeStart;
+        if (last && !(types[i] & PathPointTypeCloseSubpath))
+            return false;
+    }
+    return !types.empty();
+}
+
 QPainterPath PenStroker::Outline(const Pen& pen, const GraphicsPath& source, REAL flatness)
 {
     if (!(flatness > 0) || !std::isfinite(flatness))

@@ -15,6 +15,10 @@ public:
     // True when a QPen of the pen's width, join, miter limit, dash pattern and one cap style
     // draws exactly what the pen draws.
     static bool IsQtNative(const Pen& pen);
+    // As IsQtNative for a path whose figures are all closed: no line cap shows there, custom
+    // and arrow caps included, so only the dash ends need a cap Qt has.
+    static bool IsQtNativeOnClosedFigures(const Pen& pen);
+    static bool AllFiguresClosed(const GraphicsPath& path);
     // The covered area in the path's units, to fill with the path's own fill rule; curves are
     // flattened to `flatness`. A width of 0 or less is taken as 1 (Graphics draws width 0 as
     // one device pixel itself).
