@@ -124,12 +124,28 @@ void PathGradientBrush::InitDefaults()
             ++stored;
         }
     }
-    const auto flat = Flatten(QTransform());
+    // The bounds of what Flatten gives untransformed; the colours along it are not needed here.
+    std::vector<std::vector<PointF>> flat;
+    for (const Figure& f : m_figures) {
+        std::vector<PointF> points;
+        for (size_t i = 0; i < f.points.size();) {
+            if (i > 0 && f.types[i] == PathPointTypeBezier && i + 2 < f.points.size()) {
+                const PointF start = points.back();
+                PathFlattener::FlattenCubic(start, f.points[i], f.points[i + 1], f.points[i + 2], BoundaryFlatness, points);
+                i += 3;
+            } else {
+                points.push_back(f.points[i++]);
+            }
+        }
+        if (points.size() >= 2 && points.back() == points.front())
+            points.pop_back();
+        if (points.size() >= 2)
+            flat.push_back(std::move(points));
+    }
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     size_t n = 0;
     for (const auto& figure : flat) {
-        for (const FlatVertex& v : figure) {
-            const PointF& p = v.point;
+        for (const PointF& p : figure) {
             if (n++ == 0) {
                 minX = maxX = p.X;
                 minY = maxY = p.Y;
