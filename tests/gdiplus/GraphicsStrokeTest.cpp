@@ -75,6 +75,39 @@ TEST(GraphicsStroke, ArrowCapOnOpenEndsOnly)
     ExpectInk(b, {{100, 90, true}, {104, 90, false}, {60, 70, true}, {60, 66, false}, {96, 90, false}});
 }
 
+// A closed figure has no ends, so no cap of any kind shows on it: an arrow-capped pen paints
+// exactly what the same pen without caps paints, at any width and join.
+TEST(GraphicsStroke, ClosedFiguresPaintAlikeWhateverTheCaps)
+{
+    const struct {
+        REAL width;
+        LineJoin join;
+    } pens[] = {{1, LineJoinMiter}, {3, LineJoinRound}, {12, LineJoinRound}, {7, LineJoinBevel}};
+    const auto paint = [](REAL width, LineJoin join, bool capped) {
+        const Bitmap b = PaintWhite(160, 120, [&](Graphics& g) {
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            Pen pen(Color(kBlack), width);
+            pen.SetLineJoin(join);
+            AdjustableArrowCap arrow(4, 4, TRUE);
+            if (capped) {
+                pen.SetCustomEndCap(&arrow);
+                pen.SetStartCap(LineCapRoundAnchor);
+            }
+            g.DrawEllipse(&pen, 20.0f, 15.0f, 70.0f, 45.0f);
+            GraphicsPath figure;
+            figure.AddArc(100.0f, 60.0f, 40.0f, 40.0f, 0.0f, 270.0f);
+            figure.AddLine(120.0f, 60.0f, 140.0f, 110.0f);
+            figure.CloseFigure();
+            g.DrawPath(&pen, &figure);
+        });
+        return b.GetNativeImage()->copy();
+    };
+    for (const auto& p : pens) {
+        SCOPED_TRACE(p.width);
+        EXPECT_TRUE(paint(p.width, p.join, true) == paint(p.width, p.join, false));
+    }
+}
+
 TEST(GraphicsStroke, SquareEndsWithFlatDashes)
 {
     // Width 4, dash {3,1}: dashes 12 on, 4 off from x = 20; square ends reach 2 beyond.

@@ -936,3 +936,34 @@ TEST(PathGradientBrush, AChangedBrushPaintsItsOwnImageAfterAKeptOne)
         EXPECT_TRUE(kept == fresh);
     }
 }
+
+// Equal figures at whole-pixel steps apart share one painted image where their image-space
+// boundaries agree bit for bit; each must show what a fresh brush paints at its own place.
+TEST(PathGradientBrush, FiguresMovedByWholePixelsPaintAsFreshBrushes)
+{
+    const auto ball = [](REAL x, REAL y) {
+        GraphicsPath circle;
+        circle.AddEllipse(x, y, 6.0f, 6.0f);
+        auto brush = std::make_unique<PathGradientBrush>(&circle);
+        const Color stops[] = {Color(255, 40, 40, 90), Color(255, 90, 90, 160), Color(255, 200, 200, 250)};
+        const REAL positions[] = {0, 0.5f, 1};
+        brush->SetInterpolationColors(stops, positions, 3);
+        return brush;
+    };
+    const struct {
+        REAL x, y;
+    } places[] = {{10, 10}, {11, 10}, {40, 12}, {70, 100}, {130, 30}, {260, 200}, {10.5f, 10}};
+    std::vector<QImage> kept;
+    for (const auto& at : places)
+        kept.push_back(Paint(*ball(at.x, at.y), RectPath(at.x - 3, at.y - 5, 12, 12), QSize(320, 240),
+                             QTransform::fromTranslate(0.5, 0.5)));
+    for (size_t i = 0; i < std::size(places); ++i) {
+        SCOPED_TRACE(i);
+        QImage fresh;
+        std::thread([&] {
+            fresh = Paint(*ball(places[i].x, places[i].y), RectPath(places[i].x - 3, places[i].y - 5, 12, 12),
+                          QSize(320, 240), QTransform::fromTranslate(0.5, 0.5));
+        }).join();
+        EXPECT_TRUE(kept[i] == fresh);
+    }
+}
