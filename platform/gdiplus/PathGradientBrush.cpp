@@ -50,6 +50,39 @@ QPointF Map(const QTransform& m, const PointF& p)
     return m.map(QPointF(p.X, p.Y));
 }
 
+// The points Flatten gives for the brush's figures under `toPixels`, without their colours,
+// figure by figure; `ends`, when given, gets the count of points after each stored point or
+// curve (the colours follow from these, the points and the surround colours alone).
+template <typename Figures>
+std::vector<std::vector<PointF>> FlatPoints(const Figures& figures, const QTransform& toPixels,
+                                            std::vector<uint32_t>* ends = nullptr)
+{
+    std::vector<std::vector<PointF>> out;
+    for (const auto& f : figures) {
+        const auto mapped = [&](size_t i) {
+            const QPointF q = Map(toPixels, f.points[i]);
+            return PointF(REAL(q.x()), REAL(q.y()));
+        };
+        std::vector<PointF> points;
+        for (size_t i = 0; i < f.points.size();) {
+            if (i > 0 && f.types[i] == PathPointTypeBezier && i + 2 < f.points.size()) {
+                const PointF start = points.back();
+                PathFlattener::FlattenCubic(start, mapped(i), mapped(i + 1), mapped(i + 2), BoundaryFlatness, points);
+                i += 3;
+            } else {
+                points.push_back(mapped(i++));
+            }
+            if (ends)
+                ends->push_back(uint32_t(points.size()));
+        }
+        if (points.size() >= 2 && points.back() == points.front())
+            points.pop_back();
+        if (points.size() >= 2)
+            out.push_back(std::move(points));
+    }
+    return out;
+}
+
 } // namespace
 
 PathGradientBrush::PathGradientBrush(const GraphicsPath* path)
@@ -125,23 +158,7 @@ void PathGradientBrush::InitDefaults()
         }
     }
     // The bounds of what Flatten gives untransformed; the colours along it are not needed here.
-    std::vector<std::vector<PointF>> flat;
-    for (const Figure& f : m_figures) {
-        std::vector<PointF> points;
-        for (size_t i = 0; i < f.points.size();) {
-            if (i > 0 && f.types[i] == PathPointTypeBezier && i + 2 < f.points.size()) {
-                const PointF start = points.back();
-                PathFlattener::FlattenCubic(start, f.points[i], f.points[i + 1], f.points[i + 2], BoundaryFlatness, points);
-                i += 3;
-            } else {
-                points.push_back(f.points[i++]);
-            }
-        }
-        if (points.size() >= 2 && points.back() == points.front())
-            points.pop_back();
-        if (points.size() >= 2)
-            flat.push_back(std::move(points));
-    }
+    const auto flat = FlatPoints(m_figures, QTransform());
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     size_t n = 0;
     for (const auto& figure : flat) {
@@ -272,9 +289,11 @@ private:
 QImage PathGradientBrush::RenderImage(const QTransform& brushToImage, const QSize& size) const
 {
     // Everything PaintImage reads, exactly, as it reads it: the boundary flattened in image
-    // space with its colours, the centre and the focus map there. A figure moved by whole
-    // pixels often maps to the same image coordinates, bit for bit, and then shares the image.
-    const auto flat = Flatten(brushToImage);
+    // space, the colours along it (given by those points and the surround colours), the centre
+    // and the focus map there. A figure moved by whole pixels often maps to the same image
+    // coordinates, bit for bit, and then shares the image.
+    std::vector<uint32_t> ends;
+    const auto flat = FlatPoints(m_figures, brushToImage, &ends);
     const QTransform focus = QTransform::fromTranslate(-m_center.X, -m_center.Y)
                              * QTransform::fromScale(m_focusX, m_focusY)
                              * QTransform::fromTranslate(m_center.X, m_center.Y);
@@ -294,13 +313,21 @@ QImage PathGradientBrush::RenderImage(const QTransform& brushToImage, const QSiz
     key.AddAll(m_blendPositions);
     key.AddAll(m_presetColors);
     key.AddAll(m_presetPositions);
+    key.AddAll(m_surroundColors);
+    key.Add(uint32_t(m_figures.size()));
+    for (const Figure& f : m_figures) {
+        key.Add(uint32_t(f.firstIndex));
+        key.Add(uint32_t(f.types.size()));
+        for (const BYTE type : f.types)
+            key.Add(uint32_t(type));
+    }
+    key.AddAll(ends);
     key.Add(uint32_t(flat.size()));
     for (const auto& figure : flat) {
         key.Add(uint32_t(figure.size()));
-        for (const FlatVertex& v : figure) {
-            key.Add(v.point.X);
-            key.Add(v.point.Y);
-            key.Add(uint32_t(v.color));
+        for (const PointF& point : figure) {
+            key.Add(point.X);
+            key.Add(point.Y);
         }
     }
     thread_local PaintedImages painted;
