@@ -415,24 +415,7 @@ void Stadium(QPainter& p)
 void Airplane(QPainter& p)
 {
     Use(p, QColor(0xE8, 0xEC, 0xF2));
-    QPainterPath plane(QPointF(20, 3));
-    plane.cubicTo(23, 3, 23, 8, 23, 12);
-    plane.lineTo(37, 22);
-    plane.lineTo(37, 25);
-    plane.lineTo(23, 20);
-    plane.lineTo(22, 30);
-    plane.lineTo(27, 34);
-    plane.lineTo(27, 36);
-    plane.lineTo(20, 34);
-    plane.lineTo(13, 36);
-    plane.lineTo(13, 34);
-    plane.lineTo(18, 30);
-    plane.lineTo(17, 20);
-    plane.lineTo(3, 25);
-    plane.lineTo(3, 22);
-    plane.lineTo(17, 12);
-    plane.cubicTo(17, 8, 17, 3, 20, 3);
-    p.drawPath(plane);
+    p.drawPath(AirplaneOutline());
 }
 
 void Subway(QPainter& p)
@@ -525,6 +508,28 @@ constexpr NameDrawing kNameDrawings[] = {
 };
 }
 
+QPainterPath AirplaneOutline()
+{
+    QPainterPath plane(QPointF(20, 3));
+    plane.cubicTo(23, 3, 23, 8, 23, 12);
+    plane.lineTo(37, 22);
+    plane.lineTo(37, 25);
+    plane.lineTo(23, 20);
+    plane.lineTo(22, 30);
+    plane.lineTo(27, 34);
+    plane.lineTo(27, 36);
+    plane.lineTo(20, 34);
+    plane.lineTo(13, 36);
+    plane.lineTo(13, 34);
+    plane.lineTo(18, 30);
+    plane.lineTo(17, 20);
+    plane.lineTo(3, 25);
+    plane.lineTo(3, 22);
+    plane.lineTo(17, 12);
+    plane.cubicTo(17, 8, 17, 3, 20, 3);
+    return plane;
+}
+
 bool DrawPictureItem(QPainter& p, const QString& name, int item)
 {
     const QString n = name.toLower();
@@ -536,4 +541,15 @@ bool DrawPictureItem(QPainter& p, const QString& name, int item)
         }
     }
     return false;
+}
+
+void DrawPlainPicture(QPainter& p)
+{
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
+    p.setBrush(QColor(0xDD, 0xEB, 0xF7));
+    p.drawRect(QRect(5, 8, 30, 24));
+    p.setBrush(QColor(0x9B, 0xBB, 0x59));
+    p.drawPolygon(QPolygonF({QPointF(6, 31), QPointF(16, 18), QPointF(24, 26), QPointF(29, 21), QPointF(34, 31)}));
+    p.setBrush(QColor(0xFF, 0xC0, 0x00));
+    p.drawEllipse(QRectF(26, 11, 6, 6));
 }

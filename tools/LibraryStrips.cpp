@@ -11,6 +11,7 @@
 #include "libraries/ShapeLibraryNames.h"
 #include "libraries/ShapeLibraryPage.h"
 #include "platform/mfc/VirtualKey.h"
+#include "tools/ArmLibraryItem.h"
 #include "tools/LibraryPictureIcons.h"
 #include "tools/RenderWholePageImage.h"
 #include "view/CZeltoView.h"
@@ -346,12 +347,7 @@ void DrawPicture(QPainter& p, const QString& name, int32_t mode, int32_t item)
         Tag(p, QRect(0, 0, kSide, kSide), Initials(name));
         return;
     }
-    p.setBrush(QColor(0xDD, 0xEB, 0xF7));
-    p.drawRect(QRect(5, 8, 30, 24));
-    p.setBrush(QColor(0x9B, 0xBB, 0x59));
-    p.drawPolygon(QPolygonF({QPointF(6, 31), QPointF(16, 18), QPointF(24, 26), QPointF(29, 21), QPointF(34, 31)}));
-    p.setBrush(QColor(0xFF, 0xC0, 0x00));
-    p.drawEllipse(QRectF(26, 11, 6, 6));
+    DrawPlainPicture(p);
 }
 
 void DrawTextTool(QPainter& p)
@@ -481,14 +477,7 @@ void DrawItem(QImage& strip, int slot, int32_t group, int32_t page, int32_t item
     v.m_bNewShapeFilled = TRUE;
     g_pActiveView = &v;
     v.m_nToolCategory = page;
-    int32_t year = 2014;
-    CString mapFile;
-    const std::function<int32_t()> clock = [] { return 2014; };
-    LibraryChoiceState state{year, mapFile, clock};
-    CStringArray names;
-    CString title;
-    LoadShapeLibraryNames(group, page, names, title);
-    ChooseLibraryItem(v, group, page, item, names, state);
+    ArmLibraryItem(v, group, page, item);
 
     // The dimension lines keep their drawn icons: they measure as the pointer moves on.
     const bool connector = v.m_nToolMode == 17 || (v.m_nToolMode == 2 && v.m_nToolGroup != 3);
