@@ -71,9 +71,13 @@ void CCurveObject::TranslateToOrigin(Graphics& graphics) const
 
 void CCurveObject::BuildPaintedOutline(GraphicsPath& path, bool typedPath)
 {
-    if (typedPath)
+    if (typedPath) {
         BuildTypedPath(&path);
-    else
+        // Built past the outline step that keeps the corners the bounding rectangle is read
+        // from: without them the page would neither repaint nor hit the curve where it lies.
+        if (m_n3DMode != 1)
+            UpdateCornerPoints(&path);
+    } else
         BuildPath(&path);
     ApplyPathEffects(&path);
     if (m_fRepeatStep == 0.0f || m_nRepeatCount == 0 || m_bRepeatFilled)

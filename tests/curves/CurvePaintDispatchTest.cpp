@@ -439,3 +439,25 @@ TEST(CurvePaintDispatch, StoredCountsOutOfRangeStayBounded)
         EXPECT_LE(emitted.size(), row.most) << row.name;
     }
 }
+
+// The page reads where a curve lies from the corners its paint keeps: a filled typed path
+// (an imported map's country), filled by its own outline step, keeps them like every kind.
+TEST(CurvePaintDispatch, APaintKeepsTheCornersOfEveryKind)
+{
+    const std::vector<PointF> profile = {{20, 20}, {160, 50}, {30, 90}};
+    const BYTE types[] = {0, 1, 0x81};
+    for (const int32_t kind : {CURVE_POLYLINE, CURVE_PATH}) {
+        auto curve = CurveOf(kind, profile, true);
+        if (kind == CURVE_PATH)
+            curve->SetPointsAndTypes(3, profile.data(), types);
+        curve->m_rcBounds = CRect(10, 10, 200, 120);
+        curve->m_nFillType = 1;
+        curve->m_bFilled = TRUE;
+        Paint(*curve, Target::Page);
+        const CRect box = curve->GetBoundingRect();
+        EXPECT_LE(box.left, 30) << kind;
+        EXPECT_LE(box.top, 30) << kind;
+        EXPECT_GE(box.right, 170) << kind;
+        EXPECT_GE(box.bottom, 100) << kind;
+    }
+}
