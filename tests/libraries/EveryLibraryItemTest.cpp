@@ -1,20 +1,25 @@
 // Every item of every Object Window page dragged from the pane onto an empty page: what lands
 // must paint something; an item whose file is missing places nothing; no item places an empty
-// table or a shape that shows nothing.
+// table or a shape that shows nothing. With the data folder that ships, every item places
+// something that paints.
 #include "core/AppFolder.h"
 #include "core/CDiagramObject.h"
 #include "document/PageImage.h"
 #include "libraries/ShapeLibraryPage.h"
+#include "platform/mfc/VirtualKey.h"
 #include "table/CTableObject.h"
 #include "tests/libraries/ShapeLibraryPaneFixture.h"
 #include "text/CInplaceEditor.h"
 #include "view/PaintedExtent.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 #include <QListWidget>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,11 @@ namespace {
 struct ItemRef {
     int32_t group, page, item;
 };
+
+std::string Name(const ItemRef& r)
+{
+    return "group " + std::to_string(r.group) + " page " + std::to_string(r.page) + " item " + std::to_string(r.item);
+}
 
 // The pane and the page over data folders the test picks; the calendar items read 2026.
 class EveryLibraryItem : public ShapeLibraryPaneFixture {
@@ -37,10 +47,36 @@ protected:
         ShapeLibraryPaneFixture::TearDown();
         InitAppFolders();
     }
+    // The item chosen in the pane over an empty page with no tool; the mode it arms.
+    int32_t Choose(int item)
+    {
+        m_view->ClearPage();
+        m_view->ResetToolState();
+        m_pane->List()->setCurrentRow(item);
+        return m_view->m_nToolMode;
+    }
     void Drop(CPoint at)
     {
         m_pane->OnBeginDrag();
         m_pane->OnLButtonUp(PageToGlobal(at));
+    }
+    CPoint Client(CPoint page) const { return m_view->PageToClient(CRect(page, page)).TopLeft(); }
+    // Connectors and curves are drawn on the page: a drag from corner to corner; a tool that
+    // is still drawing after it takes two more clicks and a double-click.
+    void DrawOnPage()
+    {
+        const CPoint from(200, 400), middle(300, 400), bend(300, 260), to(400, 200);
+        m_view->OnLButtonDown(MK_LBUTTON, Client(from));
+        m_view->OnMouseMove(MK_LBUTTON, Client(middle));
+        m_view->OnMouseMove(MK_LBUTTON, Client(to));
+        m_view->OnLButtonUp(0, Client(to));
+        if (m_view->m_bDrawing || m_view->m_bObjectStarted) {
+            for (const CPoint p : {bend, to}) {
+                m_view->OnLButtonDown(MK_LBUTTON, Client(p));
+                m_view->OnLButtonUp(0, Client(p));
+            }
+            m_view->OnLButtonDblClk(MK_LBUTTON, Client(to));
+        }
     }
     // What was placed, after the page has painted it once, as it does after every placing.
     std::vector<CDiagramObject*> Objects() const
@@ -89,6 +125,22 @@ protected:
             pages.push_back({{p.nGroup, p.nPage == ShapeLibraryPage::kAnyPage ? 0 : p.nPage, 0}, p.nItems});
         return pages;
     }
+    // Every item of every page that `skip` leaves, chosen in the pane in turn and handed to
+    // `place` with the mode it arms.
+    void ForEveryItem(const std::function<bool(const ItemRef&)>& skip,
+                      const std::function<void(const ItemRef&, int32_t)>& place)
+    {
+        for (const auto& [page, count] : Pages()) {
+            if (skip(page))
+                continue;
+            m_pane->OpenPage(page.group, page.page);
+            ASSERT_EQ(m_pane->ItemCount(), count) << Name(page);
+            for (int item = 0; item < count; ++item) {
+                const ItemRef r{page.group, page.page, item};
+                place(r, Choose(item));
+            }
+        }
+    }
 };
 
 // Items whose object shows nothing as placed, by the kinds' own rules: shape kinds that have
@@ -111,9 +163,22 @@ bool ShowsNothingAsPlaced(const ItemRef& r)
     return false;
 }
 
-std::string Name(const ItemRef& r)
+// Items that place nothing as their Parts give them, with why.
+struct PlacesNothing {
+    int32_t group, page, first, last;
+    const char* pszWhy;
+};
+constexpr PlacesNothing kPlacesNothing[] = {
+    {15, 78, 23, 23, "the map item with an empty name arms a file named just \".svg\""},
+    {5, 10, 0, 11, "the older symbol page arms tool mode 2 with group 5, which no page gesture answers"},
+};
+
+bool PlacesNothingByDefinition(const ItemRef& r)
 {
-    return "group " + std::to_string(r.group) + " page " + std::to_string(r.page) + " item " + std::to_string(r.item);
+    for (const PlacesNothing& n : kPlacesNothing)
+        if (r.group == n.group && r.page == n.page && r.item >= n.first && r.item <= n.last)
+            return true;
+    return false;
 }
 
 // The text items place an empty frame that is open for typing, and nothing else.
@@ -132,33 +197,65 @@ TEST_F(EveryLibraryItem, ADropPlacesWhatPaintsOrNothingWithoutData)
 {
     InitAppFolders(m_dir.filePath(QStringLiteral("program")), m_dir.filePath(QStringLiteral("user")));
     int placed = 0;
-    for (const auto& [page, count] : Pages()) {
-        // Curves and connectors are drawn with the mouse, never dropped.
-        if (page.group == 2 || page.group == 3)
-            continue;
-        m_pane->OpenPage(page.group, page.page);
-        ASSERT_EQ(m_pane->ItemCount(), count) << Name(page);
-        for (int item = 0; item < count; ++item) {
-            const ItemRef r{page.group, page.page, item};
-            m_view->ClearPage();
-            m_view->ResetToolState();
-            m_pane->List()->setCurrentRow(item);
-            const int32_t mode = m_view->m_nToolMode;
-            Drop(CPoint(300, 300));
-            const std::vector<CDiagramObject*> objects = Objects();
-            placed += objects.empty() ? 0 : 1;
-            if (mode == 6) {
-                ExpectTextFrame(objects, Name(r));
-                continue;
-            }
-            for (CDiagramObject* o : objects) {
-                if (const auto* table = dynamic_cast<const CTableObject*>(o)) {
-                    EXPECT_NE(table->m_nTableKind, 0) << Name(r);
-                }
-                EXPECT_TRUE(ShowsNothingAsPlaced(r) || Paints({o}))
-                    << Name(r) << " placed kind " << o->m_nKind << " that paints nothing";
-            }
+    // Curves and connectors are drawn with the mouse, never dropped.
+    const auto drawnOnly = [](const ItemRef& page) { return page.group == 2 || page.group == 3; };
+    ForEveryItem(drawnOnly, [&](const ItemRef& r, int32_t mode) {
+        Drop(CPoint(300, 300));
+        const std::vector<CDiagramObject*> objects = Objects();
+        placed += objects.empty() ? 0 : 1;
+        if (mode == 6) {
+            ExpectTextFrame(objects, Name(r));
+            return;
         }
-    }
+        for (CDiagramObject* o : objects) {
+            if (const auto* table = dynamic_cast<const CTableObject*>(o)) {
+                EXPECT_NE(table->m_nTableKind, 0) << Name(r);
+            }
+            EXPECT_TRUE(ShowsNothingAsPlaced(r) || Paints({o}))
+                << Name(r) << " placed kind " << o->m_nKind << " that paints nothing";
+        }
+    });
     EXPECT_GT(placed, 1500);
+}
+
+// With the data folder that ships: every item, chosen in the pane and dropped on an empty page
+// (the connectors and curves drawn with the mouse are drawn on it), places an object that
+// paints something. A dialog an item opens is answered, and named as a fault.
+TEST_F(EveryLibraryItem, WithTheShippedDataEveryItemPlacesWhatPaints)
+{
+    InitAppFolders(QStringLiteral(ZELTO_RESOURCE_DATA), m_dir.filePath(QStringLiteral("user")));
+    std::string dialog;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&dialog] {
+        if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialog = modal->windowTitle().toStdString();
+            modal->reject();
+        }
+    });
+    answer.start(50);
+    int checked = 0;
+    const auto none = [](const ItemRef&) { return false; };
+    ForEveryItem(none, [&](const ItemRef& r, int32_t mode) {
+        dialog.clear();
+        if (mode == 2)
+            DrawOnPage();
+        else
+            Drop(CPoint(300, 300));
+        EXPECT_EQ(dialog, "") << Name(r) << " opened a dialog";
+        const std::vector<CDiagramObject*> objects = Objects();
+        if (PlacesNothingByDefinition(r)) {
+            EXPECT_TRUE(objects.empty()) << Name(r);
+            return;
+        }
+        if (objects.empty()) {
+            ADD_FAILURE() << Name(r) << " (tool mode " << mode << ") placed nothing";
+            return;
+        }
+        ++checked;
+        if (mode == 6)
+            ExpectTextFrame(objects, Name(r));
+        else
+            EXPECT_TRUE(ShowsNothingAsPlaced(r) || Paints(objects)) << Name(r) << " placed nothing that paints";
+    });
+    EXPECT_GT(checked, 1700);
 }
