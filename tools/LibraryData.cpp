@@ -4,7 +4,8 @@
 //   zelto_library_data DATA-FOLDER            writes the files
 //   zelto_library_data --check DATA-FOLDER    exit 1 when a file differs from what is written
 //   zelto_library_data --sheet DATA-FOLDER OUT.png
-//                                             every item placed from DATA-FOLDER, on one sheet
+//                                             every item that places a file (the maps too)
+//                                             placed from DATA-FOLDER, on one sheet
 // The files written are the ones the items arm: every item of every page is chosen and its
 // picture file or symbol record collected. A picture is the pane's own drawing of the item
 // at the size a drop places (120 x 100), so a click and a drop place it alike.
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -46,7 +48,8 @@ struct ArmedItem {
     int32_t nGroup, nPage, nItem;
     QString strName;     // the item's label
     QString strRelative; // the file, relative to the data folder
-    int32_t nRecord;     // symbol record id; -1 for a picture
+    int32_t nRecord;     // symbol record id; -1 for a picture or a map
+    bool bMap = false;   // an SVG drawing
 };
 
 QTextStream& Err()
@@ -65,7 +68,7 @@ QString Below(const QString& root, const QString& path)
 // Every item that arms a picture (mode 5) or a symbol record (mode 8), chosen as the pane
 // chooses it; the files relative to the program or the user folder (where a missing one is
 // looked for).
-std::vector<ArmedItem> ArmedItems(const QString& program, const QString& user)
+std::vector<ArmedItem> ArmedItems(const QString& program, const QString& user, bool maps = false)
 {
     const auto relative = [&](const CString& path) {
         const QString p = path.ToQString();
@@ -87,6 +90,8 @@ std::vector<ArmedItem> ArmedItems(const QString& program, const QString& user)
                 out.push_back({page.nGroup, id, i, name, relative(v.m_strPendingImage), -1});
             else if (v.m_nToolMode == 8)
                 out.push_back({page.nGroup, id, i, name, relative(v.m_strPendingSymbolFile), v.m_nPendingSymbolId});
+            else if (maps && v.m_nToolMode == 9 && !name.isEmpty())
+                out.push_back({page.nGroup, id, i, name, relative(v.m_strPendingFile), -1, true});
             g_pActiveView = nullptr;
         }
     }
@@ -400,38 +405,55 @@ bool Check(const QString& folder, const Output& out)
 
 // ---------------------------------------------------------------- contact sheet
 
-// Every item placed by its own tool's click from the data folder, in a grid with a gap.
+// Every item placed by its own tool's click from the data folder, in a grid with a gap; a map,
+// placed by its own coordinates, shrunk into its cell.
 bool Sheet(const std::vector<ArmedItem>& items, const QString& out)
 {
     constexpr int kCell = 130;
-    constexpr int kColumns = 12;
+    constexpr int kColumns = 16;
+    constexpr int kMapPage = 4000;
     const int rows = int(items.size() + kColumns - 1) / kColumns;
     QImage sheet(kColumns * kCell, rows * kCell, QImage::Format_RGB32);
     sheet.fill(QColor(0xF4, 0xF4, 0xF4));
     QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     int slot = 0;
     int missing = 0;
     for (const ArmedItem& a : items) {
         CZeltoView v;
         g_pActiveView = &v;
-        v.SetPageSize(kCell - 4, kCell - 4);
+        const int side = a.bMap ? kMapPage : kCell - 4;
+        v.SetPageSize(side, side);
         v.m_clrBackground = RGB(255, 255, 255);
         ArmLibraryItem(v, a.nGroup, a.nPage, a.nItem);
-        if (a.nRecord < 0)
+        if (a.bMap)
+            v.InsertPendingSvg();
+        else if (a.nRecord < 0)
             v.InsertPendingImage(TRUE, 3, 3);
         else
             v.InsertSymbolAt(3, 3);
-        if (v.m_objects.IsEmpty())
+        if (v.m_objects.IsEmpty()) {
+            Err() << "group " << a.nGroup << " page " << a.nPage << " item " << a.nItem << " placed nothing\n";
             ++missing;
+        }
         v.DeselectAll();
-        p.drawImage((slot % kColumns) * kCell + 2, (slot / kColumns) * kCell + 2, RenderWholePageImage(v));
+        if (a.bMap) {
+            // The page as large as the drawing, which keeps its own coordinates.
+            int right = 1, bottom = 1;
+            for (POSITION pos = v.m_objects.GetHeadPosition(); pos;) {
+                const CRect& b = static_cast<CDiagramObject*>(v.m_objects.GetNext(pos))->m_rcBounds;
+                right = std::max(right, int(b.right) + 2);
+                bottom = std::max(bottom, int(b.bottom) + 2);
+            }
+            v.SetPageSize(std::max(right, bottom), std::max(right, bottom));
+        }
+        const QRect cell((slot % kColumns) * kCell + 2, (slot / kColumns) * kCell + 2, kCell - 4, kCell - 4);
+        p.drawImage(cell, RenderWholePageImage(v));
         v.ClearPage();
         g_pActiveView = nullptr;
         ++slot;
     }
     p.end();
-    if (missing)
-        Err() << missing << " items placed nothing\n";
     return sheet.save(out) && missing == 0;
 }
 
@@ -454,7 +476,7 @@ int main(int argc, char** argv)
         return 1;
     if (mode == QLatin1String("--sheet")) {
         InitAppFolders(folder, scratch.filePath(QStringLiteral("user")));
-        return Sheet(ArmedItems(folder, scratch.filePath(QStringLiteral("user"))), args[1]) ? 0 : 1;
+        return Sheet(ArmedItems(folder, scratch.filePath(QStringLiteral("user")), true), args[1]) ? 0 : 1;
     }
     // Items are chosen over an empty program folder of their own, and the records written to
     // scratch files outside it: the writer would extend a program folder's library in the
