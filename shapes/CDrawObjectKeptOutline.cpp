@@ -3,6 +3,7 @@
 
 #include "core/BlendSteps.h"
 #include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/KeptFillRasters.h"
 
 #include <algorithm>
 #include <iterator>
@@ -176,7 +177,8 @@ void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build,
     AddRepeatCopies(pPath);
     if (bBlendSteps)
         AddBlendSteps(pPath);
-    if (bKept) {
+    // A one-off paint (an export) takes kept outlines but keeps none: nothing paints them again.
+    if (bKept && !Gdiplus::KeptFillRasters::OneOffPaint::Active()) {
         KeptOutline::Key key = KeptOutlineKey(build, r, bClose);
         std::copy(std::begin(cornersBefore), std::end(cornersBefore), key.ptCornersBefore);
         m_keptOutline.Keep(key, *pPath, m_path, m_ptCorners);
@@ -208,7 +210,7 @@ void CDrawObject::BuildKeptParts(GraphicsPath* pFirst, GraphicsPath* pSecond, Pa
     Gdiplus::PointF cornersBefore[4];
     std::copy(std::begin(m_ptCorners), std::end(m_ptCorners), cornersBefore);
     (this->*build)(pFirst, pSecond);
-    if (bKept) {
+    if (bKept && !Gdiplus::KeptFillRasters::OneOffPaint::Active()) {
         KeptOutline::Key key = KeptOutlineKey(nullptr, r, false);
         std::copy(std::begin(cornersBefore), std::end(cornersBefore), key.ptCornersBefore);
         m_keptOutline.Keep(key, *pFirst, bStoresOutline ? m_path : GraphicsPath(), m_ptCorners, pSecond);
