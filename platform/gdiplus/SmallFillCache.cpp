@@ -1,12 +1,14 @@
 #include "platform/gdiplus/SmallFillCache.h"
 
 #include "platform/gdiplus/ImageStamper.h"
+#include "platform/gdiplus/KeptFillRasters.h"
 
 #include <QHash>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSet>
 #include <QTransform>
 
 #include <bit>
@@ -44,7 +46,24 @@ public:
     {
         if (m_images.size() >= kMaxImages)
             m_images.clear();
-        return *m_images.insert(key, m_canvas.Paint(relative, QColor::fromRgba(key.colour), key.antialias, width, height));
+        return *m_images.insert(
+            key, m_canvas.Paint(relative, QColor::fromRgba(key.colour), key.antialias, width, height).copy());
+    }
+    // The same stamp left on the canvas, not kept: valid until the next stamp is made.
+    QImage MakeUnkept(const StampKey& key, const QPainterPath& relative, int width, int height)
+    {
+        return m_canvas.Paint(relative, QColor::fromRgba(key.colour), key.antialias, width, height);
+    }
+    // Whether a one-off paint meets `key` for the first time (then it is noted).
+    bool FirstSighting(const StampKey& key)
+    {
+        const size_t hash = qHash(key);
+        if (m_seen.contains(hash))
+            return false;
+        if (m_seen.size() >= kMaxSeen)
+            m_seen.clear();
+        m_seen.insert(hash);
+        return true;
     }
     void Put(const StampKey& key, const QImage& image)
     {
@@ -58,6 +77,7 @@ private:
     // every stamp costs many times the fill.
     class Canvas {
     public:
+        // The stamp painted on the canvas, as a view of its top-left corner.
         QImage Paint(const QPainterPath& relative, const QColor& colour, bool antialias, int width, int height)
         {
             if (width > m_image.width() || height > m_image.height()) {
@@ -71,7 +91,7 @@ private:
                 m_painter = std::make_unique<QPainter>(&m_image);
             m_painter->setRenderHint(QPainter::Antialiasing, antialias);
             m_painter->fillPath(relative, colour);
-            return m_image.copy(0, 0, width, height);
+            return QImage(m_image.constBits(), width, height, m_image.bytesPerLine(), m_image.format());
         }
 
     private:
@@ -80,7 +100,9 @@ private:
     };
 
     static constexpr qsizetype kMaxImages = 4096;
+    static constexpr qsizetype kMaxSeen = 65536;
     QHash<StampKey, QImage> m_images;
+    QSet<size_t> m_seen;
     Canvas m_canvas;
 };
 
@@ -134,8 +156,8 @@ bool MapFigure(const QTransform& t, int count, PointAt pointAt, QPointF* device,
 }
 
 // The stamp of `path` in `colour` and the device pixel its image lands on, or null where a stamp
-// would not do.
-const QImage* StampOf(QPainter& painter, const QPainterPath& path, const QColor& colour, QPoint* at)
+// would not do. `kept` says whether the image is kept (else it lasts until the next stamp).
+const QImage* StampOf(QPainter& painter, const QPainterPath& path, const QColor& colour, QPoint* at, bool* kept)
 {
     const int count = path.elementCount();
     if (!Stampable(painter) || count == 0 || count > SmallFillCache::kMaxElements)
@@ -189,9 +211,19 @@ const QImage* StampOf(QPainter& painter, const QPainterPath& path, const QColor&
             }
         }
         const int width = int(std::ceil(right)) - originX + 2, height = int(std::ceil(bottom)) - originY + 2;
+        // A one-off paint (an export) keeps a stamp only for a figure it meets again: it lands
+        // the same pixels either way, and most of its figures are met once.
+        if (KeptFillRasters::OneOffPaint::Active() && stamps.FirstSighting(key)) {
+            thread_local QImage unkept;
+            unkept = stamps.MakeUnkept(key, relative, width, height);
+            *at = QPoint(originX, originY);
+            *kept = false;
+            return &unkept;
+        }
         image = &stamps.Make(key, relative, width, height);
     }
     *at = QPoint(originX, originY);
+    *kept = true;
     return image;
 }
 
@@ -200,7 +232,8 @@ const QImage* StampOf(QPainter& painter, const QPainterPath& path, const QColor&
 bool SmallFillCache::Fill(QPainter& painter, const QPainterPath& path, const QColor& colour)
 {
     QPoint at;
-    const QImage* image = StampOf(painter, path, colour, &at);
+    bool kept = false;
+    const QImage* image = StampOf(painter, path, colour, &at, &kept);
     if (!image)
         return false;
     DrawStamp(painter, *image, at);
@@ -244,10 +277,11 @@ bool SmallFillCache::Fill(QPainter& painter, const PointF* points, const BYTE* t
         return true;
     }
     QPoint at;
-    const QImage* image = StampOf(painter, makePath(), colour, &at);
+    bool kept = false;
+    const QImage* image = StampOf(painter, makePath(), colour, &at, &kept);
     if (!image)
         return false;
-    if (at == origin)
+    if (kept && at == origin)
         byPoints.Put(key, *image);
     DrawStamp(painter, *image, at);
     return true;

@@ -4,6 +4,7 @@
 #include "platform/gdiplus/SmallFillCache.h"
 
 #include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/KeptFillRasters.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +142,27 @@ TEST(SmallFillCache, FiguresByPointsStampWhatTheirPathsStamp)
                         EXPECT_EQ(first, second);
                         EXPECT_EQ(byPoints(g, t, antialias, colour), first) << "from the kept stamp";
                     }
+}
+
+// A one-off paint keeps stamps only for figures it meets again; met once or again, it lands
+// what a paint that keeps them lands.
+TEST(SmallFillCache, OneOffPaintsLandTheStampsOfKeptOnes)
+{
+    const QTransform t = QTransform::fromTranslate(3.5, 2.25);
+    // Colours no other test uses, so that each figure is new to the cache when first met.
+    for (const QColor& colour : {QColor(10, 120, 197), QColor(250, 20, 87, 160)})
+        for (int which = 0; which < 3; ++which) {
+            SCOPED_TRACE(testing::Message() << "figure " << which << " alpha " << colour.alpha());
+            const QPainterPath path = Figure(which, 7.75, 9.5);
+            QImage first, again;
+            {
+                const Gdiplus::KeptFillRasters::OneOffPaint oneOff;
+                first = Paint(true, path, t, true, colour);
+                again = Paint(true, path, t, true, colour);
+            }
+            const QImage kept = Paint(true, path, t, true, colour);
+            EXPECT_EQ(first, kept);
+            EXPECT_EQ(again, kept);
+            EXPECT_NE(kept, Paint(true, QPainterPath(), t, true, colour)) << "the figure paints";
+        }
 }
