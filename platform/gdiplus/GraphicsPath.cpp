@@ -9,6 +9,7 @@
 #include "platform/gdiplus/StringFormat.h"
 #include "platform/gdiplus/TextLayout.h"
 
+#include <QPolygonF>
 #include <QTransform>
 
 #include <algorithm>
@@ -26,6 +27,8 @@ namespace {
 
 constexpr BYTE kTypeMask = PathPointTypePathTypeMask;
 constexpr BYTE kClose = PathPointTypeCloseSubpath;
+// Figures of fewer lines take lineTo point by point.
+constexpr size_t kLineRunPoints = 8;
 constexpr BYTE kMarker = PathPointTypePathMarker;
 
 std::vector<PointF> ToFloat(const Point* points, INT count)
@@ -1040,16 +1043,54 @@ QPainterPath GraphicsPath::ToFlatQPainterPath(REAL flatness) const
     return forms.flat;
 }
 
+namespace {
+
+// Adds the figure of lines from `first` to `last` as moveTo and lineTo would, element for
+// element: lineTo checks, detaches and compares every point, which for the thousands of points
+// of a flattened curve costs more than the stroke of them. The points in between are handed to
+// addPolygon as lineTo would keep them (finite, no repeat of the point before); the last one
+// takes lineTo itself, which leaves the path's own flags as a run of lineTo leaves them. False,
+// with nothing added, when a point is not finite.
+bool AddLineRun(QPainterPath& path, const std::vector<PointF>& points, size_t first, size_t last, QPolygonF& run)
+{
+    run.clear();
+    for (size_t j = first; j < last; ++j) {
+        const QPointF q(points[j].X, points[j].Y);
+        if (!std::isfinite(q.x()) || !std::isfinite(q.y()))
+            return false;
+        if (run.isEmpty() || q != run.constLast())
+            run.append(q);
+    }
+    if (!std::isfinite(points[last].X) || !std::isfinite(points[last].Y))
+        return false;
+    path.addPolygon(run);
+    path.lineTo(points[last].X, points[last].Y);
+    return true;
+}
+
+} // namespace
+
 QPainterPath GraphicsPath::MakeQPainterPath() const
 {
     QPainterPath path;
     const size_t n = m_points.size();
     path.reserve(int(n));
     path.setFillRule(m_fillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    QPolygonF run;
     for (size_t i = 0; i < n; ++i) {
         const PointF& p = m_points[i];
         const BYTE t = m_types[i] & kTypeMask;
         if (t == PathPointTypeStart || i == 0) {
+            // A figure that goes on in lines: up to its first curve, next figure or close.
+            size_t last = i;
+            while (last + 1 < n && (m_types[last + 1] & kTypeMask) == PathPointTypeLine && !(m_types[last] & kClose))
+                ++last;
+            if (last >= i + kLineRunPoints && AddLineRun(path, m_points, i, last, run)) {
+                i = last;
+                if (m_types[i] & kClose)
+                    path.closeSubpath();
+                continue;
+            }
             path.moveTo(p.X, p.Y);
         } else if (t == PathPointTypeBezier && i + 2 < n) {
             const PointF& c2 = m_points[i + 1];

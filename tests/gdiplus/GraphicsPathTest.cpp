@@ -6,6 +6,10 @@
 
 #include "gdiplus/PathTestUtil.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -407,6 +411,79 @@ TEST(GraphicsPathTest, PaintingPathMatchesTheArrays)
     EXPECT_EQ(qp.elementAt(5).type, QPainterPath::LineToElement);
     EXPECT_EQ(QPointF(qp.elementAt(5)), QPointF(0, 0));
     EXPECT_EQ(qp.fillRule(), Qt::OddEvenFill);
+}
+
+// Long runs of lines are added in one step; the path must be element for element what QPainterPath
+// makes of the points one call at a time (repeated points dropped, closes, curves between runs,
+// figures of a few lines, a flattened ellipse), and paint the same.
+TEST(GraphicsPathTest, LongLineRunsConvertAsPointByPoint)
+{
+    std::vector<PointF> points;
+    std::vector<BYTE> types;
+    const auto add = [&](REAL x, REAL y, BYTE type) {
+        points.emplace_back(x, y);
+        types.push_back(type);
+    };
+    add(10, 10, PathPointTypeStart); // twelve lines with repeats, closed
+    for (int k = 1; k <= 12; ++k) {
+        add(10 + 7 * k, 10 + (k % 3) * 5, PathPointTypeLine);
+        if (k % 4 == 0)
+            add(10 + 7 * k, 10 + (k % 3) * 5, PathPointTypeLine);
+    }
+    types.back() |= PathPointTypeCloseSubpath;
+    add(20, 60, PathPointTypeStart); // lines, a curve, more lines, open
+    for (int k = 1; k <= 9; ++k)
+        add(20 + 5 * k, 60 + (k % 2) * 4, PathPointTypeLine);
+    add(80, 50, PathPointTypeBezier);
+    add(90, 80, PathPointTypeBezier);
+    add(100, 70, PathPointTypeBezier);
+    for (int k = 1; k <= 10; ++k)
+        add(100 + 3 * k, 70 - k, PathPointTypeLine | (k == 5 ? BYTE(PathPointTypePathMarker) : BYTE(0)));
+    add(30, 100, PathPointTypeStart); // a triangle
+    add(50, 100, PathPointTypeLine);
+    add(40, 90, PathPointTypeLine | PathPointTypeCloseSubpath);
+    add(60, 100, PathPointTypeStart); // a lone line
+    add(70, 110, PathPointTypeLine);
+    GraphicsPath ellipse;
+    ellipse.AddEllipse(120.0f, 20.0f, 60.0f, 40.0f);
+    ellipse.Flatten(nullptr, 0.25f);
+    for (INT i = 0; i < ellipse.GetPointCount(); ++i)
+        add(ellipse.Points()[size_t(i)].X, ellipse.Points()[size_t(i)].Y, ellipse.Types()[size_t(i)]);
+
+    const GraphicsPath path(points.data(), types.data(), INT(points.size()), FillModeWinding);
+    QPainterPath expected;
+    expected.setFillRule(Qt::WindingFill);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const BYTE t = types[i] & PathPointTypePathTypeMask;
+        if (t == PathPointTypeStart) {
+            expected.moveTo(points[i].X, points[i].Y);
+        } else if (t == PathPointTypeBezier) {
+            expected.cubicTo(points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, points[i + 2].X, points[i + 2].Y);
+            i += 2;
+        } else {
+            expected.lineTo(points[i].X, points[i].Y);
+        }
+        if (types[i] & PathPointTypeCloseSubpath)
+            expected.closeSubpath();
+    }
+    const QPainterPath made = path.ToQPainterPath();
+    ASSERT_EQ(made.elementCount(), expected.elementCount());
+    for (int i = 0; i < made.elementCount(); ++i) {
+        EXPECT_EQ(made.elementAt(i).type, expected.elementAt(i).type) << i;
+        EXPECT_EQ(made.elementAt(i).x, expected.elementAt(i).x) << i;
+        EXPECT_EQ(made.elementAt(i).y, expected.elementAt(i).y) << i;
+    }
+    EXPECT_TRUE(made == expected);
+    QImage a(200, 130, QImage::Format_ARGB32_Premultiplied), b(a.size(), a.format());
+    for (QImage* image : {&a, &b}) {
+        image->fill(Qt::white);
+        QPainter p(image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1.5));
+        p.setBrush(QColor(200, 60, 40, 128));
+        p.drawPath(image == &a ? made : expected);
+    }
+    EXPECT_TRUE(a == b);
 }
 
 TEST(GraphicsPathTest, CurveBoundsIncludeTheControlPoints)
