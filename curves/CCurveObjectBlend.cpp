@@ -6,6 +6,7 @@
 #include "core/BlendSteps.h"
 #include "core/FloatToInt.h"
 #include "core/GeometryHelpers.h"
+#include "core/ReducedDetailLayer.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/PathGradientBrush.h"
@@ -114,19 +115,40 @@ void CCurveObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics)
         SetupPathGradient(&brush, &box, &opaque, 1);
         return PaintsOpaque(brush);
     }();
+    // A thousand copies, each as large as the page or of thousands of corners, would keep a
+    // paint going for seconds: then only every n-th is filled (with its own step colour), and
+    // the last.
+    RectF whole;
+    shaped.GetBounds(&whole);
+    std::vector<RectF> boxes;
+    for (int32_t k = 0; k < count; ++k) {
+        const float t = k == 0 ? 0.0f : m_bRepeatEvenSteps ? 0.1f * float(k) * step : 0.5f * float(k) * float(k) / (step * step);
+        const float s = 1.0f - 0.1f * t;
+        boxes.push_back(std::isfinite(t) ? RectF(whole.X * s + 0.05f * t * anchor.X, whole.Y * s + 0.05f * t * anchor.Y,
+                                                 whole.Width * s, whole.Height * s)
+                                         : RectF());
+    }
+    const int32_t stride = ReducedDetail::CopyStride(boxes, double(shaped.GetPointCount()), visible,
+                                                     ReducedDetail::PixelsPerUnit(*pGraphics));
+    // Copy i is filled when it shows and the next copy filled does not hide it.
+    const auto filled = [&](int32_t i) { return i % stride == 0 || i == count - 1; };
     GraphicsPath current = copyAt(0);
-    for (int32_t k = 1; k <= count; ++k) {
-        GraphicsPath next = copyAt(k);
+    for (int32_t i = 0; i < count;) {
+        int32_t next = i + 1;
+        while (next < count && !filled(next))
+            ++next;
+        GraphicsPath following = copyAt(std::min(next, count));
         const bool shows = FillMeets(current, visible);
-        const bool hidden = shows && k < count && laterCopiesOpaque && FillCovers(next, visible);
+        const bool hidden = shows && next < count && laterCopiesOpaque && FillCovers(following, visible);
         if (shows && !hidden) {
             RectF box;
             current.GetBounds(&box);
             Gdiplus::PathGradientBrush brush(&current);
-            Gdiplus::ARGB surround = colorOf(k - 1);
+            Gdiplus::ARGB surround = colorOf(i);
             SetupPathGradient(&brush, &box, &surround, 1);
             pGraphics->FillPath(&brush, &current);
         }
-        current = std::move(next);
+        current = std::move(following);
+        i = next;
     }
 }

@@ -5,15 +5,12 @@
 #include "core/CMyRectTracker.h"
 #include "core/CPageViewServices.h"
 #include "core/FloatToInt.h"
-#include "platform/gdiplus/Bitmap.h"
+#include "core/ReducedDetailLayer.h"
 #include "platform/gdiplus/Graphics.h"
-#include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
-
-#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -130,18 +127,9 @@ void CMeshObject::DrawBody(Graphics& graphics, bool overlay)
         DrawEditOverlay(graphics);
 }
 
-// The spots of a well-formed mesh cover it a few times over; a mesh whose spots each span all
-// of it (nodes scattered by a damaged file or dragged far off) could keep one paint going for
-// minutes. Past this budget the spots are painted together at a lower resolution.
-constexpr double kNodeColorOverlap = 64.0;
-constexpr double kNodeColorFloorPixels = 16.0 * 1024 * 1024;
-
 double CMeshObject::NodeColorDetail(double pixels, double meshPixels)
 {
-    const double budget = std::max(kNodeColorOverlap * std::max(meshPixels, 0.0), kNodeColorFloorPixels);
-    if (!std::isfinite(pixels) || !std::isfinite(budget))
-        return 1.0 / 64.0;
-    return pixels <= budget ? 1.0 : std::max(std::sqrt(budget / pixels), 1.0 / 64.0);
+    return ReducedDetail::DetailFor(pixels, meshPixels);
 }
 
 template <class Run, class Spot>
@@ -199,12 +187,7 @@ double CMeshObject::SpotPixels(const Gdiplus::RectF& visible, double pixelsPerUn
                         SpotBoundary(r, c, path);
                         Gdiplus::RectF box;
                         path.GetBounds(&box);
-                        const double w = std::min(double(box.X) + box.Width, double(visible.X) + visible.Width)
-                                         - std::max(box.X, visible.X);
-                        const double h = std::min(double(box.Y) + box.Height, double(visible.Y) + visible.Height)
-                                         - std::max(box.Y, visible.Y);
-                        if (w > 0 && h > 0)
-                            units += w * h;
+                        units += ReducedDetail::AreaWithin(box, visible);
                     });
     return units * pixelsPerUnit;
 }
@@ -215,11 +198,10 @@ void CMeshObject::PaintNodeColors(const GraphicsPath& outline, Graphics& graphic
         return;
     graphics.SetClip(&outline, Gdiplus::CombineModeReplace);
     Gdiplus::RectF visible;
-    const QTransform toDevice = graphics.WorldToDevice();
-    const double pixelsPerUnit = std::abs(toDevice.determinant());
+    const double pixelsPerUnit = ReducedDetail::PixelsPerUnit(graphics);
     double detail = 1.0;
     if (graphics.GetVisibleClipBounds(&visible) == Gdiplus::Ok && visible.Width > 0 && visible.Height > 0
-        && pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit)) {
+        && pixelsPerUnit > 0) {
         const double meshPixels = double(visible.Width) * double(visible.Height) * pixelsPerUnit;
         detail = NodeColorDetail(SpotPixels(visible, pixelsPerUnit), meshPixels);
     }
@@ -229,42 +211,10 @@ void CMeshObject::PaintNodeColors(const GraphicsPath& outline, Graphics& graphic
     const auto paintSpots = [this](Graphics& g) {
         VisitNodeColors([](bool, int32_t, int32_t, int32_t) {}, [&](int32_t r, int32_t c) { PaintNodeSpot(g, r, c); });
     };
-    if (detail >= 1.0) {
+    if (detail >= 1.0)
         paintSpots(graphics);
-        graphics.ResetClip();
-        return;
-    }
-    // The spots go to one picture of the visible area at `detail` resolution, laid over the
-    // mesh in one draw: painting over transparent and then over the page blends as painting
-    // each straight onto the page does.
-    const QRectF device = toDevice.mapRect(QRectF(visible.X, visible.Y, visible.Width, visible.Height));
-    detail = std::min(detail, std::sqrt(kNodeColorFloorPixels / std::max(1.0, device.width() * device.height())));
-    const int width = std::max(1, int(std::ceil(device.width() * detail)));
-    const int height = std::max(1, int(std::ceil(device.height() * detail)));
-    Gdiplus::Bitmap layer(width, height, Gdiplus::PixelFormat32bppPARGB);
-    if (layer.GetLastStatus() == Gdiplus::Ok) {
-        {
-            Graphics painter(&layer);
-            painter.SetPageUnit(Gdiplus::UnitPixel);
-            painter.SetSmoothingMode(graphics.GetSmoothingMode());
-            const QTransform toLayer = toDevice * QTransform::fromTranslate(-device.x(), -device.y())
-                                       * QTransform::fromScale(double(width) / device.width(), double(height) / device.height());
-            const Gdiplus::Matrix m(float(toLayer.m11()), float(toLayer.m12()), float(toLayer.m21()), float(toLayer.m22()),
-                                    float(toLayer.dx()), float(toLayer.dy()));
-            painter.SetTransform(&m);
-            painter.SetClip(&outline, Gdiplus::CombineModeReplace);
-            paintSpots(painter);
-        }
-        const QTransform back = toDevice.inverted();
-        const QPointF corners[3] = {back.map(device.topLeft()), back.map(device.topRight()), back.map(device.bottomLeft())};
-        const PointF dest[3] = {PointF(float(corners[0].x()), float(corners[0].y())),
-                                PointF(float(corners[1].x()), float(corners[1].y())),
-                                PointF(float(corners[2].x()), float(corners[2].y()))};
-        const Gdiplus::InterpolationMode interpolation = graphics.GetInterpolationMode();
-        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
-        graphics.DrawImage(&layer, dest, 3);
-        graphics.SetInterpolationMode(interpolation);
-    }
+    else
+        ReducedDetail::PaintLayer(graphics, visible, detail, &outline, paintSpots);
     graphics.ResetClip();
 }
 

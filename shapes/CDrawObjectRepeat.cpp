@@ -4,12 +4,14 @@
 
 #include "core/BlendSteps.h"
 #include "core/GeometryHelpers.h"
+#include "core/ReducedDetailLayer.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/PathGradientBrush.h"
 #include "shapes/KeepStoredOutline.h"
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::RectF;
@@ -51,19 +53,14 @@ void CDrawObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics, GraphicsPath* p
     const float step = m_fRepeatStep;
     if (!pGraphics || !pPath || !m_bRepeatFilled || step == 0.0f || k == 0)
         return;
-    RectF r = ToRectF(m_rcShape);
+    const RectF shape = ToRectF(m_rcShape);
     const KeepStoredOutline keep(*this);
-    GraphicsPath copy(pPath->GetFillMode());
-    BuildPath(&copy, r, 0.0f);
-    ApplyPathEffects(&copy, nullptr);
-    float dx = (r.Width - step * float(k)) / float(k);
-    float dy = (r.Height - step * float(k)) / float(k);
     const float ox = float(m_nRepeatOffsetX);
     const float oy = float(m_nRepeatOffsetY);
 
     // The first fill is all second colour; then the surround runs from the fill colour
     // towards the second colour.
-    Gdiplus::ARGB surround = ColorrefToArgb(m_clrFill2, m_byFill2Alpha);
+    const Gdiplus::ARGB surround = ColorrefToArgb(m_clrFill2, m_byFill2Alpha);
 
     m_nFillType = 3;
     m_nGradientStyle = 17;
@@ -71,24 +68,6 @@ void CDrawObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics, GraphicsPath* p
     // when that one covers all of the area in opaque colours, is passed over (a hostile file can
     // ask for a thousand copies of a figure far larger than the page).
     const RectF visible = VisibleWorldArea(*pGraphics, 1.0f);
-    struct Fill {
-        GraphicsPath path;
-        RectF rect;
-        Gdiplus::ARGB surround;
-    };
-    auto nextCopy = [&](int32_t i) {
-        if (!m_bRepeatEvenSteps)
-            dx = dy = float(i) * 0.1f * step;
-        r.X += dx + ox;
-        r.Y += dy + oy;
-        r.Width -= 2.0f * dx;
-        r.Height -= 2.0f * dy;
-        Fill next{GraphicsPath(pPath->GetFillMode()), r, 0};
-        BuildPath(&next.path, r, 0.0f);
-        ApplyPathEffects(&next.path, nullptr);
-        next.surround = BlendStepColor(m_clrFill, m_clrFill2, k, i);
-        return next;
-    };
     // Every copy after the first has an opaque surround: whether its fill hides what it covers
     // is the same for all of them, found once on a brush of a small figure.
     const bool laterCopiesOpaque = [&] {
@@ -96,20 +75,61 @@ void CDrawObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics, GraphicsPath* p
         probe.AddRectangle(RectF(0, 0, 1, 1));
         Gdiplus::PathGradientBrush brush(&probe);
         Gdiplus::ARGB opaque = ColorrefToArgb(m_clrFill);
+        RectF r = shape;
         SetupPathGradient(&brush, &r, &opaque, 1);
         return PaintsOpaque(brush);
     }();
-    Fill current{std::move(copy), r, surround};
-    for (int32_t i = 1; i <= k; ++i) {
-        // The copy after this one; the last one built is never filled.
-        Fill next = nextCopy(i);
-        const bool shows = FillMeets(current.path, visible);
-        const bool hidden = shows && i < k && laterCopiesOpaque && FillCovers(next.path, visible);
-        if (shows && !hidden) {
-            Gdiplus::PathGradientBrush brush(&current.path);
-            SetupPathGradient(&brush, &current.rect, &current.surround, 1);
-            pGraphics->FillPath(&brush, &current.path);
+    // The copies' rectangles and surround colours, first to last; the last one is never filled,
+    // it only says whether the one before it shows.
+    std::vector<RectF> rects{shape};
+    std::vector<Gdiplus::ARGB> surrounds{surround};
+    {
+        RectF r = shape;
+        float dx = (r.Width - step * float(k)) / float(k);
+        float dy = (r.Height - step * float(k)) / float(k);
+        for (int32_t i = 1; i <= k; ++i) {
+            if (!m_bRepeatEvenSteps)
+                dx = dy = float(i) * 0.1f * step;
+            r.X += dx + ox;
+            r.Y += dy + oy;
+            r.Width -= 2.0f * dx;
+            r.Height -= 2.0f * dy;
+            rects.push_back(r);
+            surrounds.push_back(BlendStepColor(m_clrFill, m_clrFill2, k, i));
         }
-        current = std::move(next);
+    }
+    const auto build = [&](int32_t i) {
+        GraphicsPath path(pPath->GetFillMode());
+        BuildPath(&path, rects[size_t(i)], 0.0f);
+        ApplyPathEffects(&path, nullptr);
+        return path;
+    };
+    // A thousand copies, each as large as the page or of thousands of corners, would keep a
+    // paint going for seconds: then only every n-th is filled (with its own step colour), and
+    // the last.
+    GraphicsPath first = build(0);
+    const int32_t stride = ReducedDetail::CopyStride(std::vector<RectF>(rects.begin(), rects.end() - 1),
+                                                     double(first.GetPointCount()), visible,
+                                                     ReducedDetail::PixelsPerUnit(*pGraphics));
+
+    // Copy i is filled when it shows and the next copy filled does not hide it.
+    const auto filled = [&](int32_t i) { return i % stride == 0 || i == k - 1; };
+    GraphicsPath current = std::move(first);
+    for (int32_t i = 0; i < k;) {
+        int32_t next = i + 1;
+        while (next < k && !filled(next))
+            ++next;
+        GraphicsPath following = build(std::min(next, k));
+        const bool shows = FillMeets(current, visible);
+        const bool hidden = shows && next < k && laterCopiesOpaque && FillCovers(following, visible);
+        if (shows && !hidden) {
+            Gdiplus::PathGradientBrush brush(&current);
+            RectF rect = rects[size_t(i)];
+            Gdiplus::ARGB colour = surrounds[size_t(i)];
+            SetupPathGradient(&brush, &rect, &colour, 1);
+            pGraphics->FillPath(&brush, &current);
+        }
+        current = std::move(following);
+        i = next;
     }
 }

@@ -192,7 +192,7 @@ int CeilToInt(double v)
 // The pixels of a triangle: pixel centres inside it, each side first moved outwards by its reach.
 // The widened triangle is walked row by row between its long side and one of its two short ones.
 struct Coverage {
-    bool Set(const QPointF (&v)[3], const double (&reach)[3], int height)
+    bool Set(const QPointF (&v)[3], const double (&reach)[3], int width, int height)
     {
         const double area = Cross(v[1] - v[0], v[2] - v[0]);
         if (std::abs(area) < 1e-9)
@@ -219,6 +219,12 @@ struct Coverage {
             const double along = Cross(base[n] - base[k], dir[n]) / den;
             corner[n] = base[k] + along * dir[k];
         }
+        // A triangle wholly left or right of the pixel centres paints nothing: of a figure far
+        // larger than the image, most are.
+        const double left = std::min({corner[0].x(), corner[1].x(), corner[2].x()});
+        const double right = std::max({corner[0].x(), corner[1].x(), corner[2].x()});
+        if (!(right >= 0.5) || !(left <= width - 0.5))
+            return false;
         std::sort(std::begin(corner), std::end(corner), [](const QPointF& p, const QPointF& q) { return p.y() < q.y(); });
         top = corner[0];
         middle = corner[1];
@@ -311,7 +317,7 @@ struct Piece {
 
 // The pieces of the triangle from the centre to the edge (va, vb).
 void AddPieces(std::vector<Piece>& pieces, const QPointF& c, const PathGradientVertex& va, const PathGradientVertex& vb,
-               double edgeReach, bool gamma, int height)
+               double edgeReach, bool gamma, int width, int height)
 {
     const QPointF a = va.outer, b = vb.outer;
     const QPointF ca = a - c, cb = b - c;
@@ -348,7 +354,7 @@ void AddPieces(std::vector<Piece>& pieces, const QPointF& c, const PathGradientV
                        scale > 0 ? piece.rest.c * scale + 0.5 : double(Shader::RampSize - 1)};
         const QPointF corners[3] = {c, a, b};
         const double reach[3] = {SpokeReach, outerReach, SpokeReach};
-        if (piece.coverage.Set(corners, reach, height))
+        if (piece.coverage.Set(corners, reach, width, height))
             pieces.push_back(piece);
         return;
     }
@@ -362,15 +368,15 @@ void AddPieces(std::vector<Piece>& pieces, const QPointF& c, const PathGradientV
     const QPointF core[3] = {c, va.inner, vb.inner};
     const double coreReach[3] = {SpokeReach, SpokeReach, SpokeReach};
     piece.kind = Piece::Core;
-    if (piece.coverage.Set(core, coreReach, height))
+    if (piece.coverage.Set(core, coreReach, width, height))
         pieces.push_back(piece);
     piece.kind = Piece::Band;
     const QPointF outerHalf[3] = {a, b, vb.inner};
     const double outerHalfReach[3] = {outerReach, SpokeReach, SpokeReach};
-    if (piece.coverage.Set(outerHalf, outerHalfReach, height))
+    if (piece.coverage.Set(outerHalf, outerHalfReach, width, height))
         pieces.push_back(piece);
     const QPointF innerHalf[3] = {a, vb.inner, va.inner};
-    if (piece.coverage.Set(innerHalf, coreReach, height))
+    if (piece.coverage.Set(innerHalf, coreReach, width, height))
         pieces.push_back(piece);
 }
 
@@ -489,7 +495,7 @@ void PathGradientRasterizer::Render(QImage& image) const
         for (const auto& figure : m_figures) {
             for (size_t i = 0; i < figure.size(); ++i)
                 AddPieces(pieces, m_center, figure[i], figure[(i + 1) % figure.size()], edgeReach,
-                          m_colors.gammaCorrection, image.height());
+                          m_colors.gammaCorrection, image.width(), image.height());
         }
     };
     addAll(EdgeReach);

@@ -308,6 +308,23 @@ TEST_F(CurveBlendTest, FilledRepeatCopiesOfADamagedCountPaintOnlyWhatShows)
     recorder.Clear();
     paint();
     EXPECT_EQ(recorder.Named("FillPath").size(), size_t(20));
+
+    // A thousand see-through copies, each about the size of the picture, fill it far more often
+    // than a paint can afford: every n-th copy is filled, and the last.
+    CCurveObject* big = Square(0, 0, 400, 400);
+    big->m_bRepeatFilled = TRUE;
+    big->m_bRepeatEvenSteps = TRUE;
+    big->m_fRepeatStep = 0.01f;
+    big->m_nRepeatCount = 1000;
+    big->m_byFill2Alpha = 128;
+    Gdiplus::GraphicsRecorder many;
+    {
+        Gdiplus::Graphics graphics(&many, 500, 500);
+        big->FillRepeatCopies(&graphics);
+    }
+    const size_t filled = many.Named("FillPath").size();
+    EXPECT_GE(filled, 50u);
+    EXPECT_LE(filled, 200u);
 }
 
 } // namespace

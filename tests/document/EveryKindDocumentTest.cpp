@@ -19,6 +19,7 @@
 #include "libraries/LibraryItemChoice.h"
 #include "libraries/ShapeLibraryNames.h"
 #include "platform/io/RecordWriter.h"
+#include "support/FixedClock.h"
 #include "tools/SeedDocuments.h"
 
 #include <QFile>
@@ -338,6 +339,9 @@ using namespace DocFile;
 
 class EveryKindDocument : public DocumentCommands {
 protected:
+    // The mock-ups draw the clock: a minute that turns between two paints must not differ.
+    FixedClock m_clock{QDate(2026, 6, 15)};
+
     void SetUp() override
     {
         DocumentCommands::SetUp();

@@ -395,3 +395,32 @@ TEST_F(RepeatAndBlendTest, AThousandCopiesOfAHugeFigureFillOnlyWhatShows)
     EXPECT_GE(fills, 1u);
     EXPECT_LE(fills, 3u);
 }
+
+TEST_F(RepeatAndBlendTest, ThousandsOfCopiesOfAFigureOfManyCornersFillEveryNthAndTheLast)
+{
+    // Copies that do not cover the whole page hide nothing. 1,000 copies of a 400 x 400 square,
+    // each 0.3 in per side, fill the page many times over: every n-th copy is filled, and the
+    // last, each with its own step colour.
+    CDrawObject* s = Shape(0, 0, 400, 400);
+    MakeFilledRepeat(*s, 0.1f, 1000);
+    GraphicsPath path = Outline(*s);
+    GraphicsRecorder rec;
+    Gdiplus::Graphics recorded(&rec, 500, 500);
+    s->FillRepeatCopies(&recorded, &path);
+    const std::vector<Gdiplus::GraphicsCall> fills = rec.Named("FillPath");
+    EXPECT_GE(fills.size(), 100u);
+    EXPECT_LE(fills.size(), 500u);
+    ASSERT_FALSE(fills.empty());
+    // The last copy with an area (0.4 wide) is still filled.
+    float left = 1e9f, right = -1e9f;
+    for (const PointF& p : fills.back().points)
+        left = std::min(left, p.X), right = std::max(right, p.X);
+    EXPECT_LT(right - left, 1.0f);
+
+    // A few copies are all filled.
+    MakeFilledRepeat(*s, 10.0f, 5);
+    GraphicsRecorder few;
+    Gdiplus::Graphics fewRecorded(&few, 500, 500);
+    s->FillRepeatCopies(&fewRecorded, &path);
+    EXPECT_EQ(few.Named("FillPath").size(), 3u);
+}
