@@ -2,12 +2,15 @@
 // 1 and 4, and a 100 x 100 clip box on a 10,000-object page, where objects outside the box
 // must cost next to nothing; and a full repaint of a page of 10,000 common shapes (kinds 1
 // to 11, solid, outlined) at zoom 1 on a 1920 x 1080 window (target: under 150 ms of
-// processor time).
+// processor time). On the same page, the kept picture against that full repaint: moving one
+// shape, scrolling by 100 pixels and a selection click.
 #include "bench/BenchMain.h"
+#include "bench/BenchRatio.h"
 #include "bench/BenchViewWindow.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectId.h"
 #include "platform/gdi/CDC.h"
+#include "platform/mfc/VirtualKey.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/KeptFillRasters.h"
 #include "platform/gdiplus/Pen.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -115,6 +119,94 @@ void BM_FullRepaintShapes10000(benchmark::State& state)
         Repaint(page.view, page.screen, page.screen.rect());
 }
 BENCHMARK(BM_FullRepaintShapes10000)->Unit(benchmark::kMillisecond);
+
+// The page of 10,000 shapes as the window shows it: the kept picture brought up to date and
+// copied onto the screen, against a full repaint of the same page in the same iterations.
+struct KeptShapesPage : Shapes10000Page {
+    QImage window{1920, 1080, QImage::Format_ARGB32_Premultiplied};
+    // The page's top-left corner 10 pixels in from the client's.
+    CPoint home{1890, 1050};
+
+    KeptShapesPage()
+    {
+        view.ScrollToPosition(home);
+        Show();
+    }
+    // As the window does: a scroll shows the whole client again, a change only what it painted.
+    void Show(bool whole = false)
+    {
+        const QImage& kept = view.PaintKept();
+        QPainter painter(&window);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (whole) {
+            painter.drawImage(0, 0, kept);
+            return;
+        }
+        for (const QRect& r : view.GetKeptPicture().LastPaintedAreas())
+            painter.drawImage(r.topLeft(), kept, r);
+    }
+    void FullRepaint() { Repaint(view, screen, screen.rect()); }
+    CPoint CentreOf(int index)
+    {
+        POSITION pos = view.m_objects.FindIndex(index);
+        const CRect b = static_cast<CDiagramObject*>(view.m_objects.GetAt(pos))->m_rcBounds;
+        return view.PageToClient(CRect(b.CenterPoint(), b.CenterPoint())).TopLeft();
+    }
+};
+
+// Moving one selected shape by a few units and showing the page (target: 1/20 of the full repaint).
+void BM_KeptMoveOneShape(benchmark::State& state)
+{
+    KeptShapesPage page;
+    auto* shape = static_cast<CDiagramObject*>(page.view.m_objects.GetAt(page.view.m_objects.FindIndex(5000)));
+    page.view.SelectObject(shape);
+    page.Show();
+    int step = 6;
+    TimeAgainstPerIteration(
+        state, "full_us",
+        [&] {
+            page.view.MoveSelection(step, 0);
+            step = -step;
+            page.Show();
+        },
+        [&] { page.FullRepaint(); });
+}
+BENCHMARK(BM_KeptMoveOneShape)->Unit(benchmark::kMillisecond);
+
+// Scrolling by 100 pixels, down and back up (target: 1/10 of the full repaint).
+void BM_KeptScroll100(benchmark::State& state)
+{
+    KeptShapesPage page;
+    bool down = true;
+    TimeAgainstPerIteration(
+        state, "full_us",
+        [&] {
+            page.view.ScrollToPosition(CPoint(page.home.x, page.home.y + (down ? 100 : 0)));
+            down = !down;
+            page.Show(true);
+        },
+        [&] { page.FullRepaint(); });
+}
+BENCHMARK(BM_KeptScroll100)->Unit(benchmark::kMillisecond);
+
+// A click that selects one topmost rectangle, then the other (target: 1/20 of the full repaint).
+void BM_KeptSelectionClick(benchmark::State& state)
+{
+    KeptShapesPage page;
+    // Kind 1 (a rectangle) every eleventh shape: the two topmost rectangles.
+    const CPoint at[2] = {page.CentreOf(9999), page.CentreOf(9988)};
+    int which = 0;
+    TimeAgainstPerIteration(
+        state, "full_us",
+        [&] {
+            page.view.OnLButtonDown(MK_LBUTTON, at[which]);
+            page.view.OnLButtonUp(0, at[which]);
+            which = 1 - which;
+            page.Show();
+        },
+        [&] { page.FullRepaint(); });
+}
+BENCHMARK(BM_KeptSelectionClick)->Unit(benchmark::kMillisecond);
 
 // The same repaint with every fill painted by the raster engine, as a one-off paint does.
 void BM_FullRepaintShapes10000WithoutKeptFills(benchmark::State& state)

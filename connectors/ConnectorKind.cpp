@@ -5,6 +5,8 @@
 #include "core/ObjectFacts.h"
 #include "core/ObjectEditOps.h"
 
+#include <algorithm>
+
 namespace {
 
 CConnector* AsConnector(CDiagramObject& o) { return dynamic_cast<CConnector*>(&o); }
@@ -103,6 +105,32 @@ ObjectFacts ConnectorFacts(const CDiagramObject& object)
     return facts;
 }
 
+// The route as it is now (a follow moves its points, not its bounds), the label and the
+// arrowheads and end markers around the route's ends.
+CRect PaintedBounds(const CDiagramObject& object)
+{
+    const CConnector* c = AsConnector(object);
+    if (!c)
+        return object.m_rcBounds;
+    CRect r = c->m_rcBounds;
+    r.NormalizeRect();
+    const int n = std::clamp(c->m_nRoutePoints, 0, CConnector::kMaxRoutePoints);
+    for (int i = 0; i < n; ++i) {
+        const CPoint& p = c->m_aRoute[i];
+        r.left = std::min(r.left, p.x);
+        r.top = std::min(r.top, p.y);
+        r.right = std::max(r.right, p.x + 1);
+        r.bottom = std::max(r.bottom, p.y + 1);
+    }
+    constexpr int kMarkerReach = 24;
+    r.InflateRect(kMarkerReach, kMarkerReach);
+    CRect label = c->m_rcLabel;
+    label.NormalizeRect();
+    if (!label.IsRectEmpty())
+        r.UnionRect(r, label);
+    return r;
+}
+
 constexpr ObjectEditOps kConnectorOps = [] {
     ObjectEditOps ops;
     ops.hitTest = &HitConnector;
@@ -114,6 +142,7 @@ constexpr ObjectEditOps kConnectorOps = [] {
     ops.followAttached = &Follow;
     ops.detachFrom = &Detach;
     ops.dragBy = &DragBy;
+    ops.paintedBounds = &PaintedBounds;
     return ops;
 }();
 

@@ -188,7 +188,7 @@ void CLayerManagerDlg::OnListClick(int row, int column)
     LayerRecord& layer = page->m_layers[slot];
     switch (column) {
     case 0:
-        layer.bVisible = !layer.bVisible;
+        page->SetLayerVisible(slot, !layer.bVisible);
         SetCellImage(item, 0, layer.bVisible ? ImageVisible : ImageHidden);
         break;
     case 1:
@@ -201,7 +201,9 @@ void CLayerManagerDlg::OnListClick(int row, int column)
         break;
     }
     m_pList->setCurrentItem(item);
-    page->InvalidateClient();
+    // Showing or hiding a layer repaints only where its objects lie.
+    if (column != 0)
+        page->InvalidateClient();
 }
 
 void CLayerManagerDlg::TableChanged()

@@ -166,6 +166,8 @@ void CInplaceEditor::Commit()
     default:
         break;
     }
+    // The page shows the stored text; a table's linked chart may have followed it.
+    m_pView->InvalidateClient();
     if (isVisible())
         Destroy();
 }

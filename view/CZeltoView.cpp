@@ -5,6 +5,7 @@
 #include "view/TextCommands.h"
 
 #include "core/CDiagramObject.h"
+#include "view/PaintedExtent.h"
 #include "document/CZeltoDoc.h"
 #include "editing/EditCommands.h"
 #include "resources/CommandIds.h"
@@ -371,6 +372,11 @@ void CZeltoView::NotifyObjectRemoved(CDiagramObject* object)
         m_pSelImage = nullptr;
         m_bImageSelValid = FALSE;
     }
+    // The pixels it leaves are painted again.
+    const CRect gone = m_kept.KeptExtent(object);
+    m_kept.ObjectRemoved(object);
+    if (!m_kept.IsAllInvalid())
+        ShowAgain(ClientArea(gone));
     for (const RemovalHook& hook : RemovalHooks())
         hook(*this, object);
 }
@@ -389,6 +395,8 @@ void CZeltoView::DeleteObject(CDiagramObject* object)
 
 void CZeltoView::ClearPage()
 {
+    // The whole page paints again: nothing of what each object left need be worked out.
+    m_kept.InvalidateAll();
     ResetToolState();
     while (!m_objects.IsEmpty()) {
         CDiagramObject* o = AsObject(m_objects.RemoveHead());
@@ -402,6 +410,7 @@ void CZeltoView::ClearPage()
 
 void CZeltoView::FreeContents()
 {
+    m_kept.InvalidateAll();
     while (!m_objects.IsEmpty()) {
         CDiagramObject* o = AsObject(m_objects.RemoveHead());
         NotifyObjectRemoved(o);
@@ -478,8 +487,63 @@ CDiagramObject* CZeltoView::FindObjectByBounds(const CRect& rect, int page) cons
 
 void CZeltoView::InvalidateClient(const CRect* rect)
 {
+    if (rect) {
+        const QRect area = QRect(rect->left, rect->top, rect->Width(), rect->Height()).normalized();
+        m_kept.InvalidateArea(area);
+        m_kept.Told(area);
+    } else {
+        m_kept.InvalidateAll();
+        m_kept.ToldAll();
+    }
     if (m_pWindow)
         m_pWindow->Invalidate(rect);
+}
+
+void CZeltoView::InvalidateObject(const CDiagramObject* object)
+{
+    if (!object)
+        return;
+    // A change of many objects paints nearly everything: it is cheaper painted whole.
+    constexpr size_t kMostChanged = 256;
+    if (m_kept.Changed().size() >= kMostChanged) {
+        InvalidateClient();
+        return;
+    }
+    m_kept.ObjectChanged(object);
+    if (m_kept.IsAllInvalid())
+        return;
+    CRect extent = PaintedExtent(*object);
+    const CRect before = m_kept.KeptExtent(object);
+    if (!before.IsRectEmpty())
+        extent.UnionRect(extent, before);
+    ShowAgain(ClientArea(extent));
+}
+
+void CZeltoView::ShowAgain(const QRect& area)
+{
+    if (area.isEmpty())
+        return;
+    m_kept.Told(area);
+    if (m_pWindow) {
+        const CRect rect(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
+        m_pWindow->Invalidate(&rect);
+    }
+}
+
+void CZeltoView::SetLayerVisible(int slot, BOOL visible)
+{
+    if (slot < 0 || slot >= kLayerSlots || m_layers[slot].bVisible == visible)
+        return;
+    m_layers[slot].bVisible = visible;
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;)
+        if (const CDiagramObject* o = AsObject(m_objects.GetNext(pos)); o && o->m_nLayer == slot)
+            InvalidateObject(o);
+}
+
+void CZeltoView::InvalidateObjects(std::initializer_list<const CDiagramObject*> objects)
+{
+    for (const CDiagramObject* o : objects)
+        InvalidateObject(o);
 }
 
 // ---------------------------------------------------------------- calendar names

@@ -13,6 +13,7 @@
 #include "platform/mfc/CString.h"
 #include "platform/mfc/CStringArray.h"
 #include "platform/mfc/Colorref.h"
+#include "view/KeptPagePicture.h"
 #include "view/StyleRecords.h"
 #include "core/ViewSettings.h"
 
@@ -23,6 +24,7 @@ class CTableObject;
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CDC;
@@ -181,12 +183,29 @@ public:
     CRect GetPageRect() const { return CRect(0, 0, m_sizePage.cx, m_sizePage.cy); }
     BOOL HasShapeOrCurveObjects() const;
     CDiagramObject* FindObjectByBounds(const CRect& rect, int page) const;
+    // Repaints `rect` (client pixels), or with null the whole client: the kept picture
+    // drops what it kept there.
     void InvalidateClient(const CRect* rect = nullptr) override;
+    // Repaints what `object` covered at the last paint and what it covers now, and what
+    // reads it (attached connectors, lifelines, group members, blends). Call it before or
+    // after the change, while the page still lists the object.
+    void InvalidateObject(const CDiagramObject* object);
+    // The same for every object listed.
+    void InvalidateObjects(std::initializer_list<const CDiagramObject*> objects);
+    // Shows or hides a layer, repainting where its objects lie.
+    void SetLayerVisible(int slot, BOOL visible);
 
     // Painting, zoom and scrolling. OnPrepareDC maps logical units (pixels at zoom 1) to the
     // device; OnDraw paints the DC's clip box, through a memory bitmap on screen.
     void OnPrepareDC(CDC* pDC);
     void OnDraw(CDC* pDC);
+    // The page as the window shows it, brought up to date: only the areas changed since the
+    // last call are painted again (everything after a change of zoom, client size or page
+    // look), and a scroll moves the kept pixels and paints the strip it uncovered.
+    const QImage& PaintKept();
+    // What the kept picture is painted for now.
+    KeptPictureKey KeptKey() const;
+    const KeptPagePicture& GetKeptPicture() const { return m_kept; }
     void DrawPage(CDC* pDC);
     CPoint SnapToRulerUnit(CPoint p, CDC* pDC) const;
     void SetZoom(double zoom);
@@ -1287,7 +1306,22 @@ private:
     static void ClearStep(UndoStep& step);
     CDiagramObject* CopyForStep(const CDiagramObject& object, bool lightImage) const;
 
+    // The client rectangle of a page-unit area, grown by the pixels antialiasing may reach.
+    QRect ClientArea(const CRect& page);
+    // Adds the objects whose painting reads a changed one to the changed set.
+    std::vector<const CDiagramObject*> ChangedWithReaders() const;
+    void PaintKeptArea(const QRect& area);
+    // Tells the window to show `area` (client pixels) again.
+    void ShowAgain(const QRect& area);
+
     CPageViewWindow* m_pWindow = nullptr;
+    KeptPagePicture m_kept;
+    // Painting straight onto the kept picture, which is the memory bitmap itself.
+    bool m_bPaintingKept = false;
+    // While areas of the kept picture are painted: the objects that reach any of them, in
+    // page order, with their painted extents; null paints from the whole page.
+    const std::vector<std::pair<CDiagramObject*, CRect>>* m_pKeptDrawList = nullptr;
+    const CDiagramObject* m_pKeptCurrent = nullptr;
     CSize m_sizePage{800, 1100};
     CSize m_sizeTotal{0, 0};
     CPoint m_ptScrollPos;

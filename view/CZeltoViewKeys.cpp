@@ -213,8 +213,10 @@ void CZeltoView::NudgeSelection(int32_t direction)
             RecordUndoBefore(o, 1, FALSE);
             OffsetObjectByKind(*o, d.x, d.y);
             RecordUndoAfter(o);
+            InvalidateObject(o);
         }
         EndUndoStep();
+        return;
     }
     InvalidateClient();
 }
@@ -269,6 +271,7 @@ void CZeltoView::DeleteSelection()
     for (CDiagramObject* o : doomed) {
         RecordUndoBefore(o, 2, FALSE);
         m_objects.RemoveAt(m_objects.Find(o));
+        // The pixels it leaves are repainted.
         NotifyObjectRemoved(o);
         DetachConnectors(o);
         RecordUndoAfter(o);
@@ -279,7 +282,6 @@ void CZeltoView::DeleteSelection()
         g_pDoc->SetModifiedFlag();
     m_bObjectHit = FALSE;
     m_pCurrent = nullptr;
-    InvalidateClient();
     ShowObjectStatus();
 }
 
@@ -288,8 +290,11 @@ void CZeltoView::DetachConnectors(CDiagramObject* object)
     if (!object)
         return;
     for (POSITION pos = m_objects.GetHeadPosition(); pos;)
-        if (CDiagramObject* o = AsObject(m_objects.GetNext(pos)); o && o != object)
+        if (CDiagramObject* o = AsObject(m_objects.GetNext(pos)); o && o != object) {
+            if (o->m_nKind == OBJ_CONNECTOR)
+                InvalidateObject(o);
             DetachFrom(*o, *object);
+        }
     // The clipboard's copies of connectors point at the page's objects too.
     if (g_pDoc)
         for (CDiagramObject* copy : g_pDoc->GetClipboard())

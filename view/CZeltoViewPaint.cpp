@@ -7,11 +7,15 @@
 #include "core/CDiagramObject.h"
 #include "core/CMyRectTracker.h"
 #include "core/MyClipRectObject.h"
+#include "connectors/CConnector.h"
 #include "platform/gdi/CBitmap.h"
 #include "platform/gdi/CBrush.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CPen.h"
 #include "platform/gdi/GdiTypes.h"
+
+#include <QSet>
+#include <QString>
 
 #include <algorithm>
 #include <cmath>
@@ -148,13 +152,22 @@ void CZeltoView::OnDraw(CDC* pDC)
     CRect deviceBox = box;
     pDC->LPtoDP(&deviceBox);
     deviceBox.NormalizeRect();
+    if (!pDC->IsPrinting()) {
+        // At a fractional zoom the box in page units loses part of a unit at its edges: the
+        // memory bitmap takes the clip's own pixels and the box grows by a unit to cover them.
+        const QRect pixels = pDC->GetDeviceClip().boundingRect();
+        if (!pixels.isEmpty())
+            deviceBox = CRect(pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1);
+        box.InflateRect(1, 1);
+    }
 
     CDC memDC;
     CBitmap bitmap;
     CDC* target = pDC;
     CBitmap* oldBitmap = nullptr;
     const bool direct = pDC->IsPrinting() || m_bOutputRender;
-    if (!direct && !deviceBox.IsRectEmpty() && memDC.CreateCompatibleDC(pDC) &&
+    // The kept picture is a memory bitmap already, kept from paint to paint.
+    if (!direct && !m_bPaintingKept && !deviceBox.IsRectEmpty() && memDC.CreateCompatibleDC(pDC) &&
         bitmap.CreateCompatibleBitmap(pDC, deviceBox.Width(), deviceBox.Height())) {
         oldBitmap = memDC.SelectObject(&bitmap);
         OnPrepareDC(&memDC);
@@ -163,7 +176,9 @@ void CZeltoView::OnDraw(CDC* pDC)
         memDC.IntersectClipRect(box);
         target = &memDC;
     }
-    pDC->SetBkMode(TRANSPARENT);
+    // The objects paint on a fresh bitmap's modes, as on a memory bitmap of the clip box.
+    if (!m_bPaintingKept)
+        pDC->SetBkMode(TRANSPARENT);
     if (pDC->IsPrinting()) {
         OnPrepareDC(target);
     } else if (!m_bOutputRender) {
@@ -171,10 +186,19 @@ void CZeltoView::OnDraw(CDC* pDC)
         DrawPage(target);
     }
     const LifelineMessageScope lifelines(m_objects);
-    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+    const auto visible = [this](const CDiagramObject& o) {
+        return o.m_nLayer >= 0 && o.m_nLayer < kLayerSlots && m_layers[o.m_nLayer].bVisible;
+    };
+    if (m_pKeptDrawList) {
+        for (const auto& [o, extent] : *m_pKeptDrawList) {
+            CRect overlap;
+            if (visible(*o) && overlap.IntersectRect(extent, box))
+                o->Draw(target);
+        }
+    }
+    for (POSITION pos = m_pKeptDrawList ? nullptr : m_objects.GetHeadPosition(); pos;) {
         CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-        const int layer = o->m_nLayer;
-        if (layer < 0 || layer >= kLayerSlots || !m_layers[layer].bVisible)
+        if (!visible(*o))
             continue;
         // An object whose painted extent misses the box cannot change a pixel of it.
         CRect overlap;
@@ -208,6 +232,214 @@ void CZeltoView::OnDraw(CDC* pDC)
     g_pActiveView = previous;
 }
 
+// ---------------------------------------------------------------- the kept picture
+
+KeptPictureKey CZeltoView::KeptKey() const
+{
+    KeptPictureKey key;
+    key.client = GetClientSize();
+    key.dZoom = m_dZoom;
+    key.page = m_sizePage;
+    key.clrWallpaper = m_clrWallpaper;
+    key.clrBackground = m_clrBackground;
+    // Every room of the page shows this one colour.
+    key.clrFloorPlanFill = m_clrFloorPlanFill;
+    key.bGrid = m_bGrid;
+    key.nRulerType = g_nRulerType;
+    key.nToolMode = m_nToolMode;
+    // A curve being node-edited draws its guide only while the button is down.
+    key.bButtonGuide = m_nToolMode == 26 && m_bLButtonDown;
+    key.bPageClip = m_bPageClip;
+    key.rcPageClip = m_rcPageClip;
+    return key;
+}
+
+QRect CZeltoView::ClientArea(const CRect& page)
+{
+    if (page.IsRectEmpty())
+        return QRect();
+    CRect r = PageToClient(page);
+    r.NormalizeRect();
+    // Antialiased edges and rounding to whole pixels reach past the extent.
+    constexpr int kSpill = 2;
+    return QRect(r.left - kSpill, r.top - kSpill, r.Width() + 2 * kSpill, r.Height() + 2 * kSpill);
+}
+
+std::vector<const CDiagramObject*> CZeltoView::ChangedWithReaders() const
+{
+    const auto& changed = m_kept.Changed();
+    std::vector<const CDiagramObject*> out;
+    if (changed.empty())
+        return out;
+    // Only objects the page still lists are looked at; the others were handed in as removed.
+    // A few are found by walking the list, many through one set of the listed ones.
+    std::unordered_set<const CDiagramObject*> listed;
+    constexpr size_t kFewChanged = 8;
+    if (changed.size() <= kFewChanged) {
+        for (const CDiagramObject* o : changed)
+            if (m_objects.Find(o))
+                listed.insert(o);
+    } else {
+        for (POSITION pos = m_objects.GetHeadPosition(); pos;)
+            if (const CDiagramObject* o = AsObject(m_objects.GetNext(pos)); o && changed.count(o))
+                listed.insert(o);
+    }
+    QSet<QString> ids, groups, connectorEnds;
+    for (const CDiagramObject* o : listed) {
+        out.push_back(o);
+        if (!o->m_strId.IsEmpty())
+            ids.insert(o->m_strId.ToQString());
+        if (!o->m_strGroupId.IsEmpty())
+            groups.insert(o->m_strGroupId.ToQString());
+        if (o->m_nKind == OBJ_CONNECTOR) {
+            if (const auto* c = dynamic_cast<const CConnector*>(o)) {
+                if (!c->m_strStartObjectId.IsEmpty())
+                    connectorEnds.insert(c->m_strStartObjectId.ToQString());
+                if (!c->m_strEndObjectId.IsEmpty())
+                    connectorEnds.insert(c->m_strEndObjectId.ToQString());
+            }
+        }
+    }
+    // Connectors on a changed object, the objects at the ends of a changed connector (a
+    // lifeline draws its messages), the other members of a changed group (clip paths) and
+    // blends linked to a changed object all paint from it.
+    const auto in = [](const QSet<QString>& set, const CString& s) {
+        return !set.isEmpty() && !s.IsEmpty() && set.contains(s.ToQString());
+    };
+    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+        const CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+        if (!o)
+            continue;
+        const bool connector = o->m_nKind == OBJ_CONNECTOR;
+        // Most objects read nothing of another: no group, no link, no connector.
+        if (!connector && o->m_strGroupId.IsEmpty() && o->m_strLinkId.IsEmpty() && connectorEnds.isEmpty())
+            continue;
+        if (listed.count(o))
+            continue;
+        bool reads = in(groups, o->m_strGroupId) || in(ids, o->m_strLinkId) || in(connectorEnds, o->m_strId);
+        if (!reads && connector)
+            if (const auto* c = dynamic_cast<const CConnector*>(o))
+                reads = in(ids, c->m_strStartObjectId) || in(ids, c->m_strEndObjectId);
+        if (reads) {
+            listed.insert(o);
+            out.push_back(o);
+        }
+    }
+    return out;
+}
+
+void CZeltoView::PaintKeptArea(const QRect& area)
+{
+    // Antialiased drawing rounds the clip's edges to pixels half a pixel away, so the area
+    // is painted two pixels wider on a bitmap of the client's size and only the area itself
+    // is copied into the kept picture.
+    QImage& scratch = m_kept.Scratch();
+    CDC dc;
+    dc.AttachImage(&scratch);
+    constexpr int kMargin = 2;
+    const QRegion region(area.adjusted(-kMargin, -kMargin, kMargin, kMargin));
+    dc.SelectClipRegion(&region);
+    OnPrepareDC(&dc);
+    m_bPaintingKept = true;
+    OnDraw(&dc);
+    m_bPaintingKept = false;
+    dc.EndPainting();
+    KeptPagePicture::CopyPixels(scratch, m_kept.Target(), area);
+}
+
+const QImage& CZeltoView::PaintKept()
+{
+    const KeptPictureKey key = KeptKey();
+    const QRect client(0, 0, std::max(0, key.client.cx), std::max(0, key.client.cy));
+    // The current object may paint apart from the others.
+    if (m_pCurrent != m_pKeptCurrent) {
+        m_kept.ObjectChanged(m_pKeptCurrent);
+        m_kept.ObjectChanged(m_pCurrent);
+    }
+    const bool kept = m_kept.Prepare(key, m_ptScrollPos);
+    if (client.isEmpty()) {
+        m_kept.SetLastPaintedAreas({});
+        m_kept.Painted();
+        return m_kept.Image();
+    }
+    std::vector<QRect> areas;
+    if (!kept) {
+        PaintKeptArea(client);
+        areas.push_back(client);
+        m_kept.ForgetExtents();
+        for (POSITION pos = m_objects.GetHeadPosition(); pos;)
+            if (const CDiagramObject* o = AsObject(m_objects.GetNext(pos)))
+                m_kept.KeepExtent(o, PaintedExtent(*o));
+    } else {
+        areas = m_kept.Areas();
+        for (const CRect& gone : m_kept.RemovedExtents())
+            areas.push_back(ClientArea(gone));
+        const std::vector<const CDiagramObject*> changed = ChangedWithReaders();
+        std::vector<CRect> now;
+        now.reserve(changed.size());
+        for (const CDiagramObject* o : changed) {
+            now.push_back(PaintedExtent(*o));
+            areas.push_back(ClientArea(m_kept.KeptExtent(o)));
+            areas.push_back(ClientArea(now.back()));
+        }
+        for (QRect& r : areas)
+            r = r.intersected(client);
+        constexpr size_t kMostAreas = 24;
+        areas = KeptPagePicture::MergeAreas(std::move(areas), kMostAreas);
+        // One walk of the page finds the objects that reach the areas; each area then draws
+        // from those.
+        QRect reach;
+        for (const QRect& r : areas)
+            reach = reach.united(r);
+        std::vector<std::pair<CDiagramObject*, CRect>> drawList;
+        if (!reach.isEmpty()) {
+            CDC mapping;
+            OnPrepareDC(&mapping);
+            CRect pageReach(reach.left(), reach.top(), reach.right() + 1, reach.bottom() + 1);
+            mapping.DPtoLP(&pageReach);
+            pageReach.NormalizeRect();
+            pageReach.InflateRect(2, 2);
+            for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
+                CDiagramObject* o = AsObject(m_objects.GetNext(pos));
+                CRect extent = o ? PaintedExtent(*o) : CRect();
+                CRect overlap;
+                if (o && overlap.IntersectRect(extent, pageReach))
+                    drawList.emplace_back(o, extent);
+            }
+        }
+        m_pKeptDrawList = &drawList;
+        for (const QRect& r : areas)
+            PaintKeptArea(r);
+        m_pKeptDrawList = nullptr;
+        // Painting may place what the object lays out as it draws (a connector's label):
+        // where that reaches past what was painted, it is painted once more.
+        std::vector<QRect> more;
+        for (size_t i = 0; i < changed.size(); ++i) {
+            const CRect after = PaintedExtent(*changed[i]);
+            CRect extent;
+            extent.UnionRect(now[i], after);
+            if (!(extent == now[i]))
+                more.push_back(ClientArea(after).intersected(client));
+            m_kept.KeepExtent(changed[i], extent);
+        }
+        more = KeptPagePicture::MergeAreas(std::move(more), kMostAreas);
+        for (const QRect& r : more)
+            PaintKeptArea(r);
+        areas.insert(areas.end(), more.begin(), more.end());
+    }
+    // What was painted beyond what the window was told to show is shown after this paint.
+    const QRegion untold = m_kept.Untold(areas);
+    m_kept.SetLastPaintedAreas(areas);
+    m_pKeptCurrent = m_pCurrent;
+    m_kept.Painted();
+    if (m_pWindow && !untold.isEmpty()) {
+        const QRect r = untold.boundingRect();
+        const CRect rect(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        m_pWindow->Invalidate(&rect);
+    }
+    return m_kept.Image();
+}
+
 // ---------------------------------------------------------------- zoom and scrolling
 
 void CZeltoView::SetScrollSizes(CSize total)
@@ -223,8 +455,11 @@ void CZeltoView::ScrollToPosition(CPoint pos)
     pos.y = std::clamp(pos.y, 0, std::max(0, m_sizeTotal.cy - client.cy));
     m_ptScrollPos = pos;
     m_ptScroll = pos;
-    if (m_pWindow)
+    if (m_pWindow) {
+        // The window shows all of the client again after a scroll.
+        m_kept.ToldAll();
         m_pWindow->ScrollStateChanged();
+    }
 }
 
 void CZeltoView::SetScrollSizesForZoom()

@@ -260,19 +260,21 @@ void CZeltoView::SelectObject(CDiagramObject* object)
     if (object->m_nKind == OBJ_CURVE && m_nToolMode == 26) {
         if (const auto start = GetObjectEditOps(OBJ_CURVE).startNodeEditing)
             start(*object);
-        InvalidateClient();
+        InvalidateObject(object);
         return;
     }
     if (object->m_nKind == OBJ_MESH && m_nToolMode == 30) {
         if (const auto start = GetObjectEditOps(OBJ_MESH).startNodeEditing)
             start(*object);
-        InvalidateClient();
+        InvalidateObject(object);
         return;
     }
-    if (object->m_nKind == OBJ_CONNECTOR)
+    if (object->m_nKind == OBJ_CONNECTOR) {
+        InvalidateObject(object);
         return;
+    }
     PlaceTrackerOn(*object);
-    InvalidateClient();
+    InvalidateObject(object);
 }
 
 void CZeltoView::DeselectObject(CDiagramObject* object)
@@ -283,7 +285,7 @@ void CZeltoView::DeselectObject(CDiagramObject* object)
     object->m_bEditPerspective = FALSE;
     object->m_bEditEnvelope = FALSE;
     ClearShapeEditState(*object);
-    InvalidateClient();
+    InvalidateObject(object);
 }
 
 void CZeltoView::SelectObjectsInRect(const CRect& rect)
@@ -308,6 +310,7 @@ void CZeltoView::SelectObjectsInRect(const CRect& rect)
         if (!inside)
             continue;
         o->m_bSelected = TRUE;
+        InvalidateObject(o);
         m_bObjectHit = TRUE;
         last = o;
         ++found;
@@ -345,15 +348,17 @@ void CZeltoView::DeselectAll(bool activeLayersOnly)
         o->m_bEditEnvelope = FALSE;
         o->m_nEnvelopeHandle = -1;
         ClearShapeEditState(*o);
+        InvalidateObject(o);
     }
     ForgetSelection();
 }
 
 void CZeltoView::ForgetSelection()
 {
+    // The object that was current paints again as not current.
+    InvalidateObject(m_pCurrent);
     m_pCurrent = nullptr;
     m_bMultiSelected = FALSE;
-    InvalidateClient();
 }
 
 CRect CZeltoView::GetSelectionBounds(BOOL all) const
@@ -390,12 +395,12 @@ void CZeltoView::MoveSelection(int32_t dx, int32_t dy)
         RecordUndoBefore(o, 1, FALSE);
         OffsetObjectByKind(*o, dx, dy);
         RecordUndoAfter(o);
+        InvalidateObject(o);
     }
     if (g_pDoc)
         g_pDoc->SetModifiedFlag();
     EndUndoStep();
     FollowConnectors(dx, dy);
-    InvalidateClient();
 }
 
 void CZeltoView::MoveGroupBy(CDiagramObject& current, int32_t dx, int32_t dy)
@@ -414,6 +419,7 @@ void CZeltoView::MoveGroupBy(CDiagramObject& current, int32_t dx, int32_t dy)
         if (o->m_nRotation != 0)
             o->m_ptRotateCenter.Offset(dx, dy);
         RecordUndoAfter(o);
+        InvalidateObject(o);
     }
     EndUndoStep();
 }
@@ -437,8 +443,8 @@ void CZeltoView::MoveConnectorsWithObject(CDiagramObject* object, int32_t dx, in
         ops.moveEndWithObject(*c, *object, dx, dy);
         RecordUndoAfter(c);
         EndUndoStep();
+        InvalidateObject(c);
     }
-    InvalidateClient();
 }
 
 void CZeltoView::FollowConnectors(int32_t dx, int32_t dy)
@@ -450,11 +456,13 @@ void CZeltoView::FollowConnectors(int32_t dx, int32_t dy)
             if (!c || c->m_nKind != OBJ_CONNECTOR)
                 continue;
             const ConnectorEnds ends = ops.connectorEnds(*c);
-            if (ends.pStart && ends.pEnd)
+            if (ends.pStart && ends.pEnd) {
+                InvalidateObject(c);
                 ops.followAttached(*c, dx, dy);
+                InvalidateObject(c);
+            }
         }
     }
-    InvalidateClient();
 }
 
 // ---------------------------------------------------------------- rotating
@@ -485,15 +493,17 @@ void CZeltoView::RotateByDrag()
     const bool grouped = m_pCurrent->m_bGrouped;
     const CRect group = m_pCurrent->m_rcGroup;
     m_pCurrent->m_nRotation = StepRotation(m_pCurrent->m_nRotation, step);
+    InvalidateObject(m_pCurrent);
     if (grouped) {
         for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
             CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-            if (o && o != m_pCurrent && o->m_bGrouped && o->m_rcGroup == group)
+            if (o && o != m_pCurrent && o->m_bGrouped && o->m_rcGroup == group) {
                 o->m_nRotation = StepRotation(o->m_nRotation, step);
+                InvalidateObject(o);
+            }
         }
     }
     m_ptDragPrev = now;
-    InvalidateClient();
 }
 
 // ---------------------------------------------------------------- curve strokes

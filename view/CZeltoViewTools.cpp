@@ -357,6 +357,9 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
     m_bLButtonDown = FALSE;
     const Gesture gesture = m_gesture;
     m_gesture = Gesture::None;
+    // A select-mode press that started nothing ends nothing the page shows.
+    const bool plainPress = gesture == Gesture::None && m_nToolMode == 0 && !m_bDrawing && !m_bImageSelect &&
+                            !m_bBlend && m_nSkewCorner < 0;
     switch (gesture) {
     case Gesture::ObjectTrack:
         FinishObjectTrack(point);
@@ -367,6 +370,7 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
             r.NormalizeRect();
             m_rcPageClip = CRect(ClientToPage(r.TopLeft()), ClientToPage(r.BottomRight()));
         }
+        InvalidateFeedback(m_trackFeedback);
         m_trackFeedback.clear();
         break;
     case Gesture::MultiTrack:
@@ -417,7 +421,11 @@ void CZeltoView::OnLButtonUp(UINT flags, CPoint point)
     // An anchor the press found but no drag took is let go with the button.
     if (gesture != Gesture::AnchorDrag)
         CancelAnchorDrag();
-    InvalidateClient();
+    // The select gestures repaint what they changed; the tools' releases repaint the page.
+    const bool named = plainPress || gesture == Gesture::ObjectTrack || gesture == Gesture::MultiTrack ||
+                       gesture == Gesture::RubberBand || gesture == Gesture::AnchorDrag;
+    if (!named)
+        InvalidateClient();
 }
 
 void CZeltoView::OnLButtonDblClk(UINT flags, CPoint point)

@@ -248,6 +248,8 @@ void CZeltoView::SelectionPress(CPoint page, CPoint client)
 void CZeltoView::FinishObjectTrack(CPoint client)
 {
     const bool changed = m_tracker.EndTrack(client);
+    // The last drag frame goes with the feedback.
+    InvalidateFeedback(m_trackFeedback);
     m_trackFeedback.clear();
     if (!changed || !m_pCurrent)
         return;
@@ -285,7 +287,9 @@ void CZeltoView::FinishObjectTrack(CPoint client)
             MoveGroupBy(o, dx, dy);
         if (g_pDoc)
             g_pDoc->SetModifiedFlag();
-        InvalidateClient();
+        // A move names each member it moved; a resize may change any of them.
+        if (rect.Width() != old.Width() || rect.Height() != old.Height())
+            InvalidateClient();
         SelectObject(&o);
         ShowObjectStatus();
         return;
@@ -309,6 +313,7 @@ void CZeltoView::ApplyTrackedRect(CDiagramObject& o, const CRect& oldRect, const
     }
     BeginUndoStep(action);
     RecordUndoBefore(&o, action, FALSE);
+    InvalidateObject(&o);
     switch (o.m_nKind) {
     case OBJ_IMAGE: {
         const int32_t dw = rect.Width() - oldRect.Width(), dh = rect.Height() - oldRect.Height();
@@ -356,7 +361,7 @@ void CZeltoView::ApplyTrackedRect(CDiagramObject& o, const CRect& oldRect, const
     if (o.m_nKind == OBJ_SHAPE && o.m_n3DMode == 1)
         o.Build3DModel();
     MoveConnectorsWithObject(&o, dx, dy);
-    InvalidateClient();
+    InvalidateObject(&o);
     if (g_pDoc)
         g_pDoc->SetModifiedFlag();
     SelectObject(&o);
@@ -366,6 +371,8 @@ void CZeltoView::ApplyTrackedRect(CDiagramObject& o, const CRect& oldRect, const
 void CZeltoView::FinishMultiTrack(CPoint client)
 {
     const bool changed = m_multiTracker.EndTrack(client);
+    // The last drag frame goes with the feedback.
+    InvalidateFeedback(m_trackFeedback);
     m_trackFeedback.clear();
     if (!changed)
         return;
@@ -379,6 +386,8 @@ void CZeltoView::FinishMultiTrack(CPoint client)
 void CZeltoView::FinishRubberBand(CPoint client)
 {
     const bool any = m_rubberBand.EndTrack(client);
+    // The last drag frame goes with the feedback.
+    InvalidateFeedback(m_trackFeedback);
     m_trackFeedback.clear();
     if (any) {
         CRect band = m_rubberBand.m_rect;
@@ -386,12 +395,12 @@ void CZeltoView::FinishRubberBand(CPoint client)
         const CRect page(ClientToPage(band.TopLeft()), ClientToPage(band.BottomRight()));
         if (m_bImageSelect) {
             SetImageSelectionRect(page);
+            InvalidateClient();
         } else {
             SelectObjectsInRect(page);
             ShowObjectStatus();
         }
     }
-    InvalidateClient();
 }
 
 // ---------------------------------------------------------------- callout anchor
@@ -411,7 +420,7 @@ bool CZeltoView::DragAnchor(CPoint page)
         return false;
     shape->SetAnchorPoint(page.x, page.y);
     shape->FreeCachedBitmap();
-    InvalidateClient();
+    InvalidateObject(shape);
     return true;
 }
 
@@ -434,7 +443,7 @@ void CZeltoView::FinishAnchorDrag(CPoint page)
         if (g_pDoc)
             g_pDoc->SetModifiedFlag();
     }
-    InvalidateClient();
+    InvalidateObject(shape);
 }
 
 void CZeltoView::CancelAnchorDrag()
@@ -447,7 +456,7 @@ void CZeltoView::CancelAnchorDrag()
         shape->m_ptAnchor = was->m_ptAnchor;
     shape->m_bAnchorDragging = FALSE;
     shape->FreeCachedBitmap();
-    InvalidateClient();
+    InvalidateObject(shape);
 }
 
 // ---------------------------------------------------------------- drags of held handles

@@ -170,6 +170,7 @@ void CZeltoView::ReplayGeometry(const std::vector<CDiagramObject*>& records)
             o->m_ptGradientMid2 = r->m_ptGradientMid2;
             if (o->m_nKind == OBJ_SHAPE || o->m_nKind == OBJ_TEXTART)
                 ReplayOutlinePoints(*o, *r);
+            InvalidateObject(o);
         }
 }
 
@@ -180,6 +181,7 @@ void CZeltoView::RestoreCopies(const std::vector<CDiagramObject*>& records, bool
         if (!copy)
             continue;
         m_objects.AddTail(copy);
+        InvalidateObject(copy);
         if (makeCurrent)
             m_pCurrent = copy;
     }
@@ -229,6 +231,7 @@ void CZeltoView::UnparkCreated(UndoStep& step)
         // The page tabs may have renumbered the page meanwhile.
         o->m_nPage = m_nPageIndex;
         m_objects.AddTail(o);
+        InvalidateObject(o);
         m_pCurrent = o;
     }
     step.aParked.clear();
@@ -273,6 +276,7 @@ bool CZeltoView::ReplayModification(const std::vector<CDiagramObject*>& records,
         // A chart and its data table stay linked across the swap.
         MoveObjectLinks(*old, *copy);
         NotifyObjectRemoved(old);
+        InvalidateObject(copy);
         m_pCurrent = copy;
         if (auto* curve = copy->m_nKind == OBJ_CURVE ? dynamic_cast<CCurveObject*>(copy) : nullptr;
             curve && curve->m_bEditNodes)
@@ -308,10 +312,9 @@ void CZeltoView::OnUndo()
             break;
         default: break;
         }
-        if (!step.bChained) {
-            InvalidateClient();
+        // Each replay named the objects it changed, added or removed.
+        if (!step.bChained)
             return;
-        }
     }
 }
 
@@ -342,7 +345,6 @@ void CZeltoView::OnRedo()
         ++m_nUndoIndex;
         if (m_nUndoIndex < limit && m_undo[m_nUndoIndex].bChained)
             continue;
-        InvalidateClient();
         return;
     }
 }

@@ -344,26 +344,17 @@ void CZeltoViewWidget::paintEvent(QPaintEvent* event)
     const QSize size = port->size();
     if (size.isEmpty())
         return;
-    if (m_backBuffer.size() != size)
-        m_backBuffer = QImage(size, QImage::Format_RGB32);
     const QRect update = event->rect().intersected(QRect(QPoint(0, 0), size));
     if (update.isEmpty())
         return;
-    if (m_pView) {
-        CDC dc;
-        dc.AttachImage(&m_backBuffer);
-        m_pView->OnPrepareDC(&dc);
-        CRect box(update.left(), update.top(), update.right() + 1, update.bottom() + 1);
-        dc.DPtoLP(&box);
-        box.NormalizeRect();
-        // Grown by one unit so that a zoomed-out box still covers its last device pixel.
-        box.InflateRect(1, 1);
-        dc.IntersectClipRect(box);
-        m_pView->OnDraw(&dc);
-        dc.EndPainting();
-    } else {
-        m_backBuffer.fill(Qt::white);
-    }
     QPainter painter(port);
-    painter.drawImage(update.topLeft(), m_backBuffer, update);
+    if (!m_pView) {
+        painter.fillRect(update, Qt::white);
+        return;
+    }
+    // The page keeps its picture: only what changed since the last paint is painted again.
+    const QImage& picture = m_pView->PaintKept();
+    // Copied as it is, as a bitmap copy onto the window does.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(update.topLeft(), picture, update);
 }

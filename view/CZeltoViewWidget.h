@@ -1,8 +1,8 @@
 #pragma once
 // The window of one page view: a scroll area whose bars follow the page model's total size
-// and position, painting the model through a device context on a client-sized back buffer
-// of which only the update rectangle is repainted. Mouse input goes to the page model's
-// pointer handlers in client coordinates; the model chooses the cursor.
+// and position, showing the page model's kept picture, of which only what changed since the
+// last paint is painted again. Mouse input goes to the page model's pointer handlers in
+// client coordinates; the model chooses the cursor.
 #include "view/CZeltoView.h"
 
 #include <QAbstractScrollArea>
@@ -90,7 +90,6 @@ private:
     void UpdateCursor(CPoint point);
 
     CZeltoView* m_pView;
-    QImage m_backBuffer;
     int m_nWheelRemainder = 0;
     bool m_bSyncing = false;
 };

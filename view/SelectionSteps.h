@@ -9,7 +9,8 @@ namespace selection_steps {
 
 inline bool IsSelectedUnlocked(const CDiagramObject* o) { return o && o->m_bSelected && !o->m_bLocked; }
 
-// One modification step around `change` of each of `objects`; then a repaint.
+// One modification step around `change` of each of `objects`; then a repaint of what they
+// covered and cover.
 template <class Change>
 void ModifyObjects(CZeltoView& view, const std::vector<CDiagramObject*>& objects, Change change)
 {
@@ -18,9 +19,9 @@ void ModifyObjects(CZeltoView& view, const std::vector<CDiagramObject*>& objects
         view.RecordUndoBefore(o);
         change(*o);
         view.RecordUndoAfter(o);
+        view.InvalidateObject(o);
     }
     view.EndUndoStep();
-    view.InvalidateClient();
 }
 
 // One modification step over the selected, unlocked objects that `applies` accepts, head to
