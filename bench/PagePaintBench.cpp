@@ -132,16 +132,13 @@ struct KeptShapesPage : Shapes10000Page {
         view.ScrollToPosition(home);
         Show();
     }
-    // As the window does: a scroll shows the whole client again, a change only what it painted.
-    void Show(bool whole = false)
+    // As the window does: it shows only what was painted again (a scroll moves the pixels
+    // on the screen as the kept picture moves its own).
+    void Show()
     {
         const QImage& kept = view.PaintKept();
         QPainter painter(&window);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        if (whole) {
-            painter.drawImage(0, 0, kept);
-            return;
-        }
         for (const QRect& r : view.GetKeptPicture().LastPaintedAreas())
             painter.drawImage(r.topLeft(), kept, r);
     }
@@ -182,8 +179,10 @@ void BM_KeptScroll100(benchmark::State& state)
         state, "full_us",
         [&] {
             page.view.ScrollToPosition(CPoint(page.home.x, page.home.y + (down ? 100 : 0)));
+            // The window moves its own pixels as the kept picture does.
+            KeptPagePicture::ShiftPixels(page.window, 0, down ? -100 : 100);
             down = !down;
-            page.Show(true);
+            page.Show();
         },
         [&] { page.FullRepaint(); });
 }

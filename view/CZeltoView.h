@@ -206,6 +206,9 @@ public:
     // What the kept picture is painted for now.
     KeptPictureKey KeptKey() const;
     const KeptPagePicture& GetKeptPicture() const { return m_kept; }
+    // True when the kept picture holds the page as it is at the scroll position it was
+    // painted at: nothing changed since.
+    bool IsKeptPictureCurrent() const { return m_kept.IsCurrent(); }
     void DrawPage(CDC* pDC);
     CPoint SnapToRulerUnit(CPoint p, CDC* pDC) const;
     void SetZoom(double zoom);
@@ -1309,7 +1312,7 @@ private:
     // The client rectangle of a page-unit area, grown by the pixels antialiasing may reach.
     QRect ClientArea(const CRect& page);
     // Adds the objects whose painting reads a changed one to the changed set.
-    std::vector<const CDiagramObject*> ChangedWithReaders() const;
+    std::vector<const CDiagramObject*> ChangedWithReaders(const std::vector<CDiagramObject*>& page) const;
     void PaintKeptArea(const QRect& area);
     // Tells the window to show `area` (client pixels) again.
     void ShowAgain(const QRect& area);

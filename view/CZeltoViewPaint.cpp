@@ -265,25 +265,17 @@ QRect CZeltoView::ClientArea(const CRect& page)
     return QRect(r.left - kSpill, r.top - kSpill, r.Width() + 2 * kSpill, r.Height() + 2 * kSpill);
 }
 
-std::vector<const CDiagramObject*> CZeltoView::ChangedWithReaders() const
+std::vector<const CDiagramObject*> CZeltoView::ChangedWithReaders(const std::vector<CDiagramObject*>& page) const
 {
     const auto& changed = m_kept.Changed();
     std::vector<const CDiagramObject*> out;
     if (changed.empty())
         return out;
     // Only objects the page still lists are looked at; the others were handed in as removed.
-    // A few are found by walking the list, many through one set of the listed ones.
     std::unordered_set<const CDiagramObject*> listed;
-    constexpr size_t kFewChanged = 8;
-    if (changed.size() <= kFewChanged) {
-        for (const CDiagramObject* o : changed)
-            if (m_objects.Find(o))
-                listed.insert(o);
-    } else {
-        for (POSITION pos = m_objects.GetHeadPosition(); pos;)
-            if (const CDiagramObject* o = AsObject(m_objects.GetNext(pos)); o && changed.count(o))
-                listed.insert(o);
-    }
+    for (const CDiagramObject* o : page)
+        if (changed.count(o))
+            listed.insert(o);
     QSet<QString> ids, groups, connectorEnds;
     for (const CDiagramObject* o : listed) {
         out.push_back(o);
@@ -306,10 +298,7 @@ std::vector<const CDiagramObject*> CZeltoView::ChangedWithReaders() const
     const auto in = [](const QSet<QString>& set, const CString& s) {
         return !set.isEmpty() && !s.IsEmpty() && set.contains(s.ToQString());
     };
-    for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
-        const CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-        if (!o)
-            continue;
+    for (const CDiagramObject* o : page) {
         const bool connector = o->m_nKind == OBJ_CONNECTOR;
         // Most objects read nothing of another: no group, no link, no connector.
         if (!connector && o->m_strGroupId.IsEmpty() && o->m_strLinkId.IsEmpty() && connectorEnds.isEmpty())
@@ -374,11 +363,21 @@ const QImage& CZeltoView::PaintKept()
         areas = m_kept.Areas();
         for (const CRect& gone : m_kept.RemovedExtents())
             areas.push_back(ClientArea(gone));
-        const std::vector<const CDiagramObject*> changed = ChangedWithReaders();
+        // The page in order, walked once; with nothing to paint not at all.
+        std::vector<CDiagramObject*> page;
+        if (!areas.empty() || !m_kept.Changed().empty()) {
+            page.reserve(size_t(std::max(0, m_objects.GetCount())));
+            for (POSITION pos = m_objects.GetHeadPosition(); pos;)
+                if (CDiagramObject* o = AsObject(m_objects.GetNext(pos)))
+                    page.push_back(o);
+        }
+        const std::vector<const CDiagramObject*> changed = ChangedWithReaders(page);
         std::vector<CRect> now;
         now.reserve(changed.size());
+        std::unordered_map<const CDiagramObject*, CRect> extentNow;
         for (const CDiagramObject* o : changed) {
             now.push_back(PaintedExtent(*o));
+            extentNow[o] = now.back();
             areas.push_back(ClientArea(m_kept.KeptExtent(o)));
             areas.push_back(ClientArea(now.back()));
         }
@@ -399,11 +398,14 @@ const QImage& CZeltoView::PaintKept()
             mapping.DPtoLP(&pageReach);
             pageReach.NormalizeRect();
             pageReach.InflateRect(2, 2);
-            for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
-                CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-                CRect extent = o ? PaintedExtent(*o) : CRect();
+            // What did not change paints where it painted last.
+            for (CDiagramObject* o : page) {
+                const auto it = extentNow.find(o);
+                CRect extent = it != extentNow.end() ? it->second : m_kept.KeptExtent(o);
+                if (it == extentNow.end() && extent.IsRectEmpty())
+                    extent = PaintedExtent(*o);
                 CRect overlap;
-                if (o && overlap.IntersectRect(extent, pageReach))
+                if (overlap.IntersectRect(extent, pageReach))
                     drawList.emplace_back(o, extent);
             }
         }

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 constexpr int kWheelDelta = 120;
@@ -252,7 +253,18 @@ CSize CZeltoViewWidget::ClientSize() const
 void CZeltoViewWidget::ScrollStateChanged()
 {
     SyncBars();
-    viewport()->update();
+    const CPoint pos = m_pView ? m_pView->GetScrollPosition() : CPoint();
+    const CSize total = m_pView ? m_pView->GetTotalSize() : CSize();
+    const int dx = m_ptShown.x - pos.x, dy = m_ptShown.y - pos.y;
+    // A plain scroll of a page shown up to date moves the pixels on the screen as the kept
+    // picture moves its own: only the uncovered strip is painted and copied.
+    if (m_bShown && m_pView && total == m_sizeShown && m_pView->IsKeptPictureCurrent() &&
+        std::abs(dx) < viewport()->width() && std::abs(dy) < viewport()->height())
+        viewport()->scroll(dx, dy);
+    else
+        viewport()->update();
+    m_ptShown = pos;
+    m_sizeShown = total;
     emit ScrollChanged();
 }
 
@@ -354,6 +366,9 @@ void CZeltoViewWidget::paintEvent(QPaintEvent* event)
     }
     // The page keeps its picture: only what changed since the last paint is painted again.
     const QImage& picture = m_pView->PaintKept();
+    m_bShown = true;
+    m_ptShown = m_pView->GetScrollPosition();
+    m_sizeShown = m_pView->GetTotalSize();
     // Copied as it is, as a bitmap copy onto the window does.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(update.topLeft(), picture, update);

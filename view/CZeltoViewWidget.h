@@ -90,6 +90,10 @@ private:
     void UpdateCursor(CPoint point);
 
     CZeltoView* m_pView;
+    // The scroll position and range of the picture last shown.
+    bool m_bShown = false;
+    CPoint m_ptShown;
+    CSize m_sizeShown;
     int m_nWheelRemainder = 0;
     bool m_bSyncing = false;
 };

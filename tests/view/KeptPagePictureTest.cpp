@@ -200,8 +200,9 @@ TEST_F(KeptPagePictureTest, EveryKindOfChangeLeavesThePictureOfAFreshPaint)
         const QImage kept = page.view.PaintKept();
         EXPECT_EQ(Differences(kept, page.Fresh()), "") << row.what;
         const int64_t all = int64_t(kept.width()) * kept.height();
-        if (row.small)
+        if (row.small) {
             EXPECT_LT(page.view.GetKeptPicture().LastPaintedPixels(), all / 4) << row.what;
+        }
         // A second paint with nothing changed paints nothing.
         page.view.PaintKept();
         EXPECT_EQ(page.view.GetKeptPicture().LastPaintedPixels(), 0) << row.what;
