@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -126,6 +127,20 @@ void CInplaceEditor::Commit()
     m_strText = GetWindowText();
     CString text = m_strText;
     text.Replace(kIdeographicFullStop, u'.');
+    // What the page shows of the object: a changed text is painted again.
+    const auto shown = [current]() -> std::pair<CString, CRect> {
+        switch (current->m_nKind) {
+        case OBJ_SHAPE: return {static_cast<const CDrawObject&>(*current).m_strTextureFile, current->m_rcBounds};
+        case OBJ_TEXT: return {static_cast<const CTextObject&>(*current).m_strText, current->m_rcBounds};
+        case OBJ_CONNECTOR: {
+            const auto& c = static_cast<const CConnector&>(*current);
+            return {c.m_strLabel, c.m_rcLabel};
+        }
+        case OBJ_TEXTART: return {static_cast<const CTextArtObject&>(*current).m_strText, current->m_rcBounds};
+        default: return {CString(), CRect()};
+        }
+    };
+    const auto before = shown();
 
     switch (current->m_nKind) {
     case OBJ_SHAPE: {
@@ -166,8 +181,9 @@ void CInplaceEditor::Commit()
     default:
         break;
     }
-    // The page shows the stored text; a table's linked chart may have followed it.
-    m_pView->InvalidateClient();
+    // A table's cells and its linked chart may have followed the text.
+    if (current->m_nKind == OBJ_TABLE || shown() != before)
+        m_pView->InvalidateClient();
     if (isVisible())
         Destroy();
 }

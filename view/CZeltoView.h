@@ -208,7 +208,7 @@ public:
     const KeptPagePicture& GetKeptPicture() const { return m_kept; }
     // True when the kept picture holds the page as it is at the scroll position it was
     // painted at: nothing changed since.
-    bool IsKeptPictureCurrent() const { return m_kept.IsCurrent(); }
+    bool IsKeptPictureCurrent() const;
     void DrawPage(CDC* pDC);
     CPoint SnapToRulerUnit(CPoint p, CDC* pDC) const;
     void SetZoom(double zoom);

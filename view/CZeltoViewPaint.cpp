@@ -254,6 +254,11 @@ KeptPictureKey CZeltoView::KeptKey() const
     return key;
 }
 
+bool CZeltoView::IsKeptPictureCurrent() const
+{
+    return m_kept.IsCurrentFor(KeptKey()) && m_pCurrent == m_pKeptCurrent;
+}
+
 QRect CZeltoView::ClientArea(const CRect& page)
 {
     if (page.IsRectEmpty())
@@ -458,8 +463,10 @@ void CZeltoView::ScrollToPosition(CPoint pos)
     m_ptScrollPos = pos;
     m_ptScroll = pos;
     if (m_pWindow) {
-        // The window shows all of the client again after a scroll.
-        m_kept.ToldAll();
+        // A window whose picture is out of date shows all of the client again after a
+        // scroll; one that is up to date moves its pixels and shows the uncovered strip.
+        if (!IsKeptPictureCurrent())
+            m_kept.ToldAll();
         m_pWindow->ScrollStateChanged();
     }
 }

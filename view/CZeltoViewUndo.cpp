@@ -105,6 +105,9 @@ void CZeltoView::RecordUndoBefore(CDiagramObject* pObject, int32_t nAction, BOOL
 
 void CZeltoView::RecordUndoAfter(CDiagramObject* pObject)
 {
+    // A recorded edit changed the object: the kept picture paints it again where it was
+    // and where it is, whatever area the caller repaints.
+    m_kept.ObjectChanged(pObject);
     if (!pObject || m_nUndoIndex < 0 || m_nUndoIndex >= kUndoCapacity)
         return;
     UndoStep& step = m_undo[m_nUndoIndex];

@@ -12,8 +12,15 @@ void KeptPagePicture::InvalidateArea(const QRect& area)
 
 void KeptPagePicture::ObjectChanged(const CDiagramObject* object)
 {
-    if (object && !m_bAll)
-        m_changed.insert(object);
+    if (!object || m_bAll)
+        return;
+    // Past a few hundred the whole picture is cheaper painted again.
+    constexpr size_t kMostChanged = 256;
+    if (m_changed.size() >= kMostChanged) {
+        m_bAll = true;
+        return;
+    }
+    m_changed.insert(object);
 }
 
 void KeptPagePicture::ObjectRemoved(const CDiagramObject* object)

@@ -42,7 +42,11 @@ public:
     // Everything is painted again at the next paint.
     void InvalidateAll() { m_bAll = true; }
     bool IsAllInvalid() const { return m_bAll || m_image.isNull(); }
-    bool IsCurrent() const { return !IsAllInvalid() && m_areas.empty() && m_changed.empty() && m_removed.empty(); }
+    // Nothing changed since the last paint, which was painted for `key`.
+    bool IsCurrentFor(const KeptPictureKey& key) const
+    {
+        return !IsAllInvalid() && key == m_key && m_areas.empty() && m_changed.empty() && m_removed.empty();
+    }
     // `area` (client pixels) is painted again.
     void InvalidateArea(const QRect& area);
     // `object` changed, or is about to: the area its pixels covered when last painted and
