@@ -69,8 +69,9 @@ static constexpr CastShadowStyle kCastShadowStyles[] = {
     {11, 1.5f, 2.2f, 0.65f, 0.0f, 1.0f, 1.0f},
 };
 
-// The most outline points the rings of a soft shadow stroke together.
-constexpr int64_t kMaxShadowRingPoints = 100000;
+// What the rings of a soft shadow may stroke together, in outline points times ring width:
+// a ring's cost grows with both (each corner gets a round join as wide as the ring).
+constexpr int64_t kMaxShadowRingWork = 2000000;
 
 } // namespace
 
@@ -94,13 +95,13 @@ void CDiagramObject::DrawSoftShadow(Gdiplus::Graphics* pGraphics, GraphicsPath* 
     BYTE lastAlpha = m_byShadowAlpha;
     Gdiplus::Pen pen(Color::FromCOLORREF(m_clrShadow, alpha), 1.0f);
     pen.SetLineJoin(Gdiplus::LineJoinRound);
-    // Every ring strokes the whole outline: one of many points (repeat copies, blend steps)
-    // draws every few rings only, with the alpha of the rings between, so the shadow strokes a
-    // bounded number of points.
+    // Every ring strokes the whole outline at its own width: an outline of many points (repeat
+    // copies, blend steps) or a wide shadow draws every few rings only, with the alpha of the
+    // rings between, so the shadow's work stays bounded. The rings' widths 2k sum to n (n + 1).
     const int64_t points = std::max<int64_t>(1, copy.GetPointCount());
+    const int64_t work = points * int64_t(std::max(n, 0)) * (int64_t(std::max(n, 0)) + 1);
     const int32_t stride =
-        n < 1 ? 1 : int32_t(std::clamp<int64_t>((int64_t(n) * points + kMaxShadowRingPoints - 1) / kMaxShadowRingPoints,
-                                                1, n));
+        n < 1 ? 1 : int32_t(std::clamp<int64_t>((work + kMaxShadowRingWork - 1) / kMaxShadowRingWork, 1, n));
     for (int32_t k = n; k >= 1; k -= stride) {
         pen.SetColor(Color::FromCOLORREF(m_clrShadow, alpha));
         pen.SetWidth(float(2 * k));

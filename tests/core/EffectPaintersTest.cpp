@@ -156,14 +156,15 @@ TEST(SoftShadow, FilledHalvesTheOffsetDoublesTheStepsAndFillsAtTheLastAlpha)
 
 TEST(SoftShadow, AnOutlineOfManyPointsStrokesEveryFewRingsWithTheirAlpha)
 {
-    // 200 rings of a 5,000-point outline would stroke a million points: every tenth ring is
-    // drawn, widths and alphas as the full run gives them at those rings.
+    // 200 rings of a 450-point outline, 400 wide at the widest, would stroke 18 million points
+    // times widths: every tenth ring is drawn, widths and alphas as the full run gives them at
+    // those rings.
     RectObject o;
     o.m_nShadowDir = 1;
     o.m_nShadowOffsetX = 200;
     o.m_byShadowAlpha = 0;
     std::vector<PointF> pts;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 450; ++i)
         pts.emplace_back(float(i % 100), float(i / 100));
     GraphicsPath outline;
     outline.AddLines(pts.data(), int(pts.size()));
