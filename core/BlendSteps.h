@@ -9,6 +9,7 @@
 #include "platform/mfc/Colorref.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CDiagramObject;
@@ -99,3 +100,27 @@ bool PaintsOpaque(const Gdiplus::PathGradientBrush& brush);
 bool FillMeets(const Gdiplus::GraphicsPath& path, const Gdiplus::RectF& visible);
 // Whether the path filled covers all of `visible`.
 bool FillCovers(const Gdiplus::GraphicsPath& path, const Gdiplus::RectF& visible);
+
+// Fills the repeat copies 0 .. count - 1 that show, first to last: every `stride`-th copy and
+// the last (all of them with stride 1). `build(i)` makes copy i's path (copy `count` is built
+// only to say whether the one before it shows); `fill(i, path)` fills it. A copy is passed over
+// outside `visible`, or when the next copy filled covers all of `visible` in opaque colours.
+template <class Build, class Fill>
+void FillShownCopies(int32_t count, int32_t stride, const Gdiplus::RectF& visible, bool laterCopiesOpaque,
+                     Build build, Fill fill)
+{
+    const auto filled = [&](int32_t i) { return i % stride == 0 || i == count - 1; };
+    Gdiplus::GraphicsPath current = build(0);
+    for (int32_t i = 0; i < count;) {
+        int32_t next = i + 1;
+        while (next < count && !filled(next))
+            ++next;
+        Gdiplus::GraphicsPath following = build(next < count ? next : count);
+        const bool shows = FillMeets(current, visible);
+        const bool hidden = shows && next < count && laterCopiesOpaque && FillCovers(following, visible);
+        if (shows && !hidden)
+            fill(i, current);
+        current = std::move(following);
+        i = next;
+    }
+}

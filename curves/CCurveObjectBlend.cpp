@@ -130,25 +130,12 @@ void CCurveObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics)
     }
     const int32_t stride = ReducedDetail::CopyStride(boxes, double(shaped.GetPointCount()), visible,
                                                      ReducedDetail::PixelsPerUnit(*pGraphics));
-    // Copy i is filled when it shows and the next copy filled does not hide it.
-    const auto filled = [&](int32_t i) { return i % stride == 0 || i == count - 1; };
-    GraphicsPath current = copyAt(0);
-    for (int32_t i = 0; i < count;) {
-        int32_t next = i + 1;
-        while (next < count && !filled(next))
-            ++next;
-        GraphicsPath following = copyAt(std::min(next, count));
-        const bool shows = FillMeets(current, visible);
-        const bool hidden = shows && next < count && laterCopiesOpaque && FillCovers(following, visible);
-        if (shows && !hidden) {
-            RectF box;
-            current.GetBounds(&box);
-            Gdiplus::PathGradientBrush brush(&current);
-            Gdiplus::ARGB surround = colorOf(i);
-            SetupPathGradient(&brush, &box, &surround, 1);
-            pGraphics->FillPath(&brush, &current);
-        }
-        current = std::move(following);
-        i = next;
-    }
+    FillShownCopies(count, stride, visible, laterCopiesOpaque, copyAt, [&](int32_t i, GraphicsPath& path) {
+        RectF box;
+        path.GetBounds(&box);
+        Gdiplus::PathGradientBrush brush(&path);
+        Gdiplus::ARGB surround = colorOf(i);
+        SetupPathGradient(&brush, &box, &surround, 1);
+        pGraphics->FillPath(&brush, &path);
+    });
 }

@@ -58,9 +58,6 @@ public:
     // Fill, node colours, outline and, with `overlay`, the edit overlay in mesh edit mode.
     void DrawBody(Gdiplus::Graphics& graphics, bool overlay = true);
     void PaintNodeColors(const Gdiplus::GraphicsPath& outline, Gdiplus::Graphics& graphics);
-    // The resolution, 1 for full, at which spots filling `pixels` device pixels (with overlaps)
-    // over a mesh of `meshPixels` are painted.
-    static double NodeColorDetail(double pixels, double meshPixels);
     void PaintRowRun(Gdiplus::Graphics& graphics, int32_t row, int32_t first, int32_t last);
     void PaintColumnRun(Gdiplus::Graphics& graphics, int32_t column, int32_t first, int32_t last);
     void PaintNodeSpot(Gdiplus::Graphics& graphics, int32_t row, int32_t column);

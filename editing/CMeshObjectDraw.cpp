@@ -127,11 +127,6 @@ void CMeshObject::DrawBody(Graphics& graphics, bool overlay)
         DrawEditOverlay(graphics);
 }
 
-double CMeshObject::NodeColorDetail(double pixels, double meshPixels)
-{
-    return ReducedDetail::DetailFor(pixels, meshPixels);
-}
-
 template <class Run, class Spot>
 void CMeshObject::VisitNodeColors(Run run, Spot spot) const
 {
@@ -203,7 +198,7 @@ void CMeshObject::PaintNodeColors(const GraphicsPath& outline, Graphics& graphic
     if (graphics.GetVisibleClipBounds(&visible) == Gdiplus::Ok && visible.Width > 0 && visible.Height > 0
         && pixelsPerUnit > 0) {
         const double meshPixels = double(visible.Width) * double(visible.Height) * pixelsPerUnit;
-        detail = NodeColorDetail(SpotPixels(visible, pixelsPerUnit), meshPixels);
+        detail = ReducedDetail::DetailFor(SpotPixels(visible, pixelsPerUnit), meshPixels);
     }
     const int32_t group = BundleGroup(std::sqrt(pixelsPerUnit));
     VisitNodeColors([&](bool rows, int32_t line, int32_t s, int32_t e) { PaintRun(graphics, rows, line, s, e, group); },

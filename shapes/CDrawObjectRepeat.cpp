@@ -107,29 +107,14 @@ void CDrawObject::FillRepeatCopies(Gdiplus::Graphics* pGraphics, GraphicsPath* p
     // A thousand copies, each as large as the page or of thousands of corners, would keep a
     // paint going for seconds: then only every n-th is filled (with its own step colour), and
     // the last.
-    GraphicsPath first = build(0);
     const int32_t stride = ReducedDetail::CopyStride(std::vector<RectF>(rects.begin(), rects.end() - 1),
-                                                     double(first.GetPointCount()), visible,
+                                                     double(pPath->GetPointCount()), visible,
                                                      ReducedDetail::PixelsPerUnit(*pGraphics));
-
-    // Copy i is filled when it shows and the next copy filled does not hide it.
-    const auto filled = [&](int32_t i) { return i % stride == 0 || i == k - 1; };
-    GraphicsPath current = std::move(first);
-    for (int32_t i = 0; i < k;) {
-        int32_t next = i + 1;
-        while (next < k && !filled(next))
-            ++next;
-        GraphicsPath following = build(std::min(next, k));
-        const bool shows = FillMeets(current, visible);
-        const bool hidden = shows && next < k && laterCopiesOpaque && FillCovers(following, visible);
-        if (shows && !hidden) {
-            Gdiplus::PathGradientBrush brush(&current);
-            RectF rect = rects[size_t(i)];
-            Gdiplus::ARGB colour = surrounds[size_t(i)];
-            SetupPathGradient(&brush, &rect, &colour, 1);
-            pGraphics->FillPath(&brush, &current);
-        }
-        current = std::move(following);
-        i = next;
-    }
+    FillShownCopies(k, stride, visible, laterCopiesOpaque, build, [&](int32_t i, GraphicsPath& path) {
+        Gdiplus::PathGradientBrush brush(&path);
+        RectF rect = rects[size_t(i)];
+        Gdiplus::ARGB colour = surrounds[size_t(i)];
+        SetupPathGradient(&brush, &rect, &colour, 1);
+        pGraphics->FillPath(&brush, &path);
+    });
 }

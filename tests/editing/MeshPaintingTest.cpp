@@ -1,6 +1,7 @@
 // Painting a mesh: the plain fill, spots on lone coloured nodes, stroke bundles between joined
 // ones, their intensity, the crop rectangle, the edit overlay and the selection handles.
 #include "core/ObjectStyleTypes.h"
+#include "core/ReducedDetailLayer.h"
 #include "editing/CMeshObject.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Bitmap.h"
@@ -249,7 +250,7 @@ TEST_F(MeshPaintingTest, ASpotOfANodeAtANegativePositionCentresAtZero)
     EXPECT_EQ(fx, 0.25f);
 }
 
-TEST(MeshNodeColorDetail, FullResolutionUpToTheBudgetThenFewerPixels)
+TEST(ReducedDetail, FullResolutionUpToTheBudgetThenFewerPixels)
 {
     constexpr double MB = 1024.0 * 1024.0;
     const struct {
@@ -265,7 +266,7 @@ TEST(MeshNodeColorDetail, FullResolutionUpToTheBudgetThenFewerPixels)
         {"an endless count", std::numeric_limits<double>::infinity(), 1 * MB, 1.0 / 64.0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(CMeshObject::NodeColorDetail(c.pixels, c.meshPixels), c.detail) << c.name;
+        EXPECT_DOUBLE_EQ(ReducedDetail::DetailFor(c.pixels, c.meshPixels), c.detail) << c.name;
 }
 
 // Every node of a 36 x 36 grid coloured apart and scattered over the whole mesh: each spot
