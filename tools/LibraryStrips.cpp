@@ -5,6 +5,8 @@
 // by the connector they place; the others get a small drawn icon of what they arm
 // (template, dimension line, chart, table, calendar, text, character, picture; a picture item
 // of what its name says). A shape whose painter draws nothing yet gets the drawn icon too.
+// Everything a shape or connector paints shows: what reaches past the picture's place is
+// centred, placed smaller or fitted into the picture (see PaintShape and PaintConnector).
 #include "core/CDiagramObject.h"
 #include "core/CPageViewServices.h"
 #include "libraries/LibraryItemChoice.h"
@@ -367,25 +369,138 @@ void DrawSymbolRecord(QPainter& p, const QString& name)
     Tag(p, QRect(0, 0, kSide, kSide), Initials(name));
 }
 
-// The catalogue shape the view is armed with, painted by its own painter on white; a null
-// picture when the painter draws nothing.
+// The box of the pixels that are not white; empty when there are none.
+QRect InkBox(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFF) != 0xFFFFFF) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+void WidenLines(CZeltoView& v, double factor)
+{
+    for (POSITION pos = v.m_objects.GetHeadPosition(); pos;)
+        static_cast<CDiagramObject*>(v.m_objects.GetNext(pos))->m_fLineWidth *= float(factor);
+}
+
+// The `cell` square of a drawn page, scaled to the picture.
+QImage CellOf(const QImage& page, const QRect& cell)
+{
+    const QImage picture = page.copy(cell);
+    return cell.width() == kSide ? picture : picture.scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// All that the view's page holds, drawn on white with `ink` its drawn box when the page's
+// `pixelsPerPicturePixel` pixels make one of the picture, fitted into the picture. Its lines
+// are widened by as much as it shrinks, so they stay as wide as the other pictures show them,
+// or, with `thinnerLines`, only so far as to keep half their width: a connector's dashes and
+// arrowheads grow with its line.
+QImage FittedPicture(CZeltoView& v, QImage page, QRect ink, double pixelsPerPicturePixel, bool thinnerLines)
+{
+    const int room = kSide - 2 * kInset;
+    const double shrink = pixelsPerPicturePixel * room / std::max(ink.width(), ink.height());
+    const double widen = thinnerLines ? 0.5 / shrink : 1.0 / shrink;
+    if (widen > 1.0) {
+        WidenLines(v, widen);
+        page = RenderWholePageImage(v);
+        ink = InkBox(page);
+    }
+    if (ink.left() == 0 || ink.top() == 0 || ink.right() == page.width() - 1 || ink.bottom() == page.height() - 1)
+        qWarning("tool mode %d, group %d, category %d, kind %d: the picture reaches past the page it is drawn on",
+                 v.m_nToolMode, v.m_nToolGroup, v.m_nToolCategory, v.m_nToolKind);
+    const int side = std::max(ink.width(), ink.height());
+    const QRect square(ink.center().x() - side / 2, ink.center().y() - side / 2, side, side);
+    QImage drawn(side, side, QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter p(&drawn);
+        p.drawImage(QPoint(0, 0), page, square);
+    }
+    const QImage fitted = drawn.scaled(room, room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage picture(kSide, kSide, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.drawImage(QPoint((kSide - fitted.width()) / 2, (kSide - fitted.height()) / 2), fitted);
+    return picture;
+}
+
+// Room around a picture's place on the page for what reaches past it, in pictures.
+constexpr int kRoom = 3;
+
+// The spirals grow by fixed steps of page units: only at the size a drop places do they
+// look as placed.
+bool DrawnAsPlaced(int32_t category, int32_t kind)
+{
+    return category == 5 && ((kind >= 1 && kind <= 4) || kind == 7);
+}
+
+// The shape placed with its frame centred on `centre` and its longer side `side` long, on a
+// page with room around the picture's place; the drawn page.
+QImage PlaceShape(CZeltoView& v, int32_t w, int32_t h, double side, QPointF centre)
+{
+    const double scale = side / std::max(w, h);
+    const int sw = std::max(4, int(w * scale)), sh = std::max(4, int(h * scale));
+    const int left = int(std::lround(centre.x() - sw / 2.0)), top = int(std::lround(centre.y() - sh / 2.0));
+    v.CreateShape(left, top, left + sw, top + sh);
+    return RenderWholePageImage(v);
+}
+
+// The catalogue shape the view is armed with, painted by its own painter on white at the
+// picture's size. One that paints past its frame is placed again smaller and centred on what
+// it paints until all of it shows. What still does not, has parts of a fixed size in page
+// units (tails and bones reaching to anchors at fixed distances, solids with balls of fixed
+// size): it is drawn at the size a drop places and fitted into the picture, as are the
+// spirals. A null picture when the painter draws nothing.
 QImage PaintShape(CZeltoView& v)
 {
     int32_t w = 100, h = 100;
     NewShapeExtent(v.m_nToolCategory, v.m_nToolKind, w, h);
-    const double scale = double(kSide - 2 * kInset) / std::max(w, h);
-    const int sw = std::max(4, int(w * scale)), sh = std::max(4, int(h * scale));
-    const int left = (kSide - sw) / 2, top = (kSide - sh) / 2;
-    v.SetPageSize(kSide, kSide);
     v.m_clrBackground = RGB(255, 255, 255);
-    v.CreateShape(left, top, left + sw, top + sh);
-    const QImage image = RenderWholePageImage(v);
+    const int room = kSide - 2 * kInset;
+    if (!DrawnAsPlaced(v.m_nToolCategory, v.m_nToolKind)) {
+        const int margin = kRoom * kSide;
+        const QRect cell(margin, margin, kSide, kSide);
+        v.SetPageSize(2 * margin + kSide, 2 * margin + kSide);
+        double side = room;
+        QPointF centre = QRectF(cell).center();
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const QImage page = PlaceShape(v, w, h, side, centre);
+            const QRect ink = InkBox(page);
+            v.ClearPage();
+            if (ink.isEmpty())
+                return {};
+            if (cell.contains(ink))
+                return CellOf(page, cell);
+            if (ink.width() <= kSide && ink.height() <= kSide) {
+                // Small enough, only off its place (a tail to one side): centred on it.
+                QRect centred(0, 0, kSide, kSide);
+                centred.moveCenter(ink.center());
+                return CellOf(page, centred);
+            }
+            // Smaller by as much as it overflows, what it paints centred on the picture.
+            const double shrink = std::min(1.0, double(room) / std::max(ink.width(), ink.height()));
+            const QPointF frameCentre = centre;
+            centre = QRectF(cell).center() - (QRectF(ink).center() - frameCentre) * shrink;
+            side *= shrink;
+        }
+    }
+    // Anchors lie up to 300 units from the frame.
+    const int margin = 2 * std::max(w, h) + 400;
+    v.SetPageSize(2 * margin, 2 * margin);
+    const QImage page = PlaceShape(v, w, h, std::max(w, h), QPointF(margin, margin));
+    const QRect ink = InkBox(page);
+    const QImage picture = ink.isEmpty() ? QImage() : FittedPicture(v, page, ink, 1.0, false);
     v.ClearPage();
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                return image;
-    return {};
+    return picture;
 }
 
 // The connector the view is armed with, drawn by the view's own press, drag and release (a
@@ -394,12 +509,15 @@ QImage PaintShape(CZeltoView& v)
 QImage PaintConnector(CZeltoView& v)
 {
     constexpr int kScale = 2;
-    const int side = kSide * kScale;
-    v.SetPageSize(side, side);
+    const int side = kSide * kScale, margin = kRoom * side;
+    v.SetPageSize(2 * margin + side, 2 * margin + side);
     v.m_clrBackground = RGB(255, 255, 255);
-    const auto client = [&v](CPoint p) { return v.PageToClient(CRect(p, p)).TopLeft(); };
+    const auto client = [&v, margin](CPoint p) {
+        p.Offset(margin, margin);
+        return v.PageToClient(CRect(p, p)).TopLeft();
+    };
     if (v.m_nToolMode == 17) {
-        v.CreateConnectorByClick(10, 10);
+        v.CreateConnectorByClick(margin + 10, margin + 10);
     } else {
         const CPoint from(8, side - 8), to(side - 8, 8);
         // A finished gesture resets the tool: the second try arms it again.
@@ -433,16 +551,20 @@ QImage PaintConnector(CZeltoView& v)
         return {};
     v.DeselectAll();
     // Lines as wide as the picture shows them after the scaling down.
-    for (POSITION pos = v.m_objects.GetHeadPosition(); pos;)
-        static_cast<CDiagramObject*>(v.m_objects.GetNext(pos))->m_fLineWidth *= float(kScale);
-    const QImage image = RenderWholePageImage(v);
+    WidenLines(v, kScale);
+    const QImage page = RenderWholePageImage(v);
+    const QRect ink = InkBox(page);
+    QImage picture;
+    if (ink.width() > side || ink.height() > side) {
+        picture = FittedPicture(v, page, ink, kScale, true);
+    } else if (!ink.isEmpty()) {
+        // Centred on what it draws: some kinds keep level or upright whatever the drag.
+        QRect cell(0, 0, side, side);
+        cell.moveCenter(ink.center());
+        picture = CellOf(page, cell);
+    }
     v.ClearPage();
-    const QImage picture = image.scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
-            if ((picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
-                return picture;
-    return {};
+    return picture;
 }
 
 // A drawn picture onto the strip's transparency: solid where it is mostly opaque, magenta

@@ -209,6 +209,21 @@ TEST_F(KeptPagePictureTest, EveryKindOfChangeLeavesThePictureOfAFreshPaint)
     }
 }
 
+// The spirals grow by fixed steps of page units and reach far past their frame: moved, each
+// leaves the picture a fresh paint gives.
+TEST_F(KeptPagePictureTest, AMovedSpiralLeavesThePictureOfAFreshPaint)
+{
+    for (const int32_t kind : {1, 2, 3, 4, 7}) {
+        Page page;
+        auto* swirl = new CDrawObject(4, 5, kind, 1.0f, 0, RGB(0, 0, 0), TRUE, RGB(120, 160, 220), 300, 250, 400, 350);
+        page.view.m_objects.AddTail(swirl);
+        page.view.SelectObject(swirl);
+        ASSERT_EQ(Differences(page.view.PaintKept(), page.Fresh()), "") << "spiral " << kind << " (before the move)";
+        page.view.MoveSelection(70, 40);
+        EXPECT_EQ(Differences(page.view.PaintKept(), page.Fresh()), "") << "spiral " << kind;
+    }
+}
+
 TEST_F(KeptPagePictureTest, ChangesSummedOverSeveralPaintsStayIdentical)
 {
     Page page;
