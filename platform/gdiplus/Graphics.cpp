@@ -711,7 +711,35 @@ BOOL Graphics::IsVisible(const RectF& rect) const
 
 // ---------------------------------------------------------------- painting core
 
-bool Graphics::Prepare(bool antialias) const
+void Graphics::SetPainterClip(bool inf, const QPainterPath& clip, const QTransform& shift) const
+{
+    // The clip goes to the painter only when it differs from what this Graphics last set there.
+    if (m_appliedClipValid && m_appliedClipEpoch == PainterClipEpoch::Current() && m_appliedClipShift == shift)
+        return;
+    m_painter->setTransform(QTransform());
+    if (inf)
+        m_painter->setClipping(false);
+    else
+        m_painter->setClipPath(shift.map(clip), Qt::ReplaceClip);
+    // Turning clipping off leaves an unclipped DC's painter as it was.
+    if (!inf || m_dcClipped)
+        m_painterClipChanged = true;
+    m_appliedClipEpoch = PainterClipEpoch::Step();
+    m_appliedClipShift = shift;
+    m_appliedClipValid = true;
+}
+
+void Graphics::ApplyClip() const
+{
+    bool inf = true;
+    const QPainterPath clip = DeviceClip(&inf);
+    const QTransform kept = m_painter->transform();
+    SetPainterClip(inf, clip, GridShift(m_painter->testRenderHint(QPainter::Antialiasing)));
+    if (m_painter->transform() != kept)
+        m_painter->setTransform(kept);
+}
+
+bool Graphics::Prepare(bool antialias, bool pathClipLater) const
 {
     if (!m_painter)
         return false;
@@ -736,20 +764,8 @@ bool Graphics::Prepare(bool antialias) const
     if (!kept.invertible)
         return false;
     const QTransform& w2d = kept.w2d;
-    // The clip goes to the painter only when it differs from what this Graphics last set there.
-    if (!m_appliedClipValid || m_appliedClipEpoch != PainterClipEpoch::Current() || m_appliedClipShift != shift) {
-        m_painter->setTransform(QTransform());
-        if (inf)
-            m_painter->setClipping(false);
-        else
-            m_painter->setClipPath(shift.map(clip), Qt::ReplaceClip);
-        // Turning clipping off leaves an unclipped DC's painter as it was.
-        if (!inf || m_dcClipped)
-            m_painterClipChanged = true;
-        m_appliedClipEpoch = PainterClipEpoch::Step();
-        m_appliedClipShift = shift;
-        m_appliedClipValid = true;
-    }
+    if (!pathClipLater || inf)
+        SetPainterClip(inf, clip, shift);
     // Each setter makes the paint engine work its state out again, even for an equal value.
     if (m_painter->transform() != w2d)
         m_painter->setTransform(w2d);
@@ -871,9 +887,13 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
     if (!brush)
         return SetStatus(InvalidParameter);
     Record(name, &path, nullptr, brush);
-    if (path.GetPointCount() == 0 || !Prepare(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
+    const bool keepable = !m_printer && !m_recording;
+    const bool solid = brush->GetType() == BrushTypeSolidColor;
+    const bool antialias = m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality;
+    // A fill landed from kept pixels needs no clip on the painter: setting one costs more.
+    if (path.GetPointCount() == 0 || !Prepare(antialias, keepable && !solid))
         return Ok;
-    if (!m_printer && !m_recording && brush->GetType() == BrushTypeSolidColor) {
+    if (keepable && solid) {
         // A solid colour needs no area, so a figure stamped before needs no QPainterPath.
         const QBrush qb = DeviceBrush(brush, QPainterPath());
         if (qb.style() == Qt::NoBrush)
@@ -895,8 +915,20 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
     const QBrush qb = DeviceBrush(brush, q);
     if (qb.style() == Qt::NoBrush)
         return SetStatus(InvalidParameter);
-    if (!m_printer && !m_recording && KeptFillRasters::Fill(*m_painter, path, qb, UnclippedDeviceArea(), [&] { return q; }))
-        return Ok;
+    if (keepable) {
+        bool inf = true;
+        const QPainterPath clip = DeviceClip(&inf);
+        const QRect clear = UnclippedDeviceArea();
+        if (!clear.isEmpty() || inf) {
+            if (KeptFillRasters::Fill(*m_painter, path, qb, clear, [&] { return q; }))
+                return Ok;
+        } else {
+            const QPainterPath onDevice = GridShift(antialias).map(clip);
+            if (KeptFillRasters::Fill(*m_painter, path, qb, m_deviceBounds.toAlignedRect(), [&] { return q; }, &onDevice))
+                return Ok;
+        }
+        ApplyClip();
+    }
     m_painter->fillPath(q, qb);
     return Ok;
 }
@@ -922,7 +954,9 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
     const bool native = PenStroker::IsQtNative(*pen)
                         || (PenStroker::IsQtNativeOnClosedFigures(*pen) && PenStroker::AllFiguresClosed(path));
     if (!native && pen->GetWidth() * deviceScale >= 1.0) {
-        m_painter->fillPath(PenStroker::Outline(*pen, path, REAL(0.25 / deviceScale)), qb);
+        const QPainterPath outline = PenStroker::Outline(*pen, path, REAL(0.25 / deviceScale));
+        if (m_printer || m_recording || !KeptFillRasters::Fill(*m_painter, outline, qb, UnclippedDeviceArea()))
+            m_painter->fillPath(outline, qb);
         return Ok;
     }
     if (!m_printer && !m_recording)

@@ -290,7 +290,12 @@ private:
     QPainterPath DeviceArea() const;
     QTransform GridShift(bool antialias) const;
     // Sets transform, clip and hints on the painter for one call; false when nothing may be drawn.
-    bool Prepare(bool antialias) const;
+    // With `pathClipLater` a clip other than none is left for ApplyClip, for fills that may
+    // land without the painter.
+    bool Prepare(bool antialias, bool pathClipLater = false) const;
+    // Puts the clip Prepare left on the painter, keeping the painter's transform.
+    void ApplyClip() const;
+    void SetPainterClip(bool infinite, const QPainterPath& deviceClip, const QTransform& shift) const;
     QBrush DeviceBrush(const Brush* brush, const QPainterPath& worldArea) const;
     // The log entry of a call as the recorder keeps it; Record adds it when one is attached.
     GraphicsCall MakeCall(const QString& name, const GraphicsPath* path, const Pen* pen, const Brush* brush,

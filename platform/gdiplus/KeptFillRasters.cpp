@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Gdiplus {
@@ -248,35 +249,81 @@ void Land(QImage& image, const Raster& r, int shiftX, int shiftY)
     }
 }
 
-} // namespace
+// The figure as Fill reads it: its points in world units, its point kinds and its fill rule,
+// and where it came from (a GraphicsPath's kinds and a QPainterPath's are told apart).
+struct FigureView {
+    const std::vector<QPointF>& points;
+    const std::vector<uint8_t>& types;
+    uint32_t source = 0;
+    bool winding = false;
+};
 
-bool KeptFillRasters::Fill(QPainter& painter, const GraphicsPath& path, const QBrush& brush, const QRect& clear,
-                           const std::function<QPainterPath()>& makePath)
+// Where a texture laid out by whole device pixels lies on the canvas: the brush's device
+// translation as the engine works it out for `t` and for the canvas transform `onCanvas`, when
+// both are whole translations that differ by exactly `origin` and nothing else moves the
+// texture. The engine then samples each pixel from the texture at its place less that
+// translation, so the fill moves with the figure by whole pixels.
+std::optional<QPointF> WholePixelTexture(const QPainter& painter, const QBrush& brush, const QTransform& t,
+                                         const QTransform& onCanvas, QPoint origin)
 {
-    const int count = path.GetPointCount();
-    if (OneOffPaint::Active() || count <= 0 || brush.style() == Qt::NoBrush || clear.isEmpty())
+    if (brush.style() != Qt::TexturePattern || painter.brushOrigin() != QPoint(0, 0))
+        return std::nullopt;
+    const QTransform device = brush.transform() * t, canvas = brush.transform() * onCanvas;
+    const auto whole = [](double v) { return v == std::floor(v) && std::fabs(v) < 1e7; };
+    if (device.type() > QTransform::TxTranslate || canvas.type() > QTransform::TxTranslate || !whole(device.dx())
+        || !whole(device.dy()) || canvas.dx() != device.dx() - origin.x() || canvas.dy() != device.dy() - origin.y())
+        return std::nullopt;
+    return QPointF(canvas.dx(), canvas.dy());
+}
+
+// The clip's elements moved by -`origin` into `key`, and false unless every coordinate moves
+// exactly and the clip lies inside `box`, where the canvas holds it as the device does.
+bool AddClip(CacheKey& key, const QPainterPath& clip, const QRect& box, QPoint origin, bool shifted)
+{
+    const int n = clip.elementCount();
+    if (n == 0)
         return false;
-    const PointF* points = path.Points().data();
-    const BYTE* types = path.Types().data();
+    key.Add(uint32_t(n) | uint32_t(clip.fillRule() == Qt::WindingFill) << 31);
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::Element& e = clip.elementAt(i);
+        if (!(e.x >= box.left() && e.x <= box.right() + 1 && e.y >= box.top() && e.y <= box.bottom() + 1))
+            return false;
+        double x = e.x, y = e.y;
+        if (shifted && !(ExactSum(e.x, -double(origin.x()), &x) && ExactSum(e.y, -double(origin.y()), &y)))
+            return false;
+        key.Add(uint32_t(e.type));
+        key.Add(x);
+        key.Add(y);
+    }
+    return true;
+}
+
+bool FillFigure(QPainter& painter, const FigureView& figure, const QBrush& brush, const QRect& clear,
+                const std::function<QPainterPath()>& makePath, const QPainterPath* clip)
+{
+    const int count = int(figure.points.size());
+    if (t_oneOffDepth > 0 || count <= 0 || brush.style() == Qt::NoBrush || clear.isEmpty())
+        return false;
     QImage* image = DirectImage(painter);
     const QTransform& t = painter.transform();
     if (!image || t.type() > QTransform::TxScale)
         return false;
     // A solid colour is the same wherever it lands. Where every device coordinate is exact,
     // the engine's fixed-point outline moves by whole pixels with the figure, so its coverage
-    // does too: a solid fill kept at one place lands at any other whole-pixel shift. Textures
-    // are worked out from the device place of each pixel: those, and solid fills mapped
-    // inexactly, are kept for the same place only, filled on a canvas laid out as the device.
+    // does too: a solid fill kept at one place lands at any other whole-pixel shift, and so
+    // does a texture laid out by whole device pixels, which moves with it. Other textures
+    // are worked out from the device place of each pixel: those, and fills mapped inexactly,
+    // are kept for the same place only, filled on a canvas laid out as the device.
     const bool solid = brush.style() == Qt::SolidPattern;
-    bool shifts = solid && ShortScale(t.m11()) && ShortScale(t.m22());
+    bool shifts = (solid || brush.style() == Qt::TexturePattern) && ShortScale(t.m11()) && ShortScale(t.m22());
     // The device pixels the fill can touch: its control points' bounds and one pixel round.
     thread_local std::vector<QPointF> device;
     device.resize(size_t(count));
     qreal left = 0, top = 0, right = 0, bottom = 0;
     for (int i = 0; i < count; ++i) {
         double x = 0, y = 0;
-        const bool exact = ExactSum(double(points[i].X) * t.m11(), t.dx(), &x) &
-                           ExactSum(double(points[i].Y) * t.m22(), t.dy(), &y);
+        const QPointF& w = figure.points[size_t(i)];
+        const bool exact = ExactSum(w.x() * t.m11(), t.dx(), &x) & ExactSum(w.y() * t.m22(), t.dy(), &y);
         shifts = shifts && exact;
         if (!(std::fabs(x) < 1e7) || !(std::fabs(y) < 1e7))
             return false;
@@ -290,7 +337,8 @@ bool KeptFillRasters::Fill(QPainter& painter, const GraphicsPath& path, const QB
                     QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1));
     // Inside the device, so every coordinate is positive and the engine's truncation to fixed
     // point is a floor, which whole-pixel shifts leave alone.
-    if (box.width() > kMaxSide || box.height() > kMaxSide || !clear.intersected(image->rect()).contains(box))
+    if (box.width() > KeptFillRasters::kMaxSide || box.height() > KeptFillRasters::kMaxSide
+        || !clear.intersected(image->rect()).contains(box))
         return false;
     // A shifted fill is filled on the canvas with its box one pixel in from the corner.
     const QPoint origin(box.left() - 1, box.top() - 1);
@@ -304,16 +352,32 @@ bool KeptFillRasters::Fill(QPainter& painter, const GraphicsPath& path, const QB
             canvasDy = dy;
         }
     }
+    const QTransform onCanvas(t.m11(), 0, 0, t.m22(), canvasDx, canvasDy);
+    std::optional<QPointF> texture;
+    if (shifts && !solid) {
+        texture = WholePixelTexture(painter, brush, t, onCanvas, origin);
+        if (!texture) {
+            shifts = false;
+            canvasDx = t.dx();
+            canvasDy = t.dy();
+        }
+    }
 
     thread_local CacheKey key;
     key.Clear();
     key.Add(uint32_t(count));
-    key.Add(uint32_t(path.GetFillMode() == FillModeWinding) | uint32_t(painter.testRenderHint(QPainter::Antialiasing)) << 1 |
-            uint32_t(painter.testRenderHint(QPainter::SmoothPixmapTransform)) << 2 | uint32_t(shifts) << 3);
+    key.Add(uint32_t(figure.winding) | uint32_t(painter.testRenderHint(QPainter::Antialiasing)) << 1 |
+            uint32_t(painter.testRenderHint(QPainter::SmoothPixmapTransform)) << 2 | uint32_t(shifts) << 3 |
+            uint32_t(clip != nullptr) << 4 | figure.source << 5);
     key.Add(t.m11());
     key.Add(t.m22());
     if (shifts) {
-        key.Add(uint32_t(brush.color().rgba()));
+        if (solid) {
+            key.Add(uint32_t(brush.color().rgba()));
+        } else {
+            key.Add(std::bit_cast<double>(brush.textureImage().cacheKey()));
+            AddPoint(key, *texture);
+        }
         for (const QPointF& d : device)
             AddPoint(key, d - QPointF(origin)); // exact: a smaller positive value of the same grid
     } else {
@@ -322,17 +386,17 @@ bool KeptFillRasters::Fill(QPainter& painter, const GraphicsPath& path, const QB
         AddPoint(key, QPointF(painter.brushOrigin())); // whole pixels: only device contexts set it
         key.Add(t.dx());
         key.Add(t.dy());
-        for (int i = 0; i < count; ++i) {
-            key.Add(points[i].X);
-            key.Add(points[i].Y);
-        }
+        for (const QPointF& w : figure.points)
+            AddPoint(key, w);
     }
     for (int i = 0; i < count; i += 4) {
         uint32_t w = 0;
         for (int j = 0; j < 4 && i + j < count; ++j)
-            w |= uint32_t(types[i + j]) << (8 * j);
+            w |= uint32_t(figure.types[size_t(i + j)]) << (8 * j);
         key.Add(w);
     }
+    if (clip && !AddClip(key, *clip, box, origin, shifts))
+        return false;
     // Two hashes of the key with different seeds stand for it: 128 bits leave no room for a
     // figure to be taken for another.
     const size_t hash = HashOf(key), check = HashOf(key, 0x9e3779b97f4a7c15u);
@@ -346,16 +410,57 @@ bool KeptFillRasters::Fill(QPainter& painter, const GraphicsPath& path, const QB
         if (!canvas.Cover(on.right() + 2, on.bottom() + 2))
             return false;
         QPainter& p = canvas.Painter();
-        p.setTransform(QTransform(t.m11(), 0, 0, t.m22(), canvasDx, canvasDy));
         p.setRenderHint(QPainter::Antialiasing, painter.testRenderHint(QPainter::Antialiasing));
         p.setRenderHint(QPainter::SmoothPixmapTransform, painter.testRenderHint(QPainter::SmoothPixmapTransform));
+        if (clip) {
+            p.setTransform(QTransform());
+            p.setClipPath(shifts ? clip->translated(-origin.x(), -origin.y()) : *clip);
+        }
+        p.setTransform(QTransform(t.m11(), 0, 0, t.m22(), canvasDx, canvasDy));
         p.setBrushOrigin(shifts ? QPoint() : painter.brushOrigin());
         p.fillPath(makePath(), brush);
+        if (clip)
+            p.setClipping(false);
         Raster made = Collect(canvas, on, shifts ? QPoint(0, 0) : origin);
         raster = &kept.Keep(hash, check, std::move(made));
     }
     Land(*image, *raster, origin.x(), origin.y());
     return true;
+}
+
+} // namespace
+
+bool KeptFillRasters::Fill(QPainter& painter, const GraphicsPath& path, const QBrush& brush, const QRect& clear,
+                           const std::function<QPainterPath()>& makePath, const QPainterPath* clip)
+{
+    thread_local std::vector<QPointF> points;
+    thread_local std::vector<uint8_t> types;
+    const int count = path.GetPointCount();
+    points.resize(size_t(std::max(count, 0)));
+    types.resize(points.size());
+    for (int i = 0; i < count; ++i) {
+        const PointF& p = path.Points()[size_t(i)];
+        points[size_t(i)] = QPointF(p.X, p.Y);
+        types[size_t(i)] = path.Types()[size_t(i)];
+    }
+    return FillFigure(painter, FigureView{points, types, 0, path.GetFillMode() == FillModeWinding}, brush, clear,
+                      makePath, clip);
+}
+
+bool KeptFillRasters::Fill(QPainter& painter, const QPainterPath& path, const QBrush& brush, const QRect& clear)
+{
+    thread_local std::vector<QPointF> points;
+    thread_local std::vector<uint8_t> types;
+    const int count = path.elementCount();
+    points.resize(size_t(count));
+    types.resize(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        points[size_t(i)] = QPointF(e.x, e.y);
+        types[size_t(i)] = uint8_t(e.type);
+    }
+    return FillFigure(painter, FigureView{points, types, 1, path.fillRule() == Qt::WindingFill}, brush, clear,
+                      [&] { return path; }, nullptr);
 }
 
 void KeptFillRasters::Forget() { ThreadKept().Forget(); }

@@ -3,9 +3,10 @@
 // same outlines again, solid ones moved at most by whole pixels (a scroll, another update box),
 // and the raster engine's set-up, scan conversion and texture sampling cost many times the
 // blending of what they find. The engine fills a figure once on a clear canvas, by the same
-// scale and whole pixels away (textures: at the same place), so the pixels are
-// the engine's own to the bit, and only covered pixels are kept. A kept fill lands only where
-// no clip edge and no device edge cuts it. One-off paints (an export) keep nothing.
+// scale and whole pixels away (textures laid out between device pixels: at the same place),
+// so the pixels are the engine's own to the bit, and only covered pixels are kept. A kept fill
+// lands only where no clip edge and no device edge cuts it, or under a clip path it was kept
+// with. One-off paints (an export) keep nothing.
 #include <QRect>
 
 #include <functional>
@@ -28,8 +29,12 @@ public:
     // turns or shears, opacity, a composition other than source over, another brush, or inside a
     // OneOffPaint. `makePath` gives the figure as a QPainterPath, asked for only when pixels are
     // to be kept.
+    // `clip`, when given, is the device path the fill is clipped to instead (a clip the painter
+    // does not hold yet): the fill is kept clipped by it where it lies inside the figure's box.
     static bool Fill(QPainter& painter, const GraphicsPath& path, const QBrush& brush, const QRect& clear,
-                     const std::function<QPainterPath()>& makePath);
+                     const std::function<QPainterPath()>& makePath, const QPainterPath* clip = nullptr);
+    // As above for a figure already made as a QPainterPath (world units).
+    static bool Fill(QPainter& painter, const QPainterPath& path, const QBrush& brush, const QRect& clear);
 
     // Forgets every kept fill of the calling thread.
     static void Forget();

@@ -51,11 +51,9 @@ QPointF Map(const QTransform& m, const PointF& p)
 }
 
 // The points Flatten gives for the brush's figures under `toPixels`, without their colours,
-// figure by figure; `ends`, when given, gets the count of points after each stored point or
-// curve (the colours follow from these, the points and the surround colours alone).
+// figure by figure.
 template <typename Figures>
-std::vector<std::vector<PointF>> FlatPoints(const Figures& figures, const QTransform& toPixels,
-                                            std::vector<uint32_t>* ends = nullptr)
+std::vector<std::vector<PointF>> FlatPoints(const Figures& figures, const QTransform& toPixels)
 {
     std::vector<std::vector<PointF>> out;
     for (const auto& f : figures) {
@@ -72,8 +70,6 @@ std::vector<std::vector<PointF>> FlatPoints(const Figures& figures, const QTrans
             } else {
                 points.push_back(mapped(i++));
             }
-            if (ends)
-                ends->push_back(uint32_t(points.size()));
         }
         if (points.size() >= 2 && points.back() == points.front())
             points.pop_back();
@@ -288,12 +284,11 @@ private:
 
 QImage PathGradientBrush::RenderImage(const QTransform& brushToImage, const QSize& size) const
 {
-    // Everything PaintImage reads, exactly, as it reads it: the boundary flattened in image
-    // space, the colours along it (given by those points and the surround colours), the centre
-    // and the focus map there. A figure moved by whole pixels often maps to the same image
-    // coordinates, bit for bit, and then shares the image.
-    std::vector<uint32_t> ends;
-    const auto flat = FlatPoints(m_figures, brushToImage, &ends);
+    // Everything PaintImage reads, exactly, as it reads it: the stored points mapped to image
+    // space, which is all the boundary is flattened from there (its colours follow from those
+    // points and the surround colours), the centre and the focus map there. A figure moved by
+    // whole pixels often maps to the same image coordinates, bit for bit, and then shares the
+    // image.
     const QTransform focus = QTransform::fromTranslate(-m_center.X, -m_center.Y)
                              * QTransform::fromScale(m_focusX, m_focusY)
                              * QTransform::fromTranslate(m_center.X, m_center.Y);
@@ -314,20 +309,17 @@ QImage PathGradientBrush::RenderImage(const QTransform& brushToImage, const QSiz
     key.AddAll(m_presetColors);
     key.AddAll(m_presetPositions);
     key.AddAll(m_surroundColors);
+    key.Add(BoundaryFlatness);
     key.Add(uint32_t(m_figures.size()));
     for (const Figure& f : m_figures) {
         key.Add(uint32_t(f.firstIndex));
         key.Add(uint32_t(f.types.size()));
         for (const BYTE type : f.types)
             key.Add(uint32_t(type));
-    }
-    key.AddAll(ends);
-    key.Add(uint32_t(flat.size()));
-    for (const auto& figure : flat) {
-        key.Add(uint32_t(figure.size()));
-        for (const PointF& point : figure) {
-            key.Add(point.X);
-            key.Add(point.Y);
+        for (const PointF& p : f.points) {
+            const QPointF q = Map(brushToImage, p);
+            key.Add(REAL(q.x()));
+            key.Add(REAL(q.y()));
         }
     }
     thread_local PaintedImages painted;

@@ -5,8 +5,11 @@
 
 #include "gdiplus/RandomPixels.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdiplus/AdjustableArrowCap.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
+#include "platform/gdiplus/PathGradientBrush.h"
+#include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +77,29 @@ bool Paint(QImage& image, const GraphicsPath& path, const QTransform& t, bool an
         return true;
     p.fillPath(path.ToQPainterPath(), brush);
     return false;
+}
+
+// Paints `draw` twice through Graphics on a device context over the same ground, with kept
+// fills or as a one-off paint; `dcClip`, when not null, clips the device context.
+QImage PaintTwice(bool kept, const QRect& dcClip, bool antialias, const std::function<void(Gdiplus::Graphics&, int)>& draw)
+{
+    QImage image = Ground(100, 80, 5);
+    std::optional<KeptFillRasters::OneOffPaint> once;
+    if (!kept)
+        once.emplace();
+    for (int i = 0; i < 2; ++i) {
+        CDC dc;
+        dc.AttachImage(&image);
+        if (!dcClip.isNull())
+            dc.IntersectClipRect(dcClip.left(), dcClip.top(), dcClip.right() + 1, dcClip.bottom() + 1);
+        {
+            Gdiplus::Graphics g(&dc);
+            g.SetSmoothingMode(antialias ? Gdiplus::SmoothingModeAntiAlias : Gdiplus::SmoothingModeNone);
+            draw(g, i);
+        }
+        dc.EndPainting();
+    }
+    return image;
 }
 
 } // namespace
@@ -219,28 +245,112 @@ TEST(KeptFillRasters, GraphicsFillsUnderClipsPaintAsWithoutKeptFills)
         for (const bool antialias : {true, false}) {
             SCOPED_TRACE(testing::Message() << c.name << (antialias ? " smooth" : " aliased"));
             KeptFillRasters::Forget();
-            const auto paint = [&](bool kept) {
-                QImage image = Ground(100, 80, 5);
-                std::optional<KeptFillRasters::OneOffPaint> once;
-                if (!kept)
-                    once.emplace();
-                for (int i = 0; i < 2; ++i) {
-                    CDC dc;
-                    dc.AttachImage(&image);
-                    if (!c.dcClip.isNull())
-                        dc.IntersectClipRect(c.dcClip.left(), c.dcClip.top(), c.dcClip.right() + 1, c.dcClip.bottom() + 1);
-                    {
-                        Gdiplus::Graphics g(&dc);
-                        g.SetSmoothingMode(antialias ? Gdiplus::SmoothingModeAntiAlias : Gdiplus::SmoothingModeNone);
-                        c.clip(g);
-                        Gdiplus::SolidBrush brush(Gdiplus::Color(180, 20, 120, 220));
-                        g.FillPath(&brush, &path);
-                    }
-                    dc.EndPainting();
-                }
-                return image;
+            const auto draw = [&](Gdiplus::Graphics& g, int) {
+                c.clip(g);
+                Gdiplus::SolidBrush brush(Gdiplus::Color(180, 20, 120, 220));
+                g.FillPath(&brush, &path);
             };
-            EXPECT_TRUE(paint(true) == paint(false));
+            EXPECT_TRUE(PaintTwice(true, c.dcClip, antialias, draw) == PaintTwice(false, c.dcClip, antialias, draw));
             EXPECT_EQ(KeptFillRasters::KeptCount() > 0, c.keeps);
+        }
+}
+
+// A texture laid out by whole device pixels moves with the figure: one fill kept under a clip
+// path lands at every whole-pixel shift what the engine paints under that clip there; a
+// texture laid out between pixels is kept for its own place only.
+TEST(KeptFillRasters, WholePixelTexturesUnderAClipPathLandExactlyAtAnyWholePixelShift)
+{
+    std::mt19937 random(23);
+    const QImage texture = RandomPremultipliedImage(13, 11, random);
+    const struct {
+        const char* name;
+        QTransform transform;
+        bool antialias;
+        QPointF layout; // where the texture's corner lies on the device, before the shift
+        bool shifts;
+    } settings[] = {
+        {"half-pixel grid", QTransform::fromTranslate(0.5, 0.5), true, {17, 9}, true},
+        {"aliased", QTransform(), false, {17, 9}, true},
+        {"zoom 200%", QTransform(2, 0, 0, 2, -3.5, 0.5), true, {-4, 3}, true},
+        {"texture between pixels", QTransform::fromTranslate(0.5, 0.5), true, {17.25, 9}, false},
+    };
+    const QPoint shifts[] = {{0, 0}, {29, 7}, {3, 61}};
+    GraphicsPath clipShape;
+    clipShape.AddEllipse(18.5f, 12.0f, 24.0f, 17.0f);
+    for (const auto& s : settings)
+        for (const bool clipped : {true, false}) {
+            KeptFillRasters::Forget();
+            const GraphicsPath path = Figure(0);
+            int at = 0;
+            for (const QPoint shift : shifts) {
+                SCOPED_TRACE(testing::Message() << s.name << (clipped ? " clipped" : "") << " shift " << shift.x() << ","
+                                                << shift.y());
+                const QTransform t = s.transform * QTransform::fromTranslate(shift.x(), shift.y());
+                QBrush brush(texture);
+                brush.setTransform(QTransform::fromTranslate(s.layout.x() + shift.x(), s.layout.y() + shift.y())
+                                   * t.inverted());
+                const QPainterPath clip = t.map(clipShape.ToQPainterPath());
+                QImage ours = Ground(200, 200, 29), theirs = ours;
+                {
+                    QPainter p(&ours);
+                    p.setRenderHint(QPainter::Antialiasing, s.antialias);
+                    p.setTransform(t);
+                    EXPECT_TRUE(KeptFillRasters::Fill(p, path, brush, clipped ? ours.rect() : QRect(0, 0, 200, 200),
+                                                      [&] { return path.ToQPainterPath(); }, clipped ? &clip : nullptr));
+                }
+                {
+                    QPainter p(&theirs);
+                    p.setRenderHint(QPainter::Antialiasing, s.antialias);
+                    if (clipped)
+                        p.setClipPath(clip);
+                    p.setTransform(t);
+                    p.fillPath(path.ToQPainterPath(), brush);
+                }
+                EXPECT_TRUE(ours == theirs);
+                EXPECT_EQ(KeptFillRasters::KeptCount(), s.shifts ? 1 : ++at);
+            }
+        }
+    // A clip reaching beyond the figure's box is left to the engine.
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    QPainterPath wide;
+    wide.addEllipse(QRectF(0, 0, 120, 90));
+    const GraphicsPath path = Figure(0);
+    EXPECT_FALSE(KeptFillRasters::Fill(p, path, QBrush(texture), image.rect(), [&] { return path.ToQPainterPath(); }, &wide));
+}
+
+// Through Graphics: shaded balls filled with a path gradient under a clip of their own circle,
+// and outlines of pens a QPen cannot draw (an arrow cap), paint what they paint without kept
+// fills, at several places, under a clip of the device context too.
+TEST(KeptFillRasters, GraphicsBallsUnderTheirCircleAndCappedLinesPaintAsWithoutKeptFills)
+{
+    const QPoint places[] = {{20, 20}, {47, 31}, {20, 21}, {70, 55}, {47, 31}, {88, 40}};
+    for (const bool dcClip : {false, true})
+        for (const bool antialias : {true, false}) {
+            SCOPED_TRACE(testing::Message() << (dcClip ? "device clip " : "") << (antialias ? "smooth" : "aliased"));
+            KeptFillRasters::Forget();
+            const auto draw = [&](Gdiplus::Graphics& g, int i) {
+                Gdiplus::Pen pen(Gdiplus::Color(255, 30, 40, 160), 1.0f);
+                const Gdiplus::AdjustableArrowCap arrow(12.0f, 12.0f, FALSE);
+                pen.SetCustomEndCap(&arrow);
+                g.DrawLine(&pen, 50, 70, 12 + 9 * i, 8);
+                const Gdiplus::Color stops[] = {Gdiplus::Color(255, 250, 250, 250), Gdiplus::Color(255, 20, 20, 90),
+                                                Gdiplus::Color(255, 200, 40, 40)};
+                const Gdiplus::REAL at[] = {0.0f, 0.4f, 1.0f};
+                for (const QPoint c : places) {
+                    GraphicsPath circle;
+                    circle.AddEllipse(c.x() - 3, c.y() - 3, 6, 6);
+                    Gdiplus::PathGradientBrush ball(&circle);
+                    ball.SetInterpolationColors(stops, at, 3);
+                    const Gdiplus::GraphicsState state = g.Save();
+                    g.SetClip(&circle, Gdiplus::CombineModeIntersect);
+                    g.FillEllipse(&ball, c.x() - 6, c.y() - 8, 12, 12);
+                    g.Restore(state);
+                    g.DrawPath(&pen, &circle);
+                }
+            };
+            const QRect clip = dcClip ? QRect(5, 5, 85, 70) : QRect();
+            EXPECT_TRUE(PaintTwice(true, clip, antialias, draw) == PaintTwice(false, clip, antialias, draw));
+            EXPECT_GT(KeptFillRasters::KeptCount(), 0);
         }
 }
