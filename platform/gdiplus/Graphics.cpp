@@ -954,8 +954,13 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
     const bool native = PenStroker::IsQtNative(*pen)
                         || (PenStroker::IsQtNativeOnClosedFigures(*pen) && PenStroker::AllFiguresClosed(path));
     if (!native && pen->GetWidth() * deviceScale >= 1.0) {
-        const QPainterPath outline = PenStroker::Outline(*pen, path, REAL(0.25 / deviceScale));
-        if (m_printer || m_recording || !KeptFillRasters::Fill(*m_painter, outline, qb, UnclippedDeviceArea()))
+        const REAL flatness = REAL(0.25 / deviceScale);
+        if (m_printer || m_recording || KeptFillRasters::OneOffPaint::Active()) {
+            m_painter->fillPath(PenStroker::Outline(*pen, path, flatness), qb);
+            return Ok;
+        }
+        const QPainterPath outline = PenStroker::KeptOutline(*pen, path, flatness);
+        if (!KeptFillRasters::Fill(*m_painter, outline, qb, UnclippedDeviceArea()))
             m_painter->fillPath(outline, qb);
         return Ok;
     }

@@ -368,18 +368,31 @@ Status GraphicsPath::AddArcPoints(const RectF& rect, REAL startAngle, REAL sweep
     const double a = double(rect.Width) / 2.0, b = double(rect.Height) / 2.0;
     const double cx = double(rect.X) + a, cy = double(rect.Y) + b;
     const REAL sweep = std::clamp(sweepAngle, -360.0f, 360.0f);
-    // Markers and handles are many ellipses of one size: the last arc's terms are kept.
-    thread_local ArcTerms terms;
-    if (terms.pieces == 0 || !(std::bit_cast<uint32_t>(terms.startAngle) == std::bit_cast<uint32_t>(startAngle) &&
-                               std::bit_cast<uint32_t>(terms.sweep) == std::bit_cast<uint32_t>(sweep) &&
-                               std::bit_cast<uint64_t>(terms.a) == std::bit_cast<uint64_t>(a) &&
-                               std::bit_cast<uint64_t>(terms.b) == std::bit_cast<uint64_t>(b))) {
-        terms.startAngle = startAngle;
-        terms.sweep = sweep;
-        terms.a = a;
-        terms.b = b;
-        WorkOutArcTerms(terms);
+    // Markers and handles are many ellipses of one or two sizes (a shape and its outline, a
+    // ball and its shading): the last two arcs' terms are kept.
+    struct KeptArcs {
+        ArcTerms terms[2];
+        int next = 0;
+    };
+    thread_local KeptArcs threadArcs;
+    KeptArcs& kept = threadArcs;
+    const auto same = [&](const ArcTerms& t) {
+        return t.pieces != 0 && std::bit_cast<uint32_t>(t.startAngle) == std::bit_cast<uint32_t>(startAngle) &&
+               std::bit_cast<uint32_t>(t.sweep) == std::bit_cast<uint32_t>(sweep) &&
+               std::bit_cast<uint64_t>(t.a) == std::bit_cast<uint64_t>(a) && std::bit_cast<uint64_t>(t.b) == std::bit_cast<uint64_t>(b);
+    };
+    const ArcTerms* found = same(kept.terms[0]) ? &kept.terms[0] : same(kept.terms[1]) ? &kept.terms[1] : nullptr;
+    if (!found) {
+        ArcTerms& fresh = kept.terms[kept.next];
+        kept.next ^= 1;
+        fresh.startAngle = startAngle;
+        fresh.sweep = sweep;
+        fresh.a = a;
+        fresh.b = b;
+        WorkOutArcTerms(fresh);
+        found = &fresh;
     }
+    const ArcTerms& terms = *found;
     ReserveMore(13);
     AppendFirst(PointF(REAL(cx + a * terms.startX), REAL(cy + b * terms.startY)));
     for (int i = 0; i < terms.pieces; ++i) {
@@ -1015,6 +1028,10 @@ GraphicsPath::QtForms& GraphicsPath::Forms() const
     return *m_qtForms;
 }
 
+namespace {
+QPainterPath QtFormOf(const std::vector<PointF>& points, const std::vector<BYTE>& types, FillMode fillMode);
+} // namespace
+
 QPainterPath GraphicsPath::ToQPainterPath() const
 {
     QtForms& forms = Forms();
@@ -1034,10 +1051,17 @@ QPainterPath GraphicsPath::ToFlatQPainterPath(REAL flatness) const
         return ToQPainterPath();
     QtForms& forms = Forms();
     if (forms.flatness != flatness) {
-        std::vector<PointF> points = m_points;
-        std::vector<BYTE> types = m_types;
-        PathFlattener::Flatten(points, types, flatness);
-        forms.flat = GraphicsPath(points.data(), types.data(), INT(points.size()), m_fillMode).MakeQPainterPath();
+        // The thread's lists are flattened into and reused: a thin outline is flattened on
+        // every stroke of a path made for one paint.
+        struct Flat {
+            std::vector<PointF> points;
+            std::vector<BYTE> types;
+        };
+        thread_local Flat threadFlat;
+        Flat& flat = threadFlat;
+        PathFlattener::FlattenInto(m_points, m_types, flatness, flat.points, flat.types);
+        forms.flat = ValidTypes(flat.types.data(), INT(flat.types.size())) ? QtFormOf(flat.points, flat.types, m_fillMode)
+                                                                           : QPainterPath();
         forms.flatness = flatness;
     }
     return forms.flat;
@@ -1070,40 +1094,47 @@ bool AddLineRun(QPainterPath& path, const std::vector<PointF>& points, size_t fi
 
 } // namespace
 
-QPainterPath GraphicsPath::MakeQPainterPath() const
+namespace {
+
+// The Qt form of points and kinds as a path holds them.
+QPainterPath QtFormOf(const std::vector<PointF>& points, const std::vector<BYTE>& types, FillMode fillMode)
 {
     QPainterPath path;
-    const size_t n = m_points.size();
+    const size_t n = points.size();
     path.reserve(int(n));
-    path.setFillRule(m_fillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    path.setFillRule(fillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
     QPolygonF run;
     for (size_t i = 0; i < n; ++i) {
-        const PointF& p = m_points[i];
-        const BYTE t = m_types[i] & kTypeMask;
+        const PointF& p = points[i];
+        const BYTE t = types[i] & kTypeMask;
         if (t == PathPointTypeStart || i == 0) {
             // A figure that goes on in lines: up to its first curve, next figure or close.
             size_t last = i;
-            while (last + 1 < n && (m_types[last + 1] & kTypeMask) == PathPointTypeLine && !(m_types[last] & kClose))
+            while (last + 1 < n && (types[last + 1] & kTypeMask) == PathPointTypeLine && !(types[last] & kClose))
                 ++last;
-            if (last >= i + kLineRunPoints && AddLineRun(path, m_points, i, last, run)) {
+            if (last >= i + kLineRunPoints && AddLineRun(path, points, i, last, run)) {
                 i = last;
-                if (m_types[i] & kClose)
+                if (types[i] & kClose)
                     path.closeSubpath();
                 continue;
             }
             path.moveTo(p.X, p.Y);
         } else if (t == PathPointTypeBezier && i + 2 < n) {
-            const PointF& c2 = m_points[i + 1];
-            const PointF& e = m_points[i + 2];
+            const PointF& c2 = points[i + 1];
+            const PointF& e = points[i + 2];
             path.cubicTo(p.X, p.Y, c2.X, c2.Y, e.X, e.Y);
             i += 2;
         } else {
             path.lineTo(p.X, p.Y);
         }
-        if (m_types[i] & kClose)
+        if (types[i] & kClose)
             path.closeSubpath();
     }
     return path;
 }
+
+} // namespace
+
+QPainterPath GraphicsPath::MakeQPainterPath() const { return QtFormOf(m_points, m_types, m_fillMode); }
 
 } // namespace Gdiplus

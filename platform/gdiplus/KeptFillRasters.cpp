@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QHash>
+#include <QSet>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -106,13 +107,25 @@ public:
     {
         m_entries.clear();
         m_bytes = 0;
+        m_seen.clear();
+    }
+    // Whether a figure was looked up before; the first look-up notes it.
+    bool SeenBefore(size_t id)
+    {
+        if (m_seen.size() >= kMaxSeen)
+            m_seen.clear();
+        const qsizetype before = m_seen.size();
+        m_seen.insert(id);
+        return m_seen.size() == before;
     }
     Canvas& Paper() { return m_canvas; }
     int Count() const { return int(m_entries.size()); }
 
 private:
+    static constexpr qsizetype kMaxSeen = 1 << 16;
     QHash<size_t, Entry> m_entries;
     size_t m_bytes = 0;
+    QSet<size_t> m_seen;
     Canvas m_canvas;
 };
 
@@ -190,6 +203,11 @@ Raster Collect(Canvas& canvas, const QRect& box, QPoint origin)
         uint32_t* row = canvas.Row(y);
         int x = x0;
         while (x < x1) {
+            // A thin figure's box is mostly clear: four pixels at a time there.
+            while (x + 4 <= x1 && (row[x] | row[x + 1] | row[x + 2] | row[x + 3]) == 0)
+                x += 4;
+            if (x >= x1)
+                break;
             if (row[x] == 0) {
                 ++x;
                 continue;
@@ -256,6 +274,7 @@ struct FigureView {
     const std::vector<uint8_t>& types;
     uint32_t source = 0;
     bool winding = false;
+    bool keepWhenSeenBefore = false; // kept from its second fill on
 };
 
 // Where a texture laid out by whole device pixels lies on the canvas: the brush's device
@@ -298,6 +317,18 @@ bool AddClip(CacheKey& key, const QPainterPath& clip, const QRect& box, QPoint o
     return true;
 }
 
+// The figure's points and kinds as FillFigure reads them, reused by the thread's fills.
+struct FigureScratch {
+    std::vector<QPointF> points;
+    std::vector<uint8_t> types;
+};
+
+FigureScratch& ThreadScratch()
+{
+    thread_local FigureScratch scratch;
+    return scratch;
+}
+
 bool FillFigure(QPainter& painter, const FigureView& figure, const QBrush& brush, const QRect& clear,
                 const std::function<QPainterPath()>& makePath, const QPainterPath* clip)
 {
@@ -317,7 +348,8 @@ bool FillFigure(QPainter& painter, const FigureView& figure, const QBrush& brush
     const bool solid = brush.style() == Qt::SolidPattern;
     bool shifts = (solid || brush.style() == Qt::TexturePattern) && ShortScale(t.m11()) && ShortScale(t.m22());
     // The device pixels the fill can touch: its control points' bounds and one pixel round.
-    thread_local std::vector<QPointF> device;
+    thread_local std::vector<QPointF> threadDevice;
+    std::vector<QPointF>& device = threadDevice;
     device.resize(size_t(count));
     qreal left = 0, top = 0, right = 0, bottom = 0;
     for (int i = 0; i < count; ++i) {
@@ -363,7 +395,9 @@ bool FillFigure(QPainter& painter, const FigureView& figure, const QBrush& brush
         }
     }
 
-    thread_local CacheKey key;
+    // One look-up of the thread's key: each use of a thread_local costs a call in a library.
+    thread_local CacheKey threadKey;
+    CacheKey& key = threadKey;
     key.Clear();
     key.Add(uint32_t(count));
     key.Add(uint32_t(figure.winding) | uint32_t(painter.testRenderHint(QPainter::Antialiasing)) << 1 |
@@ -402,6 +436,8 @@ bool FillFigure(QPainter& painter, const FigureView& figure, const QBrush& brush
     const size_t hash = HashOf(key), check = HashOf(key, 0x9e3779b97f4a7c15u);
     Kept& kept = ThreadKept();
     const Raster* raster = kept.Find(hash, check);
+    if (!raster && figure.keepWhenSeenBefore && !kept.SeenBefore(hash ^ check))
+        return false;
     if (!raster) {
         Canvas& canvas = kept.Paper();
         // The engine fills the figure as on the device: by the same scale, whole pixels away
@@ -433,8 +469,9 @@ bool FillFigure(QPainter& painter, const FigureView& figure, const QBrush& brush
 bool KeptFillRasters::Fill(QPainter& painter, const GraphicsPath& path, const QBrush& brush, const QRect& clear,
                            const std::function<QPainterPath()>& makePath, const QPainterPath* clip)
 {
-    thread_local std::vector<QPointF> points;
-    thread_local std::vector<uint8_t> types;
+    FigureScratch& scratch = ThreadScratch();
+    std::vector<QPointF>& points = scratch.points;
+    std::vector<uint8_t>& types = scratch.types;
     const int count = path.GetPointCount();
     points.resize(size_t(std::max(count, 0)));
     types.resize(points.size());
@@ -449,8 +486,9 @@ bool KeptFillRasters::Fill(QPainter& painter, const GraphicsPath& path, const QB
 
 bool KeptFillRasters::Fill(QPainter& painter, const QPainterPath& path, const QBrush& brush, const QRect& clear)
 {
-    thread_local std::vector<QPointF> points;
-    thread_local std::vector<uint8_t> types;
+    FigureScratch& scratch = ThreadScratch();
+    std::vector<QPointF>& points = scratch.points;
+    std::vector<uint8_t>& types = scratch.types;
     const int count = path.elementCount();
     points.resize(size_t(count));
     types.resize(size_t(count));
@@ -459,7 +497,7 @@ bool KeptFillRasters::Fill(QPainter& painter, const QPainterPath& path, const QB
         points[size_t(i)] = QPointF(e.x, e.y);
         types[size_t(i)] = uint8_t(e.type);
     }
-    return FillFigure(painter, FigureView{points, types, 1, path.fillRule() == Qt::WindingFill}, brush, clear,
+    return FillFigure(painter, FigureView{points, types, 1, path.fillRule() == Qt::WindingFill, true}, brush, clear,
                       [&] { return path; }, nullptr);
 }
 

@@ -33,7 +33,8 @@ public:
     // does not hold yet): the fill is kept clipped by it where it lies inside the figure's box.
     static bool Fill(QPainter& painter, const GraphicsPath& path, const QBrush& brush, const QRect& clear,
                      const std::function<QPainterPath()>& makePath, const QPainterPath* clip = nullptr);
-    // As above for a figure already made as a QPainterPath (world units).
+    // As above for a figure already made as a QPainterPath (world units), kept from its second
+    // fill on: the outline of a line being dragged is filled once.
     static bool Fill(QPainter& painter, const QPainterPath& path, const QBrush& brush, const QRect& clear);
 
     // Forgets every kept fill of the calling thread.

@@ -61,10 +61,11 @@ void PathFlattener::FlattenCubic(const PointF& p0, const PointF& c1, const Point
     Subdivide(c, double(flatness), 0, out);
 }
 
-void PathFlattener::Flatten(std::vector<PointF>& points, std::vector<BYTE>& types, REAL flatness)
+void PathFlattener::FlattenInto(const std::vector<PointF>& points, const std::vector<BYTE>& types, REAL flatness,
+                                std::vector<PointF>& outPoints, std::vector<BYTE>& outTypes)
 {
-    std::vector<PointF> outPoints;
-    std::vector<BYTE> outTypes;
+    outPoints.clear();
+    outTypes.clear();
     // Curves become a few line points each: room for that, so the lists grow once.
     outPoints.reserve(points.size() * 4);
     outTypes.reserve(types.size() * 4);
@@ -83,6 +84,13 @@ void PathFlattener::Flatten(std::vector<PointF>& points, std::vector<BYTE>& type
         outTypes.push_back(kind == PathPointTypeBezier ? BYTE((types[i] & ~PathPointTypePathTypeMask) | PathPointTypeLine)
                                                        : types[i]);
     }
+}
+
+void PathFlattener::Flatten(std::vector<PointF>& points, std::vector<BYTE>& types, REAL flatness)
+{
+    std::vector<PointF> outPoints;
+    std::vector<BYTE> outTypes;
+    FlattenInto(points, types, flatness, outPoints, outTypes);
     points = std::move(outPoints);
     types = std::move(outTypes);
 }

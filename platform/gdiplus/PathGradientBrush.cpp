@@ -5,7 +5,6 @@
 #include "platform/gdiplus/PathGradientRasterizer.h"
 #include "platform/gdiplus/RecentCache.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -153,7 +152,31 @@ void PathGradientBrush::InitDefaults()
             ++stored;
         }
     }
-    // The bounds of what Flatten gives untransformed; the colours along it are not needed here.
+    // Each stored point, and each curve, flattens to one point at least: a figure of three
+    // such steps keeps two points or more after a closing point on top of the start is dropped.
+    // Only boundaries of fewer steps are flattened to see whether anything is left of them.
+    const auto steps = [](const Figure& f) {
+        size_t n = 0;
+        for (size_t i = 0; i < f.points.size(); ++n)
+            i += i > 0 && f.types[i] == PathPointTypeBezier && i + 2 < f.points.size() ? 3 : 1;
+        return n;
+    };
+    const bool flatLeft = std::any_of(m_figures.begin(), m_figures.end(), [&](const Figure& f) { return steps(f) >= 3; })
+                          || !FlatPoints(m_figures, QTransform()).empty();
+    if (!flatLeft || stored == 0) {
+        Fail(InvalidParameter);
+        return;
+    }
+    m_center = PointF(REAL(sumX / double(stored)), REAL(sumY / double(stored)));
+    m_valid = true;
+}
+
+// The bounds of what Flatten gives untransformed, worked out when first asked for: painting
+// an unclamped brush needs them, a clamped one does not.
+const RectF& PathGradientBrush::Bounds() const
+{
+    if (m_rect)
+        return *m_rect;
     const auto flat = FlatPoints(m_figures, QTransform());
     double minX = 0, minY = 0, maxX = 0, maxY = 0;
     size_t n = 0;
@@ -169,13 +192,8 @@ void PathGradientBrush::InitDefaults()
             maxY = std::max(maxY, double(p.Y));
         }
     }
-    if (n == 0 || stored == 0) {
-        Fail(InvalidParameter);
-        return;
-    }
     m_rect = RectF(REAL(minX), REAL(minY), REAL(maxX - minX), REAL(maxY - minY));
-    m_center = PointF(REAL(sumX / double(stored)), REAL(sumY / double(stored)));
-    m_valid = true;
+    return *m_rect;
 }
 
 Brush* PathGradientBrush::Clone() const
@@ -248,37 +266,11 @@ std::vector<std::vector<PathGradientBrush::FlatVertex>> PathGradientBrush::Flatt
 
 namespace {
 
+size_t ImageBytes(const QImage& image) { return size_t(image.sizeInBytes()); }
+
 // Images painted before, by everything their painting reads: shapes make their brushes anew on
 // every paint, and an unchanged one paints the same image again.
-class PaintedImages {
-public:
-    const QImage* Find(size_t hash, const CacheKey& key) const
-    {
-        const auto it = m_images.constFind(hash);
-        return it != m_images.constEnd() && it->key == key ? &it->image : nullptr;
-    }
-    const QImage& Keep(size_t hash, const CacheKey& key, QImage image)
-    {
-        const size_t bytes = size_t(image.sizeInBytes()) + key.Bytes();
-        if (m_bytes + bytes > kMaxBytes) {
-            m_images.clear();
-            m_bytes = 0;
-        }
-        if (const auto it = m_images.constFind(hash); it != m_images.constEnd())
-            m_bytes -= std::min(m_bytes, size_t(it->image.sizeInBytes()) + it->key.Bytes());
-        m_bytes += bytes;
-        return m_images.insert(hash, Painted{key, std::move(image)})->image;
-    }
-
-private:
-    struct Painted {
-        CacheKey key;
-        QImage image;
-    };
-    static constexpr size_t kMaxBytes = size_t(32) << 20;
-    QHash<size_t, Painted> m_images;
-    size_t m_bytes = 0;
-};
+using PaintedImages = KeyedCache<QImage, size_t(32) << 20, ImageBytes>;
 
 } // namespace
 
@@ -294,7 +286,9 @@ QImage PathGradientBrush::RenderImage(const QTransform& brushToImage, const QSiz
                              * QTransform::fromTranslate(m_center.X, m_center.Y);
     const QTransform innerMap = brushToImage.inverted() * focus * brushToImage;
     const QPointF center = Map(brushToImage, m_center);
-    thread_local CacheKey key;
+    // One look-up of the thread's key: each use of a thread_local costs a call in a library.
+    thread_local CacheKey threadKey;
+    CacheKey& key = threadKey;
     key.Clear();
     key.Add(uint32_t(size.width()));
     key.Add(uint32_t(size.height()));
@@ -413,7 +407,8 @@ QBrush PathGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const Q
     if (!brushToDevice.isAffine() || !brushToDevice.isInvertible() || area.isEmpty())
         return QBrush(Qt::transparent);
 
-    const bool tiled = m_wrapMode != WrapModeClamp && !m_rect.IsEmptyArea();
+    const bool tiled = m_wrapMode != WrapModeClamp && !Bounds().IsEmptyArea();
+    const RectF rect = tiled ? Bounds() : RectF();
     if (!tiled) {
         // The image covers the whole area: a texture brush repeats beyond its image.
         const double pixels = double(area.width()) * double(area.height());
@@ -428,15 +423,15 @@ QBrush PathGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const Q
     // One tile of the bounding rectangle at device resolution; flips make a mirrored 2 x 2 tile.
     const double scale = std::max(std::hypot(brushToDevice.m11(), brushToDevice.m12()),
                                   std::hypot(brushToDevice.m21(), brushToDevice.m22()));
-    double tileW = std::max(1.0, std::ceil(m_rect.Width * scale));
-    double tileH = std::max(1.0, std::ceil(m_rect.Height * scale));
+    double tileW = std::max(1.0, std::ceil(rect.Width * scale));
+    double tileH = std::max(1.0, std::ceil(rect.Height * scale));
     if (tileW * tileH > MaxImagePixels / 4) {
         const double k = std::sqrt(MaxImagePixels / 4 / (tileW * tileH));
         tileW = std::max(1.0, std::floor(tileW * k));
         tileH = std::max(1.0, std::floor(tileH * k));
     }
-    const QTransform brushToTile = QTransform::fromTranslate(-m_rect.X, -m_rect.Y)
-                                   * QTransform::fromScale(tileW / m_rect.Width, tileH / m_rect.Height);
+    const QTransform brushToTile = QTransform::fromTranslate(-rect.X, -rect.Y)
+                                   * QTransform::fromScale(tileW / rect.Width, tileH / rect.Height);
     QImage tile = RenderImage(brushToTile, QSize(int(tileW), int(tileH)));
     const bool flipX = m_wrapMode == WrapModeTileFlipX || m_wrapMode == WrapModeTileFlipXY;
     const bool flipY = m_wrapMode == WrapModeTileFlipY || m_wrapMode == WrapModeTileFlipXY;
@@ -687,7 +682,7 @@ Status PathGradientBrush::GetRectangle(RectF* rect) const
         return s;
     if (!rect)
         return Fail(InvalidParameter);
-    *rect = m_rect;
+    *rect = Bounds();
     return Ok;
 }
 
@@ -698,7 +693,8 @@ Status PathGradientBrush::GetRectangle(Rect* rect) const
     if (!rect)
         return Fail(InvalidParameter);
     // Each of X, Y, width and height rounded, as path bounds are.
-    *rect = Rect(RoundToInt(m_rect.X), RoundToInt(m_rect.Y), RoundToInt(m_rect.Width), RoundToInt(m_rect.Height));
+    const RectF& r = Bounds();
+    *rect = Rect(RoundToInt(r.X), RoundToInt(r.Y), RoundToInt(r.Width), RoundToInt(r.Height));
     return Ok;
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTransform>
 
+#include <optional>
 #include <vector>
 
 namespace Gdiplus {
@@ -93,6 +94,7 @@ private:
     Status CheckValid() const;
     Status UsableStatus() const override { return m_valid ? Ok : InvalidParameter; }
     ARGB SurroundAt(INT index) const;
+    const RectF& Bounds() const;
     std::vector<std::vector<FlatVertex>> Flatten(const QTransform& toPixels) const;
     // The image PaintImage paints, kept for the next brush with the same boundary and colours.
     QImage RenderImage(const QTransform& brushToImage, const QSize& size) const;
@@ -102,7 +104,7 @@ private:
     std::vector<Figure> m_figures;
     INT m_pointCount = 0;
     FillMode m_fillMode = FillModeAlternate;
-    RectF m_rect;
+    mutable std::optional<RectF> m_rect;
     PointF m_center;
     Color m_centerColor{Color::White};
     std::vector<ARGB> m_surroundColors{Color::White};

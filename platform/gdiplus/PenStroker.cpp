@@ -1,7 +1,9 @@
 #include "platform/gdiplus/PenStroker.h"
 
+#include "platform/gdiplus/CustomLineCap.h"
 #include "platform/gdiplus/PathFlattener.h"
 #include "platform/gdiplus/PathWidener.h"
+#include "platform/gdiplus/RecentCache.h"
 
 #include <QPolygonF>
 
@@ -392,6 +394,90 @@ QPainterPath PenStroker::Outline(const Pen& pen, const GraphicsPath& source, REA
     if (!extras.isEmpty())
         area = area.united(extras);
     return hasNib ? nib.map(area) : area;
+}
+
+namespace {
+
+void AddShape(CacheKey& key, const QPainterPath& shape)
+{
+    key.Add(uint32_t(shape.elementCount()) | uint32_t(shape.fillRule() == Qt::WindingFill) << 31);
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const QPainterPath::Element& e = shape.elementAt(i);
+        key.Add(uint32_t(e.type));
+        key.Add(e.x);
+        key.Add(e.y);
+    }
+}
+
+// What Outline reads of a custom head.
+void AddCap(CacheKey& key, const CustomLineCap* cap)
+{
+    if (!cap) {
+        key.Add(0u);
+        return;
+    }
+    LineCap start = LineCapFlat, end = LineCapFlat;
+    cap->GetStrokeCaps(&start, &end);
+    key.Add(1u | uint32_t(cap->IsValid()) << 1);
+    key.Add(uint32_t(cap->GetBaseCap()));
+    key.Add(uint32_t(start));
+    key.Add(uint32_t(end));
+    key.Add(uint32_t(cap->GetStrokeJoin()));
+    key.Add(cap->GetWidthScale());
+    key.Add(cap->LineInset());
+    AddShape(key, cap->FillShape());
+    AddShape(key, cap->StrokeShape());
+}
+
+// Everything Outline reads: the pen's width, nib, alignment, caps and heads, join, dashes
+// and bands, the path's points, kinds and fill mode, and the flatness.
+void AddOutlineInputs(CacheKey& key, const Pen& pen, const GraphicsPath& path, REAL flatness)
+{
+    key.Add(flatness);
+    key.Add(pen.GetWidth());
+    REAL nib[6] = {};
+    pen.Transform().GetElements(nib);
+    for (const REAL v : nib)
+        key.Add(v);
+    const WidenStyle style = pen.GetWidenStyle();
+    key.Add(uint32_t(pen.GetAlignment()));
+    key.Add(uint32_t(style.join));
+    key.Add(uint32_t(style.startCap));
+    key.Add(uint32_t(style.endCap));
+    key.Add(uint32_t(style.dashCap));
+    key.Add(style.miterLimit);
+    key.Add(style.dashOffset);
+    key.AddAll(style.dashPattern);
+    key.AddAll(pen.CompoundBands());
+    AddCap(key, pen.GetCustomStartCap());
+    AddCap(key, pen.GetCustomEndCap());
+    key.Add(uint32_t(path.GetFillMode()));
+    key.Add(uint32_t(path.GetPointCount()));
+    for (int i = 0; i < path.GetPointCount(); ++i) {
+        key.Add(path.Points()[size_t(i)].X);
+        key.Add(path.Points()[size_t(i)].Y);
+        key.Add(uint32_t(path.Types()[size_t(i)]));
+    }
+}
+
+size_t OutlineBytes(const QPainterPath& outline) { return size_t(outline.elementCount()) * sizeof(QPainterPath::Element); }
+
+using KeptOutlines = KeyedCache<QPainterPath, size_t(8) << 20, OutlineBytes>;
+
+} // namespace
+
+QPainterPath PenStroker::KeptOutline(const Pen& pen, const GraphicsPath& path, REAL flatness)
+{
+    thread_local CacheKey threadKey;
+    thread_local KeptOutlines threadKept;
+    CacheKey& key = threadKey;
+    KeptOutlines& kept = threadKept;
+    key.Clear();
+    AddOutlineInputs(key, pen, path, flatness);
+    const size_t hash = HashOf(key);
+    if (const QPainterPath* outline = kept.Find(hash, key))
+        return *outline;
+    return kept.Keep(hash, key, Outline(pen, path, flatness));
 }
 
 } // namespace Gdiplus

@@ -23,6 +23,9 @@ public:
     // flattened to `flatness`. A width of 0 or less is taken as 1 (Graphics draws width 0 as
     // one device pixel itself).
     static QPainterPath Outline(const Pen& pen, const GraphicsPath& path, REAL flatness = 0.25f);
+    // As Outline, kept by everything Outline reads for the next call with the same: a page
+    // repaints the same lines, and the outline of one with heads or anchors is a union of parts.
+    static QPainterPath KeptOutline(const Pen& pen, const GraphicsPath& path, REAL flatness = 0.25f);
 };
 
 } // namespace Gdiplus

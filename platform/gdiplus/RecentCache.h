@@ -1,8 +1,10 @@
 #pragma once
 // The last few results of a costly pure computation, by an exact key of raw words: a page
 // paints many shapes whose brushes share colours and blends, and their ramps are the same.
+#include <QHash>
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -72,6 +74,39 @@ private:
     std::array<Entry, Size> m_entries{};
     int m_next = 0;
     int m_used = 0;
+};
+
+// Values by an exact key and its hash, up to `MaxBytes` of keys and values (`ValueBytes` says
+// what a value holds), all dropped when one more would pass it: what a paint made, for the next
+// paint that asks for the same.
+template <typename Value, size_t MaxBytes, size_t (*ValueBytes)(const Value&)>
+class KeyedCache {
+public:
+    const Value* Find(size_t hash, const CacheKey& key) const
+    {
+        const auto it = m_entries.constFind(hash);
+        return it != m_entries.constEnd() && it->key == key ? &it->value : nullptr;
+    }
+    const Value& Keep(size_t hash, const CacheKey& key, Value value)
+    {
+        const size_t bytes = ValueBytes(value) + key.Bytes();
+        if (m_bytes + bytes > MaxBytes) {
+            m_entries.clear();
+            m_bytes = 0;
+        }
+        if (const auto it = m_entries.constFind(hash); it != m_entries.constEnd())
+            m_bytes -= std::min(m_bytes, ValueBytes(it->value) + it->key.Bytes());
+        m_bytes += bytes;
+        return m_entries.insert(hash, Entry{key, std::move(value)})->value;
+    }
+
+private:
+    struct Entry {
+        CacheKey key;
+        Value value;
+    };
+    QHash<size_t, Entry> m_entries;
+    size_t m_bytes = 0;
 };
 
 } // namespace Gdiplus

@@ -333,7 +333,9 @@ TEST(KeptFillRasters, GraphicsBallsUnderTheirCircleAndCappedLinesPaintAsWithoutK
                 Gdiplus::Pen pen(Gdiplus::Color(255, 30, 40, 160), 1.0f);
                 const Gdiplus::AdjustableArrowCap arrow(12.0f, 12.0f, FALSE);
                 pen.SetCustomEndCap(&arrow);
+                // One line each paint at another place, and one kept from its second paint on.
                 g.DrawLine(&pen, 50, 70, 12 + 9 * i, 8);
+                g.DrawLine(&pen, 3, 75, 95, 44);
                 const Gdiplus::Color stops[] = {Gdiplus::Color(255, 250, 250, 250), Gdiplus::Color(255, 20, 20, 90),
                                                 Gdiplus::Color(255, 200, 40, 40)};
                 const Gdiplus::REAL at[] = {0.0f, 0.4f, 1.0f};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace Gdiplus;
 
 namespace {
@@ -214,4 +216,94 @@ TEST(PenStrokeTest, CustomCapFromPathsWithItsBaseCap)
                            {110.8, 50, true},  // the round base cap, radius 1 beyond the end
                            {111.5, 50, false},
                        });
+}
+
+// A kept outline is the outline itself, and a pen, head or path that differs in anything the
+// outline reads gets its own: each variant after the base pen's outline was kept.
+TEST(PenStrokeTest, KeptOutlinesAreTheOutlinesOfTheSamePenAndPath)
+{
+    const auto sameElements = [](const QPainterPath& a, const QPainterPath& b) {
+        if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule())
+            return false;
+        for (int i = 0; i < a.elementCount(); ++i)
+            if (a.elementAt(i).type != b.elementAt(i).type || a.elementAt(i).x != b.elementAt(i).x
+                || a.elementAt(i).y != b.elementAt(i).y)
+                return false;
+        return true;
+    };
+    const AdjustableArrowCap arrow(12, 12, FALSE);
+    const GraphicsPath bend = [] {
+        GraphicsPath p;
+        const PointF points[] = {{10, 50}, {60, 20}, {110, 60}};
+        p.AddLines(points, 3);
+        return p;
+    }();
+    const struct {
+        const char* name;
+        std::function<void(Pen&, AdjustableArrowCap&)> change;
+    } variants[] = {
+        {"the base pen", [](Pen&, AdjustableArrowCap&) {}},
+        {"width", [](Pen& p, AdjustableArrowCap&) { p.SetWidth(3); }},
+        {"join", [](Pen& p, AdjustableArrowCap&) { p.SetLineJoin(LineJoinRound); }},
+        {"miter limit", [](Pen& p, AdjustableArrowCap&) { p.SetMiterLimit(1.5f); }},
+        {"start cap", [](Pen& p, AdjustableArrowCap&) { p.SetStartCap(LineCapRoundAnchor); }},
+        {"dashes", [](Pen& p, AdjustableArrowCap&) { p.SetDashStyle(DashStyleDashDot); }},
+        {"dash offset", [](Pen& p, AdjustableArrowCap&) {
+             p.SetDashStyle(DashStyleDash);
+             p.SetDashOffset(1.5f);
+         }},
+        {"dash cap", [](Pen& p, AdjustableArrowCap&) {
+             p.SetDashStyle(DashStyleDash);
+             p.SetDashCap(DashCapTriangle);
+         }},
+        {"bands", [](Pen& p, AdjustableArrowCap&) {
+             const REAL bands[] = {0, 0.3f, 0.6f, 1};
+             p.SetCompoundArray(bands, 4);
+         }},
+        {"nib", [](Pen& p, AdjustableArrowCap&) { p.ScaleTransform(1, 2); }},
+        {"alignment", [](Pen& p, AdjustableArrowCap&) { p.SetAlignment(PenAlignmentInset); }},
+        {"head size", [](Pen& p, AdjustableArrowCap& a) {
+             a.SetWidth(8);
+             p.SetCustomEndCap(&a);
+         }},
+        {"filled head", [](Pen& p, AdjustableArrowCap& a) {
+             a.SetFillState(TRUE);
+             p.SetCustomEndCap(&a);
+         }},
+        {"head notch", [](Pen& p, AdjustableArrowCap& a) {
+             a.SetFillState(TRUE);
+             a.SetMiddleInset(3);
+             p.SetCustomEndCap(&a);
+         }},
+        {"head width scale", [](Pen& p, AdjustableArrowCap& a) {
+             a.SetWidthScale(2);
+             p.SetCustomEndCap(&a);
+         }},
+        {"head stroke join", [](Pen& p, AdjustableArrowCap& a) {
+             a.SetStrokeJoin(LineJoinRound);
+             p.SetCustomEndCap(&a);
+         }},
+    };
+    for (const bool closed : {false, true})
+        for (const auto& v : variants) {
+            SCOPED_TRACE(testing::Message() << v.name << (closed ? " on a closed figure" : ""));
+            GraphicsPath path(bend);
+            if (closed)
+                path.CloseFigure();
+            Pen base(Color(Color::Black), 2);
+            base.SetCustomEndCap(&arrow);
+            const QPainterPath kept = PenStroker::KeptOutline(base, path);
+            EXPECT_TRUE(sameElements(kept, PenStroker::Outline(base, path)));
+            Pen pen(Color(Color::Black), 2);
+            pen.SetCustomEndCap(&arrow);
+            AdjustableArrowCap head(12, 12, FALSE);
+            v.change(pen, head);
+            EXPECT_TRUE(sameElements(PenStroker::KeptOutline(pen, path), PenStroker::Outline(pen, path)));
+            EXPECT_TRUE(sameElements(PenStroker::KeptOutline(pen, path, 0.5f), PenStroker::Outline(pen, path, 0.5f)));
+        }
+    // Another path with the same pen.
+    Pen pen(Color(Color::Black), 2);
+    pen.SetCustomEndCap(&arrow);
+    PenStroker::KeptOutline(pen, Line(10, 50, 110, 50));
+    EXPECT_TRUE(sameElements(PenStroker::KeptOutline(pen, Line(10, 50, 110, 51)), PenStroker::Outline(pen, Line(10, 50, 110, 51))));
 }
