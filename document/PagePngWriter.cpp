@@ -1,60 +1,84 @@
 #include "document/PagePngWriter.h"
 
-#include <QFile>
+#include "document/PngRowDeflate.h"
 
-#include <png.h>
+#include <QFile>
+#include <QtEndian>
+
 #include <zlib.h>
 
-#include <csetjmp>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
-void WriteBytes(png_structp png, png_bytep data, png_size_t length)
+// Rows are converted and coded a few at a time, so the converted copy stays in the cache.
+constexpr int kChunkRows = 16;
+// IDAT chunks hold at most this much of the stream each.
+constexpr qsizetype kMostChunkData = qsizetype(1) << 20;
+
+// A chunk: its length, type, data and the CRC of type and data.
+bool WriteChunk(QFile& file, const char type[4], const char* data, qsizetype size)
 {
-    auto* file = static_cast<QFile*>(png_get_io_ptr(png));
-    if (file->write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
-        png_error(png, "write failed");
+    uchar head[8];
+    qToBigEndian<quint32>(quint32(size), head);
+    std::memcpy(head + 4, type, 4);
+    uLong crc = crc32_z(0, head + 4, 4);
+    if (size > 0)  // a null buffer would restart the CRC
+        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(data), size_t(size));
+    uchar tail[4];
+    qToBigEndian<quint32>(quint32(crc), tail);
+    return file.write(reinterpret_cast<const char*>(head), 8) == 8 && (size == 0 || file.write(data, size) == size) &&
+           file.write(reinterpret_cast<const char*>(tail), 4) == 4;
 }
 
-void FlushNothing(png_structp) {}
-
-// libpng reports failure by a long jump: nothing with a destructor lives in this frame.
-bool Encode(QFile* file, const QImage* image, bool alpha)
+// The rows as 8-bit RGB (or RGBA) without filtering: the coder's copies of the pixel before
+// and the pixel above do what the filters would.
+QByteArray ImageData(const QImage& rows, bool alpha)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png)
-        return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
+    const int width = rows.width(), height = rows.height(), pixelBytes = alpha ? 4 : 3;
+    PngRowDeflate deflate(1 + qsizetype(width) * pixelBytes, pixelBytes, kChunkRows);
+    for (int y = 0; y < height;) {
+        const int count = std::min(deflate.ChunkRows(), height - y);
+        for (int i = 0; i < count; ++i, ++y) {
+            const auto* in = reinterpret_cast<const QRgb*>(rows.constScanLine(y));
+            uint8_t* out = deflate.Row(i);
+            *out++ = 0;  // filter: none
+            if (alpha) {
+                for (int x = 0; x < width; ++x, out += 4) {
+                    out[0] = uint8_t(qRed(in[x]));
+                    out[1] = uint8_t(qGreen(in[x]));
+                    out[2] = uint8_t(qBlue(in[x]));
+                    out[3] = uint8_t(qAlpha(in[x]));
+                }
+            } else {
+                for (int x = 0; x < width; ++x, out += 3) {
+                    out[0] = uint8_t(qRed(in[x]));
+                    out[1] = uint8_t(qGreen(in[x]));
+                    out[2] = uint8_t(qBlue(in[x]));
+                }
+            }
+        }
+        deflate.Deflate(count);
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    return deflate.Finish();
+}
+
+bool WritePng(QFile& file, const QImage& rows, bool alpha)
+{
+    uchar header[13];
+    qToBigEndian<quint32>(quint32(rows.width()), header);
+    qToBigEndian<quint32>(quint32(rows.height()), header + 4);
+    // Eight bits a channel, RGB or RGBA, deflate, adaptive filtering, no interlace.
+    const uchar rest[5] = {8, uchar(alpha ? 6 : 2), 0, 0, 0};
+    std::memcpy(header + 8, rest, 5);
+    const QByteArray stream = ImageData(rows, alpha);
+    if (file.write("\x89PNG\r\n\x1a\n", 8) != 8 || !WriteChunk(file, "IHDR", reinterpret_cast<const char*>(header), 13))
         return false;
-    }
-    png_set_write_fn(png, file, WriteBytes, FlushNothing);
-    // Each row as differences from its left neighbour, run-length coded: flat colours become
-    // long runs of zeros, which this codes several times faster than the default level.
-    png_set_compression_level(png, 1);
-    png_set_compression_strategy(png, Z_RLE);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, png_uint_32(image->width()), png_uint_32(image->height()), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    // Rows are 32-bit pixels in native order: blue, green, red, alpha on little-endian hosts.
-    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
-        png_set_bgr(png);
-    else if (alpha)
-        png_set_swap_alpha(png);
-    if (!alpha)
-        png_set_filler(png, 0, QSysInfo::ByteOrder == QSysInfo::LittleEndian ? PNG_FILLER_AFTER : PNG_FILLER_BEFORE);
-    for (int y = 0; y < image->height(); ++y)
-        png_write_row(png, image->constScanLine(y));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
+    for (qsizetype at = 0; at < stream.size(); at += kMostChunkData)
+        if (!WriteChunk(file, "IDAT", stream.constData() + at, std::min(kMostChunkData, stream.size() - at)))
+            return false;
+    return WriteChunk(file, "IEND", nullptr, 0);
 }
 
 } // namespace
@@ -71,7 +95,7 @@ bool WritePagePng(const QImage& image, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const bool ok = Encode(&file, &rows, alpha) && file.flush();
+    const bool ok = WritePng(file, rows, alpha) && file.flush();
     file.close();
     if (!ok || file.error() != QFileDevice::NoError) {
         file.remove();

@@ -1,6 +1,6 @@
 #pragma once
-// PNG files of page pictures written fast: the Sub row filter and zlib's run-length coding at
-// level 1, which suit flat drawing colours; any PNG reader opens them as it opens any other.
+// PNG files of page pictures written fast: a coder made for flat drawing colours (see
+// PngRowDeflate); any PNG reader opens them as it opens any other.
 #include <QImage>
 #include <QString>
 

@@ -64,7 +64,17 @@ bool StoredFieldsInRange(const RecordView& record, std::span<const StoredFieldLi
             quint32 bits = 0;
             if (!record.UInt32At(qsizetype(limit.offset) + 4 * qsizetype(w), bits))
                 break;
-            if (ClampedBits(bits, limit) != bits)
+            // A value inside the range clamps to itself; only one outside (or NaN) needs the
+            // clamp to tell.
+            double v;
+            if (limit.type == StoredNumber::Int32) {
+                v = double(int32_t(bits));
+            } else {
+                float f;
+                std::memcpy(&f, &bits, sizeof f);
+                v = double(f);
+            }
+            if (!(v >= limit.minimum && v <= limit.maximum) && ClampedBits(bits, limit) != bits)
                 return false;
         }
     }

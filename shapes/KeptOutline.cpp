@@ -21,7 +21,9 @@ bool KeptOutline::Key::operator==(const Key& o) const
 
 KeptOutline::Built KeptOutline::Find(const Key& key) const
 {
-    for (const Slot& slot : m_slots)
+    if (!m_slots)
+        return {};
+    for (const Slot& slot : *m_slots)
         if (slot.bUsed && slot.key == key)
             return {&slot.path, &slot.stored, slot.corners, &slot.part};
     return {};
@@ -30,7 +32,9 @@ KeptOutline::Built KeptOutline::Find(const Key& key) const
 void KeptOutline::Keep(const Key& key, const Gdiplus::GraphicsPath& path, const Gdiplus::GraphicsPath& stored,
                        const Gdiplus::PointF (&corners)[4], const Gdiplus::GraphicsPath* pPart)
 {
-    Slot& slot = m_slots[m_next];
+    if (!m_slots)
+        m_slots = std::make_unique<std::array<Slot, 2>>();
+    Slot& slot = (*m_slots)[size_t(m_next)];
     m_next = (m_next + 1) % 2;
     slot.bUsed = true;
     slot.key = key;
@@ -48,11 +52,6 @@ void KeptOutline::Keep(const Key& key, const Gdiplus::GraphicsPath& path, const 
 
 void KeptOutline::Forget()
 {
-    for (Slot& slot : m_slots) {
-        slot.bUsed = false;
-        slot.path.Reset();
-        slot.stored.Reset();
-        slot.part.Reset();
-    }
+    m_slots.reset();
     m_next = 0;
 }

@@ -5,7 +5,9 @@
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/mfc/CRect.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 
 class CDrawObject;
 
@@ -94,6 +96,8 @@ private:
         Gdiplus::PointF corners[4];
         Gdiplus::GraphicsPath part;
     };
-    Slot m_slots[2];
+    // Made when the first outline is kept: a shape read, exported or printed and never kept
+    // carries no room for them.
+    std::unique_ptr<std::array<Slot, 2>> m_slots;
     int m_next = 0;
 };

@@ -12,66 +12,6 @@ template <typename U> U LoadLE(const char* p)
 }
 }
 
-bool RecordView::UInt32At(qsizetype o, uint32_t& v) const
-{
-    if (!Has(o, 4))
-        return false;
-    v = LoadLE<uint32_t>(m_data + o);
-    return true;
-}
-
-bool RecordView::Int32At(qsizetype o, int32_t& v) const
-{
-    uint32_t u;
-    if (!UInt32At(o, u))
-        return false;
-    v = int32_t(u);
-    return true;
-}
-
-bool RecordView::UInt16At(qsizetype o, uint16_t& v) const
-{
-    if (!Has(o, 2))
-        return false;
-    v = LoadLE<uint16_t>(m_data + o);
-    return true;
-}
-
-bool RecordView::Int16At(qsizetype o, int16_t& v) const
-{
-    uint16_t u;
-    if (!UInt16At(o, u))
-        return false;
-    v = int16_t(u);
-    return true;
-}
-
-bool RecordView::UInt8At(qsizetype o, uint8_t& v) const
-{
-    if (!Has(o, 1))
-        return false;
-    v = uint8_t(m_data[o]);
-    return true;
-}
-
-bool RecordView::FloatAt(qsizetype o, float& v) const
-{
-    uint32_t u;
-    if (!UInt32At(o, u))
-        return false;
-    std::memcpy(&v, &u, 4);
-    return true;
-}
-
-bool RecordView::DoubleAt(qsizetype o, double& v) const
-{
-    if (!Has(o, 8))
-        return false;
-    const uint64_t u = LoadLE<uint64_t>(m_data + o);
-    std::memcpy(&v, &u, 8);
-    return true;
-}
-
 bool RecordView::Utf16At(qsizetype o, qsizetype width, QString& text) const
 {
     if (width < 0 || width > (m_size / 2) || !Has(o, width * 2))

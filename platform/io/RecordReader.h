@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 // A bounds-checked window on one fixed-size record, read by explicit offsets.
 class RecordView {
@@ -13,13 +15,14 @@ public:
     RecordView(const char* data, qsizetype size) : m_data(data), m_size(size) {}
 
     qsizetype Size() const { return m_size; }
-    bool Int32At(qsizetype offset, int32_t& v) const;
-    bool UInt32At(qsizetype offset, uint32_t& v) const;
-    bool Int16At(qsizetype offset, int16_t& v) const;
-    bool UInt16At(qsizetype offset, uint16_t& v) const;
-    bool UInt8At(qsizetype offset, uint8_t& v) const;
-    bool FloatAt(qsizetype offset, float& v) const;
-    bool DoubleAt(qsizetype offset, double& v) const;
+    // Inline: a record of a few hundred fields is read field by field.
+    bool Int32At(qsizetype offset, int32_t& v) const { return Load(offset, v); }
+    bool UInt32At(qsizetype offset, uint32_t& v) const { return Load(offset, v); }
+    bool Int16At(qsizetype offset, int16_t& v) const { return Load(offset, v); }
+    bool UInt16At(qsizetype offset, uint16_t& v) const { return Load(offset, v); }
+    bool UInt8At(qsizetype offset, uint8_t& v) const { return Load(offset, v); }
+    bool FloatAt(qsizetype offset, float& v) const { return Load(offset, v); }
+    bool DoubleAt(qsizetype offset, double& v) const { return Load(offset, v); }
     // A fixed UTF-16 array: the units up to the first NUL, or all `width` when none.
     bool Utf16At(qsizetype offset, qsizetype width, QString& text) const;
     bool BytesAt(qsizetype offset, qsizetype count, QByteArray& bytes) const;
@@ -35,6 +38,20 @@ private:
     bool Has(qsizetype offset, qsizetype count) const
     {
         return offset >= 0 && count >= 0 && offset <= m_size && count <= m_size - offset;
+    }
+    // The little-endian value of T's size at `offset`, bit for bit.
+    template <typename T> bool Load(qsizetype offset, T& v) const
+    {
+        using U = std::conditional_t<sizeof(T) == 1, uint8_t,
+                                     std::conditional_t<sizeof(T) == 2, uint16_t, std::conditional_t<sizeof(T) == 4, uint32_t, uint64_t>>>;
+        static_assert(sizeof(U) == sizeof(T));
+        if (!Has(offset, qsizetype(sizeof(T))))
+            return false;
+        U u = 0;
+        for (size_t i = 0; i < sizeof(U); ++i)
+            u |= U(uint8_t(m_data[offset + qsizetype(i)])) << (8 * i);
+        std::memcpy(&v, &u, sizeof(T));
+        return true;
     }
     const char* m_data = nullptr;
     qsizetype m_size = 0;
