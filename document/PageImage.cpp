@@ -5,6 +5,7 @@
 #include "core/CDiagramObject.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/KeptFillRasters.h"
+#include "platform/io/LargePages.h"
 #include "view/CZeltoView.h"
 
 namespace {
@@ -47,8 +48,8 @@ QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& o
     if (area.Width() <= 0 || area.Height() <= 0 || area.Width() > kMaxImageSide || area.Height() > kMaxImageSide ||
         int64_t(area.Width()) * area.Height() > kMaxImagePixels)
         return QImage();
-    QImage image(area.Width(), area.Height(),
-                 background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage image = LargePagedImage(area.Width(), area.Height(),
+                                   background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
     image.fill(background);

@@ -1,10 +1,9 @@
 #include "platform/io/WholeFile.h"
 
-#include <algorithm>
+#include "platform/io/LargePages.h"
+
 #include <cstdint>
 #include <cstdlib>
-
-#include <sys/mman.h>
 
 namespace {
 constexpr qint64 kLargePage = qint64(2) << 20;
@@ -20,15 +19,7 @@ bool WholeFile::Read(QFile& file, qint64 size, QString& error)
         error = QStringLiteral("The file is too large to read");
         return false;
     }
-    char* p = nullptr;
-    if (size >= 2 * kLargePage) {
-        const qint64 rounded = (size + kLargePage - 1) / kLargePage * kLargePage;
-        p = static_cast<char*>(std::aligned_alloc(size_t(kLargePage), size_t(rounded)));
-        if (p)
-            ::madvise(p, size_t(rounded), MADV_HUGEPAGE);  // a hint: without it the pages are small
-    } else {
-        p = static_cast<char*>(std::malloc(size_t(std::max<qint64>(size, 1))));
-    }
+    char* p = static_cast<char*>(AllocateLargePages(size_t(size)));
     if (!p) {
         error = QStringLiteral("There is not enough memory to read the file");
         return false;

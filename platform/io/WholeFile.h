@@ -1,7 +1,6 @@
 #pragma once
 // A file read whole into one buffer of its own, for readers that walk a file's records in
-// place. A large buffer is laid out in 2 MiB pages where the system offers them, so that the
-// kernel maps a large file's buffer in a few steps rather than one step per 4 KiB page.
+// place. A large buffer is laid out in large pages (see LargePages.h).
 #include <QFile>
 #include <QString>
 
