@@ -33,7 +33,6 @@ constexpr int kPageWidth = 1920, kPageHeight = 1080;
 const QTemporaryDir& Folder()
 {
     static QTemporaryDir dir;
-    dir.setAutoRemove(false); fprintf(stderr, "DIR %s\n", qPrintable(dir.path()));
     return dir;
 }
 

@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -50,6 +51,13 @@ QByteArray ImageData(const QImage& rows, bool alpha)
                     out[1] = uint8_t(qGreen(in[x]));
                     out[2] = uint8_t(qBlue(in[x]));
                     out[3] = uint8_t(qAlpha(in[x]));
+                }
+            } else if constexpr (std::endian::native == std::endian::little) {
+                // Red, green and blue as the first three bytes of a word written a byte
+                // short of the next: its fourth byte goes into the row's slack.
+                for (int x = 0; x < width; ++x, out += 3) {
+                    const uint32_t rgb = qbswap(uint32_t(in[x]) << 8);
+                    std::memcpy(out, &rgb, 4);
                 }
             } else {
                 for (int x = 0; x < width; ++x, out += 3) {

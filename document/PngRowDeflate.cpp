@@ -186,7 +186,7 @@ std::vector<uint8_t> HuffmanCodeLengths(std::span<const uint32_t> freq, int limi
 
 PngRowDeflate::PngRowDeflate(qsizetype rowBytes, int pixelBytes, int chunkRows)
     : m_rowBytes(rowBytes), m_pixelBytes(pixelBytes), m_chunkRows(std::max(chunkRows, 1)),
-      m_window(size_t(rowBytes) * size_t(m_chunkRows + 1))
+      m_window(size_t(rowBytes) * size_t(m_chunkRows + 1) + kRowSlack)
 {
     m_symbols.resize(kBlockSymbols);
     // The stream header: deflate with a 32 KiB window, the fastest level.
@@ -217,6 +217,23 @@ void PngRowDeflate::Deflate(int rows)
     const uint16_t rowDistance = rowAbove ? DistanceCode(int(m_rowBytes)).symbol : 0;
     for (qsizetype p = begin; p < end;) {
         const int most = int(std::min<qsizetype>(kMaxMatch, end - p));
+        // Most bytes of an edge match neither pixel: three bytes unlike both are a literal.
+        if constexpr (std::endian::native == std::endian::little) {
+            if (most >= 4 && p - m_rowBytes >= earliest && rowAbove) {
+                uint32_t here, before, above;
+                std::memcpy(&here, window + p, 4);
+                std::memcpy(&before, window + p - m_pixelBytes, 4);
+                std::memcpy(&above, window + p - m_rowBytes, 4);
+                if (((here ^ before) & 0xFFFFFFu) && ((here ^ above) & 0xFFFFFFu)) {
+                    m_symbols[m_symbolCount++] = window[p];
+                    ++m_litFreq[window[p]];
+                    ++p;
+                    if (m_symbolCount == kBlockSymbols)
+                        FlushBlock(false);
+                    continue;
+                }
+            }
+        }
         int best = 0, bestDistance = 0;
         if (p - m_pixelBytes >= earliest) {
             best = CommonLength(window + p, window + p - m_pixelBytes, most);
@@ -326,10 +343,11 @@ void PngRowDeflate::FlushBlock(bool final)
         }
         const Coded length = lengthTable[(s >> 15) & 0x1FF];
         const Coded distance = DistanceCode(int(s & 0x7FFF) + 1);
-        Bits(litCodes[length.symbol], litLengths[length.symbol]);
-        Bits(length.extra, length.extraBits);
-        Bits(distCodes[distance.symbol], distLengths[distance.symbol]);
-        Bits(distance.extra, distance.extraBits);
+        // Each code with its extra bits at once: at most 15 + 13 bits.
+        Bits(litCodes[length.symbol] | uint32_t(length.extra) << litLengths[length.symbol],
+             litLengths[length.symbol] + length.extraBits);
+        Bits(distCodes[distance.symbol] | uint32_t(distance.extra) << distLengths[distance.symbol],
+             distLengths[distance.symbol] + distance.extraBits);
     }
     Bits(litCodes[kEndOfBlock], litLengths[kEndOfBlock]);
     m_symbolCount = 0;

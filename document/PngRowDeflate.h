@@ -21,6 +21,9 @@ public:
     // taken up to `chunkRows` at a time.
     PngRowDeflate(qsizetype rowBytes, int pixelBytes, int chunkRows);
 
+    // Row `i` of the next chunk, to be filled before Deflate; a row may be written up to
+    // kRowSlack bytes past its end (into the next row, or spare bytes after the last).
+    static constexpr qsizetype kRowSlack = 8;
     // Row `i` of the next chunk, to be filled before Deflate.
     uint8_t* Row(int i) { return m_window.data() + m_rowBytes * (qsizetype(i) + 1); }
     int ChunkRows() const { return m_chunkRows; }
@@ -31,7 +34,7 @@ public:
 
 private:
     void FlushBlock(bool final);
-    // Appends `count` bits (at most 16) of `value`; room for them was made beforehand.
+    // Appends `count` bits (at most 32) of `value`; room for them was made beforehand.
     void Bits(uint32_t value, int count)
     {
         m_bitBuffer |= uint64_t(value) << m_bitCount;
