@@ -716,11 +716,14 @@ void Graphics::SetPainterClip(bool inf, const QPainterPath& clip, const QTransfo
     // The clip goes to the painter only when it differs from what this Graphics last set there.
     if (m_appliedClipValid && m_appliedClipEpoch == PainterClipEpoch::Current() && m_appliedClipShift == shift)
         return;
-    m_painter->setTransform(QTransform());
-    if (inf)
+    // A clip path is given in device pixels; turning clipping off needs no transform, and
+    // each change of it makes the engine set up its pen and brush again.
+    if (inf) {
         m_painter->setClipping(false);
-    else
+    } else {
+        m_painter->setTransform(QTransform());
         m_painter->setClipPath(shift.map(clip), Qt::ReplaceClip);
+    }
     // Turning clipping off leaves an unclipped DC's painter as it was.
     if (!inf || m_dcClipped)
         m_painterClipChanged = true;

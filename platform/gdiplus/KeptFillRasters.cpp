@@ -129,7 +129,7 @@ private:
     Canvas m_canvas;
 };
 
-Kept& ThreadKept()
+[[gnu::noinline]] Kept& ThreadKept()
 {
     thread_local Kept kept;
     return kept;
@@ -321,9 +321,11 @@ bool AddClip(CacheKey& key, const QPainterPath& clip, const QRect& box, QPoint o
 struct FigureScratch {
     std::vector<QPointF> points;
     std::vector<uint8_t> types;
+    std::vector<QPointF> device;
 };
 
-FigureScratch& ThreadScratch()
+// Out of line, as ThreadKey is.
+[[gnu::noinline]] FigureScratch& ThreadScratch()
 {
     thread_local FigureScratch scratch;
     return scratch;
@@ -348,8 +350,7 @@ bool FillFigure(QPainter& painter, const FigureView& figure, const QBrush& brush
     const bool solid = brush.style() == Qt::SolidPattern;
     bool shifts = (solid || brush.style() == Qt::TexturePattern) && ShortScale(t.m11()) && ShortScale(t.m22());
     // The device pixels the fill can touch: its control points' bounds and one pixel round.
-    thread_local std::vector<QPointF> threadDevice;
-    std::vector<QPointF>& device = threadDevice;
+    std::vector<QPointF>& device = ThreadScratch().device;
     device.resize(size_t(count));
     qreal left = 0, top = 0, right = 0, bottom = 0;
     for (int i = 0; i < count; ++i) {
@@ -395,9 +396,7 @@ bool FillFigure(QPainter& painter, const FigureView& figure, const QBrush& brush
         }
     }
 
-    // One look-up of the thread's key: each use of a thread_local costs a call in a library.
-    thread_local CacheKey threadKey;
-    CacheKey& key = threadKey;
+    CacheKey& key = ThreadKey<KeptFillRasters>();
     key.Clear();
     key.Add(uint32_t(count));
     key.Add(uint32_t(figure.winding) | uint32_t(painter.testRenderHint(QPainter::Antialiasing)) << 1 |

@@ -286,9 +286,7 @@ QImage PathGradientBrush::RenderImage(const QTransform& brushToImage, const QSiz
                              * QTransform::fromTranslate(m_center.X, m_center.Y);
     const QTransform innerMap = brushToImage.inverted() * focus * brushToImage;
     const QPointF center = Map(brushToImage, m_center);
-    // One look-up of the thread's key: each use of a thread_local costs a call in a library.
-    thread_local CacheKey threadKey;
-    CacheKey& key = threadKey;
+    CacheKey& key = ThreadKey<PathGradientBrush>();
     key.Clear();
     key.Add(uint32_t(size.width()));
     key.Add(uint32_t(size.height()));

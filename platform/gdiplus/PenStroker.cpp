@@ -468,9 +468,8 @@ using KeptOutlines = KeyedCache<QPainterPath, size_t(8) << 20, OutlineBytes>;
 
 QPainterPath PenStroker::KeptOutline(const Pen& pen, const GraphicsPath& path, REAL flatness)
 {
-    thread_local CacheKey threadKey;
     thread_local KeptOutlines threadKept;
-    CacheKey& key = threadKey;
+    CacheKey& key = ThreadKey<PenStroker>();
     KeptOutlines& kept = threadKept;
     key.Clear();
     AddOutlineInputs(key, pen, path, flatness);

@@ -41,6 +41,16 @@ private:
     std::vector<uint32_t> m_words;
 };
 
+// The calling thread's key for the look-ups of `Owner`, reused so that a look-up allocates
+// nothing. Out of line: inlined, the compiler asks the thread's storage for its address again
+// at every word added.
+template <typename Owner>
+[[gnu::noinline]] CacheKey& ThreadKey()
+{
+    thread_local CacheKey key;
+    return key;
+}
+
 // A key's hash for tables, `seed` giving independent ones.
 inline size_t HashOf(const CacheKey& key, size_t seed = 0)
 {
