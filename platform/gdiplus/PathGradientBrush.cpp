@@ -89,13 +89,18 @@ PathGradientBrush::PathGradientBrush(const GraphicsPath* path)
     }
     const auto& points = path->Points();
     const auto& types = path->Types();
-    for (size_t i = 0; i < points.size(); ++i) {
-        if ((types[i] & PathPointTypePathTypeMask) == PathPointTypeStart || m_figures.empty()) {
-            m_figures.emplace_back();
-            m_figures.back().firstIndex = INT(i);
-        }
-        m_figures.back().points.push_back(points[i]);
-        m_figures.back().types.push_back(BYTE(types[i] & PathPointTypePathTypeMask));
+    // Each figure from its start point up to the next start, its lists made at their size.
+    for (size_t first = 0; first < points.size();) {
+        size_t end = first + 1;
+        while (end < points.size() && (types[end] & PathPointTypePathTypeMask) != PathPointTypeStart)
+            ++end;
+        Figure& f = m_figures.emplace_back();
+        f.firstIndex = INT(first);
+        f.points.assign(points.begin() + std::ptrdiff_t(first), points.begin() + std::ptrdiff_t(end));
+        f.types.reserve(end - first);
+        for (size_t i = first; i < end; ++i)
+            f.types.push_back(BYTE(types[i] & PathPointTypePathTypeMask));
+        first = end;
     }
     m_pointCount = path->GetPointCount();
     m_fillMode = path->GetFillMode();
