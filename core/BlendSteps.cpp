@@ -92,6 +92,24 @@ float BlendStepper::StepTurn(float rotation, int32_t steps, int32_t k)
 
 int32_t RepeatCopyCount(int32_t stored) { return std::clamp(stored, 0, kMaxRepeatCopies); }
 
+int32_t RepeatOutlineStride(int32_t count, const Gdiplus::GraphicsPath& first)
+{
+    // A curve's rows are bounded by its control points', as for a line through them; a figure's
+    // start is reached by no edge.
+    const std::vector<PointF>& points = first.Points();
+    const std::vector<BYTE>& types = first.Types();
+    double work = double(points.size());
+    for (size_t i = 1; i < points.size(); ++i)
+        if ((types[i] & Gdiplus::PathPointTypePathTypeMask) != Gdiplus::PathPointTypeStart)
+            work += std::fabs(double(points[i].Y) - double(points[i - 1].Y));
+    const double total = work * double(std::max(count, 0));
+    if (!std::isfinite(total))
+        return std::max(count, 1);
+    if (total <= kMaxRepeatOutlineWork)
+        return 1;
+    return int32_t(std::min(std::ceil(total / kMaxRepeatOutlineWork), double(std::max(count, 1))));
+}
+
 bool PaintsOpaque(const Gdiplus::PathGradientBrush& brush)
 {
     Gdiplus::Color c;

@@ -25,6 +25,8 @@ inline constexpr int32_t kMaxBlendSteps = 10000;
 // A stored count is taken from the file as it stands; past this many copies every further one
 // is too small to see, and a damaged count must not keep a paint from ending.
 inline constexpr int32_t kMaxRepeatCopies = 1000;
+// Work (edge rows and points) the repeat copies of one outline may add in all.
+inline constexpr double kMaxRepeatOutlineWork = 2.0e6;
 
 // The link target of a blend source on the active page, when it is of the source's own kind;
 // it takes the source's rotation. Null for none, for the source itself and for another kind.
@@ -93,6 +95,11 @@ void WalkBlendSteps(const BlendPlan& plan, const Gdiplus::GraphicsPath& outline,
 
 // The number of repeat copies a stored count asks for, within what can be painted.
 int32_t RepeatCopyCount(int32_t stored);
+// How many of `count` repeat copies added to one outline to step over between two that are
+// added: 1 while filling and stroking all of them stays within a work budget. `first` is the
+// first copy; the others are no larger. The work of an outline is the rows its edges cross
+// (world units) plus its points.
+int32_t RepeatOutlineStride(int32_t count, const Gdiplus::GraphicsPath& first);
 
 // Whether every colour the brush can paint is opaque: its fill then hides whatever it covers.
 bool PaintsOpaque(const Gdiplus::PathGradientBrush& brush);

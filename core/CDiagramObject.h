@@ -393,6 +393,9 @@ public:
     int32_t m_nEnvelopeHandle = -1;
     Gdiplus::PointF m_ptPerspective[4];
     Gdiplus::PointF m_ptCorners[4];        // top-left, top-right, bottom-left, bottom-right
+    // While above zero the corners are given back when a build ends (`KeepStoredOutline`), so
+    // `UpdateCornerPoints` skips working them out. Never copied.
+    int32_t m_nCornersKept = 0;
     BOOL m_bEditPerspective = FALSE;
     int32_t m_nEditHandle = -1;            // further handle-editing state, reset with the
     int32_t m_nEditHandleState = 0;        // editing flags

@@ -220,6 +220,10 @@ void CDiagramObject::UpdateGroupBounds()
 
 void CDiagramObject::UpdateCornerPoints(const Gdiplus::GraphicsPath* pPath)
 {
+    // A copy's or a part's corners are thrown away; finding them can mean simplifying a large
+    // self-crossing outline once per copy.
+    if (m_nCornersKept > 0)
+        return;
     PointBox box;
     if (m_nKind == OBJ_IMAGE) {
         CRect rc = m_rcBounds;

@@ -154,10 +154,11 @@ void CDrawObject::FinishCommonOutline(GraphicsPath* pPath, OutlineBuilder build,
                                       bool bBlendSteps)
 {
     // Blend steps read another object, which may change without this one knowing. Only an
-    // outline finished into an empty path is the family's outline alone.
+    // outline finished into an empty path is the family's outline alone, and only one built
+    // with its corners worked out can give them back.
     const bool bKept = pPath->GetPointCount() == 0 && pPath->GetFillMode() == Gdiplus::FillModeAlternate &&
                        IsKeptKind(PaintedCategory(m_nGroup, m_nCategory), m_nShapeKind) &&
-                       !(bBlendSteps && m_bLinkSource);
+                       !(bBlendSteps && m_bLinkSource) && m_nCornersKept == 0;
     if (bKept) {
         const KeptOutline::Built kept = m_keptOutline.Find(KeptOutlineKey(build, r, bClose));
         if (kept.pPath) {
@@ -193,7 +194,8 @@ void CDrawObject::BuildKeptParts(GraphicsPath* pFirst, GraphicsPath* pSecond, Pa
         return p->GetPointCount() == 0 && p->GetFillMode() == Gdiplus::FillModeAlternate;
     };
     const bool bKept =
-        empty(pFirst) && empty(pSecond) && IsKeptKind(PaintedCategory(m_nGroup, m_nCategory), m_nShapeKind);
+        empty(pFirst) && empty(pSecond) && IsKeptKind(PaintedCategory(m_nGroup, m_nCategory), m_nShapeKind) &&
+        m_nCornersKept == 0;
     const RectF r = ShapeRectF();
     if (bKept) {
         const KeptOutline::Built kept = m_keptOutline.Find(KeptOutlineKey(nullptr, r, false));

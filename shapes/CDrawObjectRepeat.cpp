@@ -30,6 +30,10 @@ void CDrawObject::AddRepeatCopies(GraphicsPath* pPath)
     const float ox = float(m_nRepeatOffsetX) * 0.01f;
     const float oy = float(m_nRepeatOffsetY) * 0.01f;
     const KeepStoredOutline keep(*this);
+    // A thousand copies of an outline of thousands of corners make one path too large to fill
+    // and stroke in reasonable time: past a work budget only every n-th copy, and the last, is
+    // added. The copies shrink, so the first is the largest.
+    int32_t stride = 1;
     for (int32_t i = 1; i <= k; ++i) {
         r.X += dx;
         r.Y += dy;
@@ -37,10 +41,14 @@ void CDrawObject::AddRepeatCopies(GraphicsPath* pPath)
         r.Height -= 2.0f * dy;
         r.X += dx * ox;
         r.Y += dy * oy;
-        GraphicsPath copy(pPath->GetFillMode());
-        BuildPath(&copy, r, 0.0f);
-        ApplyPathEffects(&copy, nullptr);
-        pPath->AddPath(&copy, FALSE);
+        if (i % stride == 0 || i == k) {
+            GraphicsPath copy(pPath->GetFillMode());
+            BuildPath(&copy, r, 0.0f);
+            ApplyPathEffects(&copy, nullptr);
+            pPath->AddPath(&copy, FALSE);
+            if (i == 1)
+                stride = RepeatOutlineStride(k, copy);
+        }
         // Uneven steps: each copy moves in further than the one before.
         if (!m_bRepeatEvenSteps)
             dx = dy = float(i) * 0.1f * step;

@@ -12,9 +12,11 @@ public:
     explicit KeepStoredOutline(CDiagramObject& object) : m_object(object), m_saved(object.m_path)
     {
         std::copy(std::begin(object.m_ptCorners), std::end(object.m_ptCorners), m_corners);
+        ++object.m_nCornersKept;
     }
     ~KeepStoredOutline()
     {
+        --m_object.m_nCornersKept;
         m_object.m_path = m_saved;
         std::copy(std::begin(m_corners), std::end(m_corners), m_object.m_ptCorners);
     }

@@ -2,6 +2,7 @@
 // category 124), with the expected rectangles worked out by hand from the step rules.
 #include "shapes/CDrawObject.h"
 
+#include "core/BlendSteps.h"
 #include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
@@ -12,6 +13,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 using Gdiplus::ARGB;
@@ -423,4 +425,66 @@ TEST_F(RepeatAndBlendTest, ThousandsOfCopiesOfAFigureOfManyCornersFillEveryNthAn
     Gdiplus::Graphics fewRecorded(&few, 500, 500);
     s->FillRepeatCopies(&fewRecorded, &path);
     EXPECT_EQ(few.Named("FillPath").size(), 3u);
+}
+
+TEST_F(RepeatAndBlendTest, RepeatCopiesOfAHeavyOutlineAreThinnedToAWorkBudget)
+{
+    // An outline of `lines` vertical lines of `height`, each a figure of its own.
+    const auto hatch = [](int32_t lines, float height) {
+        GraphicsPath path;
+        for (int32_t i = 0; i < lines; ++i) {
+            path.StartFigure();
+            path.AddLine(PointF(float(i % 100), 0.0f), PointF(float(i % 100), height));
+        }
+        return path;
+    };
+    GraphicsPath rectangle;
+    rectangle.AddRectangle(RectF(0, 0, 1100, 1100));
+    GraphicsPath broken;
+    broken.AddLine(PointF(0, 0), PointF(0, std::numeric_limits<float>::infinity()));
+    const struct {
+        const char* name;
+        int32_t count;
+        const GraphicsPath& first;
+        int32_t stride;
+    } cases[] = {
+        {"a page-sized rectangle a thousand times", 1000, rectangle, 1},
+        {"a few copies of a heavy outline", 5, hatch(2000, 90), 1},
+        // 4,000 points and 2,000 edges of 90 rows, a thousand times: 184 M against 2 M.
+        {"a thousand copies of a heavy outline", 1000, hatch(2000, 90), 92},
+        {"a point at infinity", 1000, broken, 1000},
+        {"no copies", 0, rectangle, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RepeatOutlineStride(c.count, c.first), c.stride) << c.name;
+
+    // A zigzag of teeth 1 apart and 1000 high on a 120 x 120 rectangle, repeated a thousand
+    // times: the copies are thinned, the first and the last are still added where they lie.
+    CDrawObject* s = Shape(0, 0, 120, 120);
+    s->m_nDistortion = 5;
+    s->m_fDistortionParam4 = 1.0f;
+    s->m_fDistortionParam5 = 1000.0f;
+    s->m_bRepeatEvenSteps = TRUE;
+    s->m_fRepeatStep = 4.0f;
+    s->m_nRepeatCount = 1000;
+    GraphicsPath path = Outline(*s);
+    const int32_t outlinePoints = path.GetPointCount();
+    s->AddRepeatCopies(&path);
+    std::vector<GraphicsPath> figures;
+    for (size_t i = 0; i < path.Points().size(); ++i) {
+        if ((path.Types()[i] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart)
+            figures.emplace_back();
+        figures.back().AddLine(path.Points()[i], path.Points()[i]);
+    }
+    EXPECT_GT(figures.size(), 3u);
+    EXPECT_LT(figures.size(), 100u);
+    EXPECT_LT(path.GetPointCount(), outlinePoints * 100);
+    // Copy 1000 lies 0.03 in per side per copy: (30, 30) to (90, 90).
+    RectF last;
+    figures.back().GetBounds(&last);
+    GraphicsPath alone = Outline(*s);
+    RectF outline;
+    alone.GetBounds(&outline);
+    EXPECT_NEAR(last.Width, outline.Width - 60.0f, 0.1f);
+    EXPECT_NEAR(last.X, outline.X + 30.0f, 0.1f);
 }
