@@ -505,10 +505,13 @@ Status GraphicsPath::AddPie(INT x, INT y, INT width, INT height, REAL startAngle
 void GraphicsPath::AppendCardinalSegment(const PointF& before, const PointF& a, const PointF& b, const PointF& after,
                                          REAL f)
 {
+    // Splines run through thousands of points: the callers have reserved the room and dropped
+    // the Qt forms with the figure's first point, so the points go straight onto the lists.
     const PointF d0 = b - before, d1 = after - a;
-    Append(PointF(a.X + f * d0.X, a.Y + f * d0.Y), PathPointTypeBezier);
-    Append(PointF(b.X - f * d1.X, b.Y - f * d1.Y), PathPointTypeBezier);
-    Append(b, PathPointTypeBezier);
+    m_points.push_back(PointF(a.X + f * d0.X, a.Y + f * d0.Y));
+    m_points.push_back(PointF(b.X - f * d1.X, b.Y - f * d1.Y));
+    m_points.push_back(b);
+    m_types.insert(m_types.end(), 3, BYTE(PathPointTypeBezier));
 }
 
 Status GraphicsPath::AddCurve(const PointF* points, INT count, INT offset, INT numberOfSegments, REAL tension)
@@ -1077,14 +1080,18 @@ namespace {
 // with nothing added, when a point is not finite.
 bool AddLineRun(QPainterPath& path, const std::vector<PointF>& points, size_t first, size_t last, QPolygonF& run)
 {
-    run.clear();
+    // Written in place: an append per point checks the list's sharing and room every time.
+    run.resize(qsizetype(last - first));
+    QPointF* const begin = run.data();
+    QPointF* out = begin;
     for (size_t j = first; j < last; ++j) {
         const QPointF q(points[j].X, points[j].Y);
         if (!std::isfinite(q.x()) || !std::isfinite(q.y()))
             return false;
-        if (run.isEmpty() || q != run.constLast())
-            run.append(q);
+        if (out == begin || q != out[-1])
+            *out++ = q;
     }
+    run.resize(qsizetype(out - begin));
     if (!std::isfinite(points[last].X) || !std::isfinite(points[last].Y))
         return false;
     path.addPolygon(run);
