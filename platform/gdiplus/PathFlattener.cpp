@@ -93,8 +93,11 @@ void PathFlattener::FlattenInto(const std::vector<PointF>& points, const std::ve
     for (size_t i = 0; i < n; ++i) {
         const BYTE kind = types[i] & PathPointTypePathTypeMask;
         if (kind == PathPointTypeBezier && i + 2 < n && !outPoints.empty()) {
-            const PointF from = outPoints.back();
-            FlattenCubic(from, points[i], points[i + 1], points[i + 2], flatness, outPoints);
+            // Halved here, not through FlattenCubic: an exported function is not inlined into
+            // its own library, and a call per curve shows in the flattening of thousands.
+            const PointF &from = outPoints.back(), &c1 = points[i], &c2 = points[i + 1], &to = points[i + 2];
+            const Cubic c{{from.X, c1.X, c2.X, to.X}, {from.Y, c1.Y, c2.Y, to.Y}};
+            Subdivide(c, double(flatness), outPoints);
             outTypes.resize(outPoints.size(), PathPointTypeLine);
             outTypes.back() |= types[i + 2] & BYTE(~PathPointTypePathTypeMask);
             i += 2;
