@@ -500,18 +500,28 @@ Status GraphicsPath::AddPie(INT x, INT y, INT width, INT height, REAL startAngle
 
 // ---- cardinal splines ----
 
+namespace {
+
 // The handle at P[i] is tension / 3 x (P[i+1] - P[i-1]): added after the point, subtracted
 // before it. Open curves repeat their end points as neighbours; closed ones wrap.
+// Splines run through thousands of points: the callers reserve the room and drop the Qt forms
+// once, with the figure's first point, and the three points go straight onto the lists.
+inline void PushCardinalSegment(std::vector<PointF>& points, std::vector<BYTE>& types, const PointF& before,
+                                const PointF& a, const PointF& b, const PointF& after, REAL f)
+{
+    const PointF d0 = b - before, d1 = after - a;
+    points.push_back(PointF(a.X + f * d0.X, a.Y + f * d0.Y));
+    points.push_back(PointF(b.X - f * d1.X, b.Y - f * d1.Y));
+    points.push_back(b);
+    types.insert(types.end(), 3, BYTE(PathPointTypeBezier));
+}
+
+} // namespace
+
 void GraphicsPath::AppendCardinalSegment(const PointF& before, const PointF& a, const PointF& b, const PointF& after,
                                          REAL f)
 {
-    // Splines run through thousands of points: the callers have reserved the room and dropped
-    // the Qt forms with the figure's first point, so the points go straight onto the lists.
-    const PointF d0 = b - before, d1 = after - a;
-    m_points.push_back(PointF(a.X + f * d0.X, a.Y + f * d0.Y));
-    m_points.push_back(PointF(b.X - f * d1.X, b.Y - f * d1.Y));
-    m_points.push_back(b);
-    m_types.insert(m_types.end(), 3, BYTE(PathPointTypeBezier));
+    PushCardinalSegment(m_points, m_types, before, a, b, after, f);
 }
 
 Status GraphicsPath::AddCurve(const PointF* points, INT count, INT offset, INT numberOfSegments, REAL tension)
@@ -524,7 +534,7 @@ Status GraphicsPath::AddCurve(const PointF* points, INT count, INT offset, INT n
     ReserveMore(1 + 3 * size_t(numberOfSegments));
     AppendFirst(points[offset]);
     for (INT i = offset; i < offset + numberOfSegments; ++i)
-        AppendCardinalSegment(p(i - 1), p(i), p(i + 1), p(i + 2), f);
+        PushCardinalSegment(m_points, m_types, p(i - 1), p(i), p(i + 1), p(i + 2), f);
     return Ok;
 }
 

@@ -98,7 +98,9 @@ void PathFlattener::FlattenInto(const std::vector<PointF>& points, const std::ve
             const PointF &from = outPoints.back(), &c1 = points[i], &c2 = points[i + 1], &to = points[i + 2];
             const Cubic c{{from.X, c1.X, c2.X, to.X}, {from.Y, c1.Y, c2.Y, to.Y}};
             Subdivide(c, double(flatness), outPoints);
-            outTypes.resize(outPoints.size(), PathPointTypeLine);
+            // A curve gives a few points: pushed into the room reserved, not a resize call each.
+            while (outTypes.size() < outPoints.size())
+                outTypes.push_back(PathPointTypeLine);
             outTypes.back() |= types[i + 2] & BYTE(~PathPointTypePathTypeMask);
             i += 2;
             continue;
