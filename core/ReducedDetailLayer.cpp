@@ -17,13 +17,16 @@ namespace {
 
 constexpr double kOverlap = 64.0;
 constexpr double kFloorPixels = 16.0 * 1024 * 1024;
+// However large the area (a picture recorded over a damaged file's billion-unit page), one paint
+// spends no more than this: 64 times a 4096 x 4096 area.
+constexpr double kCeilingPixels = 1024.0 * 1024 * 1024;
 constexpr double kLeastDetail = 1.0 / 64.0;
 
 } // namespace
 
 double WorkBudget(double areaPixels)
 {
-    return std::max(kOverlap * std::max(areaPixels, 0.0), kFloorPixels);
+    return std::clamp(kOverlap * std::max(areaPixels, 0.0), kFloorPixels, kCeilingPixels);
 }
 
 double DetailFor(double pixels, double areaPixels)

@@ -18,11 +18,11 @@ namespace ReducedDetail {
 
 // The resolution, 1 for full, at which fills covering `pixels` device pixels (counted with
 // overlaps) over an area of `areaPixels` are painted: 1 up to 64 times the area (at least
-// 16 M pixels), then what keeps them within that, never below 1/64.
+// 16 M and at most 1 G pixels), then what keeps them within that, never below 1/64.
 double DetailFor(double pixels, double areaPixels);
 
 // The work, in device pixels (counted with overlaps), one paint may spend on such fills over an
-// area of `areaPixels`: 64 times the area, at least 16 M.
+// area of `areaPixels`: 64 times the area, at least 16 M and at most 1 G.
 double WorkBudget(double areaPixels);
 
 // How many copies of a nested series (repeat copies) to step over between two filled ones: 1

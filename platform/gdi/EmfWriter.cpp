@@ -1,6 +1,8 @@
 #include "platform/gdi/EmfWriter.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace Emf {
@@ -178,8 +180,21 @@ void EmfWriter::AddAlphaBlend(const RectL& dest, int32_t width, int32_t height, 
     PutU32(p, uint32_t(argb.size() * 4));
     for (int i = 0; i < 4; ++i)
         PutU32(p, 0);
-    for (uint32_t px : argb)
-        PutU32(p, px);
+    // A picture can hold millions of pixels: laid out in one go, little-endian.
+    const size_t start = p.size();
+    p.resize(start + argb.size() * 4);
+    uint8_t* out = p.data() + start;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!argb.empty())
+            std::memcpy(out, argb.data(), argb.size() * 4);
+    } else {
+        for (uint32_t px : argb) {
+            *out++ = uint8_t(px);
+            *out++ = uint8_t(px >> 8);
+            *out++ = uint8_t(px >> 16);
+            *out++ = uint8_t(px >> 24);
+        }
+    }
     Add(EMR_ALPHABLEND, p);
 }
 

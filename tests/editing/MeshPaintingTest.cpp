@@ -263,6 +263,7 @@ TEST(ReducedDetail, FullResolutionUpToTheBudgetThenFewerPixels)
         {"a small mesh under the floor", 16 * MB, 0.01 * MB, 1.0},
         {"a small mesh four times over the floor", 64 * MB, 0.01 * MB, 0.5},
         {"never below 1/64", 1e30, 1.0, 1.0 / 64.0},
+        {"a vast area's budget has a ceiling", 4096 * MB, 1e6 * MB, 0.5},
         {"an endless count", std::numeric_limits<double>::infinity(), 1 * MB, 1.0 / 64.0},
     };
     for (const auto& c : cases)
