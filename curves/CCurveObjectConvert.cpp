@@ -112,8 +112,8 @@ void CCurveObject::ConvertOutlineToShape()
     }
     std::vector<PointF> points = a;
     points.insert(points.end(), b.begin(), b.end());
-    std::vector<BYTE> types = ta;
-    types.insert(types.end(), tb.begin(), tb.end());
+    std::vector<BYTE> types(ta.size() + tb.size());
+    std::copy(tb.begin(), tb.end(), std::copy(ta.begin(), ta.end(), types.begin()));
     SetPointsAndTypes(int32_t(points.size()), points.data(), types.empty() ? nullptr : types.data());
     m_fLineWidth = 1.0f;
     m_bClosed = TRUE;

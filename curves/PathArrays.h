@@ -2,6 +2,7 @@
 // A built path's points and point types as arrays, for the curve code that stores them.
 #include "platform/gdiplus/GraphicsPath.h"
 
+#include <algorithm>
 #include <vector>
 
 class CDiagramObject;
@@ -12,7 +13,7 @@ void StoreRelativeOutline(CDiagramObject& object, const Gdiplus::GraphicsPath* p
 
 inline std::vector<Gdiplus::PointF> PathPointsOf(const Gdiplus::GraphicsPath& path)
 {
-    std::vector<Gdiplus::PointF> points(static_cast<size_t>(path.GetPointCount()));
+    std::vector<Gdiplus::PointF> points(static_cast<size_t>(std::max(path.GetPointCount(), 0)));
     if (!points.empty())
         path.GetPathPoints(points.data(), Gdiplus::INT(points.size()));
     return points;
@@ -20,7 +21,7 @@ inline std::vector<Gdiplus::PointF> PathPointsOf(const Gdiplus::GraphicsPath& pa
 
 inline std::vector<BYTE> PathTypesOf(const Gdiplus::GraphicsPath& path)
 {
-    std::vector<BYTE> types(static_cast<size_t>(path.GetPointCount()));
+    std::vector<BYTE> types(static_cast<size_t>(std::max(path.GetPointCount(), 0)));
     if (!types.empty())
         path.GetPathTypes(types.data(), Gdiplus::INT(types.size()));
     return types;

@@ -269,8 +269,12 @@ TEST_F(ConnectorPaint, PaintingAgainMovesNothing)
                     "," + std::to_string(b.bottom);
                 if (const auto* line = dynamic_cast<const CConnector*>(o)) {
                     s += " type " + std::to_string(line->m_nConnectorType);
-                    for (const CPoint& p : Route(*line))
-                        s += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+                    for (const CPoint& p : Route(*line)) {
+                        s += ' ';
+                        s += std::to_string(p.x);
+                        s += ',';
+                        s += std::to_string(p.y);
+                    }
                 }
                 objects.push_back(s);
             }

@@ -54,8 +54,12 @@ inline std::string Describe(const Gdiplus::GraphicsCall& call)
     if (call.name == QLatin1String("DrawArc"))
         return s + " " + Number(p.front().X) + "," + Number(p.front().Y) + " " + Number(p.back().X) + "," +
                Number(p.back().Y);
-    for (const Gdiplus::PointF& q : p)
-        s += " " + Number(q.X) + "," + Number(q.Y);
+    for (const Gdiplus::PointF& q : p) {
+        s += ' ';
+        s += Number(q.X);
+        s += ',';
+        s += Number(q.Y);
+    }
     return s;
 }
 
