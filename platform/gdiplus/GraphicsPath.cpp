@@ -1043,6 +1043,8 @@ GraphicsPath::QtForms& GraphicsPath::Forms() const
 
 namespace {
 QPainterPath QtFormOf(const std::vector<PointF>& points, const std::vector<BYTE>& types, FillMode fillMode);
+bool FlatFigureForm(const std::vector<PointF>& points, const std::vector<BYTE>& types, FillMode fillMode,
+                    REAL flatness, std::vector<PointF>& flat, QPainterPath& form);
 } // namespace
 
 QPainterPath GraphicsPath::ToQPainterPath() const
@@ -1072,9 +1074,12 @@ QPainterPath GraphicsPath::ToFlatQPainterPath(REAL flatness) const
         };
         thread_local Flat threadFlat;
         Flat& flat = threadFlat;
-        PathFlattener::FlattenInto(m_points, m_types, flatness, flat.points, flat.types);
-        forms.flat = ValidTypes(flat.types.data(), INT(flat.types.size())) ? QtFormOf(flat.points, flat.types, m_fillMode)
-                                                                           : QPainterPath();
+        if (!FlatFigureForm(m_points, m_types, m_fillMode, flatness, flat.points, forms.flat)) {
+            PathFlattener::FlattenInto(m_points, m_types, flatness, flat.points, flat.types);
+            forms.flat = ValidTypes(flat.types.data(), INT(flat.types.size()))
+                             ? QtFormOf(flat.points, flat.types, m_fillMode)
+                             : QPainterPath();
+        }
         forms.flatness = flatness;
     }
     return forms.flat;
@@ -1153,5 +1158,39 @@ QPainterPath QtFormOf(const std::vector<PointF>& points, const std::vector<BYTE>
 } // namespace
 
 QPainterPath GraphicsPath::MakeQPainterPath() const { return QtFormOf(m_points, m_types, m_fillMode); }
+
+namespace {
+
+// QtFormOf of the flattened path, made without the flattened kinds: true for one figure of at
+// least a line run's points, closed at its end if at all, whose flattened points are a start
+// and lines. False, with `form` untouched, for any other path.
+bool FlatFigureForm(const std::vector<PointF>& points, const std::vector<BYTE>& types, FillMode fillMode,
+                    REAL flatness, std::vector<PointF>& flat, QPainterPath& form)
+{
+    const size_t n = points.size();
+    if (n < 2 || (types[0] & kTypeMask) != PathPointTypeStart)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        const BYTE t = types[i] & kTypeMask;
+        if ((i > 0 && t != PathPointTypeLine && t != PathPointTypeBezier) || (i + 1 < n && (types[i] & kClose)))
+            return false;
+    }
+    PathFlattener::FlattenPointsInto(points, types, flatness, flat);
+    const size_t last = flat.size() - 1;
+    if (last < kLineRunPoints)
+        return false;
+    thread_local QPolygonF run;
+    QPainterPath path;
+    path.reserve(int(flat.size()));
+    path.setFillRule(fillMode == FillModeWinding ? Qt::WindingFill : Qt::OddEvenFill);
+    if (!AddLineRun(path, flat, 0, last, run))
+        return false;
+    if (types[n - 1] & kClose)
+        path.closeSubpath();
+    form = std::move(path);
+    return true;
+}
+
+} // namespace
 
 } // namespace Gdiplus

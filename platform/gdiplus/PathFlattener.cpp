@@ -81,14 +81,20 @@ void PathFlattener::FlattenCubic(const PointF& p0, const PointF& c1, const Point
     Subdivide(c, double(flatness), out);
 }
 
-void PathFlattener::FlattenInto(const std::vector<PointF>& points, const std::vector<BYTE>& types, REAL flatness,
-                                std::vector<PointF>& outPoints, std::vector<BYTE>& outTypes)
+namespace {
+
+// The flattening of FlattenInto; without kinds when `outTypes` is null.
+template <bool kKinds>
+void FlattenPoints(const std::vector<PointF>& points, const std::vector<BYTE>& types, REAL flatness,
+                   std::vector<PointF>& outPoints, std::vector<BYTE>* outTypes)
 {
     outPoints.clear();
-    outTypes.clear();
     // Curves become a few line points each: room for that, so the lists grow once.
     outPoints.reserve(points.size() * 4);
-    outTypes.reserve(types.size() * 4);
+    if constexpr (kKinds) {
+        outTypes->clear();
+        outTypes->reserve(types.size() * 4);
+    }
     const size_t n = points.size();
     for (size_t i = 0; i < n; ++i) {
         const BYTE kind = types[i] & PathPointTypePathTypeMask;
@@ -98,17 +104,35 @@ void PathFlattener::FlattenInto(const std::vector<PointF>& points, const std::ve
             const PointF &from = outPoints.back(), &c1 = points[i], &c2 = points[i + 1], &to = points[i + 2];
             const Cubic c{{from.X, c1.X, c2.X, to.X}, {from.Y, c1.Y, c2.Y, to.Y}};
             Subdivide(c, double(flatness), outPoints);
-            // A curve gives a few points: pushed into the room reserved, not a resize call each.
-            while (outTypes.size() < outPoints.size())
-                outTypes.push_back(PathPointTypeLine);
-            outTypes.back() |= types[i + 2] & BYTE(~PathPointTypePathTypeMask);
+            if constexpr (kKinds) {
+                // A curve gives a few points: pushed into the room reserved, not a resize call each.
+                while (outTypes->size() < outPoints.size())
+                    outTypes->push_back(PathPointTypeLine);
+                outTypes->back() |= types[i + 2] & BYTE(~PathPointTypePathTypeMask);
+            }
             i += 2;
             continue;
         }
         outPoints.push_back(points[i]);
-        outTypes.push_back(kind == PathPointTypeBezier ? BYTE((types[i] & ~PathPointTypePathTypeMask) | PathPointTypeLine)
-                                                       : types[i]);
+        if constexpr (kKinds)
+            outTypes->push_back(kind == PathPointTypeBezier
+                                    ? BYTE((types[i] & ~PathPointTypePathTypeMask) | PathPointTypeLine)
+                                    : types[i]);
     }
+}
+
+} // namespace
+
+void PathFlattener::FlattenInto(const std::vector<PointF>& points, const std::vector<BYTE>& types, REAL flatness,
+                                std::vector<PointF>& outPoints, std::vector<BYTE>& outTypes)
+{
+    FlattenPoints<true>(points, types, flatness, outPoints, &outTypes);
+}
+
+void PathFlattener::FlattenPointsInto(const std::vector<PointF>& points, const std::vector<BYTE>& types,
+                                      REAL flatness, std::vector<PointF>& outPoints)
+{
+    FlattenPoints<false>(points, types, flatness, outPoints, nullptr);
 }
 
 void PathFlattener::Flatten(std::vector<PointF>& points, std::vector<BYTE>& types, REAL flatness)

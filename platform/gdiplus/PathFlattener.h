@@ -15,6 +15,9 @@ public:
     // As Flatten, into `outPoints` and `outTypes` (emptied first, their room kept).
     static void FlattenInto(const std::vector<PointF>& points, const std::vector<BYTE>& types, REAL flatness,
                             std::vector<PointF>& outPoints, std::vector<BYTE>& outTypes);
+    // The points of FlattenInto alone, for a caller that knows the kinds they take.
+    static void FlattenPointsInto(const std::vector<PointF>& points, const std::vector<BYTE>& types, REAL flatness,
+                                  std::vector<PointF>& outPoints);
     // Appends the points after `p0` that approximate the cubic p0 c1 c2 p3, ending at p3.
     static void FlattenCubic(const PointF& p0, const PointF& c1, const PointF& c2, const PointF& p3, REAL flatness,
                              std::vector<PointF>& out);

@@ -2,6 +2,7 @@
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
 #include "platform/gdiplus/Matrix.h"
+#include "platform/gdiplus/PathFlattener.h"
 #include "platform/gdiplus/SolidBrush.h"
 
 #include "gdiplus/PathTestUtil.h"
@@ -484,6 +485,74 @@ TEST(GraphicsPathTest, LongLineRunsConvertAsPointByPoint)
         p.drawPath(image == &a ? made : expected);
     }
     EXPECT_TRUE(a == b);
+}
+
+// The flattened Qt form is element for element what QPainterPath makes of the flattened points
+// one call at a time: one closed spline band, open figures with repeats, a curve cut short at
+// the end, a close on the first point, a figure of a few points, a point that is not a number,
+// two figures.
+TEST(GraphicsPathTest, FlatFormsConvertAsPointByPoint)
+{
+    struct Case {
+        const char* name;
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+    };
+    const BYTE S = PathPointTypeStart, L = PathPointTypeLine, B = PathPointTypeBezier,
+               C = PathPointTypeCloseSubpath, M = PathPointTypePathMarker;
+    std::vector<Case> cases;
+    {
+        // Out along the top, back along the bottom: one figure of two splines.
+        std::vector<PointF> there, back;
+        for (int i = 0; i < 40; ++i) {
+            const REAL x = 10.0f + 4.0f * REAL(i), y = 60.0f + 30.0f * std::sin(REAL(i) / 5.0f);
+            there.emplace_back(x, y - 8.0f);
+            back.insert(back.begin(), PointF(x, y + 8.0f));
+        }
+        GraphicsPath band;
+        band.AddCurve(there.data(), INT(there.size()));
+        band.AddCurve(back.data(), INT(back.size()));
+        band.CloseFigure();
+        cases.push_back({"spline band", band.Points(), band.Types()});
+    }
+    cases.push_back({"open, repeats and a marker",
+                     {{0, 0}, {10, 0}, {10, 0}, {20, 5}, {40, 40}, {60, -20}, {80, 10}, {80, 10}, {90, 12}, {95, 20}},
+                     {S, L, L, L, B, B, B, L, BYTE(L | M), L}});
+    cases.push_back({"curve cut short", {{0, 0}, {10, 0}, {30, 30}, {50, -10}, {70, 20}, {90, 0}, {95, 5}},
+                     {S, L, B, B, B, B, B}});
+    cases.push_back({"closed on its first point", {{0, 0}, {10, 0}, {30, 30}, {50, -10}, {70, 20}},
+                     {BYTE(S | C), L, B, B, B}});
+    cases.push_back({"a few points", {{0, 0}, {10, 0}, {12, 1}}, {S, L, BYTE(L | C)}});
+    cases.push_back({"not a number", {{0, 0}, {10, 0}, {NAN, 4}, {30, 30}, {50, -10}, {70, 20}},
+                     {S, L, L, B, B, BYTE(B | C)}});
+    cases.push_back({"two figures", {{0, 0}, {30, 30}, {50, -10}, {70, 20}, {0, 50}, {30, 80}, {50, 40}, {70, 70}},
+                     {S, B, B, BYTE(B | C), S, B, B, B}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const REAL flatness = 0.25f;
+        const GraphicsPath path(c.points.data(), c.types.data(), INT(c.points.size()), FillModeWinding);
+        std::vector<PointF> flat;
+        std::vector<BYTE> kinds;
+        PathFlattener::FlattenInto(c.points, c.types, flatness, flat, kinds);
+        QPainterPath expected;
+        expected.setFillRule(Qt::WindingFill);
+        for (size_t i = 0; i < flat.size(); ++i) {
+            if (i == 0 || (kinds[i] & PathPointTypePathTypeMask) == PathPointTypeStart)
+                expected.moveTo(flat[i].X, flat[i].Y);
+            else
+                expected.lineTo(flat[i].X, flat[i].Y);
+            if (kinds[i] & PathPointTypeCloseSubpath)
+                expected.closeSubpath();
+        }
+        const QPainterPath made = path.ToFlatQPainterPath(flatness);
+        ASSERT_EQ(made.elementCount(), expected.elementCount());
+        for (int i = 0; i < made.elementCount(); ++i) {
+            EXPECT_EQ(made.elementAt(i).type, expected.elementAt(i).type) << i;
+            EXPECT_EQ(made.elementAt(i).x, expected.elementAt(i).x) << i;
+            EXPECT_EQ(made.elementAt(i).y, expected.elementAt(i).y) << i;
+        }
+        EXPECT_EQ(made.fillRule(), Qt::WindingFill);
+    }
 }
 
 TEST(GraphicsPathTest, CurveBoundsIncludeTheControlPoints)
