@@ -356,8 +356,10 @@ bool FillFigure(QPainter& painter, const FigureView& figure, const QBrush& brush
     for (int i = 0; i < count; ++i) {
         double x = 0, y = 0;
         const QPointF& w = figure.points[size_t(i)];
-        const bool exact = ExactSum(w.x() * t.m11(), t.dx(), &x) & ExactSum(w.y() * t.m22(), t.dy(), &y);
-        shifts = shifts && exact;
+        // Both sums are needed for the device point, whether or not the first is exact.
+        const bool exactX = ExactSum(w.x() * t.m11(), t.dx(), &x);
+        const bool exactY = ExactSum(w.y() * t.m22(), t.dy(), &y);
+        shifts = shifts && exactX && exactY;
         if (!(std::fabs(x) < 1e7) || !(std::fabs(y) < 1e7))
             return false;
         device[size_t(i)] = QPointF(x, y);
