@@ -503,15 +503,15 @@ void CZeltoView::InvalidateObject(const CDiagramObject* object)
 {
     if (!object)
         return;
-    // A change of many objects paints nearly everything: it is cheaper painted whole.
-    constexpr size_t kMostChanged = 256;
-    if (m_kept.Changed().size() >= kMostChanged) {
-        InvalidateClient();
+    const bool wasAll = m_kept.IsAllInvalid();
+    m_kept.ObjectChanged(object);
+    if (m_kept.IsAllInvalid()) {
+        // Past the picture's count of changed objects everything paints again: the window
+        // is told so.
+        if (!wasAll)
+            InvalidateClient();
         return;
     }
-    m_kept.ObjectChanged(object);
-    if (m_kept.IsAllInvalid())
-        return;
     CRect extent = PaintedExtent(*object);
     const CRect before = m_kept.KeptExtent(object);
     if (!before.IsRectEmpty())

@@ -141,12 +141,14 @@ void KeptPagePicture::Painted()
 std::vector<QRect> KeptPagePicture::MergeAreas(std::vector<QRect> areas, size_t limit)
 {
     std::erase_if(areas, [](const QRect& r) { return r.isEmpty(); });
-    if (areas.size() > 4 * limit) {
+    const auto bounds = [&areas] {
         QRect all;
         for (const QRect& r : areas)
             all = all.united(r);
-        return {all};
-    }
+        return std::vector<QRect>{all};
+    };
+    if (areas.size() > 4 * limit)
+        return bounds();
     // Touching areas merge too when one box costs no more than the two: two strips side by
     // side paint as one box, the two strips of a slanted scroll apart.
     const auto area = [](const QRect& r) { return int64_t(r.width()) * r.height(); };
@@ -165,13 +167,7 @@ std::vector<QRect> KeptPagePicture::MergeAreas(std::vector<QRect> areas, size_t 
                 break;
             }
     }
-    if (areas.size() > limit) {
-        QRect all;
-        for (const QRect& r : areas)
-            all = all.united(r);
-        areas.assign(1, all);
-    }
-    return areas;
+    return areas.size() > limit ? bounds() : areas;
 }
 
 void KeptPagePicture::ShiftPixels(QImage& image, int dx, int dy)
