@@ -15,13 +15,22 @@ double Clamped(double v, const StoredFieldLimit& limit)
     return std::clamp(v, limit.minimum, limit.maximum);
 }
 
+// The number a stored word holds, as its limit reads it.
+double StoredValue(quint32 bits, const StoredFieldLimit& limit)
+{
+    if (limit.type == StoredNumber::Int32)
+        return double(int32_t(bits));
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return double(f);
+}
+
 // The stored bits of a word clamped into the limit's range.
 quint32 ClampedBits(quint32 bits, const StoredFieldLimit& limit)
 {
     if (limit.type == StoredNumber::Int32)
-        return quint32(int32_t(Clamped(double(int32_t(bits)), limit)));
-    float v;
-    std::memcpy(&v, &bits, sizeof v);
+        return quint32(int32_t(Clamped(StoredValue(bits, limit), limit)));
+    const float v = float(StoredValue(bits, limit));
     const float c = float(Clamped(double(v), limit));
     if (c == v)
         return bits;
@@ -66,14 +75,7 @@ bool StoredFieldsInRange(const RecordView& record, std::span<const StoredFieldLi
                 break;
             // A value inside the range clamps to itself; only one outside (or NaN) needs the
             // clamp to tell.
-            double v;
-            if (limit.type == StoredNumber::Int32) {
-                v = double(int32_t(bits));
-            } else {
-                float f;
-                std::memcpy(&f, &bits, sizeof f);
-                v = double(f);
-            }
+            const double v = StoredValue(bits, limit);
             if (!(v >= limit.minimum && v <= limit.maximum) && ClampedBits(bits, limit) != bits)
                 return false;
         }
