@@ -133,7 +133,13 @@ bool GlyphImageCache::Draw(QPainter& painter, const TextLayout& layout, const QC
     key.face = layout.FaceKey();
     key.scaleX = std::bit_cast<uint32_t>(float(sx));
     key.scaleY = std::bit_cast<uint32_t>(float(sy));
-    key.colour = colour.rgba();
+    // An opaque colour is stamped from the glyph's coverage, made once in white for every
+    // colour: the fill in any opaque colour on a clear ground is that colour scaled by the same
+    // coverage. A translucent one keeps images of its own.
+    const uint32_t device = colour.rgba64().premultiplied().toArgb32();
+    const bool opaque = (device >> 24) == 0xff;
+    const QColor ink = opaque ? QColor(Qt::white) : colour;
+    key.colour = ink.rgba();
     ImageStamper stamper(painter);
     for (size_t i = 0; i < positions.size(); ++i) {
         const TextLayout::Glyph& g = layout.Glyphs()[i];
@@ -142,8 +148,12 @@ bool GlyphImageCache::Draw(QPainter& painter, const TextLayout& layout, const QC
         SplitPosition(p.x(), x, key.phaseX);
         SplitPosition(p.y(), y, key.phaseY);
         key.glyph = g.index;
-        const GlyphImage& image = images.Get(key, layout, sx, sy, colour);
-        if (!image.image.isNull())
+        const GlyphImage& image = images.Get(key, layout, sx, sy, ink);
+        if (image.image.isNull())
+            continue;
+        if (opaque)
+            stamper.DrawTinted(image.image, device, QPoint(x, y) + image.offset);
+        else
             stamper.Draw(image.image, QPoint(x, y) + image.offset);
     }
     return true;

@@ -1,8 +1,9 @@
 #pragma once
 // Plain text on a raster device drawn from glyph images: filling a text's outlines as one
 // path costs many times what it takes to stamp each glyph from an image made once by the same
-// antialiased fill. Images are kept per face, glyph, device size, colour and eighth-pixel
-// position; a glyph lands within a sixteenth of a pixel of where the outline would.
+// antialiased fill. Images are kept per face, glyph, device size, eighth-pixel position and,
+// for translucent colours only, colour (opaque ones share one coverage image); a glyph lands
+// within a sixteenth of a pixel of where the outline would.
 #include "platform/gdiplus/TextLayout.h"
 
 #include <QColor>

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QTransform>
 
+#include <cstdint>
+
 class QImage;
 class QPainter;
 
@@ -23,6 +25,10 @@ public:
     ImageStamper& operator=(const ImageStamper&) = delete;
     // Lands `image` (premultiplied ARGB) with its top left corner on device pixel `at`.
     void Draw(const QImage& image, QPoint at);
+    // Lands `coverage` (an opaque white fill on a clear ground, as premultiplied ARGB) in the
+    // opaque premultiplied `colour`: each pixel is the colour scaled by its coverage, which is
+    // what the same fill in that colour leaves on a clear ground.
+    void DrawTinted(const QImage& coverage, uint32_t colour, QPoint at);
     // Whether Draw blends into the device's pixels itself.
     bool Direct() const { return m_bits != nullptr; }
 
