@@ -105,6 +105,42 @@ BYTE FromLinear(REAL v)
     return BYTE(b);
 }
 BYTE Lerp(BYTE a, BYTE b, REAL f) { return BYTE(std::lround(std::clamp(a + (b - a) * f, 0.0f, 255.0f))); }
+
+// Two colours mixed at any factor, their light values looked up once: a ramp mixes the same
+// two at every sample.
+class ColourPair {
+public:
+    ColourPair(const Color& a, const Color& b, bool gamma) : m_a(a), m_b(b), m_gamma(gamma)
+    {
+        if (!gamma)
+            return;
+        const BYTE channels[2][3] = {{a.GetR(), a.GetG(), a.GetB()}, {b.GetR(), b.GetG(), b.GetB()}};
+        for (int c = 0; c < 3; ++c) {
+            m_light[c] = ToLinear(channels[0][c]);
+            m_rise[c] = ToLinear(channels[1][c]) - m_light[c];
+        }
+    }
+    Color Mix(REAL f) const
+    {
+        if (!m_gamma)
+            return Color(Lerp(m_a.GetA(), m_b.GetA(), f), Lerp(m_a.GetR(), m_b.GetR(), f),
+                         Lerp(m_a.GetG(), m_b.GetG(), f), Lerp(m_a.GetB(), m_b.GetB(), f));
+        return Color(Lerp(m_a.GetA(), m_b.GetA(), f), FromLinear(m_light[0] + m_rise[0] * f),
+                     FromLinear(m_light[1] + m_rise[1] * f), FromLinear(m_light[2] + m_rise[2] * f));
+    }
+
+private:
+    Color m_a, m_b;
+    bool m_gamma;
+    REAL m_light[3] = {}, m_rise[3] = {};
+};
+
+// The stop colour Qt keeps for a straight ARGB value, made without fromRgba's range checks.
+QColor StopColour(ARGB argb)
+{
+    const auto wide = [](uint32_t byte) { return ushort((byte & 0xff) * 0x101); };
+    return QColor(QColor::Rgb, wide(argb >> 24), wide(argb >> 16), wide(argb >> 8), wide(argb));
+}
 }
 
 LinearGradientBrush::LinearGradientBrush(const PointF& p1, const PointF& p2, const Color& c1, const Color& c2)
@@ -351,15 +387,6 @@ Status LinearGradientBrush::SetWrapMode(WrapMode wrapMode)
 
 
 
-Color LinearGradientBrush::Mix(const Color& a, const Color& b, REAL f) const
-{
-    if (!m_gamma)
-        return Color(Lerp(a.GetA(), b.GetA(), f), Lerp(a.GetR(), b.GetR(), f), Lerp(a.GetG(), b.GetG(), f),
-                     Lerp(a.GetB(), b.GetB(), f));
-    auto mix = [f](BYTE x, BYTE y) { return FromLinear(ToLinear(x) + (ToLinear(y) - ToLinear(x)) * f); };
-    return Color(Lerp(a.GetA(), b.GetA(), f), mix(a.GetR(), b.GetR()), mix(a.GetG(), b.GetG()), mix(a.GetB(), b.GetB()));
-}
-
 Color LinearGradientBrush::ColorAt(REAL t) const
 {
     t = std::clamp(t, 0.0f, 1.0f);
@@ -368,15 +395,33 @@ Color LinearGradientBrush::ColorAt(REAL t) const
     if (!m_presetColors.empty()) {
         if (!Locate(m_presetPositions, t, i, frac))
             return m_presetColors.back();
-        return Mix(m_presetColors[i], m_presetColors[i + 1], frac);
+        return ColourPair(m_presetColors[i], m_presetColors[i + 1], m_gamma).Mix(frac);
     }
-    REAL factor = t;
-    if (m_blendFactors.size() > 1) {
-        factor = Locate(m_blendPositions, t, i, frac)
-                     ? m_blendFactors[i] + (m_blendFactors[i + 1] - m_blendFactors[i]) * frac
-                     : m_blendFactors.back();
+    return ColourPair(m_colors[0], m_colors[1], m_gamma).Mix(FactorAt(t));
+}
+
+REAL LinearGradientBrush::FactorAt(REAL t) const
+{
+    size_t i = 0;
+    REAL frac = 0;
+    if (m_blendFactors.size() > 1)
+        return Locate(m_blendPositions, t, i, frac) ? m_blendFactors[i] + (m_blendFactors[i + 1] - m_blendFactors[i]) * frac
+                                                    : m_blendFactors.back();
+    return t;
+}
+
+QGradientStops LinearGradientBrush::SampledStops() const
+{
+    QGradientStops sampled;
+    sampled.reserve(kRampSamples + 1);
+    // Without preset colours every sample mixes the same pair: its light values are looked up once.
+    const ColourPair pair(m_colors[0], m_colors[1], m_gamma);
+    for (int i = 0; i <= kRampSamples; ++i) {
+        const REAL t = REAL(i) / kRampSamples;
+        const Color c = m_presetColors.empty() ? pair.Mix(FactorAt(t)) : ColorAt(t);
+        sampled << QGradientStop(t, StopColour(c.GetValue()));
     }
-    return Mix(m_colors[0], m_colors[1], factor);
+    return sampled;
 }
 
 QBrush LinearGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const QRectF&) const
@@ -405,14 +450,8 @@ QBrush LinearGradientBrush::ToDeviceBrush(const QTransform& worldToDevice, const
         // colour pairs than the cache holds would sample every ramp again.
         thread_local RecentCache<QLinearGradient, 64> ramps;
         gradient = ramps.Get(key, [this] {
-            QGradientStops sampled;
-            sampled.reserve(kRampSamples + 1);
-            for (int i = 0; i <= kRampSamples; ++i) {
-                const REAL t = REAL(i) / kRampSamples;
-                sampled << QGradientStop(t, QColor::fromRgba(ColorAt(t).GetValue()));
-            }
             QLinearGradient ramp(0, 0, 1, 0);
-            ramp.setStops(sampled);
+            ramp.setStops(SampledStops());
             return ramp;
         });
     }

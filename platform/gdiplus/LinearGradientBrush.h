@@ -5,6 +5,8 @@
 #include "platform/gdiplus/TransformedBrush.h"
 #include "platform/gdiplus/Matrix.h"
 
+#include <QGradient>
+
 #include <vector>
 
 namespace Gdiplus {
@@ -68,7 +70,10 @@ private:
     // The brush transform that carries the rectangle's left-to-right ramp onto `angle` with the
     // centre fixed; scalable angles turn in the rectangle's proportions.
     static QTransform RampTurn(const RectF& rect, REAL angle, bool scalable);
-    Color Mix(const Color& a, const Color& b, REAL f) const;
+    // The blend's factor at ramp position t in 0..1 (t itself without a blend).
+    REAL FactorAt(REAL t) const;
+    // The ramp sampled at evenly spaced positions from 0 to 1, as the device gradient's stops.
+    QGradientStops SampledStops() const;
 
     bool m_valid = true;
     Color m_colors[2];
