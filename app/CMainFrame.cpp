@@ -312,6 +312,7 @@ bool CMainFrame::OnCreate()
     CreateAccelerators();
     ShowUserToolBars(LoadUserToolBars(
         [this](UINT id) { return !COptionsSheet::CommandLabel(*m_wndRibbonBar, id).isEmpty(); }));
+    RestoreDockState();
     // A stored period outside 1..1,440 minutes would fire the timer constantly (0) or
     // overflow the milliseconds.
     g_nAutoSaveMinutes = ClampAutoSaveMinutes(GetProfileInt(kSectionSetting, AppKey::AutoSaveTime, kDefaultAutoSaveMinutes));
@@ -441,6 +442,20 @@ bool CMainFrame::CreateDockingWindows()
     m_wndShapeLibrary->show();
     m_wndShapeLibrary->raise();
     return true;
+}
+
+void CMainFrame::RestoreDockState()
+{
+    // A state Qt writes for a few panes and bars is a few KB; anything far larger is not ours.
+    constexpr qsizetype kMaxStoredChars = 1 << 20;
+    const QString stored = GetProfileString(AppKey::SectionGeneral, AppKey::DockState);
+    if (stored.isEmpty() || stored.size() > kMaxStoredChars)
+        return;
+    const QByteArray::FromBase64Result state =
+        QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    // A damaged or foreign state is refused whole by restoreState: the layout just built stays.
+    if (state)
+        restoreState(*state);
 }
 
 void CMainFrame::CreateAccelerators()

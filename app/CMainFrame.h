@@ -183,6 +183,8 @@ private:
     bool CreateStatusBar();
     bool CreateDockingWindows();
     void CreateAccelerators();
+    // Puts the panes and tool bars back where the last run left them.
+    void RestoreDockState();
     void AddToolBarButton(QToolBar& bar, UINT id, const QString& label);
     // Puts `content` into the pane inside a scroller, so its size never forces the window's.
     void SetPaneContent(QDockWidget* pane, QWidget* content);

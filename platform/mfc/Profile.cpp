@@ -42,9 +42,17 @@ QString Name(const QString& name)
     return n;
 }
 
+// The INI format writes any section named General as "[%General]" and reads it back as
+// "General", whatever its case was: spelt so, it is found again in the next run.
+QString Group(const QString& section)
+{
+    const QString group = Name(section);
+    return group == QLatin1String("GENERAL") ? QStringLiteral("General") : group;
+}
+
 QString Key(const QString& section, const QString& key)
 {
-    return Name(section) + QLatin1Char('/') + Name(key);
+    return Group(section) + QLatin1Char('/') + Name(key);
 }
 }
 
@@ -96,7 +104,7 @@ bool WriteProfileString(const QString& section, const QString& key, const QStrin
 
 void DeleteProfileSection(const QString& section)
 {
-    Settings().remove(Name(section));
+    Settings().remove(Group(section));
 }
 
 void FlushProfile()

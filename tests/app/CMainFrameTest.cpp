@@ -5,11 +5,13 @@
 #include "app/CMainFrame.h"
 #include "app/CRulerView.h"
 #include "app/CZeltoApp.h"
+#include "app/UserToolBars.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectId.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
 #include "libraries/CDragDropView.h"
+#include "platform/mfc/Profile.h"
 #include "platform/ui/CRibbonBar.h"
 #include "resources/CommandIds.h"
 #include "view/CZeltoView.h"
@@ -24,6 +26,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QStatusBar>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -474,6 +477,42 @@ TEST_F(FrameTest, PaneCommandsShowAndDockThePanes)
     EXPECT_FALSE(m_frame->m_wndShapeLibrary->isVisible());
     m_frame->OnCommand(ID_VIEW_DRAWINGPANE);
     EXPECT_TRUE(m_frame->m_wndShapeLibrary->isVisible());
+}
+
+TEST_F(FrameTest, PanesAndToolBarsComeBackWhereTheLastRunLeftThem)
+{
+    Build();
+    // The default layout: the color table hidden on the right, the object window shown.
+    EXPECT_EQ(m_frame->dockWidgetArea(m_frame->m_wndColorTable), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(m_frame->m_wndColorTable->isHidden());
+    const std::vector<UserToolBar> bars = {{QStringLiteral("Mine"), {IDC_LAYERMANAGER}}};
+    SaveUserToolBars(bars);
+    m_frame->ShowUserToolBars(bars);
+    ASSERT_EQ(m_frame->UserToolBars().size(), 1u);
+    m_frame->addToolBar(Qt::BottomToolBarArea, m_frame->UserToolBars()[0]);
+    m_frame->addDockWidget(Qt::LeftDockWidgetArea, m_frame->m_wndColorTable);
+    m_frame->m_wndColorTable->show();
+    m_frame->m_wndShapeLibrary->hide();
+    ASSERT_TRUE(m_frame->OnClose());
+
+    m_frame.reset();
+    Build();
+    EXPECT_EQ(m_frame->dockWidgetArea(m_frame->m_wndColorTable), Qt::LeftDockWidgetArea);
+    EXPECT_FALSE(m_frame->m_wndColorTable->isHidden());
+    EXPECT_TRUE(m_frame->m_wndShapeLibrary->isHidden());
+    ASSERT_EQ(m_frame->UserToolBars().size(), 1u);
+    EXPECT_EQ(m_frame->toolBarArea(m_frame->UserToolBars()[0]), Qt::BottomToolBarArea);
+
+    // A damaged stored state leaves the layout as it is built.
+    for (const QString& damaged : {QStringLiteral("not base64 at all!"), QStringLiteral("AAAA/wAAAAD9AAAAAQ=="),
+                                   QString(2 << 20, QLatin1Char('A'))}) {
+        m_frame.reset();
+        WriteProfileString(AppKey::SectionGeneral, AppKey::DockState, damaged);
+        Build();
+        EXPECT_EQ(m_frame->dockWidgetArea(m_frame->m_wndColorTable), Qt::RightDockWidgetArea) << damaged.left(20).toStdString();
+        EXPECT_TRUE(m_frame->m_wndColorTable->isHidden());
+        EXPECT_FALSE(m_frame->m_wndShapeLibrary->isHidden());
+    }
 }
 
 TEST_F(FrameTest, ClosingAsksAboutUnsavedChangesAndStaysOpenUntilSaved)

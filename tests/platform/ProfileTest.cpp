@@ -1,5 +1,6 @@
 #include "platform/mfc/Profile.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,8 +28,14 @@ TEST_F(ProfileTest, ValuesRoundTripWithoutCase)
     EXPECT_EQ(GetProfileString(QStringLiteral("General"), QStringLiteral("a")), QString());
 
     FlushProfile();
-    SetProfileFile(m_dir.filePath(QStringLiteral("profile.ini"))); // reopen from disk
+    // Read as the next run reads it: Qt keeps a file it read for the process, so a copy.
+    const QString copy = m_dir.filePath(QStringLiteral("next-run.ini"));
+    ASSERT_TRUE(QFile::copy(m_dir.filePath(QStringLiteral("profile.ini")), copy));
+    SetProfileFile(copy);
     EXPECT_EQ(GetProfileInt(QStringLiteral("SETTING"), QStringLiteral("UNDOSTEPS"), 10), -7);
+    // The INI format writes a section named General apart from its top level, and reads it
+    // back in its own case.
+    EXPECT_EQ(GetProfileString(QStringLiteral("General"), QStringLiteral("A/B")), QStringLiteral("C:\\x y"));
 }
 
 TEST_F(ProfileTest, TextThatIsNotAnIntegerGivesTheDefault)
