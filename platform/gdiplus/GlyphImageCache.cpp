@@ -20,7 +20,8 @@ constexpr int kPhases = 8; // positions per pixel on each axis: a glyph lands wi
 struct GlyphKey {
     QString face;
     quint32 glyph = 0;
-    uint32_t scaleX = 0, scaleY = 0; // design units to device pixels, by bit pattern
+    uint64_t scaleX = 0, scaleY = 0; // design units to device pixels, by bit pattern: the scale
+                                     // the image is made at, not a rounding of it
     int phaseX = 0, phaseY = 0;
     QRgb colour = 0;
     bool operator==(const GlyphKey&) const = default;
@@ -131,8 +132,8 @@ bool GlyphImageCache::Draw(QPainter& painter, const TextLayout& layout, const QC
     const qreal sy = qreal(layout.DesignScale()) * t.m22();
     GlyphKey key;
     key.face = layout.FaceKey();
-    key.scaleX = std::bit_cast<uint32_t>(float(sx));
-    key.scaleY = std::bit_cast<uint32_t>(float(sy));
+    key.scaleX = std::bit_cast<uint64_t>(sx);
+    key.scaleY = std::bit_cast<uint64_t>(sy);
     // An opaque colour is stamped from the glyph's coverage, made once in white for every
     // colour: the fill in any opaque colour on a clear ground is that colour scaled by the same
     // coverage. A translucent one keeps images of its own.
