@@ -120,52 +120,45 @@ void CCurveObject::PaintFillFamily(Graphics& graphics, Pen& pen, const FillVaria
     BuildPaintedOutline(path, variant.typedPath);
     AddBlendSteps(&path);
 
-    const Color c1 = Color::FromCOLORREF(m_clrFill, m_byFill1Alpha);
-    const Color c2 = Color::FromCOLORREF(m_clrFill2, m_byFill2Alpha);
     Gdiplus::SolidBrush solid(Color::FromCOLORREF(m_clrFill, m_byFillAlpha));
+    // The gradient brushes are made only for the fill types that paint with them.
+    const auto fillLinear = [&] {
+        const Color c1 = Color::FromCOLORREF(m_clrFill, m_byFill1Alpha);
+        const Color c2 = Color::FromCOLORREF(m_clrFill2, m_byFill2Alpha);
+        float factors[3] = {0.0f, 0.5f, 1.0f};
+        float positions[3] = {0.0f, 0.5f, 1.0f};
+        if (m_nGradientStyle == 12)
+            factors[2] = 0.0f;
+        else if (m_nGradientStyle == 9)
+            factors[0] = factors[2] = 1.0f;
+        if (m_nGradientMid2 != 50)
+            factors[1] = float(m_nGradientMid2) / 100.0f;
+        if (m_nGradientMid1 >= 1)
+            positions[1] = float(m_nGradientMid1) / 100.0f;
 
-    float factors[3] = {0.0f, 0.5f, 1.0f};
-    float positions[3] = {0.0f, 0.5f, 1.0f};
-    if (m_nGradientStyle == 12)
-        factors[2] = 0.0f;
-    else if (m_nGradientStyle == 9)
-        factors[0] = factors[2] = 1.0f;
-    if (m_nGradientMid2 != 50)
-        factors[1] = float(m_nGradientMid2) / 100.0f;
-    if (m_nGradientMid1 >= 1)
-        positions[1] = float(m_nGradientMid1) / 100.0f;
-
-    const int32_t w = m_rcBounds.Width(), h = m_rcBounds.Height();
-    const int32_t ox = m_nShadowOffsetX, oy = m_nShadowOffsetY;
-    Gdiplus::Rect box(-ox - 5, -oy - 5, w + 2 * ox + 10, h + 2 * oy + 10);
-    if (variant.shadowDirMoves && m_nShadowDir != 0) {
-        box.X -= 5;
-        box.Y -= 5;
-    }
-    if (m_nPerspective != 0) {
-        const PointF* q = m_ptPerspective;
-        const int32_t left = TruncToInt(std::min(q[0].X, q[2].X)), top = TruncToInt(std::min(q[0].Y, q[1].Y));
-        const int32_t right = TruncToInt(std::max(q[1].X, q[3].X)), bottom = TruncToInt(std::max(q[2].Y, q[3].Y));
-        box = Gdiplus::Rect(left, top, right - left, bottom - top);
-    }
-    Gdiplus::LinearGradientBrush linear(box, c1, c2, float(static_cast<uint32_t>(m_nGradientAngle)), FALSE);
-    linear.SetWrapMode(Gdiplus::WrapModeTile);
-    linear.SetGammaCorrection(TRUE);
-    linear.SetBlend(factors, positions, 3);
-    if (m_nRotation != 0) {
-        const CRect& frame = m_bGrouped ? m_rcGroup : m_rcBounds;
-        Gdiplus::Matrix turn;
-        turn.RotateAt(float(m_nRotation), PointF(float(frame.Width()) / 2.0f, float(frame.Height()) / 2.0f));
-        linear.SetTransform(&turn);
-    }
-    PrepareTexture();
-    Gdiplus::PathGradientBrush radial(&path);
-    if (m_nFillType == 3)
-        SetupPathGradient(&radial, nullptr, nullptr, 0);
-    ApplyClipByGroup(&graphics);
-
-    switch (m_nFillType) {
-    case 2:
+        const int32_t w = m_rcBounds.Width(), h = m_rcBounds.Height();
+        const int32_t ox = m_nShadowOffsetX, oy = m_nShadowOffsetY;
+        Gdiplus::Rect box(-ox - 5, -oy - 5, w + 2 * ox + 10, h + 2 * oy + 10);
+        if (variant.shadowDirMoves && m_nShadowDir != 0) {
+            box.X -= 5;
+            box.Y -= 5;
+        }
+        if (m_nPerspective != 0) {
+            const PointF* q = m_ptPerspective;
+            const int32_t left = TruncToInt(std::min(q[0].X, q[2].X)), top = TruncToInt(std::min(q[0].Y, q[1].Y));
+            const int32_t right = TruncToInt(std::max(q[1].X, q[3].X)), bottom = TruncToInt(std::max(q[2].Y, q[3].Y));
+            box = Gdiplus::Rect(left, top, right - left, bottom - top);
+        }
+        Gdiplus::LinearGradientBrush linear(box, c1, c2, float(static_cast<uint32_t>(m_nGradientAngle)), FALSE);
+        linear.SetWrapMode(Gdiplus::WrapModeTile);
+        linear.SetGammaCorrection(TRUE);
+        linear.SetBlend(factors, positions, 3);
+        if (m_nRotation != 0) {
+            const CRect& frame = m_bGrouped ? m_rcGroup : m_rcBounds;
+            Gdiplus::Matrix turn;
+            turn.RotateAt(float(m_nRotation), PointF(float(frame.Width()) / 2.0f, float(frame.Height()) / 2.0f));
+            linear.SetTransform(&turn);
+        }
         if (m_nGradientStyle == 15) {
             const int32_t count = std::clamp(m_gradient.UsedCount(), 0, GradientStops::kMaxStops);
             if (count >= 2) {
@@ -176,8 +169,18 @@ void CCurveObject::PaintFillFamily(Graphics& graphics, Pen& pen, const FillVaria
             }
         }
         graphics.FillPath(&linear, &path);
+    };
+    PrepareTexture();
+    ApplyClipByGroup(&graphics);
+
+    switch (m_nFillType) {
+    case 2: fillLinear(); break;
+    case 3: {
+        Gdiplus::PathGradientBrush radial(&path);
+        SetupPathGradient(&radial, nullptr, nullptr, 0);
+        graphics.FillPath(&radial, &path);
         break;
-    case 3: graphics.FillPath(&radial, &path); break;
+    }
     case 4: FillRadialGradient(&graphics, &path); break;
     case 5:
         if (m_pTextureBrush)

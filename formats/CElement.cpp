@@ -80,6 +80,14 @@ const CAttribute* CElement::FindAttribute(const QString& name) const
     return nullptr;
 }
 
+const CAttribute* CElement::FindAttribute(QLatin1StringView name) const
+{
+    for (const CAttribute& a : m_attributes)
+        if (a.m_strName.size() == name.size() && a.m_strName.compare(name, Qt::CaseInsensitive) == 0)
+            return &a;
+    return nullptr;
+}
+
 QString CElement::GetAttributeString(const QString& name) const
 {
     const CAttribute* a = FindAttribute(name);

@@ -30,6 +30,8 @@ public:
     BOOL SetAttributeString(const QString& name, const QString& value);
     // Lookups by name, without regard to case; the first match counts.
     const CAttribute* FindAttribute(const QString& name) const;
+    // The same for a name given as Latin-1 text, which is never copied.
+    const CAttribute* FindAttribute(QLatin1StringView name) const;
     QString GetAttribute(const QString& name) const { return GetAttributeString(name); }
     BOOL HasAttribute(const QString& name) const { return FindAttribute(name) != nullptr; }
     QString GetAttributeString(const QString& name) const;

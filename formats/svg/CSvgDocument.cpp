@@ -259,6 +259,15 @@ bool CSvgDocument::Collect(const Xml::Node& root)
     return true;
 }
 
+void CSvgDocument::DropNodeTree()
+{
+    // The index and the levels point into the tree: they go with it.
+    m_ids.clear();
+    m_levelCache.clear();
+    if (m_pDom)
+        m_pDom->Clear();
+}
+
 void CSvgDocument::RefuseLoad()
 {
     m_strError = m_pDom && !m_pDom->ErrorText().isEmpty() ? m_pDom->ErrorText() : QStringLiteral("The file cannot be read.");
@@ -368,6 +377,16 @@ void CSvgDocument::AddOwnAttributes(const Xml::Node& node, CElement& element)
     }
 }
 
+void CSvgDocument::ReserveAttributes(const Xml::Node& node, const Levels& levels, CElement& element) const
+{
+    // Room for the element's own attributes and all its levels pass on (a style's
+    // declarations may still add some): the list is then made once, not grown step by step.
+    size_t count = node.attributes.size() + 1 + (m_rootTransformText.isEmpty() ? 0 : 1);
+    for (const Level* level : levels)
+        count += level->attributes.size() + size_t(level->transforms.size()) + (level->id.isEmpty() ? 0 : 1);
+    element.m_attributes.reserve(count);
+}
+
 void CSvgDocument::AddLevelAttributes(const Levels& levels, CElement& element) const
 {
     size_t idLevel = 0;
@@ -393,6 +412,7 @@ void CSvgDocument::AddLevelAttributes(const Levels& levels, CElement& element) c
 void CSvgDocument::CollectShape(const Xml::Node& node, const QString& tag, const Levels& levels)
 {
     auto element = std::make_unique<CElement>(tag);
+    ReserveAttributes(node, levels, *element);
     if (tag == QLatin1String("text")) {
         const QString text = node.Text().simplified();
         element->AddAttribute(QStringLiteral("text"), text);
@@ -407,6 +427,7 @@ void CSvgDocument::CollectShape(const Xml::Node& node, const QString& tag, const
 void CSvgDocument::CollectPath(const Xml::Node& node, const Levels& levels)
 {
     auto element = std::make_unique<CElement>(QStringLiteral("path"));
+    ReserveAttributes(node, levels, *element);
     AddOwnAttributes(node, *element);
     AddLevelAttributes(levels, *element);
     m_elements.push_back(std::move(element));
@@ -694,7 +715,9 @@ BOOL ImportSvgDocumentFromBytes(CSvgDocument* document, const QByteArray& bytes)
         document->RefuseLoad();
         return FALSE;
     }
-    return document->Collect(*document->m_pDom->DocumentElement()) ? TRUE : FALSE;
+    const bool collected = document->Collect(*document->m_pDom->DocumentElement());
+    document->DropNodeTree();
+    return collected ? TRUE : FALSE;
 }
 
 BOOL ImportSvgDocument(CSvgDocument* document, const CString& path)
@@ -707,5 +730,7 @@ BOOL ImportSvgDocument(CSvgDocument* document, const CString& path)
         document->RefuseLoad();
         return FALSE;
     }
-    return document->Collect(*document->m_pDom->DocumentElement()) ? TRUE : FALSE;
+    const bool collected = document->Collect(*document->m_pDom->DocumentElement());
+    document->DropNodeTree();
+    return collected ? TRUE : FALSE;
 }

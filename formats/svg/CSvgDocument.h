@@ -51,6 +51,9 @@ public:
     const QString& ErrorText() const { return m_strError; }
     // A file that could not be loaded: the tree is dropped, its reason kept.
     void RefuseLoad();
+    // Frees the node tree once its elements and definitions are collected: building reads
+    // only those, and the page objects then take the memory the tree held.
+    void DropNodeTree();
     // What the collection and the building left out of the file.
     ImportReport& Report() { return m_report; }
 
@@ -120,6 +123,7 @@ private:
     void CollectDefinitionGroup(const Xml::Node& node, int depth);
     void AddDefinitionElement(const Xml::Node& node, const QString& tag, const QString& parentId);
     void AddOwnAttributes(const Xml::Node& node, CElement& element);
+    void ReserveAttributes(const Xml::Node& node, const Levels& levels, CElement& element) const;
     void AddLevelAttributes(const Levels& levels, CElement& element) const;
     Level LevelOf(const Xml::Node& node) const;
     const Level& CachedLevel(const Xml::Node& node);

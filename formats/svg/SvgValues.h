@@ -44,14 +44,14 @@ bool ParseSvgLength(QStringView text, SvgAxis axis, const SvgLengthBasis& basis,
 
 // The first value of the property among the element's attributes (its own first, then its
 // groups', nearest first) that `parse` accepts; "inherit" and invalid values pass on to the
-// next. False when none is accepted.
-template <class Parse>
-bool FirstValidValue(const CElement& element, const QString& name, Parse&& parse);
+// next. False when none is accepted. `name` is a QString or a QLatin1StringView (no copy made).
+template <class Name, class Parse>
+bool FirstValidValue(const CElement& element, const Name& name, Parse&& parse);
 
 #include "formats/CElement.h"
 
-template <class Parse>
-bool FirstValidValue(const CElement& element, const QString& name, Parse&& parse)
+template <class Name, class Parse>
+bool FirstValidValue(const CElement& element, const Name& name, Parse&& parse)
 {
     for (const CAttribute& a : element.m_attributes) {
         if (a.m_strName.size() != name.size() || a.m_strName.compare(name, Qt::CaseInsensitive) != 0)

@@ -22,7 +22,11 @@ ImageStamper::ImageStamper(QPainter& painter) : m_painter(painter)
     if (!device || !engine || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
         return;
     auto* image = static_cast<QImage*>(device);
-    if (image->format() != QImage::Format_ARGB32_Premultiplied || image->devicePixelRatio() != 1.0 ||
+    // The raster engine blends a premultiplied image onto RGB32 pixels with the same
+    // arithmetic as onto premultiplied ones: an opaque pixel stays opaque.
+    const QImage::Format format = image->format();
+    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32) ||
+        image->devicePixelRatio() != 1.0 ||
         painter.hasClipping() || painter.opacity() != 1.0 || painter.viewTransformEnabled() ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return;

@@ -2,7 +2,7 @@
 // Small premultiplied images (glyphs, stamped fills) landed on whole device pixels of a raster
 // painter, as QPainter::drawImage lands them: for an image of a few pixels the raster engine's
 // per-call set-up costs many times the blending. Where the painter paints an ordinary
-// premultiplied QImage without clip, opacity or view transform, the image is blended into the
+// premultiplied or RGB32 QImage without clip, opacity or view transform, the image is blended into the
 // device's pixels here with the same source-over arithmetic; elsewhere drawImage does it.
 #include <QPoint>
 #include <QTransform>

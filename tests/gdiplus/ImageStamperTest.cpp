@@ -46,35 +46,39 @@ QImage FillOnClear(const QPainterPath& path, const QColor& colour, QSize size)
 TEST(ImageStamper, LandsImagesExactlyAsDrawImage)
 {
     std::mt19937 random(7);
-    const QImage ground = RandomPremultipliedImage(48, 40, random);
-    for (const StamperCase& c : kStamperCases)
-        for (const QSize size : {QSize(1, 1), QSize(3, 2), QSize(4, 4), QSize(5, 7), QSize(9, 3), QSize(17, 6)})
-            for (const QPoint at : {QPoint(5, 7), QPoint(0, 0), QPoint(-3, -2), QPoint(44, 36), QPoint(47, 12)}) {
-                SCOPED_TRACE(testing::Message() << c.name << " " << size.width() << "x" << size.height() << " at "
-                                                << at.x() << "," << at.y());
-                const QImage stamp = RandomPremultipliedImage(size.width(), size.height(), random);
-                QImage ours = ground, theirs = ground;
-                {
-                    QPainter p(&ours);
-                    c.setUp(p);
-                    const QTransform before = p.transform();
+    const QImage premultiplied = RandomPremultipliedImage(48, 40, random);
+    // A page of an opaque background is an RGB32 image.
+    const QImage grounds[] = {premultiplied, premultiplied.convertToFormat(QImage::Format_RGB32)};
+    for (const QImage& ground : grounds)
+        for (const StamperCase& c : kStamperCases)
+            for (const QSize size : {QSize(1, 1), QSize(3, 2), QSize(4, 4), QSize(5, 7), QSize(9, 3), QSize(17, 6)})
+                for (const QPoint at : {QPoint(5, 7), QPoint(0, 0), QPoint(-3, -2), QPoint(44, 36), QPoint(47, 12)}) {
+                    SCOPED_TRACE(testing::Message() << c.name << " format " << int(ground.format()) << " "
+                                                    << size.width() << "x" << size.height() << " at " << at.x() << ","
+                                                    << at.y());
+                    const QImage stamp = RandomPremultipliedImage(size.width(), size.height(), random);
+                    QImage ours = ground, theirs = ground;
                     {
-                        Gdiplus::ImageStamper stamper(p);
-                        EXPECT_EQ(stamper.Direct(), c.direct);
-                        stamper.Draw(stamp, at);
-                        stamper.Draw(stamp, at + QPoint(1, 2)); // over what it just landed
+                        QPainter p(&ours);
+                        c.setUp(p);
+                        const QTransform before = p.transform();
+                        {
+                            Gdiplus::ImageStamper stamper(p);
+                            EXPECT_EQ(stamper.Direct(), c.direct);
+                            stamper.Draw(stamp, at);
+                            stamper.Draw(stamp, at + QPoint(1, 2)); // over what it just landed
+                        }
+                        EXPECT_EQ(p.transform(), before);
                     }
-                    EXPECT_EQ(p.transform(), before);
+                    {
+                        QPainter p(&theirs);
+                        c.setUp(p);
+                        p.setTransform(QTransform());
+                        p.drawImage(at, stamp);
+                        p.drawImage(at + QPoint(1, 2), stamp);
+                    }
+                    EXPECT_EQ(ours, theirs);
                 }
-                {
-                    QPainter p(&theirs);
-                    c.setUp(p);
-                    p.setTransform(QTransform());
-                    p.drawImage(at, stamp);
-                    p.drawImage(at + QPoint(1, 2), stamp);
-                }
-                EXPECT_EQ(ours, theirs);
-            }
 }
 
 // A coverage image made once in white and tinted lands what the same fill made in the colour
@@ -90,7 +94,8 @@ TEST(ImageStamper, TintedCoverageLandsAsTheFillInThatColour)
     thin.addEllipse(QRectF(0.6, 0.35, 13.2, 2.4));
     thin.addRect(QRectF(4.25, 1.1, 0.3, 9.8));
     std::mt19937 random(11);
-    const QImage ground = RandomPremultipliedImage(48, 40, random);
+    const QImage premultiplied = RandomPremultipliedImage(48, 40, random);
+    const QImage grounds[] = {premultiplied, premultiplied.convertToFormat(QImage::Format_RGB32)};
     const QSize size(15, 12);
     const QImage white = FillOnClear(curved, Qt::white, size), whiteThin = FillOnClear(thin, Qt::white, size);
     for (const StamperCase& c : kStamperCases)
@@ -99,19 +104,21 @@ TEST(ImageStamper, TintedCoverageLandsAsTheFillInThatColour)
             for (const auto& [path, coverage] : {std::pair{curved, white}, std::pair{thin, whiteThin}}) {
                 SCOPED_TRACE(testing::Message() << c.name << " colour " << std::hex << colour);
                 const QImage filled = FillOnClear(path, QColor::fromRgba(colour), size);
-                QImage ours = ground, theirs = ground;
-                for (QImage* target : {&ours, &theirs}) {
-                    QPainter p(target);
-                    c.setUp(p);
-                    Gdiplus::ImageStamper stamper(p);
-                    for (const QPoint at : {QPoint(5, 7), QPoint(-3, -2), QPoint(40, 33), QPoint(6, 8)}) {
-                        if (target == &ours)
-                            stamper.DrawTinted(coverage, colour, at);
-                        else
-                            stamper.Draw(filled, at);
+                for (const QImage& ground : grounds) {
+                    QImage ours = ground, theirs = ground;
+                    for (QImage* target : {&ours, &theirs}) {
+                        QPainter p(target);
+                        c.setUp(p);
+                        Gdiplus::ImageStamper stamper(p);
+                        for (const QPoint at : {QPoint(5, 7), QPoint(-3, -2), QPoint(40, 33), QPoint(6, 8)}) {
+                            if (target == &ours)
+                                stamper.DrawTinted(coverage, colour, at);
+                            else
+                                stamper.Draw(filled, at);
+                        }
                     }
+                    EXPECT_EQ(ours, theirs);
                 }
-                EXPECT_EQ(ours, theirs);
             }
         }
 }
