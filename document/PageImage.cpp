@@ -8,6 +8,12 @@
 #include "platform/io/LargePages.h"
 #include "view/CZeltoView.h"
 
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
+
+#include <exception>
+
 namespace {
 // Larger areas come only from damaged bounds; they would not fit in memory anyway.
 constexpr int kMaxImageSide = 20000;
@@ -61,6 +67,38 @@ void AsOutput(CZeltoView& page, Draw draw)
     draw();
     page.m_bOutputRender = wasOutput;
 }
+
+// Runs `paint` on a thread of Qt's own pool while the caller waits, or here when the pool has
+// no thread free. Qt's raster engine hands the rows of every gradient or image fill of more
+// than a few dozen spans to that pool and waits for them, unless it paints from one of the
+// pool's threads: for the thousands of small figures of a page the hand-overs cost far more
+// than the pixels.
+template <class Paint>
+void OnRasterPoolThread(Paint paint)
+{
+    QThreadPool* pool = QThreadPool::globalInstance();
+    if (!pool || pool->contains(QThread::currentThread())) {
+        paint();
+        return;
+    }
+    QSemaphore done;
+    std::exception_ptr failure;
+    const bool started = pool->tryStart([&] {
+        try {
+            paint();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done.release();
+    });
+    if (!started) {
+        paint();
+        return;
+    }
+    done.acquire();
+    if (failure)
+        std::rethrow_exception(failure);
+}
 }
 
 QImage RenderPageImage(CZeltoView& page) { return RenderPageArea(page, OutputArea(page)); }
@@ -81,9 +119,11 @@ QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& o
     if (image.isNull())
         return image;
     image.fill(background);
-    CDC dc;
-    dc.AttachImage(&image);
-    DrawObjectsForOutput(page, objects, area, dc);
+    OnRasterPoolThread([&] {
+        CDC dc;
+        dc.AttachImage(&image);
+        DrawObjectsForOutput(page, objects, area, dc);
+    });
     return image;
 }
 
