@@ -203,5 +203,6 @@ void CDiagramObject::MoveAnchor(int32_t, int32_t) {}
 void CDiagramObject::BuildMeasuredTextPath(Gdiplus::Graphics*, Gdiplus::GraphicsPath*) {}
 void CDiagramObject::BuildPath(Gdiplus::GraphicsPath*, Gdiplus::RectF, float) {}
 void CDiagramObject::ApplyPathEffects(Gdiplus::GraphicsPath*, Gdiplus::RectF*) {}
+bool CDiagramObject::GetPaintCover(PaintCover&) { return false; }
 void CDiagramObject::AppendToSymbolBuffer(float, float) {}
 void CDiagramObject::SetPath(Gdiplus::GraphicsPath*) {}

@@ -107,6 +107,16 @@ public:
     // Whether an extruded outline gets its front and back caps. Every kind has them; a curve
     // answers its closed flag.
     virtual BOOL Has3DCaps() const;
+    // What a raster paint of the whole page may know before painting the object, to pass over
+    // objects that later ones paint over: `reach` holds every point its paint can change, and
+    // inside `opaque` (empty: nowhere) the paint leaves one opaque colour on every point at
+    // full coverage, whatever lay under it. Page units; false when the kind cannot say (the
+    // object is painted). Leaves the object as it was.
+    struct PaintCover {
+        Gdiplus::RectF reach;
+        Gdiplus::RectF opaque;
+    };
+    virtual bool GetPaintCover(PaintCover& cover);
 
     // Interactive gradient handles, in page units.
     // Places the start, end and middle handles from the bounds and the fill when any start or

@@ -279,3 +279,103 @@ Gdiplus::RectF VisibleWorldArea(const Gdiplus::Graphics& graphics, float margin)
     visible.Inflate(grow, grow);
     return visible;
 }
+
+namespace {
+
+// The corners of `points` with repeated ones dropped (the closing point too).
+std::vector<PointF> DistinctCorners(const std::vector<PointF>& points)
+{
+    std::vector<PointF> out;
+    out.reserve(points.size());
+    for (const PointF& p : points)
+        if (out.empty() || p.X != out.back().X || p.Y != out.back().Y)
+            out.push_back(p);
+    while (out.size() > 1 && out.front().X == out.back().X && out.front().Y == out.back().Y)
+        out.pop_back();
+    return out;
+}
+
+// +1 or -1 for a convex polygon turning that way at every corner (straight corners allowed)
+// and once round in all; 0 otherwise.
+int ConvexTurn(const std::vector<PointF>& c)
+{
+    const size_t n = c.size();
+    int sign = 0;
+    double turned = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const PointF& a = c[i];
+        const PointF& b = c[(i + 1) % n];
+        const PointF& d = c[(i + 2) % n];
+        const double ux = double(b.X) - a.X, uy = double(b.Y) - a.Y, vx = double(d.X) - b.X, vy = double(d.Y) - b.Y;
+        const double cross = ux * vy - uy * vx;
+        turned += std::atan2(cross, ux * vx + uy * vy);
+        if (cross == 0)
+            continue;
+        const int s = cross > 0 ? 1 : -1;
+        if (sign != 0 && s != sign)
+            return 0;
+        sign = s;
+    }
+    // A star drawn in one stroke turns the same way at every corner but goes round twice.
+    return std::fabs(std::fabs(turned) - 2 * 3.141592653589793) < 0.01 ? sign : 0;
+}
+
+} // namespace
+
+Gdiplus::RectF BoxInsideConvexPolygon(const std::vector<PointF>& points)
+{
+    const std::vector<PointF> c = DistinctCorners(points);
+    if (c.size() < 3)
+        return Gdiplus::RectF();
+    double minX = c[0].X, maxX = c[0].X, minY = c[0].Y, maxY = c[0].Y, sumX = 0, sumY = 0;
+    for (const PointF& p : c) {
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y))
+            return Gdiplus::RectF();
+        minX = std::min(minX, double(p.X));
+        maxX = std::max(maxX, double(p.X));
+        minY = std::min(minY, double(p.Y));
+        maxY = std::max(maxY, double(p.Y));
+        sumX += p.X;
+        sumY += p.Y;
+    }
+    const int turn = ConvexTurn(c);
+    if (turn == 0 || !(maxX > minX) || !(maxY > minY))
+        return Gdiplus::RectF();
+    // A rectangle about a centre with given half sides, as large as every edge lets it grow;
+    // tried about the box's centre and the corners' mean, in the box's shape and squashed
+    // either way (a triangle holds its largest rectangle low and wide).
+    const double halfW = (maxX - minX) / 2, halfH = (maxY - minY) / 2;
+    const double centres[2][2] = {{minX + halfW, minY + halfH}, {sumX / double(c.size()), sumY / double(c.size())}};
+    const double shapes[3][2] = {{1, 1}, {1, 0.5}, {0.5, 1}};
+    double bestArea = 0;
+    Gdiplus::RectF best;
+    for (const auto& centre : centres)
+        for (const auto& shape : shapes) {
+            const double ax = halfW * shape[0], ay = halfH * shape[1];
+            double scale = 1;
+            for (size_t i = 0; i < c.size() && scale > 0; ++i) {
+                const PointF& p = c[i];
+                const PointF& q = c[(i + 1) % c.size()];
+                const double ex = double(q.X) - p.X, ey = double(q.Y) - p.Y;
+                // Inside means on the side the polygon turns to: turn * cross(edge, point - p) >= 0.
+                const double atCentre = turn * (ex * (centre[1] - p.Y) - ey * (centre[0] - p.X));
+                if (atCentre <= 0) {
+                    scale = 0;
+                    break;
+                }
+                for (const double sx : {-1.0, 1.0})
+                    for (const double sy : {-1.0, 1.0}) {
+                        const double towards = turn * (ex * sy * ay - ey * sx * ax);
+                        if (towards < 0)
+                            scale = std::min(scale, atCentre / -towards);
+                    }
+            }
+            const double area = scale * scale * ax * ay;
+            if (scale > 0 && area > bestArea) {
+                bestArea = area;
+                best = Gdiplus::RectF(float(centre[0] - scale * ax), float(centre[1] - scale * ay), float(2 * scale * ax),
+                                      float(2 * scale * ay));
+            }
+        }
+    return best;
+}

@@ -71,3 +71,8 @@ int32_t HitTestPathPoint(Gdiplus::GraphicsPath* path, float x, float y);
 // True when at least two of the test points lie inside the closed outline (alternate fill).
 bool PolygonContainsPoints(const BYTE* types, const Gdiplus::PointF* points, int32_t count,
                            const Gdiplus::PointF* test, int32_t testCount);
+
+// An axis-aligned rectangle inside the closed polygon `points` (its corners on or inside every
+// edge), large but not always the largest; empty when the polygon is not convex (one turn, all
+// corners turning the same way), has no area or holds a non-finite point.
+Gdiplus::RectF BoxInsideConvexPolygon(const std::vector<Gdiplus::PointF>& points);

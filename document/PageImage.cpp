@@ -7,6 +7,7 @@
 #include "platform/gdiplus/KeptFillRasters.h"
 #include "platform/io/LargePages.h"
 #include "view/CZeltoView.h"
+#include "view/HiddenObjects.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -54,6 +55,23 @@ void DrawEach(CZeltoView& page, const std::vector<CDiagramObject*>& objects, CDC
     for (CDiagramObject* object : objects)
         object->Draw(&dc);
     g_pActiveView = previous;
+}
+
+// The objects less those that later ones paint over on a picture of `area`, which cannot
+// change a pixel of it.
+std::vector<CDiagramObject*> WithoutHidden(CZeltoView& page, const std::vector<CDiagramObject*>& objects,
+                                           const CRect& area)
+{
+    CPageViewServices* const previous = g_pActiveView;
+    g_pActiveView = &page;
+    const std::vector<bool> hidden = HiddenObjects(objects, area.TopLeft(), CSize(area.Width(), area.Height()));
+    g_pActiveView = previous;
+    std::vector<CDiagramObject*> shown;
+    shown.reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (!hidden[i])
+            shown.push_back(objects[i]);
+    return shown;
 }
 
 // Runs `draw` with the page marked for output: the objects leave out their handles and
@@ -122,7 +140,7 @@ QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& o
     OnRasterPoolThread([&] {
         CDC dc;
         dc.AttachImage(&image);
-        DrawObjectsForOutput(page, objects, area, dc);
+        AsOutput(page, [&] { DrawObjectsAtPixels(page, WithoutHidden(page, objects, area), area, dc); });
     });
     return image;
 }

@@ -20,7 +20,8 @@ QImage RenderPageImage(CZeltoView& page);
 // The same drawing of one page area, its top-left corner at pixel (0, 0).
 QImage RenderPageArea(CZeltoView& page, const CRect& area);
 // The given objects of the page alone drawn for output over `area` on `background` (a
-// translucent one gives a picture with alpha); null like the page's.
+// translucent one gives a picture with alpha); null like the page's. Objects that later opaque
+// fills paint over wholly are passed over: the picture is the same without them.
 QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area,
                          const QColor& background);
 // Draws the objects for output onto `dc`, one unit a pixel, the corner of `area` at (0, 0),

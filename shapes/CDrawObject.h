@@ -50,6 +50,9 @@ public:
     // Paints the shape on the view's DC: lens, effect types, body, handles and gradient
     // handles, in a Graphics of its own. Refreshes `m_rcShape` from `m_rcBounds` first.
     void Draw(CDC* pDC) override;
+    // A common shape of one convex outline painted as its body alone (fill, then outline) can
+    // say where it paints and where its opaque solid fill covers everything; others cannot.
+    bool GetPaintCover(PaintCover& cover) override;
     // The drawing pipeline and the painters.
 #include "shapes/CDrawObjectPainting.h"
 
