@@ -108,13 +108,18 @@ public:
     // answers its closed flag.
     virtual BOOL Has3DCaps() const;
     // What a raster paint of the whole page may know before painting the object, to pass over
-    // objects that later ones paint over: `reach` holds every point its paint can change, and
-    // inside `opaque` (empty: nowhere) the paint leaves one opaque colour on every point at
-    // full coverage, whatever lay under it. Page units; false when the kind cannot say (the
-    // object is painted). Leaves the object as it was.
+    // objects that later ones paint over: every point its paint can change lies within `reach`
+    // of the flattened outline (closed figures, page units) or inside it, and within `clip`
+    // (empty: no clip); with `opaque` the outline is one convex figure, at most a quarter unit
+    // outside the painted one, inside which the paint leaves one opaque colour on every point at
+    // full coverage, whatever lay under it. False
+    // when the kind cannot say (the object is painted). Leaves the object as it was.
     struct PaintCover {
-        Gdiplus::RectF reach;
-        Gdiplus::RectF opaque;
+        std::vector<Gdiplus::PointF> points;
+        std::vector<BYTE> types;
+        float reach = 0.0f;
+        bool opaque = false;
+        Gdiplus::RectF clip;
     };
     virtual bool GetPaintCover(PaintCover& cover);
 

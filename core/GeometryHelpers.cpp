@@ -295,87 +295,66 @@ std::vector<PointF> DistinctCorners(const std::vector<PointF>& points)
     return out;
 }
 
-// +1 or -1 for a convex polygon turning that way at every corner (straight corners allowed)
-// and once round in all; 0 otherwise.
-int ConvexTurn(const std::vector<PointF>& c)
+// The turn at corner b from a to d, in radians.
+double TurnAt(const PointF& a, const PointF& b, const PointF& d)
 {
-    const size_t n = c.size();
-    int sign = 0;
-    double turned = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const PointF& a = c[i];
-        const PointF& b = c[(i + 1) % n];
-        const PointF& d = c[(i + 2) % n];
-        const double ux = double(b.X) - a.X, uy = double(b.Y) - a.Y, vx = double(d.X) - b.X, vy = double(d.Y) - b.Y;
-        const double cross = ux * vy - uy * vx;
-        turned += std::atan2(cross, ux * vx + uy * vy);
-        if (cross == 0)
-            continue;
-        const int s = cross > 0 ? 1 : -1;
-        if (sign != 0 && s != sign)
-            return 0;
-        sign = s;
-    }
-    // A star drawn in one stroke turns the same way at every corner but goes round twice.
-    return std::fabs(std::fabs(turned) - 2 * 3.141592653589793) < 0.01 ? sign : 0;
+    const double ux = double(b.X) - a.X, uy = double(b.Y) - a.Y, vx = double(d.X) - b.X, vy = double(d.Y) - b.Y;
+    return std::atan2(ux * vy - uy * vx, ux * vx + uy * vy);
+}
+
+// How far corner b lies off the straight line from a to d.
+double DistanceOffLine(const PointF& a, const PointF& b, const PointF& d)
+{
+    const double dx = double(d.X) - a.X, dy = double(d.Y) - a.Y, len = std::hypot(dx, dy);
+    const double bx = double(b.X) - a.X, by = double(b.Y) - a.Y;
+    return len > 0 ? std::fabs(dx * by - dy * bx) / len : std::hypot(bx, by);
 }
 
 } // namespace
 
-Gdiplus::RectF BoxInsideConvexPolygon(const std::vector<PointF>& points)
+bool MakeConvexFigure(std::vector<PointF>& points, float maxDent)
 {
-    const std::vector<PointF> c = DistinctCorners(points);
+    constexpr double kPi = 3.141592653589793;
+    std::vector<PointF> c = DistinctCorners(points);
     if (c.size() < 3)
-        return Gdiplus::RectF();
-    double minX = c[0].X, maxX = c[0].X, minY = c[0].Y, maxY = c[0].Y, sumX = 0, sumY = 0;
-    for (const PointF& p : c) {
+        return false;
+    for (const PointF& p : c)
         if (!std::isfinite(p.X) || !std::isfinite(p.Y))
-            return Gdiplus::RectF();
-        minX = std::min(minX, double(p.X));
-        maxX = std::max(maxX, double(p.X));
-        minY = std::min(minY, double(p.Y));
-        maxY = std::max(maxY, double(p.Y));
-        sumX += p.X;
-        sumY += p.Y;
-    }
-    const int turn = ConvexTurn(c);
-    if (turn == 0 || !(maxX > minX) || !(maxY > minY))
-        return Gdiplus::RectF();
-    // A rectangle about a centre with given half sides, as large as every edge lets it grow;
-    // tried about the box's centre and the corners' mean, in the box's shape and squashed
-    // either way (a triangle holds its largest rectangle low and wide).
-    const double halfW = (maxX - minX) / 2, halfH = (maxY - minY) / 2;
-    const double centres[2][2] = {{minX + halfW, minY + halfH}, {sumX / double(c.size()), sumY / double(c.size())}};
-    const double shapes[3][2] = {{1, 1}, {1, 0.5}, {0.5, 1}};
-    double bestArea = 0;
-    Gdiplus::RectF best;
-    for (const auto& centre : centres)
-        for (const auto& shape : shapes) {
-            const double ax = halfW * shape[0], ay = halfH * shape[1];
-            double scale = 1;
-            for (size_t i = 0; i < c.size() && scale > 0; ++i) {
-                const PointF& p = c[i];
-                const PointF& q = c[(i + 1) % c.size()];
-                const double ex = double(q.X) - p.X, ey = double(q.Y) - p.Y;
-                // Inside means on the side the polygon turns to: turn * cross(edge, point - p) >= 0.
-                const double atCentre = turn * (ex * (centre[1] - p.Y) - ey * (centre[0] - p.X));
-                if (atCentre <= 0) {
-                    scale = 0;
-                    break;
-                }
-                for (const double sx : {-1.0, 1.0})
-                    for (const double sy : {-1.0, 1.0}) {
-                        const double towards = turn * (ex * sy * ay - ey * sx * ax);
-                        if (towards < 0)
-                            scale = std::min(scale, atCentre / -towards);
-                    }
-            }
-            const double area = scale * scale * ax * ay;
-            if (scale > 0 && area > bestArea) {
-                bestArea = area;
-                best = Gdiplus::RectF(float(centre[0] - scale * ax), float(centre[1] - scale * ay), float(2 * scale * ax),
-                                      float(2 * scale * ay));
-            }
+            return false;
+    double turned = 0;
+    for (size_t i = 0; i < c.size(); ++i)
+        turned += TurnAt(c[i], c[(i + 1) % c.size()], c[(i + 2) % c.size()]);
+    // Once round: a star drawn in one stroke turns the same way at every corner but goes round
+    // twice, a flat outline goes there and back.
+    if (!(std::fabs(std::fabs(turned) - 2 * kPi) < 0.01))
+        return false;
+    const double sign = turned > 0 ? 1 : -1;
+    // Dents are dropped one by one, each growing the outline by its depth at most; all of them
+    // together by no more than `maxDent`.
+    double grown = 0;
+    for (size_t i = 0; c.size() >= 3 && i < c.size();) {
+        const size_t n = c.size();
+        const PointF& a = c[(i + n - 1) % n];
+        const PointF& b = c[i];
+        const PointF& d = c[(i + 1) % n];
+        const double turn = TurnAt(a, b, d) * sign;
+        // Turning right back is a spike, never a convex corner.
+        if (std::fabs(turn) > kPi - 1e-6)
+            return false;
+        if (turn >= 0) {
+            ++i;
+            continue;
         }
-    return best;
+        grown += DistanceOffLine(a, b, d);
+        if (!(grown <= double(maxDent)))
+            return false;
+        c.erase(c.begin() + std::ptrdiff_t(i));
+        i = i > 0 ? i - 1 : 0;
+    }
+    if (c.size() < 3)
+        return false;
+    points = std::move(c);
+    return true;
 }
+
+

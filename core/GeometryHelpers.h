@@ -72,7 +72,8 @@ int32_t HitTestPathPoint(Gdiplus::GraphicsPath* path, float x, float y);
 bool PolygonContainsPoints(const BYTE* types, const Gdiplus::PointF* points, int32_t count,
                            const Gdiplus::PointF* test, int32_t testCount);
 
-// An axis-aligned rectangle inside the closed polygon `points` (its corners on or inside every
-// edge), large but not always the largest; empty when the polygon is not convex (one turn, all
-// corners turning the same way), has no area or holds a non-finite point.
-Gdiplus::RectF BoxInsideConvexPolygon(const std::vector<Gdiplus::PointF>& points);
+// Makes the closed polygon `points` convex by dropping its dents, all of them together no
+// deeper than `maxDent` (where a flattened curve meets a straight side at a hair-thin angle),
+// which only grows it by at most that much, and drops repeated corners; true when the result is convex and goes once
+// round. False, leaving the points as they were, for any other outline or a non-finite point.
+bool MakeConvexFigure(std::vector<Gdiplus::PointF>& points, float maxDent);

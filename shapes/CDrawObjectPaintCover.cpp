@@ -52,6 +52,7 @@ float PenReach(float fWidth, int32_t nMiterLimit)
 bool CDrawObject::GetPaintCover(PaintCover& cover)
 {
     constexpr int32_t kMaxMiterLimit = 100;
+    constexpr float kMaxDent = 0.25f;
     // Only the body is painted: no lens, effect, shadow, 3D, clip, copies or blend steps,
     // nothing selected (handles), and the page's active view decides nothing of it.
     if (m_nGroup != 4 || m_nCategory != 1 || m_bLens || m_nEffect != 0 || m_n3DMode != 0 || m_bClipByObject ||
@@ -74,31 +75,28 @@ bool CDrawObject::GetPaintCover(PaintCover& cover)
     FinishCommonOutline(&outline, build, ShapeRectF(), false, true);
     m_rcShape = shapeBefore;
 
-    RectF bounds;
-    if (outline.GetPointCount() == 0 || outline.GetBounds(&bounds) != Gdiplus::Ok || !HasArea(bounds.Width, bounds.Height))
+    // Flattened as finely as a device pixel is drawn.
+    if (outline.GetPointCount() == 0 || outline.Flatten(nullptr, 0.25f) != Gdiplus::Ok)
         return false;
-    const float reach = PenReach(m_fLineWidth, m_nMiterLimit);
-    cover.reach = RectF(bounds.X - reach, bounds.Y - reach, bounds.Width + 2 * reach, bounds.Height + 2 * reach);
-    cover.opaque = RectF();
-    if (m_bFilled && (m_nFillType == FILL_SOLID_DEFAULT || m_nFillType == FILL_SOLID) && m_byFillAlpha == 255) {
-        // One figure, flattened as finely as a device pixel is drawn; its corners give the box.
-        outline.Flatten(nullptr, 0.25f);
-        const std::vector<BYTE>& types = outline.Types();
-        bool oneFigure = true;
-        for (size_t i = 1; i < types.size(); ++i)
-            oneFigure = oneFigure && (types[i] & Gdiplus::PathPointTypePathTypeMask) != Gdiplus::PathPointTypeStart;
-        if (oneFigure)
-            cover.opaque = BoxInsideConvexPolygon(outline.Points());
+    cover.points = outline.Points();
+    cover.types = outline.Types();
+    cover.reach = PenReach(m_fLineWidth, m_nMiterLimit);
+    bool oneFigure = true;
+    for (size_t i = 1; i < cover.types.size(); ++i)
+        oneFigure = oneFigure && (cover.types[i] & Gdiplus::PathPointTypePathTypeMask) != Gdiplus::PathPointTypeStart;
+    // An opaque fill of one convex figure: its dents (a rounded corner meeting a side) are
+    // filled in, which the margins kept off opaque edges take up many times over.
+    std::vector<Gdiplus::PointF> convex = cover.points;
+    cover.opaque = m_bFilled && (m_nFillType == FILL_SOLID_DEFAULT || m_nFillType == FILL_SOLID) && m_byFillAlpha == 255 &&
+                   oneFigure && MakeConvexFigure(convex, kMaxDent);
+    if (cover.opaque) {
+        cover.points = std::move(convex);
+        cover.types.assign(cover.points.size(), BYTE(Gdiplus::PathPointTypeLine));
+        cover.types.front() = BYTE(Gdiplus::PathPointTypeStart);
     }
-    // Draw clips both to the page's crop when the bounds meet it.
+    // Draw clips to the page's crop when the bounds meet it.
     const CRect clip = g_pActiveView ? g_pActiveView->GetPageClipRect() : CRect();
     CRect overlap;
-    if (!clip.IsRectEmpty() && overlap.IntersectRect(clip, m_rcBounds)) {
-        const RectF c = ToRectF(clip);
-        if (!RectF::Intersect(cover.reach, cover.reach, c))
-            cover.reach = RectF();
-        if (!RectF::Intersect(cover.opaque, cover.opaque, c))
-            cover.opaque = RectF();
-    }
+    cover.clip = !clip.IsRectEmpty() && overlap.IntersectRect(clip, m_rcBounds) ? ToRectF(clip) : RectF();
     return true;
 }

@@ -231,50 +231,33 @@ TEST(GeometryHelpers, PolygonContainsPointsNeedsTwoInside)
     EXPECT_FALSE(PolygonContainsPoints(types, square, 4, twoIn, -3));
 }
 
-TEST(GeometryHelpers, BoxInsideConvexPolygonStaysInsideAndRefusesOtherOutlines)
+TEST(GeometryHelpers, MakeConvexFigureFillsHairThinDentsOnly)
 {
     struct Case {
         const char* name;
         std::vector<PointF> points;
-        float minArea; // 0: no box
+        size_t corners; // 0: not convex
     };
     const Case cases[] = {
-        {"square, closing point repeated", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 100.0f},
-        {"square the other way round", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 100.0f},
-        // The largest rectangle in a triangle takes half its width and half its height.
-        {"triangle", {{0, 100}, {50, 0}, {100, 100}}, 0.2f * 5000.0f},
-        {"rhombus", {{50, 0}, {100, 50}, {50, 100}, {0, 50}}, 0.9f * 2500.0f},
-        {"straight corner on an edge", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, 100.0f},
-        {"L shape", {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}, 0.0f},
-        {"star in one stroke", {{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}}, 0.0f},
-        {"flat", {{0, 0}, {10, 0}, {20, 0}}, 0.0f},
-        {"two points", {{0, 0}, {10, 10}}, 0.0f},
-        {"not finite", {{0, 0}, {10, 0}, {10, NAN}, {0, 10}}, 0.0f},
+        {"square, closing point repeated", {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, 4},
+        {"square the other way round", {{0, 0}, {0, 10}, {10, 10}, {10, 0}}, 4},
+        {"triangle", {{0, 100}, {50, 0}, {100, 100}}, 3},
+        {"straight corner on an edge", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, 5},
+        // A side bent in by a tenth of a unit, as a rounded corner meets a straight side.
+        {"hair-thin dent", {{0, 0}, {50, 0.1f}, {100, 0}, {100, 100}, {0, 100}}, 4},
+        {"dent of a unit", {{0, 0}, {50, 1}, {100, 0}, {100, 100}, {0, 100}}, 0},
+        {"L shape", {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}, 0},
+        {"star in one stroke", {{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}}, 0},
+        {"flat", {{0, 0}, {10, 0}, {20, 0}}, 0},
+        {"two points", {{0, 0}, {10, 10}}, 0},
+        {"not finite", {{0, 0}, {10, 0}, {10, NAN}, {0, 10}}, 0},
     };
     for (const Case& c : cases) {
-        const Gdiplus::RectF box = BoxInsideConvexPolygon(c.points);
-        const float area = box.Width * box.Height;
-        if (c.minArea == 0.0f) {
-            EXPECT_FALSE(box.Width > 0 && box.Height > 0) << c.name;
-            continue;
-        }
-        EXPECT_GE(area, c.minArea) << c.name;
-        // Every corner of the box on the inner side of every edge (or on it, to rounding).
-        const std::vector<PointF>& p = c.points;
-        double turn = 0;
-        for (size_t i = 0; i < p.size(); ++i) {
-            const PointF& a = p[i];
-            const PointF& b = p[(i + 1) % p.size()];
-            turn += double(a.X) * b.Y - double(b.X) * a.Y;
-        }
-        for (size_t i = 0; i < p.size(); ++i) {
-            const PointF& a = p[i];
-            const PointF& b = p[(i + 1) % p.size()];
-            for (const PointF corner : {PointF(box.X, box.Y), PointF(box.X + box.Width, box.Y),
-                                        PointF(box.X, box.Y + box.Height), PointF(box.X + box.Width, box.Y + box.Height)}) {
-                const double side = (double(b.X) - a.X) * (double(corner.Y) - a.Y) - (double(b.Y) - a.Y) * (double(corner.X) - a.X);
-                EXPECT_GE(side * (turn > 0 ? 1 : -1), -1e-3) << c.name << " edge " << i;
-            }
-        }
+        std::vector<PointF> points = c.points;
+        EXPECT_EQ(MakeConvexFigure(points, 0.25f), c.corners != 0) << c.name;
+        if (c.corners != 0)
+            EXPECT_EQ(points.size(), c.corners) << c.name;
+        else
+            EXPECT_EQ(points.size(), c.points.size()) << c.name << ": left as it was";
     }
 }

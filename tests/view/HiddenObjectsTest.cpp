@@ -136,6 +136,14 @@ TEST(HiddenObjects, OnlyAnOpaquePlainFillOverEverythingHides)
     const Case cases[] = {
         {"opaque cover", [](CDrawObject&, CDrawObject&, Page&) {}, true},
         {"rotated cover", [](CDrawObject&, CDrawObject& c, Page&) { c.m_nRotation = 30; }, true},
+        // Its rounded corners meet the sides at a hair-thin dent.
+        {"rounded triangle cover",
+         [](CDrawObject& u, CDrawObject& c, Page&) {
+             c.m_nShapeKind = 8;
+             c.ApplyKindDefaults();
+             u.m_rcBounds = CRect(110, 150, 150, 180);
+         },
+         true},
         {"translucent cover", [](CDrawObject&, CDrawObject& c, Page&) { c.m_byFillAlpha = 254; }, false},
         {"unfilled cover", [](CDrawObject&, CDrawObject& c, Page&) { c.m_bFilled = FALSE; }, false},
         {"gradient cover",
