@@ -57,11 +57,24 @@ void DrawEach(CZeltoView& page, const std::vector<CDiagramObject*>& objects, CDC
     g_pActiveView = previous;
 }
 
+// Objects laid fewer times over the picture than this seldom hide one another wholly: looking
+// for the hidden ones would cost more than it spares.
+constexpr double kMinOverlap = 8.0;
+
 // The objects less those that later ones paint over on a picture of `area`, which cannot
 // change a pixel of it.
 std::vector<CDiagramObject*> WithoutHidden(CZeltoView& page, const std::vector<CDiagramObject*>& objects,
                                            const CRect& area)
 {
+    double laid = 0;
+    for (const CDiagramObject* object : objects) {
+        CRect bounds = object->m_rcBounds, onPicture;
+        bounds.NormalizeRect();
+        if (onPicture.IntersectRect(bounds, area))
+            laid += double(onPicture.Width()) * double(onPicture.Height());
+    }
+    if (laid < kMinOverlap * double(area.Width()) * double(area.Height()))
+        return objects;
     CPageViewServices* const previous = g_pActiveView;
     g_pActiveView = &page;
     const std::vector<bool> hidden = HiddenObjects(objects, area.TopLeft(), CSize(area.Width(), area.Height()));

@@ -34,15 +34,26 @@ struct Page {
         objects.push_back(shape);
         return shape;
     }
-    // The picture as the page export paints it, and every object painted in turn.
+    // The picture as the page export paints it, the objects less the hidden ones painted in
+    // turn, and every object painted in turn.
     QImage Exported(const CRect& area) { return RenderObjectsArea(view, objects, area, Qt::white); }
-    QImage EveryObject(const CRect& area)
+    QImage Shown(const CRect& area)
+    {
+        const std::vector<bool> hidden = Hidden(area);
+        std::vector<CDiagramObject*> shown;
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (!hidden[i])
+                shown.push_back(objects[i]);
+        return Painted(shown, area);
+    }
+    QImage EveryObject(const CRect& area) { return Painted(objects, area); }
+    QImage Painted(const std::vector<CDiagramObject*>& these, const CRect& area)
     {
         QImage image(area.Width(), area.Height(), QImage::Format_RGB32);
         image.fill(Qt::white);
         CDC dc;
         dc.AttachImage(&image);
-        DrawObjectsForOutput(view, objects, area, dc);
+        DrawObjectsForOutput(view, these, area, dc);
         return image;
     }
     std::vector<bool> Hidden(const CRect& area)
@@ -121,7 +132,9 @@ TEST(HiddenObjects, ACrowdOfShapesPaintsAsEveryObjectDoes)
         // corners, which a gradient's rectangle takes), whatever is left out.
         page.EveryObject(c.area);
         EXPECT_GT(CountOf(page.Hidden(c.area)), c.minHidden) << c.name << ": the crowd hides many";
-        EXPECT_EQ(FirstDifference(page.Exported(c.area), page.EveryObject(c.area)), "") << c.name;
+        const QImage every = page.EveryObject(c.area);
+        EXPECT_EQ(FirstDifference(page.Shown(c.area), every), "") << c.name;
+        EXPECT_EQ(FirstDifference(page.Exported(c.area), every), "") << c.name << ", exported";
     }
 }
 
@@ -188,7 +201,7 @@ TEST(HiddenObjects, OnlyAnOpaquePlainFillOverEverythingHides)
         ASSERT_EQ(hidden.size(), 2u);
         const bool underHidden = page.objects[0] == under ? hidden[0] : hidden[1];
         EXPECT_EQ(underHidden, c.hidden) << c.name;
-        EXPECT_EQ(FirstDifference(page.Exported(area), page.EveryObject(area)), "") << c.name;
+        EXPECT_EQ(FirstDifference(page.Shown(area), page.EveryObject(area)), "") << c.name;
     }
 }
 
@@ -202,7 +215,7 @@ TEST(HiddenObjects, AShapeOffThePictureOrOfAnotherKindIsLeftToItsPaint)
     page.Add(1, CRect(0, 0, 200, 200), RGB(90, 90, 90));
     const std::vector<bool> hidden = page.Hidden(CRect(0, 0, 200, 200));
     EXPECT_EQ(hidden, (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(FirstDifference(page.Exported(CRect(0, 0, 200, 200)), page.EveryObject(CRect(0, 0, 200, 200))), "");
+    EXPECT_EQ(FirstDifference(page.Shown(CRect(0, 0, 200, 200)), page.EveryObject(CRect(0, 0, 200, 200))), "");
 }
 
 } // namespace
