@@ -196,6 +196,20 @@ void CDiagramObject::DrawToGraphics(Gdiplus::Graphics*) {}
 void CDiagramObject::DrawContent(CDC*) {}
 void CDiagramObject::ReservedOperation1(void*) {}
 int32_t CDiagramObject::ReservedOperation2(void*) { return 0; }
+const BitmapShadowKey& CDiagramObject::CacheImageKey() const
+{
+    static const BitmapShadowKey none;
+    return m_pCacheImageKey ? *m_pCacheImageKey : none;
+}
+
+void CDiagramObject::KeepCacheImageKey(const BitmapShadowKey& key)
+{
+    if (m_pCacheImageKey)
+        *m_pCacheImageKey = key;
+    else
+        m_pCacheImageKey = std::make_unique<BitmapShadowKey>(key);
+}
+
 void CDiagramObject::SetupPathGradient(Gdiplus::PathGradientBrush*, Gdiplus::RectF*, Gdiplus::ARGB*, int32_t) {}
 void CDiagramObject::ApplyClipByGroup(Gdiplus::Graphics*) {}
 void CDiagramObject::BuildExtrudedPath(Gdiplus::GraphicsPath*) {}

@@ -20,6 +20,7 @@
 #include "platform/mfc/WinTypes.h"
 
 #include <cstdint>
+#include <memory>
 
 class CDC;
 struct Mesh3D;
@@ -465,8 +466,11 @@ public:
     Gdiplus::TextureBrush* m_pTextureBrush = nullptr; // owned
     int32_t m_nKindValue = 0;              // used by the image, symbol, shape and curve objects
 
-    // Not a stored field: what `m_pCacheImage` was made from.
-    BitmapShadowKey m_cacheImageKey;
+    // Not a stored field: what `m_pCacheImage` was made from (a default key until one is
+    // kept). Held apart, made when first kept: most objects never make such a picture.
+    const BitmapShadowKey& CacheImageKey() const;
+    void KeepCacheImageKey(const BitmapShadowKey& key);
+    std::unique_ptr<BitmapShadowKey> m_pCacheImageKey;
     // Not a stored field: the extrusion mesh is to be built when the object is next painted.
     BOOL m_b3DModelDue = FALSE;
 

@@ -231,13 +231,13 @@ void CDiagramObject::DrawBitmapShadow(Gdiplus::Graphics* pGraphics)
         key.gradient = m_gradient;
         return key;
     };
-    if (m_pCacheImage && !(currentKey() == m_cacheImageKey)) {
+    if (m_pCacheImage && !(currentKey() == CacheImageKey())) {
         delete m_pCacheImage;
         m_pCacheImage = nullptr;
     }
     if (!m_pCacheImage) {
         BuildBitmapShadow();
-        m_cacheImageKey = currentKey();
+        KeepCacheImageKey(currentKey());
     }
     if (!m_pCacheImage)
         return;

@@ -242,10 +242,10 @@ void CTextArtObject::BuildGlowImage(Gdiplus::Graphics* pGraphics)
     key.fLineWidth = m_fLineWidth;
     const bool fits = bounds.Width > 0.0f && bounds.Height > 0.0f && width * height <= double(kMaxEffectPixels);
     key.rcBounding = fits ? CRect(0, 0, int32_t(width), int32_t(height)) : CRect();
-    if (m_pCacheImage && key == m_cacheImageKey)
+    if (m_pCacheImage && key == CacheImageKey())
         return;
     CreateEffectBitmap(0, 0);
-    m_cacheImageKey = key;
+    KeepCacheImageKey(key);
     if (!fits)
         return;
     CreateEffectBitmap(int32_t(width), int32_t(height));
