@@ -134,6 +134,8 @@ CSvgDocument::~CSvgDocument() = default;
 long CSvgDocument::CreateDom()
 {
     m_pDom = std::make_unique<Xml::Document>();
+    // Text is read from text elements and style sheets alone.
+    m_pDom->KeepBlankTextOnlyIn({QStringLiteral("text"), QStringLiteral("style")});
     return 0;
 }
 

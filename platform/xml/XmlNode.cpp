@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 namespace Xml {
 
 namespace {
@@ -116,6 +118,12 @@ bool Document::LoadXml(const QByteArray& bytes)
     // No entity resolver is set, so external entities stay unresolved; internal ones are bounded
     // by Qt's expansion limit, which turns a "billion laughs" file into a parse error.
     std::vector<Node*> open;
+    // Per open element: whether blank text is kept in it.
+    std::vector<bool> keepsBlank;
+    const bool keepAllText = m_blankTextKeepers.empty();
+    const auto keeper = [&](QStringView localName) {
+        return std::find(m_blankTextKeepers.begin(), m_blankTextKeepers.end(), localName) != m_blankTextKeepers.end();
+    };
     std::unique_ptr<Node> root;
     SharedStrings shared;
     const auto textOf = [&](QStringView text) { return text.size() <= 64 && IsBlank(text) ? shared.Get(text) : text.toString(); };
@@ -146,15 +154,18 @@ bool Document::LoadXml(const QByteArray& bytes)
             } else {
                 open.back()->children.push_back(std::move(node));
             }
+            keepsBlank.push_back(keepAllText || (!keepsBlank.empty() && keepsBlank.back()) || keeper(raw->localName));
             open.push_back(raw);
             break;
         }
         case QXmlStreamReader::EndElement:
-            if (!open.empty())
+            if (!open.empty()) {
                 open.pop_back();
+                keepsBlank.pop_back();
+            }
             break;
         case QXmlStreamReader::Characters:
-            if (!open.empty()) {
+            if (!open.empty() && (keepsBlank.back() || reader.isCDATA() || !IsBlank(reader.text()))) {
                 if (reader.isCDATA())
                     open.back()->children.push_back(
                         MakeLeaf(NodeType::CData, QStringLiteral("#cdata-section"), textOf(reader.text())));

@@ -47,6 +47,10 @@ public:
     bool Load(const QString& path);
     // Parses text; false on any parse error.
     bool LoadXml(const QByteArray& bytes);
+    // Text of white space alone is then kept only inside elements of these local names (and
+    // in what they hold): a reader that takes text from those elements alone builds no node
+    // for the line breaks between all the others. Empty, the default: every text is kept.
+    void KeepBlankTextOnlyIn(std::vector<QString> localNames) { m_blankTextKeepers = std::move(localNames); }
     // The root element, null when nothing is loaded.
     const Node* DocumentElement() const { return m_root.get(); }
     const QString& ErrorText() const { return m_error; }
@@ -55,6 +59,7 @@ public:
 private:
     std::unique_ptr<Node> m_root;
     QString m_error;
+    std::vector<QString> m_blankTextKeepers;
 };
 
 } // namespace Xml

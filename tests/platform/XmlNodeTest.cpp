@@ -30,6 +30,40 @@ TEST(XmlNode, KeepsAttributeOrderQualifiedNamesTextAndCData)
     EXPECT_EQ(elements[2]->Text(), "Hi there");
 }
 
+// Asked to, the tree keeps blank text only inside the named elements and what they hold;
+// text with anything but white space stays everywhere.
+TEST(XmlNode, BlankTextIsKeptOnlyInsideTheNamedElements)
+{
+    const QByteArray text = "<svg>\n  <g>\n    <text><tspan>a</tspan> <tspan><b>c</b> <b>d</b></tspan></text>\n"
+                            "    <style> .a{} </style>\n  </g> x\n</svg>";
+    const auto blankTexts = [](const Xml::Node& node) {
+        size_t n = 0;
+        for (const auto& c : node.children)
+            n += c->type == Xml::NodeType::Text && c->value.trimmed().isEmpty() ? 1 : 0;
+        return n;
+    };
+    Xml::Document all, some;
+    some.KeepBlankTextOnlyIn({QStringLiteral("text"), QStringLiteral("style")});
+    ASSERT_TRUE(all.LoadXml(text));
+    ASSERT_TRUE(some.LoadXml(text));
+    for (const Xml::Document* doc : {&all, &some}) {
+        const Xml::Node& root = *doc->DocumentElement();
+        const Xml::Node* g = nullptr;
+        for (const auto& c : root.children)
+            if (c->IsElement())
+                g = c.get();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(blankTexts(root) > 0, doc == &all);
+        EXPECT_EQ(blankTexts(*g) > 0, doc == &all);
+        EXPECT_EQ(root.Text().simplified(), "a c d .a{} x");
+        std::vector<QString> inner;
+        for (const auto& c : g->children)
+            if (c->IsElement())
+                inner.push_back(c->Text());
+        EXPECT_EQ(inner, (std::vector<QString>{"a c d", " .a{} "}));
+    }
+}
+
 // Files that must load nothing: a parse error of any kind is a failed load.
 TEST(XmlNode, HostileAndBrokenFilesLoadNothing)
 {
