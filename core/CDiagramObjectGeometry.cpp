@@ -52,6 +52,20 @@ CRect RotatedBounds(const CRect& rc, float cx, float cy, int32_t degrees)
     return BoxOf(pts, 4).Truncated();
 }
 
+// Whether some figure of the path has three points or more: figures of one or two points
+// enclose nothing, so the outline of a path of those alone is empty.
+bool SomeFigureEncloses(const Gdiplus::GraphicsPath& path)
+{
+    const std::vector<BYTE>& types = path.Types();
+    size_t inFigure = 0;
+    for (size_t i = 0; i < types.size(); ++i) {
+        inFigure = (types[i] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart ? 1 : inFigure + 1;
+        if (inFigure >= 3)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool CDiagramObject::HasOutlineEffects() const
@@ -255,10 +269,13 @@ void CDiagramObject::UpdateCornerPoints(const Gdiplus::GraphicsPath* pPath)
         if (m_n3DMode != 2 && FindWindingOutlineBox(*pPath, 0.25f, outline)) {
             box.Add(PointF(outline.minX, outline.minY));
             box.Add(PointF(outline.maxX, outline.maxY));
+        } else if (m_n3DMode == 2 || !SomeFigureEncloses(*pPath)) {
+            // Nothing to outline (a line, say): the corners come from the points as they are.
+            for (const PointF& p : pPath->Points())
+                box.Add(p);
         } else {
             Gdiplus::GraphicsPath flat(*pPath);
-            if (m_n3DMode != 2)
-                flat.Outline(nullptr, 0.25f);
+            flat.Outline(nullptr, 0.25f);
             const Gdiplus::GraphicsPath& source = flat.GetPointCount() > 0 ? flat : *pPath;
             for (const PointF& p : source.Points())
                 box.Add(p);

@@ -358,3 +358,30 @@ TEST(ObjectGeometry, OutlineEffectsAreAnyOfSixSettings)
     EXPECT_TRUE(with([](TestObject& t) { t.m_nDistortion = 6; }));
     EXPECT_TRUE(with([](TestObject& t) { t.m_n3DMode = 3; }));
 }
+
+// The corners hold the box of the filled outline, which leaves out lines beside a figure; a
+// path of points and lines alone encloses nothing, and its corners are the box of its points.
+TEST(ObjectGeometry, CornersOfOutlinesAndOfLines)
+{
+    struct Case {
+        const char* name;
+        std::vector<PointF> points;
+        std::vector<BYTE> types;
+        PointF topLeft, bottomRight;
+    };
+    const Case cases[] = {
+        {"line", {{3, 9}, {12, 4}}, {0, 1}, {3, 4}, {12, 9}},
+        {"two lines", {{3, 9}, {12, 4}, {-2, 1}, {5, 20}}, {0, 1, 0, 1}, {-2, 1}, {12, 20}},
+        {"point and line", {{40, 40}, {3, 9}, {12, 4}}, {0, 0, 1}, {3, 4}, {40, 40}},
+        {"triangle", {{0, 0}, {10, 0}, {0, 8}}, {0, 1, 0x81}, {0, 0}, {10, 8}},
+        {"line beside a triangle", {{-5, -5}, {-4, -4}, {0, 0}, {10, 0}, {0, 8}}, {0, 1, 0, 1, 0x81}, {0, 0}, {10, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Gdiplus::GraphicsPath path(c.points.data(), c.types.data(), Gdiplus::INT(c.points.size()));
+        TestObject o(OBJ_CURVE);
+        o.UpdateCornerPoints(&path);
+        EXPECT_EQ(o.m_ptCorners[0], c.topLeft);
+        EXPECT_EQ(o.m_ptCorners[3], c.bottomRight);
+    }
+}
