@@ -39,6 +39,23 @@ void RunImportFrame(CPageViewServices& view, Reader& reader, const CElementList&
     EndImportStep(view);
 }
 
+// The same, each element freed as soon as its builder is done with it: a drawing of a hundred
+// thousand elements then hands their memory to the objects built after them. The list is left
+// empty.
+template <class Reader, size_t N>
+void RunImportFrameReleasing(CPageViewServices& view, Reader& reader, CElementList& elements,
+                             const ImportTagRow<Reader> (&rows)[N])
+{
+    BeginImportStep(view);
+    for (auto& element : elements) {
+        if (const ImportTagRow<Reader>* row = FindImportRow(rows, element->m_strTag))
+            row->build(reader, *element, view);
+        element.reset();
+    }
+    elements.clear();
+    EndImportStep(view);
+}
+
 class CString;
 class CZeltoView;
 class ImportReport;

@@ -26,5 +26,6 @@ inline constexpr ImportTagRow<CSvgDocument> kSvgImportRows[] = {
     {"path", &ImportSvgPath},            {"text", &ImportSvgText},
 };
 
-// Builds every element of a loaded document onto the view as one creation step.
+// Builds every element of a loaded document onto the view as one creation step, freeing each
+// element once built: the document's element list is left empty.
 void BuildSvgDocument(CSvgDocument& document, CPageViewServices& view);

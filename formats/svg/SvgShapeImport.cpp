@@ -200,5 +200,5 @@ void ImportSvgEllipse(CSvgDocument& document, const CElement& e, CPageViewServic
 
 void BuildSvgDocument(CSvgDocument& document, CPageViewServices& view)
 {
-    RunImportFrame(view, document, document.m_elements, kSvgImportRows);
+    RunImportFrameReleasing(view, document, document.m_elements, kSvgImportRows);
 }
