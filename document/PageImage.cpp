@@ -130,6 +130,17 @@ void OnRasterPoolThread(Paint paint)
     if (failure)
         std::rethrow_exception(failure);
 }
+
+// Whether any of the objects fills with a gradient, a texture or a pattern: only such fills are
+// handed to Qt's pool. Other pages paint on the calling thread, whose memory the objects were
+// built in; a pool thread would grow a malloc arena of its own for the paint.
+bool FillsHandedToThePool(const std::vector<CDiagramObject*>& objects)
+{
+    for (const CDiagramObject* object : objects)
+        if (object->m_nFillType >= FILL_LINEAR_GRADIENT && object->m_nFillType <= FILL_CONICAL_GRADIENT)
+            return true;
+    return false;
+}
 }
 
 QImage RenderPageImage(CZeltoView& page) { return RenderPageArea(page, OutputArea(page)); }
@@ -150,11 +161,15 @@ QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& o
     if (image.isNull())
         return image;
     image.fill(background);
-    OnRasterPoolThread([&] {
+    const auto paint = [&] {
         CDC dc;
         dc.AttachImage(&image);
         AsOutput(page, [&] { DrawObjectsAtPixels(page, WithoutHidden(page, objects, area), area, dc); });
-    });
+    };
+    if (FillsHandedToThePool(objects))
+        OnRasterPoolThread(paint);
+    else
+        paint();
     return image;
 }
 
