@@ -9,12 +9,6 @@
 #include "view/CZeltoView.h"
 #include "view/HiddenObjects.h"
 
-#include <QSemaphore>
-#include <QThread>
-#include <QThreadPool>
-
-#include <exception>
-
 namespace {
 // Larger areas come only from damaged bounds; they would not fit in memory anyway.
 constexpr int kMaxImageSide = 20000;
@@ -98,49 +92,6 @@ void AsOutput(CZeltoView& page, Draw draw)
     draw();
     page.m_bOutputRender = wasOutput;
 }
-
-// Runs `paint` on a thread of Qt's own pool while the caller waits, or here when the pool has
-// no thread free. Qt's raster engine hands the rows of every gradient or image fill of more
-// than a few dozen spans to that pool and waits for them, unless it paints from one of the
-// pool's threads: for the thousands of small figures of a page the hand-overs cost far more
-// than the pixels.
-template <class Paint>
-void OnRasterPoolThread(Paint paint)
-{
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (!pool || pool->contains(QThread::currentThread())) {
-        paint();
-        return;
-    }
-    QSemaphore done;
-    std::exception_ptr failure;
-    const bool started = pool->tryStart([&] {
-        try {
-            paint();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        done.release();
-    });
-    if (!started) {
-        paint();
-        return;
-    }
-    done.acquire();
-    if (failure)
-        std::rethrow_exception(failure);
-}
-
-// Whether any of the objects fills with a gradient, a texture or a pattern: only such fills are
-// handed to Qt's pool. Other pages paint on the calling thread, whose memory the objects were
-// built in; a pool thread would grow a malloc arena of its own for the paint.
-bool FillsHandedToThePool(const std::vector<CDiagramObject*>& objects)
-{
-    for (const CDiagramObject* object : objects)
-        if (object->m_nFillType >= FILL_LINEAR_GRADIENT && object->m_nFillType <= FILL_CONICAL_GRADIENT)
-            return true;
-    return false;
-}
 }
 
 QImage RenderPageImage(CZeltoView& page) { return RenderPageArea(page, OutputArea(page)); }
@@ -161,15 +112,9 @@ QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& o
     if (image.isNull())
         return image;
     image.fill(background);
-    const auto paint = [&] {
-        CDC dc;
-        dc.AttachImage(&image);
-        AsOutput(page, [&] { DrawObjectsAtPixels(page, WithoutHidden(page, objects, area), area, dc); });
-    };
-    if (FillsHandedToThePool(objects))
-        OnRasterPoolThread(paint);
-    else
-        paint();
+    CDC dc;
+    dc.AttachImage(&image);
+    AsOutput(page, [&] { DrawObjectsAtPixels(page, WithoutHidden(page, objects, area), area, dc); });
     return image;
 }
 

@@ -451,28 +451,6 @@ TEST_F(EveryKindDocument, RepaintingFromKeptFillsShowsWhatPaintingAfreshShows)
     EXPECT_GT(kept, 500);
 }
 
-// A page picture is painted on a thread of Qt's pool, where the raster engine fills in place:
-// every page shows there exactly what drawing it on the calling thread shows, text and
-// pictures included.
-TEST_F(EveryKindDocument, PagePicturesPaintedOnQtsPoolMatchTheCallingThread)
-{
-    DrawPages(*m_doc);
-    for (int p = 0; p < m_doc->GetPageCount(); ++p) {
-        CZeltoView& page = *m_doc->GetPage(p);
-        const std::vector<CDiagramObject*> objects = PageObjects(page);
-        const CRect area = page.GetPageRect();
-        const QImage pooled = DrawnFromRest(page, objects, area);
-        ASSERT_FALSE(pooled.isNull());
-        g_nSpinAngle = 0;
-        QImage here(area.Width(), area.Height(), pooled.format());
-        here.fill(Qt::white);
-        CDC dc;
-        dc.AttachImage(&here);
-        DrawObjectsForOutput(page, objects, area, dc);
-        EXPECT_TRUE(pooled == here) << page.m_strPageName.ToQString().toStdString();
-    }
-}
-
 // The file is its header, its page records and then each object's record and arrays in page
 // order: equal page records and equal objects in the same order make equal files.
 TEST_F(EveryKindDocument, SavesReopensAndSavesAgainToTheSameBytesAndPixels)
