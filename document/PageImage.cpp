@@ -41,14 +41,23 @@ std::vector<CDiagramObject*> OutputObjects(CZeltoView& page)
     return shown;
 }
 
-// The objects drawn onto `dc` as it is mapped, by the page as the active view.
-void DrawEach(CZeltoView& page, const std::vector<CDiagramObject*>& objects, CDC& dc)
+// Runs `work` with the page as the active view, which objects consult as they paint.
+template <class Work>
+void AsActiveView(CZeltoView& page, Work work)
 {
     CPageViewServices* const previous = g_pActiveView;
     g_pActiveView = &page;
-    for (CDiagramObject* object : objects)
-        object->Draw(&dc);
+    work();
     g_pActiveView = previous;
+}
+
+// The objects drawn onto `dc` as it is mapped, by the page as the active view.
+void DrawEach(CZeltoView& page, const std::vector<CDiagramObject*>& objects, CDC& dc)
+{
+    AsActiveView(page, [&] {
+        for (CDiagramObject* object : objects)
+            object->Draw(&dc);
+    });
 }
 
 // Objects laid fewer times over the picture than this seldom hide one another wholly: looking
@@ -69,10 +78,8 @@ std::vector<CDiagramObject*> WithoutHidden(CZeltoView& page, const std::vector<C
     }
     if (laid < kMinOverlap * double(area.Width()) * double(area.Height()))
         return objects;
-    CPageViewServices* const previous = g_pActiveView;
-    g_pActiveView = &page;
-    const std::vector<bool> hidden = HiddenObjects(objects, area.TopLeft(), CSize(area.Width(), area.Height()));
-    g_pActiveView = previous;
+    std::vector<bool> hidden;
+    AsActiveView(page, [&] { hidden = HiddenObjects(objects, area.TopLeft(), CSize(area.Width(), area.Height())); });
     std::vector<CDiagramObject*> shown;
     shown.reserve(objects.size());
     for (size_t i = 0; i < objects.size(); ++i)

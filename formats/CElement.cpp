@@ -71,22 +71,21 @@ BOOL CElement::SetAttributeString(const QString& name, const QString& value)
     return FALSE;
 }
 
-const CAttribute* CElement::FindAttribute(const QString& name) const
+namespace {
+// Names folded character by character match only at the same length.
+template <class Name>
+const CAttribute* FindIn(const std::vector<CAttribute>& attributes, const Name& name)
 {
-    // Names folded character by character match only at the same length.
-    for (const CAttribute& a : m_attributes)
+    for (const CAttribute& a : attributes)
         if (a.m_strName.size() == name.size() && a.m_strName.compare(name, Qt::CaseInsensitive) == 0)
             return &a;
     return nullptr;
+}
 }
 
-const CAttribute* CElement::FindAttribute(QLatin1StringView name) const
-{
-    for (const CAttribute& a : m_attributes)
-        if (a.m_strName.size() == name.size() && a.m_strName.compare(name, Qt::CaseInsensitive) == 0)
-            return &a;
-    return nullptr;
-}
+const CAttribute* CElement::FindAttribute(const QString& name) const { return FindIn(m_attributes, name); }
+
+const CAttribute* CElement::FindAttribute(QLatin1StringView name) const { return FindIn(m_attributes, name); }
 
 QString CElement::GetAttributeString(const QString& name) const
 {
