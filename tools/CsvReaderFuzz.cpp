@@ -1,7 +1,8 @@
 // libFuzzer target for the comma-separated text the CSV table import reads: any bytes must
 // split into lines and fields within the limits asked for, without a crash, a hang or a leak;
-// no line is empty, a line break stays in a line only as "\r\n" after a quote opened it, no
-// field keeps a quote, and a row never gets more fields than asked.
+// no line is empty, a line break stays in a line only as "\r\n" after a quote opened it, a
+// field keeps a quote only where the line doubles one, a row never gets more fields than
+// asked, and the fields written back quoted, as spreadsheets write them, read as they were.
 #include "platform/db/CsvText.h"
 
 #include <QByteArray>
@@ -31,6 +32,15 @@ bool BreaksAreQuoted(const QString& line)
     }
     return true;
 }
+
+// Each field quoted, its quotes doubled, joined by commas.
+QString QuotedLine(const QStringList& fields)
+{
+    QStringList quoted;
+    for (QString field : fields)
+        quoted.append(QLatin1Char('"') + field.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'));
+    return quoted.join(QLatin1Char(','));
+}
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -51,9 +61,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QStringList fields = SplitCsvFields(line, wanted);
         if (fields.isEmpty() || fields.size() > wanted)
             std::abort();
+        const bool doubled = line.contains(QLatin1String("\"\""));
         for (const QString& field : fields)
-            if (field.contains(QLatin1Char('"')))
+            if (!doubled && field.contains(QLatin1Char('"')))
                 std::abort();
+        if (SplitCsvFields(QuotedLine(fields), wanted) != fields)
+            std::abort();
     }
     return 0;
 }

@@ -80,9 +80,29 @@ QStringList SplitCsvFields(const QString& line, int maxFields)
 {
     QStringList fields;
     QString field;
+    // A field that opens with a quote is quoted: inside it a doubled quote is one quote
+    // character and a single one closes it, as spreadsheets write them. Outside that, and in
+    // fields that open without a quote, each quote counts and is dropped.
+    bool inQuoted = false;
     int quotes = 0;
-    for (const QChar c : line) {
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = line[i];
+        if (inQuoted) {
+            if (c != QLatin1Char('"')) {
+                field.append(c);
+            } else if (i + 1 < n && line[i + 1] == QLatin1Char('"')) {
+                field.append(c);
+                ++i;
+            } else {
+                inQuoted = false;
+                quotes = 2;
+            }
+            continue;
+        }
         if (c == QLatin1Char('"')) {
+            if (quotes == 0 && field.isEmpty())
+                inQuoted = true;
             ++quotes;
             continue;
         }

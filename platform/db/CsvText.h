@@ -2,9 +2,11 @@
 // Comma-separated text as the table import reads it: a line ends at a carriage return, a line
 // feed or both together, except inside quotes, where the break stays in the field (as "\r\n");
 // the end of the data ends the last line. The text is UTF-8, with or without a byte-order
-// mark, or Windows-1252 when its bytes are not UTF-8 (as one-byte exports write it). Fields
-// follow the quote count: a quote adds one and is dropped; a comma ends the field when the
-// count is 0 or 2 (then it starts again at 0); any other comma belongs to the field.
+// mark, or Windows-1252 when its bytes are not UTF-8 (as one-byte exports write it). A field
+// that opens with a quote ends at its closing quote, and a doubled quote inside it is one
+// quote character. Elsewhere fields follow the quote count: a quote adds one and is dropped;
+// a comma ends the field when the count is 0 or 2 (then it starts again at 0); any other
+// comma belongs to the field.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -99,7 +99,17 @@ TEST_F(TableTextFileTest, LinesQuotesAndColumnsBecomeCells)
          {{"a"}, {""}, {"b"}}},
         {"UTF-8 without one", "Z\xC3\xBCrich,Gen\xC3\xA8ve\n", {{QStringLiteral("Z\u00FCrich"), QStringLiteral("Gen\u00E8ve")}}},
         {"fields past the first line's count are dropped", "a,b\r\nc,d,e,f\r\n", {{"a", "b"}, {"c", "d"}}},
-        {"a doubled quote keeps the next comma in the field", "\"a\"\"b,c\",d,e\r\n", {{"ab,c,d,e", "", "", ""}}},
+        {"a doubled quote in a quoted field is one quote, and its closing quote ends the field",
+         "\"a\"\"b,c\",d,e\r\n", {{"a\"b,c", "d", "e", ""}}},
+        {"a spreadsheet's row, every field quoted (quoted commas still count as columns)",
+         "\"M\xC3\xBCller, J\xC3\xB6rg\",\"Z\xC3\xBCrich\",\"said \"\"hello\"\"\",1234.5\r\n",
+         {{QStringLiteral("M\u00FCller, J\u00F6rg"), QStringLiteral("Z\u00FCrich"), "said \"hello\"", "1234.5", ""}}},
+        {"Python's csv rows: quoted only where needed, a lone quote, an empty field, a quoted break",
+         "\"M\xC3\xBCller, J\xC3\xB6rg\",Z\xC3\xBCrich,\"said \"\"hello\"\"\",1234.5\r\n"
+         "\"\"\"\",,\"two\r\nlines \"\"x\"\"\",plain\r\n",
+         {{QStringLiteral("M\u00FCller, J\u00F6rg"), QStringLiteral("Z\u00FCrich"), "said \"hello\"", "1234.5", ""},
+          {"\"", "", "two\r\nlines \"x\"", "plain", ""}}},
+        {"quotes inside a field that opens without one still count and drop", "a\"b,c\"d,e\r\n", {{"ab,cd", "e", ""}}},
         {"the last line needs no line end", "a,b\r\nc", {{"a", "b"}, {"c", ""}}},
         {"bytes that are not UTF-8 are Windows-1252", "\x80,\xE9\x9C\r\n", {{QString(QChar(0x20AC)), QString(QChar(0xE9)) + QChar(0x153)}}},
     };
