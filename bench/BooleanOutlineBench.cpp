@@ -1,5 +1,6 @@
 // Unite of two overlapping outlines of 4,000 flattened points each: the crossing search, the
-// node insertion, the inside tests and the stitching of the two Bezier chains. The baseline is
+// node insertion, the inside tests, the stitching of the two Bezier chains and its check
+// against the clipped areas. The baseline is
 // QPainterPath's own union of the same two polygons in the same run ("ratio" is ours / Qt's).
 #include "bench/BenchRatio.h"
 #include "editing/BooleanOutlines.h"
@@ -50,8 +51,10 @@ void BM_UniteOutlinesOf4000Points(benchmark::State& state)
             // Building the operands belongs to the command: each one converts and flattens.
             const BooleanOperand first = BooleanOperandOfPath(a);
             const BooleanOperand second = BooleanOperandOfPath(b);
-            const std::vector<Gdiplus::PointF> united = CombineBooleanOutlines(BooleanOp::Unite, first, second);
-            points = united.size();
+            const std::vector<BooleanFigure> united = CombineBooleanOutlines(BooleanOp::Unite, first, second);
+            points = 0;
+            for (const BooleanFigure& figure : united)
+                points += figure.size();
             benchmark::DoNotOptimize(united.data());
         },
         [&] {

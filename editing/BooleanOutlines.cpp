@@ -3,9 +3,13 @@
 #include "core/GeometryHelpers.h"
 #include "curves/PathArrays.h"
 #include "editing/ConvertPathToBeziers.h"
+#include "editing/OutlineClipping.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
@@ -14,13 +18,38 @@ namespace {
 
 using Points = std::vector<PointF>;
 
-Points WindingOutlinePolygon(const GraphicsPath& path)
+// Square page units two areas must share, and each must keep of its own, to overlap.
+constexpr double kLeastOverlap = 1.0;
+
+// The path's figures, each taken as a closed polygon: a new figure begins at every start point.
+std::vector<Points> FiguresOf(const GraphicsPath& path)
+{
+    const Points points = PathPointsOf(path);
+    const std::vector<BYTE> types = PathTypesOf(path);
+    std::vector<Points> figures;
+    for (size_t i = 0; i < points.size() && i < types.size(); ++i) {
+        if (figures.empty() || (types[i] & Gdiplus::PathPointTypePathTypeMask) == Gdiplus::PathPointTypeStart)
+            figures.emplace_back();
+        figures.back().push_back(points[i]);
+    }
+    return figures;
+}
+
+std::vector<Points> WindingOutlineFigures(const GraphicsPath& path)
 {
     GraphicsPath outline(path);
     outline.SetFillMode(Gdiplus::FillModeWinding);
     if (outline.Outline(nullptr, 0.25f) != Gdiplus::Ok)
         return {};
-    return PathPointsOf(outline);
+    return FiguresOf(outline);
+}
+
+std::vector<Points> FlattenedFigures(const GraphicsPath& path)
+{
+    GraphicsPath flat(path);
+    if (flat.Flatten(nullptr, 0.25f) != Gdiplus::Ok)
+        return {};
+    return FiguresOf(flat);
 }
 
 GraphicsPath ChainPath(const Points& chain)
@@ -79,21 +108,6 @@ struct MarkedChain {
     const PointF& At(int32_t index) const { return index == 0 ? points.back() : points[size_t(index)]; }
 };
 
-// The node index of the anchor at the same place as `p`, not counting the repeated last
-// point; -1 when none or more than one.
-int32_t RecordOf(const Points& chain, const PointF& p)
-{
-    int32_t found = -1;
-    for (size_t i = 0; i + 1 < chain.size(); i += 3) {
-        if (!SameWholePoint(chain[i], p))
-            continue;
-        if (found >= 0)
-            return -1;
-        found = int32_t(i);
-    }
-    return found;
-}
-
 PointF SegmentMiddle(const Points& c, int32_t k)
 {
     const PointF &p0 = c[size_t(k)], &p1 = c[size_t(k) + 1], &p2 = c[size_t(k) + 2], &p3 = c[size_t(k) + 3];
@@ -121,17 +135,78 @@ void AppendArc(Points& out, const MarkedChain& c, int32_t from, int32_t to, bool
         out.push_back(c.At(to));
 }
 
+PointF Lerp(const PointF& a, const PointF& b, float t) { return PointF(a.X + (b.X - a.X) * t, a.Y + (b.Y - a.Y) * t); }
+
+PointF BezierAt(const Points& c, size_t k, float t)
+{
+    const PointF a = Lerp(c[k], c[k + 1], t), b = Lerp(c[k + 1], c[k + 2], t), d = Lerp(c[k + 2], c[k + 3], t);
+    return Lerp(Lerp(a, b, t), Lerp(b, d, t), t);
+}
+
+float Distance(const PointF& a, const PointF& b) { return std::hypot(a.X - b.X, a.Y - b.Y); }
+
+// Makes the point of the chain nearest to `p` a node, splitting its piece where it lies so the
+// chain keeps its exact shape; a node already within half a unit of that point serves as it
+// is. The node's point, or none when `p` lies more than 2.5 units off the chain.
+std::optional<PointF> InsertNode(Points& chain, const PointF& p)
+{
+    size_t best = 0;
+    float bestT = 0.0f, bestD = std::numeric_limits<float>::max();
+    constexpr int kSamples = 64;
+    for (size_t k = 0; k + 3 < chain.size(); k += 3)
+        for (int i = 0; i <= kSamples; ++i) {
+            const float t = float(i) / kSamples;
+            const float d = Distance(BezierAt(chain, k, t), p);
+            if (d < bestD)
+                best = k, bestT = t, bestD = d;
+        }
+    // Narrow the parameter down between the samples either side.
+    float lo = std::max(0.0f, bestT - 1.0f / kSamples), hi = std::min(1.0f, bestT + 1.0f / kSamples);
+    for (int i = 0; i < 40; ++i) {
+        const float t1 = lo + (hi - lo) / 3.0f, t2 = hi - (hi - lo) / 3.0f;
+        if (Distance(BezierAt(chain, best, t1), p) < Distance(BezierAt(chain, best, t2), p))
+            hi = t2;
+        else
+            lo = t1;
+    }
+    const float t = 0.5f * (lo + hi);
+    PointF on = BezierAt(chain, best, t);
+    if (Distance(on, p) > 2.5f)
+        return std::nullopt;
+    for (size_t k = 0; k < chain.size(); k += 3)
+        if (Distance(chain[k], on) < 0.5f)
+            return chain[k];
+    // A straight piece passes through the crossing itself: the node goes there.
+    if (Distance(on, p) < 0.05f)
+        on = p;
+    const PointF p0 = chain[best], c1 = chain[best + 1], c2 = chain[best + 2], p3 = chain[best + 3];
+    const PointF a = Lerp(p0, c1, t), b = Lerp(c1, c2, t), c = Lerp(c2, p3, t);
+    const PointF d = Lerp(a, b, t), e = Lerp(b, c, t);
+    chain[best + 1] = a;
+    chain[best + 2] = d;
+    chain.insert(chain.begin() + std::ptrdiff_t(best) + 3, {on, e, c});
+    return on;
+}
+
+// The index of the node at exactly `p`, not counting the repeated last point; -1 when none.
+int32_t NodeAt(const Points& chain, const PointF& p)
+{
+    for (size_t i = 0; i + 1 < chain.size(); i += 3)
+        if (chain[i] == p)
+            return int32_t(i);
+    return -1;
+}
+
 // Inserts the crossings as nodes and finds them again; false when one cannot be placed.
 bool PlaceCrossings(MarkedChain& c, const Points& chain, const PointF (&crossings)[2])
 {
-    GraphicsPath path = ChainPath(chain);
-    for (const PointF& p : crossings)
-        HitTestPathPoint(&path, p.X, p.Y);
-    c.points = PathPointsOf(path);
-    if (!IsChain(c.points))
-        return false;
+    c.points = chain;
+    std::optional<PointF> nodes[2];
     for (int k = 0; k < 2; ++k)
-        c.crossing[k] = RecordOf(c.points, crossings[k]);
+        if (!(nodes[k] = InsertNode(c.points, crossings[k])))
+            return false;
+    for (int k = 0; k < 2; ++k)
+        c.crossing[k] = NodeAt(c.points, *nodes[k]);
     return c.crossing[0] >= 0 && c.crossing[1] >= 0 && c.crossing[0] != c.crossing[1];
 }
 
@@ -171,25 +246,25 @@ Points Stitch(const MarkedChain& p, const MarkedChain& q, const InsideTest& insi
     return IsChain(out) ? out : Points{};
 }
 
-// Every crossing of an edge of closed polygon `a` with an edge of closed polygon `b`, the
-// edges of `a` in the outer loop. Worked out in double from each edge's own start, so that the
+// Every crossing of an edge of the closed polygons `a` with an edge of the closed polygons
+// `b`, the edges of `a` in the outer loop. Worked out in double from each edge's own start, so that the
 // short edges of a finely flattened outline far from the origin still meet where they cross;
 // each edge holds its start but not its end, so a crossing at a vertex is found once.
-Points CrossingsOf(const Points& a, const Points& b)
+Points CrossingsOf(const std::vector<Points>& a, const std::vector<Points>& b)
 {
     struct Edge {
         double x0, y0, dx, dy;
         float minX, minY, maxX, maxY;
     };
-    const auto edgesOf = [](const Points& p) {
+    const auto edgesOf = [](const std::vector<Points>& figures) {
         std::vector<Edge> edges;
-        edges.reserve(p.size());
-        for (size_t i = 0; i < p.size(); ++i) {
-            const PointF& s = p[i];
-            const PointF& e = p[(i + 1) % p.size()];
-            edges.push_back({s.X, s.Y, double(e.X) - s.X, double(e.Y) - s.Y, std::min(s.X, e.X), std::min(s.Y, e.Y),
-                             std::max(s.X, e.X), std::max(s.Y, e.Y)});
-        }
+        for (const Points& p : figures)
+            for (size_t i = 0; i < p.size(); ++i) {
+                const PointF& s = p[i];
+                const PointF& e = p[(i + 1) % p.size()];
+                edges.push_back({s.X, s.Y, double(e.X) - s.X, double(e.Y) - s.Y, std::min(s.X, e.X),
+                                 std::min(s.Y, e.Y), std::max(s.X, e.X), std::max(s.Y, e.Y)});
+            }
         return edges;
     };
     const std::vector<Edge> ea = edgesOf(a), eb = edgesOf(b);
@@ -210,45 +285,28 @@ Points CrossingsOf(const Points& a, const Points& b)
     return found;
 }
 
-} // namespace
-
-BooleanOperand BooleanOperandOfPath(const GraphicsPath& path)
+// The crossings of the two outlines, each once: a crossing met twice (at a vertex of a
+// polygon) is one crossing, also where rounding puts its two finds on either side of a whole unit.
+Points DistinctCrossings(const BooleanOperand& first, const BooleanOperand& second)
 {
-    BooleanOperand operand;
-    GraphicsPath chain(path);
-    ConvertPathToBeziers(&chain);
-    operand.chain = PathPointsOf(chain);
-    operand.polygon = WindingOutlinePolygon(path);
-    return operand;
-}
-
-BooleanOperand BooleanOperandOfChain(Points chain)
-{
-    BooleanOperand operand;
-    operand.polygon = WindingOutlinePolygon(ChainPath(chain));
-    operand.chain = std::move(chain);
-    return operand;
-}
-
-Points CombineBooleanOutlines(BooleanOp op, const BooleanOperand& first, const BooleanOperand& second)
-{
-    if (!IsChain(first.chain) || !IsChain(second.chain))
-        return {};
-    const Points found = CrossingsOf(first.polygon, second.polygon);
-    // A crossing met twice (at a vertex of a polygon) is one crossing, also where rounding
-    // puts its two finds on either side of a whole unit.
     const auto samePlace = [](const PointF& p, const PointF& q) {
         return SameWholePoint(p, q) || (std::fabs(p.X - q.X) < 0.01f && std::fabs(p.Y - q.Y) < 0.01f);
     };
     Points crossings;
-    for (const PointF& p : found)
+    for (const PointF& p : CrossingsOf(first.outline, second.outline))
         if (std::none_of(crossings.begin(), crossings.end(), [&](const PointF& q) { return samePlace(p, q); }))
             crossings.push_back(p);
-    // The joining is defined for two crossings; more would join pieces that do not meet.
-    if (crossings.size() != 2)
+    return crossings;
+}
+
+// The two chains joined at their two crossings; empty when a crossing cannot be placed on
+// both chains.
+Points StitchChains(BooleanOp op, const BooleanOperand& first, const BooleanOperand& second,
+                    const std::array<PointF, 2>& crossings)
+{
+    if (!IsChain(first.chain) || !IsChain(second.chain))
         return {};
     const PointF pair[2] = {crossings[0], crossings[1]};
-
     MarkedChain one, two;
     if (!PlaceCrossings(one, first.chain, pair) || !PlaceCrossings(two, second.chain, pair))
         return {};
@@ -261,4 +319,65 @@ Points CombineBooleanOutlines(BooleanOp op, const BooleanOperand& first, const B
     if (op == BooleanOp::Exclude)
         return Stitch(two, one, insideTwo, insideOne);
     return Stitch(one, two, insideOne, insideTwo);
+}
+
+} // namespace
+
+BooleanOperand BooleanOperandOfPath(const GraphicsPath& path)
+{
+    BooleanOperand operand;
+    GraphicsPath chain(path);
+    ConvertPathToBeziers(&chain);
+    operand.chain = PathPointsOf(chain);
+    operand.outline = WindingOutlineFigures(path);
+    operand.area = FlattenedFigures(path);
+    operand.evenOdd = path.GetFillMode() == Gdiplus::FillModeAlternate;
+    return operand;
+}
+
+BooleanOperand BooleanOperandOfChain(Points chain)
+{
+    const GraphicsPath path = ChainPath(chain);
+    BooleanOperand operand;
+    operand.outline = WindingOutlineFigures(path);
+    operand.area = FlattenedFigures(path);
+    operand.chain = std::move(chain);
+    return operand;
+}
+
+std::vector<Points> CombineBooleanOutlines(BooleanOp op, const BooleanOperand& first, const BooleanOperand& second)
+{
+    const std::optional<ClippedArea> a = ClippedArea::Of(first.area, first.evenOdd);
+    const std::optional<ClippedArea> b = ClippedArea::Of(second.area, second.evenOdd);
+    if (!a || !b)
+        return {};
+    // Operands that share no area, or one of which holds the other, are left as they are.
+    if (a->Combine(BooleanOp::Intersect, *b).Area() < kLeastOverlap ||
+        a->Combine(BooleanOp::Subtract, *b).Area() < kLeastOverlap ||
+        b->Combine(BooleanOp::Subtract, *a).Area() < kLeastOverlap)
+        return {};
+    const Points crossings = DistinctCrossings(first, second);
+    if (crossings.size() < 2)
+        return {};
+    const ClippedArea result = a->Combine(op, *b);
+    if (crossings.size() == 2) {
+        Points chain = StitchChains(op, first, second, {crossings[0], crossings[1]});
+        // The joined arcs stand for the result only when they fill what the clipped areas do,
+        // but for the flattening of their curves along the edge.
+        if (!chain.empty()) {
+            const std::optional<ClippedArea> stitched = ClippedArea::Of(FlattenedFigures(ChainPath(chain)), true);
+            if (stitched && stitched->SymmetricDifference(result).Area() <= 0.15 * result.Perimeter() + 2.0)
+                return {std::move(chain)};
+        }
+    }
+    std::vector<Points> figures;
+    for (const Points& polygon : result.Figures()) {
+        Points figure{polygon.front()};
+        for (size_t i = 1; i <= polygon.size(); ++i) {
+            const PointF from = figure.back();
+            AppendStraightBezier(figure, from, polygon[i % polygon.size()]);
+        }
+        figures.push_back(std::move(figure));
+    }
+    return figures;
 }

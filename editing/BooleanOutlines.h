@@ -1,28 +1,34 @@
 #pragma once
-// Intersection, union and differences of two closed outlines held as cubic Bezier chains.
-// The crossings are found on flattened copies, inserted as nodes into both chains, and the
-// kept arcs of the two chains are joined at the crossings into the result's chain.
+// Intersection, union and differences of two closed outlines. Where the outlines cross at two
+// places the result joins the kept arcs of the two Bezier chains at the crossings, so it keeps
+// their curves; where that cannot give the filled area the operation asks for (more crossings,
+// crossings the chains cannot take as nodes), the flattened outlines are clipped by the Clipper
+// library and the result is made of their straight pieces.
 #include "platform/gdiplus/GraphicsPath.h"
 
 #include <vector>
 
 enum class BooleanOp { Intersect, Unite, Subtract, Exclude };
 
-// One operand's outline in page coordinates, in the two forms the operations work on.
+using BooleanFigure = std::vector<Gdiplus::PointF>;
+
+// One operand's outline in page coordinates, in the forms the operations work on.
 struct BooleanOperand {
-    std::vector<Gdiplus::PointF> chain;   // closed Bezier chain; the last point repeats the first
-    std::vector<Gdiplus::PointF> polygon; // flattened winding outline, taken as one closed polygon
+    BooleanFigure chain;               // closed Bezier chain; the last point repeats the first
+    std::vector<BooleanFigure> outline; // figures of the flattened winding outline: crossings
+    std::vector<BooleanFigure> area;    // figures of the flattened path: the area it fills
+    bool evenOdd = true;                // the path fills by the alternate rule, else by winding
 };
 
-// A drawn outline path: its chain through ConvertPathToBeziers, its polygon the winding outline
-// of the path itself at flatness 0.25.
+// A drawn outline path: its chain through ConvertPathToBeziers, its outline the winding
+// outline of the path at flatness 0.25, its area the path flattened at 0.25 with its fill mode.
 BooleanOperand BooleanOperandOfPath(const Gdiplus::GraphicsPath& path);
-// A Bezier chain (a curve's points in page coordinates): its polygon the winding outline of
-// the chain at flatness 0.25.
-BooleanOperand BooleanOperandOfChain(std::vector<Gdiplus::PointF> chain);
+// A Bezier chain (a curve's points in page coordinates), worked on as the path it draws.
+BooleanOperand BooleanOperandOfChain(BooleanFigure chain);
 
-// The chain of the outline `op` gives: Subtract takes the second from the first, Exclude the
-// first from the second. Empty (no result) unless the polygons cross at exactly two places and
-// both crossings become nodes of both chains.
-std::vector<Gdiplus::PointF> CombineBooleanOutlines(BooleanOp op, const BooleanOperand& first,
-                                                    const BooleanOperand& second);
+// The figures of the outline `op` gives, each a closed Bezier chain: Subtract takes the second
+// from the first, Exclude the first from the second. Empty (no result) unless the two areas
+// overlap: outlines crossing at fewer than two places, and operands that are apart, touch or
+// lie one inside the other, give nothing.
+std::vector<BooleanFigure> CombineBooleanOutlines(BooleanOp op, const BooleanOperand& first,
+                                                  const BooleanOperand& second);

@@ -7,6 +7,8 @@
 #include "editing/DrawnOutline.h"
 #include "view/CZeltoView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -35,20 +37,54 @@ PageOutline PageOutlineOf(const CCurveObject& curve)
     return outline;
 }
 
-// The operand's outline as a chain; a curve of another kind is converted on a copy, so the
-// page keeps it as it is whatever the operation gives.
+// The operand's outline; a curve of another kind gives its chain from a converted copy, so
+// the page keeps it as it is whatever the operation gives, and its area from the path it draws.
 std::optional<BooleanOperand> OperandOf(CDiagramObject* o)
 {
     if (CCurveObject* curve = AsCurve(o)) {
-        if (curve->m_nCurveKind == CURVE_BEZIER)
-            return BooleanOperandOfChain(PageOutlineOf(*curve).points);
-        CCurveObject copy(*curve);
-        copy.ConvertToBezier();
-        return BooleanOperandOfChain(PageOutlineOf(copy).points);
+        BooleanOperand operand = BooleanOperandOfPath(DrawnOutlineOf(*curve));
+        if (curve->m_nCurveKind == CURVE_BEZIER) {
+            operand.chain = PageOutlineOf(*curve).points;
+        } else {
+            CCurveObject copy(*curve);
+            copy.ConvertToBezier();
+            operand.chain = PageOutlineOf(copy).points;
+        }
+        return operand;
     }
     if (o && o->m_nKind == OBJ_SHAPE)
         return BooleanOperandOfPath(DrawnOutlineOf(*o));
     return std::nullopt;
+}
+
+// One figure is a Bezier chain; several are the figures of one typed path, each a run of
+// Bezier pieces closed at its end.
+CCurveObject* NewResultCurve(const std::vector<BooleanFigure>& figures, const CDiagramObject& style)
+{
+    if (figures.size() == 1) {
+        Points chain = figures.front();
+        return new CCurveObject(chain.data(), int32_t(chain.size()), CURVE_BEZIER, 0, style.m_fLineWidth,
+                                style.m_nDashStyle, style.m_clrLine, style.m_clrFill);
+    }
+    Points points;
+    std::vector<BYTE> types;
+    for (const BooleanFigure& figure : figures) {
+        for (size_t i = 0; i < figure.size(); ++i) {
+            points.push_back(figure[i]);
+            types.push_back(i == 0 ? BYTE(Gdiplus::PathPointTypeStart) : BYTE(Gdiplus::PathPointTypeBezier));
+        }
+        types.back() |= Gdiplus::PathPointTypeCloseSubpath;
+    }
+    float minX = points[0].X, minY = points[0].Y, maxX = minX, maxY = minY;
+    for (const PointF& p : points) {
+        minX = std::min(minX, p.X), maxX = std::max(maxX, p.X);
+        minY = std::min(minY, p.Y), maxY = std::max(maxY, p.Y);
+    }
+    auto* curve = new CCurveObject(points.data(), types.data(), int32_t(points.size()), style.m_fLineWidth,
+                                   style.m_nDashStyle, style.m_clrLine, int32_t(std::floor(minX)),
+                                   int32_t(std::floor(minY)), int32_t(std::ceil(maxX)), int32_t(std::ceil(maxY)));
+    curve->m_clrFill = style.m_clrFill;
+    return curve;
 }
 
 CCurveObject* BooleanCurve(BooleanOp op, CDiagramObject* first, CDiagramObject* second, const CDiagramObject* style,
@@ -57,11 +93,10 @@ CCurveObject* BooleanCurve(BooleanOp op, CDiagramObject* first, CDiagramObject* 
     const std::optional<BooleanOperand> a = OperandOf(first), b = OperandOf(second);
     if (!a || !b)
         return nullptr;
-    Points chain = CombineBooleanOutlines(op, *a, *b);
-    if (chain.empty())
+    const std::vector<BooleanFigure> figures = CombineBooleanOutlines(op, *a, *b);
+    if (figures.empty())
         return nullptr;
-    auto* curve = new CCurveObject(chain.data(), int32_t(chain.size()), CURVE_BEZIER, 0, style->m_fLineWidth,
-                                   style->m_nDashStyle, style->m_clrLine, style->m_clrFill);
+    CCurveObject* curve = NewResultCurve(figures, *style);
     curve->m_nPage = view.m_nPageIndex;
     curve->m_nLayer = view.m_nCurrentLayer;
     curve->m_bClosed = TRUE;

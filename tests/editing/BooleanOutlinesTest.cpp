@@ -23,6 +23,9 @@ BooleanOperand Rectangle(float x, float y, float w, float h)
     return BooleanOperandOfPath(path);
 }
 
+// The one figure of a result; empty when there is none or there are several.
+Points OneFigure(const std::vector<Points>& figures) { return figures.size() == 1 ? figures.front() : Points{}; }
+
 Points Anchors(const Points& chain)
 {
     Points anchors;
@@ -71,14 +74,14 @@ TEST(BooleanOutlines, TwoOverlappingRectanglesInEveryOperation)
          {{200, 150}, {250, 150}, {250, 250}, {150, 250}, {150, 200}, {200, 200}, {200, 150}}},
     };
     for (const auto& c : cases) {
-        const Points result = CombineBooleanOutlines(c.op, a, b);
+        const Points result = OneFigure(CombineBooleanOutlines(c.op, a, b));
         ASSERT_EQ((result.size() - 1) % 3, 0u) << c.name;
         EXPECT_EQ(Anchors(result), c.anchors) << c.name;
         ExpectStraightPieces(result, c.name);
     }
 }
 
-TEST(BooleanOutlines, OutlinesThatDoNotCrossTwiceGiveNoResult)
+TEST(BooleanOutlines, OutlinesThatDoNotOverlapGiveNoResult)
 {
     const BooleanOperand a = Rectangle(100, 100, 100, 100);
     const struct {
@@ -88,7 +91,9 @@ TEST(BooleanOutlines, OutlinesThatDoNotCrossTwiceGiveNoResult)
         {"apart", Rectangle(300, 300, 50, 50)},
         {"nested", Rectangle(120, 120, 40, 40)},
         {"around", Rectangle(50, 50, 300, 300)},
-        {"a bar across: four crossings", Rectangle(150, 50, 20, 200)},
+        {"touching along an edge", Rectangle(200, 120, 50, 50)},
+        {"touching at a corner", Rectangle(200, 200, 50, 50)},
+        {"inside, sharing an edge", Rectangle(100, 120, 40, 40)},
     };
     for (const auto& c : cases)
         for (BooleanOp op : {BooleanOp::Intersect, BooleanOp::Unite, BooleanOp::Subtract, BooleanOp::Exclude})
@@ -106,8 +111,8 @@ TEST(BooleanOutlines, AnOutlineRunningTheOtherWayRoundGivesTheSameResult)
     const BooleanOperand b = BooleanOperandOfPath(reversed);
     const BooleanOperand forward = Rectangle(150, 150, 100, 100);
     for (BooleanOp op : {BooleanOp::Intersect, BooleanOp::Unite, BooleanOp::Subtract, BooleanOp::Exclude}) {
-        const Points got = Anchors(CombineBooleanOutlines(op, a, b));
-        const Points want = Anchors(CombineBooleanOutlines(op, a, forward));
+        const Points got = Anchors(OneFigure(CombineBooleanOutlines(op, a, b)));
+        const Points want = Anchors(OneFigure(CombineBooleanOutlines(op, a, forward)));
         ASSERT_FALSE(want.empty());
         // The same corners, each once, whatever the start and direction.
         ASSERT_EQ(got.size(), want.size()) << int(op);
@@ -125,7 +130,7 @@ TEST(BooleanOutlines, ACircleCutByARectangleKeepsItsArcs)
     const BooleanOperand disc = BooleanOperandOfPath(circle);
     for (float cut : {140.0f, 150.0f}) {
         const BooleanOperand bar = Rectangle(cut, 50, 200, 200);
-        const Points left = CombineBooleanOutlines(BooleanOp::Subtract, disc, bar);
+        const Points left = OneFigure(CombineBooleanOutlines(BooleanOp::Subtract, disc, bar));
         ASSERT_FALSE(left.empty()) << cut;
         float minX = 1e9f;
         for (const PointF& p : left) {
@@ -153,7 +158,7 @@ TEST(BooleanOutlines, FinelyFlattenedOutlinesStillMeet)
         return BooleanOperandOfPath(path);
     };
     const Points united =
-        CombineBooleanOutlines(BooleanOp::Unite, ring(1000, 1000, 600, 400), ring(1500, 1100, 500, 450));
+        OneFigure(CombineBooleanOutlines(BooleanOp::Unite, ring(1000, 1000, 600, 400), ring(1500, 1100, 500, 450)));
     ASSERT_FALSE(united.empty());
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
     for (const PointF& p : Anchors(united)) {

@@ -126,7 +126,7 @@ TEST_F(CombineCommands, ShapesThatGiveNoResultStayOnThePage)
     } cases[] = {
         {"apart", CRect(300, 300, 350, 350)},
         {"nested", CRect(120, 120, 160, 160)},
-        {"bar across, four crossings", CRect(150, 50, 170, 250)},
+        {"touching along an edge", CRect(200, 120, 260, 180)},
     };
     for (const auto& c : cases)
         for (UINT id : {ID_COMBINEAS_INTERSECTION, ID_COMBINEAS_ADD, ID_COMBINEAS_SUBTRACT, ID_COMBINEAS_EXCLUDE}) {
