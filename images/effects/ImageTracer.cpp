@@ -5,6 +5,7 @@
 #include "core/CPageViewServices.h"
 #include "core/FloatToInt.h"
 #include "curves/CCurveObject.h"
+#include "images/effects/TracedRegion.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/mfc/CObList.h"
 
@@ -191,44 +192,6 @@ CCurveObject* NewTracedCurve(ImageTracer& tracer, const std::vector<PointF>& poi
     return curve;
 }
 
-// The bitmap of the followed region: the path's pixels and everything the closed path
-// encloses (even-odd), in the path's bounding box whose corner is `origin`.
-std::optional<TraceBitmap> RegionInside(const BoundaryPath& path, CPoint& origin)
-{
-    int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
-    for (const CPoint& p : path.points) {
-        minX = std::min(minX, p.x);
-        minY = std::min(minY, p.y);
-        maxX = std::max(maxX, p.x);
-        maxY = std::max(maxY, p.y);
-    }
-    std::optional<TraceBitmap> region = TraceBitmap::Cleared(maxX - minX + 1, maxY - minY + 1);
-    if (!region)
-        return std::nullopt;
-    origin = CPoint(minX, minY);
-    // Steps go between neighbours, so each edge that changes row crosses exactly one row
-    // (the upper one) at the x of its end on that row.
-    std::vector<std::vector<int>> crossings(size_t(region->Height()));
-    const size_t n = path.points.size();
-    for (size_t i = 0; i < n; ++i) {
-        const CPoint& a = path.points[i];
-        const CPoint& b = path.points[(i + 1) % n];
-        if (std::abs(a.y - b.y) != 1)
-            continue;
-        const CPoint& upper = a.y < b.y ? a : b;
-        crossings[size_t(upper.y - minY)].push_back(upper.x - minX);
-    }
-    for (size_t row = 0; row < crossings.size(); ++row) {
-        std::vector<int>& xs = crossings[row];
-        std::sort(xs.begin(), xs.end());
-        for (size_t i = 0; i + 1 < xs.size(); i += 2)
-            region->SetRun(int(row), xs[i], xs[i + 1]);
-    }
-    for (const CPoint& p : path.points)
-        region->Set(p.x - minX, p.y - minY);
-    return region;
-}
-
 } // namespace
 
 potrace_param_t DefaultTraceParameters()
@@ -267,6 +230,38 @@ void TraceImageRegion(const Gdiplus::Bitmap* pPicture, ImageTracer& tracer, int3
         TraceRegionAtPoint(tracer, *bitmap, x, y);
 }
 
+namespace {
+
+// The region a click stands in: the ink or the enclosed paper it falls on, its paper region
+// reaching out to the edge of the shape that encloses it; elsewhere (paper open to the
+// picture's edge, or past the picture's right side) the shape whose edge lies nearest left of
+// the click on its row, filled. None when no such shape lies on the row.
+std::optional<TracedRegion> RegionOfClick(const TraceBitmap& bitmap, int x, int y)
+{
+    if (x < bitmap.Width()) {
+        std::optional<TracedRegion> region = RegionAt(bitmap, x, y);
+        if (!region)
+            return std::nullopt;
+        if (bitmap.Get(x, y))
+            return region;
+        if (!region->reachesBorder) {
+            GrowRegionOuterEdge(*region);
+            return region;
+        }
+    }
+    x = std::min(x, bitmap.Width() - 1);
+    while (x >= 0 && !bitmap.Get(x, y))
+        --x;
+    if (x < 0)
+        return std::nullopt;
+    std::optional<TracedRegion> shape = RegionAt(bitmap, x, y);
+    if (shape)
+        FillRegionHoles(*shape);
+    return shape;
+}
+
+} // namespace
+
 void TraceRegionAtPoint(ImageTracer& tracer, const TraceBitmap& bitmap, int32_t px, int32_t py)
 {
     // The click in bitmap coordinates.
@@ -274,25 +269,15 @@ void TraceRegionAtPoint(ImageTracer& tracer, const TraceBitmap& bitmap, int32_t 
     const double by = std::floor((double(py) - tracer.m_rcImage.top) / double(tracer.m_fScaleY));
     if (!(by >= 0 && by < bitmap.Height()) || !(bx >= 0))
         return;
-    const int y = int(by);
-    // The first set pixel at or left of the click; none means there is no boundary to follow.
-    int x = int(std::min(bx, double(bitmap.Width() - 1)));
-    while (x >= 0 && !bitmap.Get(x, y))
-        --x;
-    if (x < 0)
-        return;
-    const std::optional<BoundaryPath> path = FollowBoundary(bitmap, x, y, '+');
-    if (!path)
-        return;
-    CPoint origin;
-    std::optional<TraceBitmap> region = RegionInside(*path, origin);
+    std::optional<TracedRegion> region = RegionOfClick(bitmap, int(std::min(bx, double(bitmap.Width()))), int(by));
     if (!region)
         return;
-    TraceState state = RunPotrace(tracer, *region);
+    TraceState state = RunPotrace(tracer, region->mask);
+    const PointF origin(float(region->origin.x), float(region->origin.y));
     region.reset();
     if (!state)
         return;
-    WalkPaths(tracer, state->plist, PointF(float(origin.x), float(origin.y)), false, false);
+    WalkPaths(tracer, state->plist, origin, false, false);
     if (!tracer.m_aPoints.empty())
         EmitTracedCurveAtImage(tracer);
 }

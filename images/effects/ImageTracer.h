@@ -46,10 +46,14 @@ potrace_param_t DefaultTraceParameters();
 // (emitting along the way when several objects are asked for). Nothing when the picture has
 // no pixels, is too large, or potrace fails. The picture is only read.
 void TraceImage(const Gdiplus::Bitmap* pPicture, ImageTracer& tracer);
-// Traces the region whose boundary lies left of the page point into one filled curve object.
+// Traces the region the page point stands in into one filled curve object (see
+// TraceRegionAtPoint).
 void TraceImageRegion(const Gdiplus::Bitmap* pPicture, ImageTracer& tracer, int32_t x, int32_t y);
-// Finds, follows, fits and emits the boundary left of the page point; nothing when the click's
-// row has no set pixel at or left of it or the boundary cannot be followed back to its start.
+// Traces the connected region the page point falls in, whatever the width of the edge round
+// it: the ink it falls on, holes and all; the paper it falls on when a shape encloses it, out to
+// that shape's edge and without what lies in it; else the shape nearest left of the point on
+// its row, filled. Nothing when the point lies above, below or left of the picture, or on open
+// paper with no ink left of it on its row.
 void TraceRegionAtPoint(ImageTracer& tracer, const TraceBitmap& bitmap, int32_t x, int32_t y);
 
 // A closed pixel path along set pixels, its first point where the walk started.

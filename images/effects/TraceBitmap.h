@@ -41,6 +41,12 @@ public:
         if (x >= 0 && y >= 0 && x < m_w && y < m_h)
             RowMut(y)[x / kBitsPerWord] |= Mask(x);
     }
+    // Outside the bitmap does nothing.
+    void Clear(int x, int y)
+    {
+        if (x >= 0 && y >= 0 && x < m_w && y < m_h)
+            RowMut(y)[x / kBitsPerWord] &= ~Mask(x);
+    }
     // Sets pixels x0..x1 of row y (both included, clipped to the bitmap).
     void SetRun(int y, int x0, int x1);
     // The words of row y.

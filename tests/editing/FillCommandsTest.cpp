@@ -6,6 +6,7 @@
 #include "editing/FillDialogs.h"
 #include "images/CImageObject.h"
 #include "platform/gdiplus/Bitmap.h"
+#include "platform/gdiplus/Graphics.h"
 #include "resources/CommandIds.h"
 #include "shapes/CDrawObject.h"
 #include "support/PixelAt.h"
@@ -295,4 +296,48 @@ TEST_F(FillCommands, AFloodFillClickTracesTheRegionIntoOneFilledCurve)
     // A click with no outline to its left makes nothing.
     Press(CPoint(99, 150));
     EXPECT_TRUE(ObjectsOf<CCurveObject>().empty());
+}
+
+// Rectangles whose outlines are 1, 2, 4 and 10 units wide, each clicked inside: the curve made
+// paints the rectangle's inside, out to somewhere in its outline, whatever the outline's width.
+TEST_F(FillCommands, AFloodFillClickInsideCoversTheInsideWhateverTheOutlinesWidth)
+{
+    const float widths[] = {1.0f, 2.0f, 4.0f, 10.0f};
+    std::vector<CRect> boxes;
+    for (int i = 0; i < 4; ++i) {
+        boxes.emplace_back(100 + 200 * i, 100, 250 + 200 * i, 200);
+        AddShape(1, boxes.back(), false, RGB(0, 0, 0), TRUE)->m_fLineWidth = widths[i];
+    }
+    Run(290);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(widths[i]);
+        const CRect& box = boxes[size_t(i)];
+        Press(box.CenterPoint());
+        Release(box.CenterPoint());
+        const auto curves = ObjectsOf<CCurveObject>();
+        ASSERT_EQ(curves.size(), size_t(i) + 1);
+        CCurveObject* curve = curves.back();
+        curve->m_bNoOutline = TRUE;
+        curve->m_clrFill = RGB(0, 0, 0);
+        Gdiplus::Bitmap canvas(1000, 300);
+        {
+            Gdiplus::Graphics g(&canvas);
+            g.Clear(Gdiplus::Color(0xFFFFFFFFu));
+            curve->DrawToGraphics(&g);
+        }
+        // Inside the outline's inner edge everything is painted, past its outer edge nothing;
+        // only the pixels across the outline itself may go either way.
+        const int reach = int(std::ceil(widths[i] / 2.0f)) + 1;
+        CRect inner = box, outer = box;
+        inner.DeflateRect(reach, reach);
+        outer.InflateRect(reach, reach);
+        int wrong = 0;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 1000; ++x) {
+                const bool painted = (PixelAt(canvas, x, y) & 0xFF) < 128;
+                const bool in = inner.PtInRect(CPoint(x, y)), out = !outer.PtInRect(CPoint(x, y));
+                wrong += (in && !painted) || (out && painted);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }

@@ -383,7 +383,9 @@ TEST(ImageTracer, RegionTraceAtAClick)
         {"above the picture", frame, {50 + 90, 30}, false, {}},
         {"left of the picture", frame, {10, 40 + 60}, false, {}},
         {"right of the picture on the frame's row", frame, {50 + 500, 40 + 60}, true, QRectF(90, 70, 100, 60)},
-        {"right of a dead-end stroke", Picture(60, 60, {QRect(20, 10, 1, 40)}), {50 + 40, 40 + 30}, false, {}},
+        // On open paper the shape left of the click is traced, a stroke as any other.
+        {"right of a stroke", Picture(60, 60, {QRect(20, 10, 4, 40)}), {50 + 40, 40 + 30}, true,
+         QRectF(70, 50, 4, 40)},
         {"white picture", Picture(60, 60, {}), {50 + 40, 40 + 30}, false, {}},
     };
     for (const Case& c : cases) {
@@ -484,6 +486,74 @@ TEST(ImageTracer, RegionTracesOfNoiseEndAndStayOnThePicture)
             EXPECT_LE(box.right(), 58.0 + 2.0);
             EXPECT_LE(box.bottom(), 56.0 + 2.0);
         }
+        DeleteAll(view);
+    }
+}
+
+// Paint bucket: a click on paper enclosed by a shape's edge traces that paper out to the edge,
+// whatever the edge's width; a click on ink traces the ink; a click in a ring's hole the hole.
+TEST(ImageTracer, RegionTraceCoversTheClickedRegionWhateverTheEdgesWidth)
+{
+    struct Case {
+        const char* name;
+        QImage pixels;
+        QPoint click;  // in the picture, which lies at (0, 0) one pixel to the unit
+        QRect region;  // the pixels the region holds
+        QRect hole;    // pixels inside it that stay out
+        int figures;
+    };
+    const auto frame = [](int width) {
+        return Picture(120, 90, {QRect(10, 10, 100, 70)}, {QRect(10 + width, 10 + width, 100 - 2 * width, 70 - 2 * width)});
+    };
+    QImage blockInRing = frame(10);
+    for (int y = 35; y < 55; ++y)
+        for (int x = 50; x < 70; ++x)
+            blockInRing.setPixel(x, y, kBlack);
+    const Case cases[] = {
+        {"inside an edge 1 wide", frame(1), {60, 45}, QRect(10, 10, 100, 70), {}, 1},
+        {"inside an edge 2 wide", frame(2), {60, 45}, QRect(11, 11, 98, 68), {}, 1},
+        {"inside an edge 3 wide", frame(3), {60, 45}, QRect(12, 12, 96, 66), {}, 1},
+        {"inside an edge 4 wide", frame(4), {60, 45}, QRect(13, 13, 94, 64), {}, 1},
+        {"inside an edge 10 wide", frame(10), {60, 45}, QRect(19, 19, 82, 52), {}, 1},
+        {"on a ring's ink", frame(10), {14, 45}, QRect(10, 10, 100, 70), QRect(20, 20, 80, 50), 2},
+        {"in a ring's hole round a block", blockInRing, {30, 45}, QRect(19, 19, 82, 52), QRect(50, 35, 20, 20), 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakePageView view;
+        view.m_toolState.clrFill = RGB(0, 0, 0);
+        Gdiplus::Bitmap bitmap(c.pixels);
+        ImageTracer tracer;
+        tracer.m_rcImage = CRect(0, 0, c.pixels.width(), c.pixels.height());
+        TraceImageRegion(&bitmap, tracer, c.click.x(), c.click.y());
+        ClearTracedOutline(tracer);
+        const std::vector<CCurveObject*> curves = Curves(view);
+        ASSERT_EQ(curves.size(), 1u);
+        EXPECT_EQ(Figures(*curves[0]), c.figures);
+        curves[0]->m_bNoOutline = TRUE;
+        Gdiplus::Bitmap canvas(c.pixels.width(), c.pixels.height());
+        {
+            Gdiplus::Graphics graphics(&canvas);
+            graphics.Clear(Gdiplus::Color(kWhite));
+            curves[0]->DrawToGraphics(&graphics);
+        }
+        const QImage painted = canvas.GetNativeImage()->convertToFormat(QImage::Format_ARGB32);
+        // Every pixel painted as the region says, but along its edges, where potrace rounds
+        // the corners and antialiasing tips a pixel either way.
+        int wrong = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x) {
+                const auto held = [&](int px, int py) {
+                    return c.region.contains(px, py) && !c.hole.contains(px, py);
+                };
+                bool edge = false;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx)
+                        edge = edge || held(x + dx, y + dy) != held(x, y);
+                const bool ink = qGray(painted.pixel(x, y)) < 128;
+                wrong += !edge && ink != held(x, y);
+            }
+        EXPECT_EQ(wrong, 0);
         DeleteAll(view);
     }
 }
