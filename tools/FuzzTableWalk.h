@@ -1,6 +1,7 @@
 #pragma once
 // What the workbook fuzz targets ask of a table source that opened or failed to: a refusal
-// always says why, and every sheet reads within the reader's caps or is refused with a reason.
+// always says why, and every sheet reads within the reader's caps or is refused with a reason;
+// `onTable` sees each sheet that read.
 #include "platform/db/TableSource.h"
 
 #include <QString>
@@ -8,8 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
-template <typename Source>
-int WalkOpenedTableSource(const std::unique_ptr<Source>& source, QString& error)
+template <typename Source, typename OnTable = void (*)(const Source&)>
+int WalkOpenedTableSource(const std::unique_ptr<Source>& source, QString& error, OnTable onTable = [](const Source&) {})
 {
     if (!source) {
         if (error.isEmpty())
@@ -27,6 +28,7 @@ int WalkOpenedTableSource(const std::unique_ptr<Source>& source, QString& error)
             std::abort();
         for (source->MoveFirst(); !source->AtEnd(); source->Next())
             (void)source->ValueText(0);
+        onTable(*source);
     }
     return 0;
 }
