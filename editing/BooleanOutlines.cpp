@@ -243,7 +243,12 @@ Points Stitch(const MarkedChain& p, const MarkedChain& q, const InsideTest& insi
             out.push_back(p.points[size_t(i)]);
         qArc(b, a, true);
     }
-    return IsChain(out) ? out : Points{};
+    if (!IsChain(out))
+        return {};
+    // Each chain has its own node at a crossing, on its own curve a hair from the other's: the
+    // chain ends where it starts.
+    out.back() = out.front();
+    return out;
 }
 
 // Every crossing of an edge of the closed polygons `a` with an edge of the closed polygons
@@ -356,9 +361,9 @@ std::vector<Points> CombineBooleanOutlines(BooleanOp op, const BooleanOperand& f
         a->Combine(BooleanOp::Subtract, *b).Area() < kLeastOverlap ||
         b->Combine(BooleanOp::Subtract, *a).Area() < kLeastOverlap)
         return {};
+    // Single outlines that overlap so cross at two places at least; an operand of several
+    // figures may overlap the other with some figures and cross it nowhere.
     const Points crossings = DistinctCrossings(first, second);
-    if (crossings.size() < 2)
-        return {};
     const ClippedArea result = a->Combine(op, *b);
     if (crossings.size() == 2) {
         Points chain = StitchChains(op, first, second, {crossings[0], crossings[1]});

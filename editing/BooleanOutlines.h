@@ -28,7 +28,7 @@ BooleanOperand BooleanOperandOfChain(BooleanFigure chain);
 
 // The figures of the outline `op` gives, each a closed Bezier chain: Subtract takes the second
 // from the first, Exclude the first from the second. Empty (no result) unless the two areas
-// overlap: outlines crossing at fewer than two places, and operands that are apart, touch or
-// lie one inside the other, give nothing.
+// overlap, each with a part of its own: operands that are apart, touch or lie one inside the
+// other (and so cross at fewer than two places) give nothing.
 std::vector<BooleanFigure> CombineBooleanOutlines(BooleanOp op, const BooleanOperand& first,
                                                   const BooleanOperand& second);

@@ -253,6 +253,7 @@ TEST_F(BooleanAreas, TwoCrossingsKeepTheBezierArcs)
         EXPECT_EQ(result->m_nCurveKind, CURVE_BEZIER) << op.name;
         EXPECT_LT(result->m_nPoints, 40) << op.name;
         EXPECT_EQ((result->m_nPoints - 1) % 3, 0) << op.name;
+        EXPECT_EQ(result->m_pPoints[0], result->m_pPoints[result->m_nPoints - 1]) << op.name;
         // One undo gives both circles back.
         m_view->OnUndo();
         const std::vector<CDiagramObject*> back = Objects();
@@ -260,6 +261,41 @@ TEST_F(BooleanAreas, TwoCrossingsKeepTheBezierArcs)
         const std::unique_ptr<CDiagramObject> circle(Shape(1, 3, {100, 100, 245, 189}));
         EXPECT_EQ(back[0]->m_rcBounds, circle->m_rcBounds) << op.name;
     }
+}
+
+// Intersect folds its operands in list order: a frame cut by a bar gives two pieces, one curve
+// of two figures, which the third operand then cuts down to the upper piece.
+TEST_F(BooleanAreas, IntersectFoldsThroughAResultOfSeveralFigures)
+{
+    const Maker makers[] = {Frame({100, 100, 300, 300}, {150, 150, 250, 250}), Rect({180, 60, 220, 340}),
+                            Rect({50, 50, 350, 200})};
+    m_view->ClearPage();
+    std::vector<Mask> masks;
+    for (const Maker& make : makers) {
+        CDiagramObject* o = make();
+        o->m_bSelected = TRUE;
+        m_view->m_objects.AddTail(o);
+        m_view->m_pCurrent = o;
+        masks.push_back(PaintedMask(*o));
+    }
+    Run(ID_COMBINEAS_INTERSECTION);
+    const std::vector<CDiagramObject*> objects = Objects();
+    ASSERT_EQ(objects.size(), 1u);
+    ASSERT_EQ(objects[0]->m_nKind, OBJ_CURVE);
+    auto* result = static_cast<CCurveObject*>(objects[0]);
+    EXPECT_EQ(Figures(*result), 1);
+    const Mask got = PaintedMask(*result);
+    int wrong = 0;
+    for (int y = 0; y < kCanvas; ++y)
+        for (int x = 0; x < kCanvas; ++x) {
+            const size_t at = size_t(y * kCanvas + x);
+            const bool want = masks[0][at] && masks[1][at] && masks[2][at];
+            const bool edge = NearAnEdge(masks[0], masks[1], x, y) || NearAnEdge(masks[2], masks[2], x, y);
+            wrong += got[at] != want && !edge;
+        }
+    EXPECT_EQ(wrong, 0);
+    m_view->OnUndo();
+    EXPECT_EQ(Objects().size(), 3u);
 }
 
 TEST_F(BooleanAreas, PairsThatDoNotOverlapLeaveThePageUnchanged)
