@@ -34,6 +34,8 @@ void Draw3dFrame(QPainter& p, const QRect& r, COLORREF topLeft, COLORREF bottomR
 CHotFontCombo::CHotFontCombo(QWidget* parent) : QComboBox(parent)
 {
     setEditable(true);
+    // A typed face stays as typed: the list completes nothing inline.
+    setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setMouseTracking(true);
     LoadSystemColors();

@@ -21,6 +21,8 @@ QComboBox* MakeStyleCombo()
 {
     auto* combo = new QComboBox;
     combo->setEditable(true);
+    // What is typed stays as typed: the list completes nothing inline.
+    combo->setCompleter(nullptr);
     for (const char* name : kSortedStyles)
         combo->addItem(QString::fromLatin1(name));
     return combo;

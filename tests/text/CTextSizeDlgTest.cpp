@@ -3,7 +3,10 @@
 
 #include "platform/mfc/AfxMessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -59,6 +62,9 @@ TEST(CTextSizeDlg, ATypedSizeComesBackAsTypedAndCancelKeepsTheSize)
         const char* expected;
     };
     const Case cases[] = {
+        {"", "30", true, "30"},       // the start of 300: never completed to it
+        {"", "20", true, "20"},       // nor to 200
+        {"", "1", true, "1"},         // nor to 10
         {"", "17", true, "17"},       // not in the list
         {"24", "", true, "24"},       // shown and kept
         {"12", "1.5x", true, "1.5x"}, // the caller converts what it gets
@@ -68,13 +74,20 @@ TEST(CTextSizeDlg, ATypedSizeComesBackAsTypedAndCancelKeepsTheSize)
         CTextSizeDlg dialog;
         dialog.m_strSize = CString(c.initial);
         const int result = RunDialog(dialog, [&] {
+            // Typed as a user types: into the shown dialog, where the list has the focus.
+            dialog.show();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
             QLineEdit* edit = dialog.SizeList()->lineEdit();
+            ASSERT_EQ(QApplication::focusWidget(), dialog.SizeList());
             EXPECT_EQ(edit->text(), QString::fromUtf8(c.initial));
             if (*c.typed) {
                 edit->selectAll();
-                QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+                EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
             }
-            c.ok ? dialog.accept() : dialog.reject();
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(c.ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel), Qt::LeftButton);
         });
         EXPECT_EQ(result, c.ok ? IDOK : IDCANCEL) << c.typed;
         EXPECT_EQ(dialog.m_strSize.ToQString(), QString::fromUtf8(c.expected)) << c.typed;
