@@ -843,7 +843,8 @@ void CRibbonBar::FitPanels(int index)
     for (CRibbonPanel* panel : panels)
         panel->SetCollapsed(false);
     for (auto it = panels.rbegin(); it != panels.rend() && needed() > available; ++it)
-        (*it)->SetCollapsed(true);
+        if ((*it)->CollapsingSavesRoom())
+            (*it)->SetCollapsed(true);
 }
 
 void CRibbonBar::resizeEvent(QResizeEvent* event)

@@ -79,6 +79,12 @@ void CRibbonPanel::SetCollapsed(bool collapsed)
     updateGeometry();
 }
 
+bool CRibbonPanel::CollapsingSavesRoom() const
+{
+    const int expanded = m_bCollapsed ? m_body->sizeHint().width() : sizeHint().width();
+    return m_collapsedButton->sizeHint().width() < expanded;
+}
+
 void CRibbonPanel::ClosePopup()
 {
     if (m_popup->isVisible())

@@ -36,6 +36,9 @@ public:
     void SetCollapsed(bool collapsed);
     bool IsCollapsed() const { return m_bCollapsed; }
     QToolButton* CollapsedButton() const { return m_collapsedButton; }
+    // Whether collapsing makes the panel narrower: a panel of one large button gains nothing
+    // and would only hide its control's tip and prompt behind a drop-down.
+    bool CollapsingSavesRoom() const;
     // Closes the collapsed panel's drop-down (a command ran from it).
     void ClosePopup();
 

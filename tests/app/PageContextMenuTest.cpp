@@ -38,11 +38,14 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 void Press(QWidget* w, QPoint at, Qt::MouseButton button)
@@ -737,4 +740,85 @@ TEST_F(PopupItemsTest, TheStatusBarShowsThePromptOfWhatIsHighlighted)
     hover(button);
     EXPECT_EQ(status->currentMessage(), QStringLiteral("Skew selected draw object"));
     ribbon->RemoveQuickAccessCommand(126);
+}
+
+// What the real pointer meets: moved onto each ribbon control that has a prompt, as the control
+// lies on screen in the shown window, the widget under it shows the prompt in the status bar and
+// its tip carries it under the control's label.
+TEST_F(PopupItemsTest, TheRealPointerOnARibbonControlShowsItsPromptAndTip)
+{
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    QStatusBar* status = m_frame->GetStatusBar();
+    QWidget* away = m_frame->GetTabView()->GetPageWidget(0);
+    const auto pointAt = [&](QWidget* control) {
+        // The test screen is smaller than the window: the window moves so that the control lies
+        // at the screen's centre, where the pointer can reach it.
+        const QRect screen = m_frame->screen()->geometry();
+        QPoint centre = control->mapToGlobal(control->rect().center());
+        if (centre != screen.center()) {
+            const QPoint to = m_frame->pos() + screen.center() - centre;
+            m_frame->move(to);
+            QApplication::processEvents();
+            centre = control->mapToGlobal(control->rect().center());
+        }
+        // From outside, so that the control is entered as the pointer arrives.
+        QCursor::setPos(screen.topLeft());
+        QTest::mouseMove(away, away->mapFromGlobal(screen.topLeft()));
+        status->clearMessage();
+        QCursor::setPos(centre);
+        QTest::mouseMove(m_frame.get(), m_frame->mapFromGlobal(centre));
+        return centre;
+    };
+    const auto tipAt = [](QWidget* under, const QPoint& global) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, under->mapFromGlobal(global), global);
+        QApplication::sendEvent(under, &help);
+        return QToolTip::text();
+    };
+    // The default window: Design > Layer Manager is a button of its own, not a folded panel.
+    for (int i = 0; i < ribbon->CategoryCount(); ++i)
+        if (ribbon->CategoryLabel(i) == QStringLiteral("Design"))
+            ribbon->SetActiveCategory(i);
+    QApplication::processEvents();
+    QWidget* layers = ribbon->ControlWidget(IDC_LAYERMANAGER);
+    ASSERT_NE(layers, nullptr);
+    ASSERT_TRUE(layers->isVisible());
+    QPoint centre = pointAt(layers);
+    QWidget* under = QApplication::widgetAt(centre);
+    ASSERT_EQ(under, layers);
+    EXPECT_EQ(status->currentMessage(), QStringLiteral("Manage layers properties"));
+    const QString layerTip = tipAt(under, centre);
+    EXPECT_TRUE(layerTip.contains(QStringLiteral("Layer Manager"))) << layerTip.toStdString();
+    EXPECT_TRUE(layerTip.contains(QStringLiteral("Manage layers properties"))) << layerTip.toStdString();
+
+    // Wide enough for every panel to show its controls: every control with a prompt, tab by tab.
+    m_frame->resize(2400, 860);
+    QApplication::processEvents();
+    std::set<UINT> met;
+    std::set<UINT> prompted;
+    for (int category = 0; category < ribbon->CategoryCount(); ++category) {
+        ribbon->SetActiveCategory(category);
+        QApplication::processEvents();
+        for (UINT id : ribbon->CommandIds()) {
+            // Entries of drop-down lists show theirs as the menus do.
+            const QString prompt = FrameCommandStatusText(id);
+            if (prompt.isEmpty() || !ribbon->ControlWidget(id))
+                continue;
+            prompted.insert(id);
+            for (int k = 0; QWidget* control = ribbon->ControlWidget(id, k); ++k) {
+                if (!control->isVisible())
+                    continue;
+                centre = pointAt(control);
+                under = QApplication::widgetAt(centre);
+                ASSERT_NE(under, nullptr) << id;
+                EXPECT_TRUE(under == control || control->isAncestorOf(under)) << id;
+                EXPECT_EQ(status->currentMessage(), prompt) << id;
+                const QString tip = tipAt(under, centre);
+                EXPECT_TRUE(tip.contains(prompt.toHtmlEscaped())) << id << " " << tip.toStdString();
+                met.insert(id);
+            }
+        }
+    }
+    for (UINT id : prompted)
+        EXPECT_TRUE(met.contains(id)) << "never met by the pointer: " << id;
 }
