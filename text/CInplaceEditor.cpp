@@ -297,6 +297,7 @@ void CInplaceEditor::TabKeyUp(CTableObject& table)
         const QSignalBlocker block(this);
         SetWindowText(m_strText);
     }
+    selectAll();
     const CRect device = m_pView->PageToClient(table.GetCellRect(next->nRow, next->nColumn));
     setGeometry(QRect(device.left, device.top, std::max(1, device.Width()), std::max(1, device.Height())));
     setFocus(Qt::TabFocusReason);

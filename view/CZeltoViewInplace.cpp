@@ -97,6 +97,8 @@ CInplaceEditor* CZeltoView::OpenTableCellEditor(CTableObject* table, TableCellRe
         rect.DeflateRect(2, 2);
     CInplaceEditor* editor = OpenEditor(*this, kTableOpening, rect, CString(FixedText(cell->szText)));
     editor->m_pCell = cell;
+    // A cell's value is replaced by what is typed, as in a spreadsheet, not typed in front of.
+    editor->selectAll();
     if (bSingleClick) {
         const int32_t align = table->ColumnAlignAt(cell->nColumn);
         if (align == 0)
@@ -114,7 +116,9 @@ CInplaceEditor* CZeltoView::OpenTableTitleEditor(CTableObject* table, const CRec
     if (!table)
         return nullptr;
     m_pCurrent = table;
-    return OpenEditor(*this, kTableOpening, titleRect, table->m_strTitle);
+    CInplaceEditor* editor = OpenEditor(*this, kTableOpening, titleRect, table->m_strTitle);
+    editor->selectAll();
+    return editor;
 }
 
 namespace {

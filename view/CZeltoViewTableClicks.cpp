@@ -76,9 +76,11 @@ BOOL CZeltoView::HitTestTable(CTableObject& t, CPoint p)
     if (!IsGridTable(kind))
         return t.m_rcBounds.PtInRect(p);
     const CRect& b = t.m_rcBounds;
+    // Below the title band, where the grid is drawn: a table without a title has its headings
+    // at the top.
+    const int32_t gridTop = kind == 752 ? b.top : TruncToInt(t.GridTop());
     CRect area = b;
-    if (kind != 752)
-        area.top += t.m_nTitleHeight;
+    area.top = gridTop;
     if (area.PtInRect(p))
         return TRUE;
     // The row (1) or column (2) heading beside the table, when there is one there.
@@ -93,8 +95,7 @@ BOOL CZeltoView::HitTestTable(CTableObject& t, CPoint p)
         const int32_t row = t.RowFromY(p.y);
         return pick(1, row, t.RowNameAt(row));
     }
-    const int32_t line = kind == 752 ? b.top : b.top + t.m_nTitleHeight;
-    if (std::abs(p.y - line) <= kHeadingReach) {
+    if (std::abs(p.y - gridTop) <= kHeadingReach) {
         const int32_t column = t.ColumnFromX(p.x);
         return pick(2, column, t.ColumnNameAt(column));
     }

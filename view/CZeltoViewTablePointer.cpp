@@ -3,6 +3,7 @@
 // arrow.
 #include "view/CZeltoView.h"
 
+#include "core/FloatToInt.h"
 #include "table/CTableObject.h"
 #include "view/TableKindRules.h"
 
@@ -117,7 +118,7 @@ CZeltoView::TableCursorRule CZeltoView::TableCursorAt(const CTableObject& table,
     }
     if (nearLeft)
         Program(cursor, kCursorPickRow);
-    else if (std::abs(page.y - (b.top + table.m_nTitleHeight)) <= kPickReach)
+    else if (std::abs(page.y - TruncToInt(table.GridTop())) <= kPickReach)
         Program(cursor, kCursorPickColumn);
     else
         Standard(cursor, Qt::ArrowCursor);

@@ -4,6 +4,7 @@
 #include "AppTestSupport.h"
 
 #include "app/CMainFrame.h"
+#include "chart/CGraphObject.h"
 #include "core/CDiagramObject.h"
 #include "curves/CCurveObject.h"
 #include "document/CTabbedViewView.h"
@@ -577,3 +578,70 @@ TEST_F(NewUserWindow, ATablesHandlesResizeItsFrameAndItsOuterLinesDragTheLastCol
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the chart's data grid
+
+TEST_F(NewUserWindow, TheChartsDataGridTakesTypedValuesAndHeadings)
+{
+    ChooseLibraryItem(IDC_2DCHART, 0);
+    ClickPage(CPoint(100, 100));
+    Page().ResetToolState();
+    auto* chart = dynamic_cast<CGraphObject*>(Last());
+    ASSERT_NE(chart, nullptr);
+    ClickPage(chart->m_rcBounds.CenterPoint());
+    ASSERT_EQ(Page().m_pCurrent, chart);
+    Run(IDC_CHART_DATAEDIT);
+    auto* table = dynamic_cast<CTableObject*>(Last());
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->m_pLinkedChart, chart);
+    // The grid shows the series names in its first row and the categories in its first column.
+    const auto shown = [&](int row, int column) { return table->GetCellRect(row, column).CenterPoint(); };
+    const auto typeOver = [](const QString& text) {
+        ASSERT_NE(g_pInplaceEditor, nullptr);
+        // The editor opens with its text selected: what is typed replaces it.
+        EXPECT_EQ(g_pInplaceEditor->textCursor().selectedText(), g_pInplaceEditor->toPlainText());
+        QTest::keyClicks(g_pInplaceEditor, text);
+    };
+    const auto away = [&] {
+        ClickPage(CPoint(700, 600));
+        QApplication::processEvents();
+        ASSERT_EQ(g_pInplaceEditor, nullptr);
+    };
+
+    // A value: the first click selects the grid, the second opens the editor on the cell.
+    ClickPage(shown(2, 1));
+    ClickPage(shown(2, 1));
+    typeOver(QStringLiteral("77"));
+    away();
+    EXPECT_EQ(table->CellTextAt(1 * table->m_nColumns + 0), QStringLiteral("77"));
+    EXPECT_FLOAT_EQ(chart->GetValue(0, 1), 77.0f);
+
+    struct Heading {
+        const char* what;
+        int row, column;
+        bool doubleClick;
+        int selType, selIndex;
+        const char* typed;
+    };
+    const Heading headings[] = {
+        {"series heading clicked", 0, 2, false, 2, 1, "Sales"},
+        {"category heading clicked", 3, 0, false, 1, 2, "Q3"},
+        {"series heading double-clicked", 0, 3, true, 2, 2, "Costs"},
+        {"category heading double-clicked", 1, 0, true, 1, 0, "Q1"},
+    };
+    for (const Heading& h : headings) {
+        // A first click selects the grid and opens nothing.
+        ClickPage(shown(2, 1));
+        ASSERT_TRUE(table->m_bSelected) << h.what;
+        ASSERT_EQ(g_pInplaceEditor, nullptr) << h.what;
+        h.doubleClick ? DoubleClickPage(shown(h.row, h.column)) : ClickPage(shown(h.row, h.column));
+        // The heading is chosen and its name is typed over.
+        EXPECT_EQ(table->m_nSelType, h.selType) << h.what;
+        EXPECT_EQ(table->m_nSelFirst, h.selIndex) << h.what;
+        typeOver(QString::fromLatin1(h.typed));
+        away();
+        const QString name = h.selType == 2 ? chart->GetSeriesName(h.selIndex).ToQString()
+                                            : chart->m_astrCategories.GetAt(h.selIndex).ToQString();
+        EXPECT_EQ(name, QString::fromLatin1(h.typed)) << h.what;
+    }
+}
