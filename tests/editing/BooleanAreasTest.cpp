@@ -129,6 +129,18 @@ bool NearAnEdge(const Mask& a, const Mask& b, int x, int y)
     return false;
 }
 
+// Whether two painted areas share a hundred pixels and each keeps a hundred of its own.
+bool PlainlyOverlap(const Mask& a, const Mask& b)
+{
+    int both = 0, onlyA = 0, onlyB = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        both += a[i] && b[i];
+        onlyA += a[i] && !b[i];
+        onlyB += b[i] && !a[i];
+    }
+    return both >= 100 && onlyA >= 100 && onlyB >= 100;
+}
+
 struct Operation {
     const char* name;
     UINT id;
@@ -290,8 +302,7 @@ TEST_F(BooleanAreas, IntersectFoldsThroughAResultOfSeveralFigures)
         for (int x = 0; x < kCanvas; ++x) {
             const size_t at = size_t(y * kCanvas + x);
             const bool want = masks[0][at] && masks[1][at] && masks[2][at];
-            const bool edge = NearAnEdge(masks[0], masks[1], x, y) || NearAnEdge(masks[2], masks[2], x, y);
-            wrong += got[at] != want && !edge;
+            wrong += got[at] != want && !NearAnEdge(masks[0], masks[1], x, y) && !NearAnEdge(masks[2], masks[2], x, y);
         }
     EXPECT_EQ(wrong, 0);
     m_view->OnUndo();
@@ -336,18 +347,12 @@ TEST_F(BooleanAreas, SeededPairsOfRectanglesAndEllipses)
         const Maker first = round1 ? Ellipse(r1) : Rect(r1);
         const Maker second = round2 ? Ellipse(r2) : Rect(r2);
         const auto [a, b] = Place(first, second);
-        int both = 0, onlyA = 0, onlyB = 0;
-        for (size_t i = 0; i < a.size(); ++i) {
-            both += a[i] && b[i];
-            onlyA += a[i] && !b[i];
-            onlyB += b[i] && !a[i];
-        }
         CRect grown = r1;
         grown.InflateRect(3, 3);
         SCOPED_TRACE(testing::Message() << "pair " << pair << " (" << r1.left << "," << r1.top << "," << r1.right
                                         << "," << r1.bottom << ") (" << r2.left << "," << r2.top << "," << r2.right
                                         << "," << r2.bottom << ")");
-        if (both >= 100 && onlyA >= 100 && onlyB >= 100) {
+        if (PlainlyOverlap(a, b)) {
             ++overlapping;
             for (const Operation& op : kOperations)
                 ExpectArea(first, second, op);
@@ -359,4 +364,33 @@ TEST_F(BooleanAreas, SeededPairsOfRectanglesAndEllipses)
     }
     EXPECT_GE(overlapping, 10);
     EXPECT_GE(apart, 5);
+}
+
+// Seeded pairs of every kind of operand above, stars and turned rectangles among them.
+TEST_F(BooleanAreas, SeededPairsOfMixedShapes)
+{
+    std::mt19937 random(4101);
+    const auto make = [&]() -> Maker {
+        std::uniform_int_distribution<int> at(60, 200), size(60, 140), turn(10, 80);
+        const int x = at(random), y = at(random);
+        const CRect r(x, y, x + size(random), y + size(random));
+        switch (random() % 4) {
+        case 0: return Star(r);
+        case 1: return Rect(r, turn(random));
+        case 2: return Circle(r);
+        default: return BezierCircle(float(r.CenterPoint().x), float(r.CenterPoint().y), float(r.Width()) / 2.0f);
+        }
+    };
+    int overlapping = 0;
+    for (int pair = 0; pair < 40; ++pair) {
+        const Maker first = make(), second = make();
+        const auto [a, b] = Place(first, second);
+        SCOPED_TRACE(testing::Message() << "pair " << pair);
+        if (!PlainlyOverlap(a, b))
+            continue;
+        ++overlapping;
+        for (const Operation& op : kOperations)
+            ExpectArea(first, second, op);
+    }
+    EXPECT_GE(overlapping, 15);
 }
