@@ -15,6 +15,7 @@
 #include "text/CTextArtObject.h"
 #include "text/CTextObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -121,12 +122,22 @@ void AddLinearGradient(CSvgDocument& document, const CDiagramObject& o)
     }
 }
 
+// The alpha of a radial fill's colour outside its disc: that of the rim stop.
+uint32_t RimAlpha(const CDiagramObject& o) { return o.m_gradient.UsedCount() > 0 ? o.m_gradient.aColors[0] >> 24 : 255u; }
+
+// The page paints a radial fill as the fill colour (at the rim stop's alpha) with a disc about
+// the centre on top, whose stops run from the rim (position 0) to the centre (1). SVG's stops
+// run from the centre out and pad with the last, so they are written reversed and end with
+// the fill colour, which is also all a disc of no radius shows.
 void AddRadialGradient(CSvgDocument& document, const CDiagramObject& o)
 {
     float cx = o.m_ptGradientCenter.X, cy = o.m_ptGradientCenter.Y;
+    // Curves and symbols are painted from their corner (a grouped curve from its group's).
     if (o.m_nKind == OBJ_CURVE || o.m_nKind == OBJ_SYMBOL) {
-        cx = float(double(o.m_ptGradientCenter.X) + 0.5 * (o.m_rcBounds.right - o.m_rcBounds.left));
-        cy = float(double(o.m_ptGradientCenter.Y) + 0.5 * (o.m_rcBounds.bottom - o.m_rcBounds.top));
+        const auto* curve = o.m_nKind == OBJ_CURVE ? dynamic_cast<const CCurveObject*>(&o) : nullptr;
+        const CRect& origin = curve && curve->m_bGrouped ? curve->m_rcGroup : o.m_rcBounds;
+        cx += float(origin.left);
+        cy += float(origin.top);
     }
     CElement* g = NewDefinition(document, "radialGradient");
     g->AddAttribute(QStringLiteral("id"), o.m_strId.ToQString());
@@ -134,9 +145,19 @@ void AddRadialGradient(CSvgDocument& document, const CDiagramObject& o)
     g->AddAttribute(QStringLiteral("cy"), SvgFloat(cy));
     g->AddAttribute(QStringLiteral("fx"), SvgFloat(cx));
     g->AddAttribute(QStringLiteral("fy"), SvgFloat(cy));
-    g->AddAttribute(QStringLiteral("r"), SvgFloat(o.m_fGradientRadius));
+    g->AddAttribute(QStringLiteral("r"), SvgFloat(o.m_fGradientRadius > 0.0f ? o.m_fGradientRadius : 0.0f));
     g->AddAttribute(QStringLiteral("gradientUnits"), QStringLiteral("userSpaceOnUse"));
-    AddTableStops(document, o);
+    const int count = o.m_gradient.UsedCount();
+    // Without stops the disc is white throughout.
+    if (count == 0)
+        AddStop(document, o, QStringLiteral("_0"), SvgArgbColor(0xFFFFFFFF), 1.0, 0.0);
+    for (int i = count - 1; i >= 0; --i) {
+        const uint32_t argb = o.m_gradient.aColors[i];
+        AddStop(document, o, QStringLiteral("_%1").arg(count - 1 - i), SvgArgbColor(argb),
+                double(float(argb >> 24) / 255.0f), 1.0 - double(std::clamp(o.m_gradient.aPositions[i], 0.0f, 1.0f)));
+    }
+    // Stop suffixes are two characters, the digits being taken by the disc's stops.
+    AddStop(document, o, QStringLiteral("_e"), SvgColor(o.m_clrFill), double(float(RimAlpha(o)) / 255.0f), 1.0);
 }
 
 QString PointText(PointF p) { return QString::asprintf("%f,%f ", double(p.X), double(p.Y)); }
@@ -306,11 +327,18 @@ void ExportSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* el
                                  : QStringLiteral("fill:none;");
     } else if (!o.m_bFilled) {
         style += QStringLiteral("fill:none;");
-    } else if (o.m_nFillType == FILL_SOLID_DEFAULT || o.m_nFillType == FILL_SOLID) {
-        // Type 0 paints as the solid colour it defaults to.
+    } else if (o.m_nFillType < FILL_LINEAR_GRADIENT || o.m_nFillType > FILL_RADIAL_GRADIENT) {
+        // Type 0 paints as the solid colour it defaults to; textures, patterns and conical
+        // gradients, which SVG has no word for, are given their own colour, so that no
+        // reader paints them black.
         style += QStringLiteral("fill:") + SvgColor(o.m_clrFill) + QStringLiteral(";fill-opacity:") +
                  Opacity(o.m_byFillAlpha) + u';';
-    } else if (o.m_nFillType >= 2 && o.m_nFillType <= 4) {
+    } else if (o.m_nFillType == FILL_RADIAL_GRADIENT && !(o.m_fGradientRadius > 0.0f)) {
+        // A disc without radius leaves the fill colour at the rim stop's alpha, which not
+        // every reader paints for a gradient of no radius.
+        style += QStringLiteral("fill:") + SvgColor(o.m_clrFill) + QStringLiteral(";fill-opacity:") +
+                 Opacity(int(RimAlpha(o))) + u';';
+    } else {
         style += QStringLiteral("fill:url(#%1)").arg(o.m_strId.ToQString());
         if (document) {
             if (o.m_nFillType == 2)

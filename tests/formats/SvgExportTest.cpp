@@ -206,12 +206,24 @@ TEST(SvgExport, StylePropertiesAndTheStandardOnesThatFollowThem)
         {"solid fill with its alpha",
          [](CDiagramObject& o) { o.m_bFilled = TRUE; o.m_nFillType = 1; o.m_clrFill = RGB(1, 2, 171); o.m_byFillAlpha = 51; o.m_nMiterLimit = 0; },
          "stroke:#000000;stroke-width:1.000000;stroke-opacity:1.000000;fill:#0102ab;fill-opacity:0.200000;"},
-        {"a texture fill writes no fill property",
-         [](CDiagramObject& o) { o.m_bFilled = TRUE; o.m_nFillType = 5; o.m_nMiterLimit = 0; },
-         "stroke:#000000;stroke-width:1.000000;stroke-opacity:1.000000;"},
+        {"a texture fill is given its own colour at its alpha",
+         [](CDiagramObject& o) { o.m_bFilled = TRUE; o.m_nFillType = 5; o.m_clrFill = RGB(10, 20, 30); o.m_byFillAlpha = 102; o.m_nMiterLimit = 0; },
+         "stroke:#000000;stroke-width:1.000000;stroke-opacity:1.000000;fill:#0a141e;fill-opacity:0.400000;"},
+        {"a pattern fill likewise",
+         [](CDiagramObject& o) { o.m_bFilled = TRUE; o.m_nFillType = 6; o.m_clrFill = RGB(255, 128, 0); o.m_nMiterLimit = 0; },
+         "stroke:#000000;stroke-width:1.000000;stroke-opacity:1.000000;fill:#ff8000;fill-opacity:1.000000;"},
+        {"a conical gradient likewise",
+         [](CDiagramObject& o) { o.m_bFilled = TRUE; o.m_nFillType = 7; o.m_clrFill = RGB(0, 0, 255); o.m_nMiterLimit = 0; },
+         "stroke:#000000;stroke-width:1.000000;stroke-opacity:1.000000;fill:#0000ff;fill-opacity:1.000000;"},
         {"a radial fill refers to its definition",
-         [](CDiagramObject& o) { o.m_bFilled = TRUE; o.m_nFillType = 4; o.m_strId = CString("g7"); o.m_nMiterLimit = 0; },
+         [](CDiagramObject& o) { o.m_bFilled = TRUE; o.m_nFillType = 4; o.m_strId = CString("g7"); o.m_fGradientRadius = 5.0f; o.m_nMiterLimit = 0; },
          "stroke:#000000;stroke-width:1.000000;stroke-opacity:1.000000;fill:url(#g7)"},
+        {"a radial fill without radius shows its colour at the rim stop's alpha",
+         [](CDiagramObject& o) {
+             o.m_bFilled = TRUE; o.m_nFillType = 4; o.m_clrFill = RGB(200, 120, 40); o.m_fGradientRadius = 0.0f;
+             o.m_gradient.nCount = 1; o.m_gradient.aColors[0] = 0x33000000u; o.m_nMiterLimit = 0;
+         },
+         "stroke:#000000;stroke-width:1.000000;stroke-opacity:1.000000;fill:#c87828;fill-opacity:0.200000;"},
     };
     for (const Case& c : cases) {
         CDrawObject o(4, 1, 1, 1.0f, 0, 0, FALSE, 0, 0, 0, 10, 10);
@@ -276,6 +288,68 @@ TEST(SvgExport, GradientDefinitionsAndTheirStops)
     ExportSvgStyle(&o, &document, &e);
     EXPECT_EQ(document.m_definitions.size(), 11u);
     EXPECT_EQ(document.m_definitions.back()->GetAttributeString(QStringLiteral("id")), QStringLiteral("g1_9"));
+}
+
+// The page paints a radial fill as the fill colour with a disc of the stops on top, the first
+// stop at the disc's rim: the definition runs the stops from the centre out and pads with the
+// fill colour, which is all a disc without radius shows.
+TEST(SvgExport, RadialGradientsAreWrittenAsThePagePaintsThem)
+{
+    struct Case {
+        const char* what;
+        bool curve;          // a curve, painted from its bounds' corner
+        float radius;
+        int stops;           // 0, or 2: red at the rim (alpha 128), blue at 0.25 from the centre
+        const char* geometry;
+        const char* stopsText;   // "suffix colour opacity offset" per stop
+    };
+    const Case cases[] = {
+        {"a shape's disc", false, 40.0f, 2, "cx=60.000000 cy=50.000000 r=40.000000",
+         "_0 #0000ff 1.000000 0.250000|_1 #ff0000 0.501961 1.000000|_e #00ff00 0.501961 1.000000|"},
+        {"a curve's centre from its corner", true, 40.0f, 2, "cx=70.000000 cy=70.000000 r=40.000000",
+         "_0 #0000ff 1.000000 0.250000|_1 #ff0000 0.501961 1.000000|_e #00ff00 0.501961 1.000000|"},
+        {"no stops: a white disc", false, 30.0f, 0, "cx=60.000000 cy=50.000000 r=30.000000",
+         "_0 #ffffff 1.000000 0.000000|_e #00ff00 1.000000 1.000000|"},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CDiagramObject> o;
+        if (c.curve) {
+            Gdiplus::PointF points[] = {{0, 0}, {100, 0}, {100, 100}};
+            o = std::make_unique<CCurveObject>(points, 3, CURVE_POLYLINE, 0, 1.0f, 0, 0, 0);
+            o->m_rcBounds = CRect(10, 20, 110, 120);
+        } else {
+            o = std::make_unique<CDrawObject>(4, 1, 1, 1.0f, 0, 0, TRUE, 0, 10, 20, 110, 120);
+        }
+        o->m_bFilled = TRUE;
+        o->m_nFillType = 4;
+        o->m_strId = CString("r1");
+        o->m_clrFill = RGB(0, 255, 0);
+        o->m_ptGradientCenter = Gdiplus::PointF(60.0f, 50.0f);
+        o->m_fGradientRadius = c.radius;
+        o->m_gradient.nCount = c.stops;
+        o->m_gradient.aColors[0] = 0x80FF0000u;
+        o->m_gradient.aColors[1] = 0xFF0000FFu;
+        o->m_gradient.aPositions[0] = 0.0f;
+        o->m_gradient.aPositions[1] = 0.75f;
+        CSvgDocument document;
+        CElement e(QStringLiteral("path"));
+        ExportSvgStyle(o.get(), &document, &e);
+        ASSERT_FALSE(document.m_definitions.empty()) << c.what;
+        const CElement& g = *document.m_definitions[0];
+        EXPECT_EQ(g.m_strTag, QStringLiteral("radialGradient"));
+        QStringList geometry;
+        for (const char* name : {"cx", "cy", "r"})
+            geometry << QString::fromLatin1(name) + u'=' + g.GetAttributeString(QString::fromLatin1(name));
+        EXPECT_EQ(geometry.join(u' ').toStdString(), c.geometry) << c.what;
+        QString stops;
+        for (size_t i = 1; i < document.m_definitions.size(); ++i) {
+            const CElement& s = *document.m_definitions[i];
+            stops += s.GetAttributeString(QStringLiteral("id")).mid(2) + u' ' + s.GetAttributeString(QStringLiteral("stop-color")) +
+                     u' ' + s.GetAttributeString(QStringLiteral("stop-opacity")) + u' ' +
+                     s.GetAttributeString(QStringLiteral("offset")) + u'|';
+        }
+        EXPECT_EQ(stops.toStdString(), c.stopsText) << c.what;
+    }
 }
 
 TEST(SvgExport, TypedPathDataChangesCommandOnlyWhereTheKindChanges)

@@ -3,6 +3,7 @@
 // agree within the fixture's tolerance, the share of pixels covered in one picture only
 // among those covered in either. Set ZELTO_FIXTURE_OUT to a folder to keep our pictures.
 #include "ExportFixturePages.h"
+#include "ExportReaders.h"
 #include "tools/ImportPage.h"
 #include "document/PageImage.h"
 
@@ -16,37 +17,6 @@ namespace {
 QString DataPath(const QString& name)
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/data/formats/") + name;
-}
-
-// A pixel is covered when it is clearly darker than the white page.
-bool Covered(QRgb p) { return qRed(p) + qGreen(p) + qBlue(p) < 3 * 255 - 96; }
-
-// Whether `image` covers a pixel within `reach` pixels of (x, y).
-bool CoveredNear(const QImage& image, int x, int y, int reach)
-{
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const int px = x + dx, py = y + dy;
-            if (px >= 0 && py >= 0 && px < image.width() && py < image.height() && Covered(image.pixel(px, py)))
-                return true;
-        }
-    return false;
-}
-
-// A pixel covered in one picture agrees when the other covers one within `reach` of it.
-double MaskDisagreement(const QImage& ours, const QImage& theirs, int reach)
-{
-    qint64 either = 0, one = 0;
-    for (int y = 0; y < ours.height(); ++y)
-        for (int x = 0; x < ours.width(); ++x) {
-            const bool a = Covered(ours.pixel(x, y)), b = Covered(theirs.pixel(x, y));
-            if (!a && !b)
-                continue;
-            ++either;
-            if ((a && !CoveredNear(theirs, x, y, reach)) || (b && !CoveredNear(ours, x, y, reach)))
-                ++one;
-        }
-    return either ? double(one) / double(either) : 0.0;
 }
 
 struct Fixture {

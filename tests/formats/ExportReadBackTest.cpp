@@ -1,0 +1,178 @@
+// Pages exported to SVG and to EMF, read back by our own import and drawn by the other
+// programs installed here (rsvg-convert, Inkscape; those missing are skipped and said), and
+// their ink held against our own picture of the page: which pixels are covered, and the
+// colour of named areas. Set ZELTO_FIXTURE_OUT to a folder to keep every picture.
+#include "ExportFixturePages.h"
+#include "ExportReaders.h"
+#include "core/ObjectStyleTypes.h"
+#include "document/ExportSvgFile.h"
+#include "document/PageImage.h"
+#include "shapes/CDrawObject.h"
+#include "tools/ImportPage.h"
+#include "view/CZeltoView.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kPageWidth = 400, kPageHeight = 300;
+
+// An area whose mean colour must agree with our page's within `distance` (0 to 255).
+struct Probe {
+    QRect area;
+    double distance;
+};
+
+struct PageRow {
+    const char* what;
+    std::function<void(CZeltoView&, const QString& folder)> fill;
+    double maskTolerance;   // share of covered pixels that may disagree (reach 3)
+    std::vector<Probe> probes;
+};
+
+CDrawObject* AddShape(CZeltoView& page, int kind, CRect r, COLORREF fill)
+{
+    auto* shape = new CDrawObject(4, 1, kind, 2.0f, 0, RGB(20, 20, 20), TRUE, fill, r.left, r.top, r.right, r.bottom);
+    shape->m_strId = CString(QStringLiteral("s%1").arg(page.m_objects.GetCount()));
+    page.m_objects.AddTail(shape);
+    return shape;
+}
+
+// A texture picture of one colour with darker dots, as a texture file is.
+QString WriteTexture(const QString& folder)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(qRgb(40, 160, 90));
+    for (int i = 0; i < 16; i += 4)
+        image.setPixel(i, i, qRgb(20, 120, 60));
+    const QString path = QDir(folder).filePath(QStringLiteral("texture.png"));
+    image.save(path);
+    return path;
+}
+
+const std::vector<PageRow>& SvgRows()
+{
+    static const std::vector<PageRow> rows = {
+        {"texture, pattern and conical fills in their own colour",
+         [](CZeltoView& page, const QString& folder) {
+             CDrawObject* texture = AddShape(page, 1, CRect(20, 20, 120, 120), RGB(40, 160, 90));
+             texture->m_nFillType = FILL_TEXTURE;
+             texture->m_strTextureFile = CString(WriteTexture(folder));
+             // A hatch of a darker red on the fill colour.
+             CDrawObject* pattern = AddShape(page, 1, CRect(150, 20, 250, 120), RGB(220, 70, 70));
+             pattern->m_nFillType = FILL_PATTERN;
+             pattern->m_nPattern = 55;
+             pattern->m_clrFill2 = RGB(170, 40, 40);
+             // A fan from the fill colour to a lighter blue.
+             CDrawObject* conical = AddShape(page, 1, CRect(280, 20, 380, 120), RGB(60, 60, 200));
+             conical->m_nFillType = FILL_CONICAL_GRADIENT;
+             conical->m_clrFill2 = RGB(100, 100, 230);
+         },
+         0.03,
+         {{QRect(40, 40, 60, 60), 40}, {QRect(170, 40, 60, 60), 40}, {QRect(300, 40, 60, 60), 40}}},
+        {"a radial fill: a disc of the stops on the fill colour, and one without radius",
+         [](CZeltoView& page, const QString&) {
+             CDrawObject* disc = AddShape(page, 1, CRect(20, 20, 220, 220), RGB(255, 220, 0));
+             disc->m_nFillType = FILL_RADIAL_GRADIENT;
+             disc->m_ptGradientCenter = Gdiplus::PointF(120.0f, 120.0f);
+             disc->m_fGradientRadius = 60.0f;
+             disc->m_gradient.nCount = 2;
+             disc->m_gradient.aColors[0] = 0xFF0000FFu;   // the rim
+             disc->m_gradient.aColors[1] = 0xFFFF0000u;   // the centre
+             disc->m_gradient.aPositions[1] = 1.0f;
+             // As the seed document has it: no centre, no radius, black stops.
+             CDrawObject* seed = AddShape(page, 3, CRect(250, 20, 370, 110), RGB(200, 120, 40));
+             seed->m_nFillType = FILL_RADIAL_GRADIENT;
+             seed->m_gradient.nCount = 3;
+             seed->m_gradient.aPositions[1] = 0.5f;
+             seed->m_gradient.aPositions[2] = 1.0f;
+         },
+         0.03,
+         {{QRect(112, 112, 16, 16), 40},   // the centre: red
+          {QRect(120 + 48, 116, 8, 8), 50}, // near the rim: blue
+          {QRect(30, 30, 20, 20), 20},     // outside the disc: the fill colour
+          {QRect(290, 50, 40, 30), 20}}},
+    };
+    return rows;
+}
+
+class ExportReadBack : public ::testing::Test {
+protected:
+    // Our page's picture and its SVG and EMF files, written into the test's folder.
+    void Build(const PageRow& row)
+    {
+        FreePageObjects(m_page);
+        m_page.m_layers[0].szName = CString("Layer 1");
+        m_page.SetPageSize(kPageWidth, kPageHeight);
+        row.fill(m_page, m_dir.path());
+        m_ours = RenderPageArea(m_page, CRect(0, 0, kPageWidth, kPageHeight)).convertToFormat(QImage::Format_RGB32);
+        Keep(m_ours, row.what, "page");
+    }
+    ~ExportReadBack() override { FreePageObjects(m_page); }
+
+    void Keep(const QImage& image, const char* what, const char* reader) const
+    {
+        const QString folder = qEnvironmentVariable("ZELTO_FIXTURE_OUT");
+        if (!folder.isEmpty())
+            image.save(QDir(folder).filePath(QString::fromLatin1(what).replace(u' ', u'-').left(40) + u'.' +
+                                             QString::fromLatin1(reader).replace(u' ', u'-') + QStringLiteral(".png")));
+    }
+
+    // The reader's picture against ours, pixel masks and probes.
+    void Compare(const PageRow& row, const QImage& theirs, const char* reader) const
+    {
+        ASSERT_FALSE(theirs.isNull()) << row.what << " / " << reader;
+        ASSERT_EQ(theirs.size(), m_ours.size()) << row.what << " / " << reader;
+        Keep(theirs, row.what, reader);
+        const double d = MaskDisagreement(m_ours, theirs, 3);
+        EXPECT_LE(d, row.maskTolerance) << row.what << " / " << reader;
+        for (const Probe& p : row.probes) {
+            const double distance = ColourDistance(MeanColourOf(m_ours, p.area), MeanColourOf(theirs, p.area));
+            EXPECT_LE(distance, p.distance) << row.what << " / " << reader << " at " << p.area.x() << "," << p.area.y();
+        }
+    }
+
+    // Our own import of the file onto an empty page, drawn as the page export draws it.
+    QImage ImportedSvg(const QString& path) const
+    {
+        CZeltoView page;
+        QString why;
+        if (!ImportDrawingPage(page, path, &why))
+            return QImage();
+        const QImage image = RenderPageArea(page, CRect(0, 0, kPageWidth, kPageHeight)).convertToFormat(QImage::Format_RGB32);
+        FreePageObjects(page);
+        return image;
+    }
+
+    QTemporaryDir m_dir;
+    CZeltoView m_page;
+    QImage m_ours;
+};
+
+TEST_F(ExportReadBack, SvgFilesShowWhatThePageShows)
+{
+    const OtherReader others[] = {Rsvg(), Inkscape()};
+    for (const OtherReader& r : others)
+        if (r.program.isEmpty())
+            std::printf("%s is not installed: its reading of the SVG files is not checked\n", r.name);
+    for (const PageRow& row : SvgRows()) {
+        Build(row);
+        const QString svg = m_dir.filePath(QStringLiteral("page.svg"));
+        QString why;
+        ASSERT_TRUE(ExportSvgPage(m_page, svg, FALSE, kPageWidth, kPageHeight, &why)) << why.toStdString();
+        Compare(row, ImportedSvg(svg), "our import");
+        for (const OtherReader& r : others) {
+            if (r.program.isEmpty())
+                continue;
+            Compare(row, DrawWith(r, svg, &why), r.name);
+        }
+    }
+}
+
+} // namespace
