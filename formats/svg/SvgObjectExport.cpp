@@ -8,12 +8,18 @@
 #include "formats/svg/SvgDashes.h"
 #include "formats/svg/SvgElementWriters.h"
 #include "formats/svg/SvgExport.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Matrix.h"
 #include "platform/mfc/Colorref.h"
 #include "shapes/CDrawObject.h"
 #include "text/CTextArtObject.h"
 #include "text/CTextObject.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -237,6 +243,8 @@ struct TextArtPaint {
     bool outlined = false;
     COLORREF fill = 0;
     int alpha = 255;
+    COLORREF line = 0;
+    int lineAlpha = 255;
 };
 
 TextArtPaint PaintOfTextArt(const CTextArtObject& art)
@@ -253,6 +261,8 @@ TextArtPaint PaintOfTextArt(const CTextArtObject& art)
     paint.outlined = !art.m_bNoOutline || art.m_nArtStyle == 2 || art.m_nArtStyle == 3 || art.m_nArtStyle == 21;
     paint.fill = art.m_clrFill;
     paint.alpha = art.m_byFillAlpha;
+    paint.line = art.m_clrLine;
+    paint.lineAlpha = art.m_byLineAlpha;
     if (gradient) {
         if (art.m_nGradientStyle == 15 && art.m_gradient.UsedCount() > 0) {
             paint.fill = StopTableMiddle(art.m_gradient);
@@ -261,6 +271,83 @@ TextArtPaint PaintOfTextArt(const CTextArtObject& art)
         }
     }
     return paint;
+}
+
+// What the painters leave inside the letters of text art whose flags fill nothing (an effect
+// or a 3D model still paints them), measured on a picture of the object alone: letters
+// painted over half their area are filled with the mean colour and alpha of the painted
+// pixels; letters painted only along their edges are outlined in it. Nothing is found when
+// the letters are empty, too large to picture, or keep less than a tenth of their pixels
+// painted.
+bool MeasureInkInLetters(CTextArtObject& art, TextArtPaint& paint)
+{
+    constexpr int64_t kMaxPixels = int64_t(4) << 20;
+    Gdiplus::GraphicsPath letters;
+    art.BuildTextPath(&letters);
+    const QPainterPath outline = letters.ToQPainterPath();
+    const QRect area = outline.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (outline.isEmpty() || area.isEmpty() || int64_t(area.width()) * area.height() > kMaxPixels)
+        return false;
+    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage mask(area.size(), QImage::Format_Grayscale8);
+    if (picture.isNull() || mask.isNull())
+        return false;
+    picture.fill(Qt::transparent);
+    {
+        CDC dc;
+        dc.AttachImage(&picture);
+        dc.SetMapMode(MM_ANISOTROPIC);
+        dc.SetWindowOrg(area.left(), area.top());
+        dc.SetViewportOrg(0, 0);
+        dc.SetWindowExt(1, 1);
+        dc.SetViewportExt(1, 1);
+        {
+            Gdiplus::Graphics graphics(&dc);
+            art.DrawToGraphics(&graphics);
+        }
+        dc.EndPainting();
+    }
+    mask.fill(0);
+    {
+        QPainter painter(&mask);
+        painter.translate(-area.left(), -area.top());
+        painter.fillPath(outline, Qt::white);
+    }
+    int64_t inside = 0, painted = 0;
+    double r = 0, g = 0, b = 0, a = 0;
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* in = mask.constScanLine(y);
+        const auto* px = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < area.width(); ++x) {
+            if (in[x] < 128)
+                continue;
+            ++inside;
+            const int alpha = qAlpha(px[x]);
+            if (alpha < 32)
+                continue;
+            ++painted;
+            // Premultiplied: the sums of colour over the sum of alpha give the mean colour.
+            r += qRed(px[x]);
+            g += qGreen(px[x]);
+            b += qBlue(px[x]);
+            a += alpha;
+        }
+    }
+    if (inside == 0 || painted * 10 < inside || a <= 0)
+        return false;
+    auto channel = [&](double sum) { return std::clamp(int(sum * 255.0 / a + 0.5), 0, 255); };
+    const COLORREF colour = RGB(channel(r), channel(g), channel(b));
+    const int alpha = std::clamp(int(a / double(painted) + 0.5), 0, 255);
+    if (painted * 2 >= inside) {
+        paint.fill = colour;
+        paint.alpha = alpha;
+        paint.filled = true;
+    } else if (!paint.outlined) {
+        paint.line = colour;
+        paint.lineAlpha = alpha;
+        paint.outlined = true;
+    }
+    return true;
 }
 
 } // namespace
@@ -296,13 +383,16 @@ void ExportSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* el
     if (!object || !element)
         return;
     const CDiagramObject& o = *object;
-    const auto* art = o.m_nKind == OBJ_TEXTART ? dynamic_cast<const CTextArtObject*>(object) : nullptr;
-    const TextArtPaint artPaint = art ? PaintOfTextArt(*art) : TextArtPaint();
+    auto* art = o.m_nKind == OBJ_TEXTART ? dynamic_cast<CTextArtObject*>(object) : nullptr;
+    TextArtPaint artPaint = art ? PaintOfTextArt(*art) : TextArtPaint();
+    if (art && !artPaint.filled)
+        MeasureInkInLetters(*art, artPaint);
     const bool noOutline = art ? !artPaint.outlined : bool(o.m_bNoOutline);
-    QString style = noOutline ? QStringLiteral("stroke:none;") : QStringLiteral("stroke:") + SvgColor(o.m_clrLine) + u';';
+    const COLORREF lineColour = art ? artPaint.line : o.m_clrLine;
+    QString style = noOutline ? QStringLiteral("stroke:none;") : QStringLiteral("stroke:") + SvgColor(lineColour) + u';';
     style += QStringLiteral("stroke-width:") + SvgFloat(o.m_fLineWidth) + u';';
     // A line without alpha is not drawn on the page; viewers need the zero to agree.
-    style += QStringLiteral("stroke-opacity:") + Opacity(o.m_byLineAlpha) + u';';
+    style += QStringLiteral("stroke-opacity:") + Opacity(art ? artPaint.lineAlpha : int(o.m_byLineAlpha)) + u';';
     if (o.m_nDashStyle != 0) {
         style += QStringLiteral("stroke-dash:%1;").arg(o.m_nDashStyle);
         const QString dashes = DashArrayOf(o.m_nDashStyle, o.m_fLineWidth);

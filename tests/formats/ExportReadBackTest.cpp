@@ -8,6 +8,7 @@
 #include "document/ExportSvgFile.h"
 #include "document/PageImage.h"
 #include "shapes/CDrawObject.h"
+#include "text/CTextArtObject.h"
 #include "tools/ImportPage.h"
 #include "view/CZeltoView.h"
 
@@ -42,6 +43,23 @@ CDrawObject* AddShape(CZeltoView& page, int kind, CRect r, COLORREF fill)
     shape->m_strId = CString(QStringLiteral("s%1").arg(page.m_objects.GetCount()));
     page.m_objects.AddTail(shape);
     return shape;
+}
+
+// Text art as the seed document places it: a plain text with a soft shadow, neither filled
+// nor outlined, or turned into a 3D model.
+CTextArtObject* AddUnfilledTextArt(CZeltoView& page, int effect, int mode3D)
+{
+    auto* art = new CTextArtObject;
+    art->m_strText = CString(QStringLiteral("Seed art"));
+    art->m_strFontFace = CString(QStringLiteral("Liberation Sans"));
+    art->m_nFontSize = 60;
+    art->m_rcBounds = CRect(20, 40, 380, 160);
+    art->m_nArtStyle = 1;
+    art->m_nEffect = effect;
+    art->m_nShadowOffsetX = art->m_nShadowOffsetY = 4;
+    art->m_n3DMode = mode3D;
+    page.m_objects.AddTail(art);
+    return art;
 }
 
 // A texture picture of one colour with darker dots, as a texture file is.
@@ -98,6 +116,13 @@ const std::vector<PageRow>& SvgRows()
           {QRect(120 + 48, 116, 8, 8), 50}, // near the rim: blue
           {QRect(30, 30, 20, 20), 20},     // outside the disc: the fill colour
           {QRect(290, 50, 40, 30), 20}}},
+        {"text art neither filled nor outlined that paints a soft shadow",
+         [](CZeltoView& page, const QString&) { AddUnfilledTextArt(page, 1, 0); }, 0.25,
+         {{QRect(20, 40, 360, 120), 25}}},
+        {"text art neither filled nor outlined in 3D",
+         // The model stands a little off the letters' outline the file is given.
+         [](CZeltoView& page, const QString&) { AddUnfilledTextArt(page, 0, 1); }, 0.35,
+         {{QRect(20, 40, 360, 120), 25}}},
     };
     return rows;
 }

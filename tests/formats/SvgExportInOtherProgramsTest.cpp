@@ -105,6 +105,23 @@ TEST(SvgExportInOtherPrograms, TextArtIsGivenTheFillAndOutlineItPaints)
              a.m_bNoOutline = TRUE;
          },
          "fill:#ff0000;", "stroke:#000000;"},
+        // Neither filled nor outlined, but painted: in the colours the page paints.
+        {"a soft shadow paints the letters in the shadow's grey",
+         [](CTextArtObject& a) {
+             a.m_bFilled = FALSE;
+             a.m_bNoOutline = TRUE;
+             a.m_nEffect = 1;
+             a.m_nShadowOffsetX = a.m_nShadowOffsetY = 4;
+         },
+         "fill:#7f7f7f;", "stroke:none;"},
+        {"a 3D model outlines the letters in its line colour",
+         [](CTextArtObject& a) {
+             a.m_bFilled = FALSE;
+             a.m_bNoOutline = TRUE;
+             a.m_clrLine = RGB(0, 0, 160);
+             a.m_n3DMode = 1;
+         },
+         "fill:none;", "stroke:#0000a0;"},
         {"two-colour gradient: its middle",
          [](CTextArtObject& a) {
              a.m_nFillType = FILL_LINEAR_GRADIENT;
