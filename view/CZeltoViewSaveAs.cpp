@@ -10,6 +10,7 @@
 #include "document/PageImage.h"
 #include "formats/gif/CAnimatedGIFDlg.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/EnhMetaFile.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/Bitmap.h"
@@ -126,6 +127,31 @@ BOOL CZeltoView::SaveImageWithTransparency(const CString& path, const QImage& im
     return SaveWholeFile(path, bitmap);
 }
 
+namespace {
+
+// Draws the page's objects (only the selected ones with the selection-only flag) into the
+// recording, on every layer, each with its own draw-into-graphics operation.
+void RecordObjects(CZeltoView& view, Gdiplus::Metafile& metafile)
+{
+    CPageViewServices* const previous = g_pActiveView;
+    g_pActiveView = &view;
+    {
+        Gdiplus::Graphics graphics(&metafile);
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeBilinear);
+        graphics.SetTextContrast(50);
+        for (POSITION pos = view.m_objects.GetHeadPosition(); pos;) {
+            CDiagramObject* o = AsObject(view.m_objects.GetNext(pos));
+            if (o && (!view.m_bSelectionOnly || o->m_bSelected))
+                o->DrawToGraphics(&graphics);
+        }
+    }
+    g_pActiveView = previous;
+}
+
+} // namespace
+
 BOOL CZeltoView::SaveAsEmf(const CString& path)
 {
     if (path.IsEmpty() || !EndsWith(path, "emf"))
@@ -133,24 +159,27 @@ BOOL CZeltoView::SaveAsEmf(const CString& path)
     // No frame of its own: the picture is as large as what is drawn. The file is written
     // when the recording ends with its Graphics.
     CDC reference;
-    Gdiplus::Metafile metafile(path.ToQString(), &reference, Gdiplus::EmfTypeEmfPlusDual);
-    CPageViewServices* const previous = g_pActiveView;
-    g_pActiveView = this;
+    bool empty = false;
     {
-        Gdiplus::Graphics graphics(&metafile);
-        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-        graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-        graphics.SetInterpolationMode(Gdiplus::InterpolationModeBilinear);
-        graphics.SetTextContrast(50);
-        for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
-            CDiagramObject* o = AsObject(m_objects.GetNext(pos));
-            if (o && (!m_bSelectionOnly || o->m_bSelected))
-                o->DrawToGraphics(&graphics);
-        }
+        Gdiplus::Metafile metafile(path.ToQString(), &reference, Gdiplus::EmfTypeEmfPlusDual);
+        RecordObjects(*this, metafile);
+        if (!metafile.RecordingWritten())
+            return FALSE;
+        const Emf::EnhMetaFile* written = metafile.GetEnhMetaFile();
+        empty = !written || written->Frame().right <= written->Frame().left || written->Frame().bottom <= written->Frame().top;
     }
-    g_pActiveView = previous;
-    return metafile.RecordingWritten();
+    if (!empty)
+        return TRUE;
+    // A page that draws nothing is a picture of the page's area, which other programs open
+    // where they refuse a picture of no size.
+    const CRect page = GetPageRect();
+    Gdiplus::Metafile framed(path.ToQString(), &reference,
+                             Gdiplus::RectF(0.0f, 0.0f, float(std::max(page.Width(), 1)), float(std::max(page.Height(), 1))),
+                             Gdiplus::MetafileFrameUnitPixel, Gdiplus::EmfTypeEmfPlusDual);
+    RecordObjects(*this, framed);
+    return framed.RecordingWritten();
 }
+
 
 void CZeltoView::OnSaveAsImage()
 {

@@ -1,6 +1,6 @@
 // Painting: the ends are placed on their objects' borders, the renderer of the type draws the
 // line and its markers, then a selected connector gets its handles and the label is painted.
-// The screen and a caller's Graphics pick renderers from tables of their own.
+// The screen and a caller's Graphics draw the line with the same renderer.
 #include "connectors/CConnector.h"
 
 #include "connectors/ConnectorCatalogue.h"
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 using Gdiplus::Color;
 using Gdiplus::Graphics;
@@ -30,8 +29,9 @@ struct RendererRow {
     Renderer draw;
 };
 
-// Device-context painting: the screen and the output commands.
-constexpr RendererRow kContextRenderers[] = {
+// The renderer of each type, on a device context (the screen, the output commands) and into a
+// caller's Graphics (metafile output, a lens's record of the page) alike.
+constexpr RendererRow kRenderers[] = {
     {102, &CConnector::DrawThreeSegmentElbow},
     {103, &CConnector::DrawStyledLine},
     {280, &CConnector::DrawStyledLine},
@@ -76,37 +76,9 @@ constexpr RendererRow kContextRenderers[] = {
     {{281, 292}, &CConnector::DrawMarkerLeader},
 };
 
-// A caller's Graphics (metafile output, a lens's record of the page): fewer types draw lines;
-// the label is drawn for every type.
-constexpr RendererRow kGraphicsRenderers[] = {
-    {103, &CConnector::DrawStyledLine},
-    {104, &CConnector::DrawKinkedLine},
-    {119, &CConnector::DrawKinkedLine},
-    {105, &CConnector::DrawStraightLine},
-    {106, &CConnector::DrawHorizontalStartPolyline},
-    {107, &CConnector::DrawVerticalStartPolyline},
-    {{108, 109}, &CConnector::DrawTwoSegmentElbow},
-    {{110, 111}, &CConnector::DrawRoundedElbow},
-    {112, &CConnector::DrawRoundCornerHorizontalFirst},
-    {114, &CConnector::DrawBezier},
-    {115, &CConnector::DrawSimplifiedPolyline},
-    {116, &CConnector::DrawRoundedPolyline},
-    {{117, 118}, &CConnector::DrawPolylineOrSpline},
-    {120, &CConnector::DrawAlignedDimension},
-    {121, &CConnector::DrawAlignedDimensionShortStart},
-    {{122, 123}, &CConnector::DrawLinearDimension},
-    {{124, 125}, &CConnector::DrawLinearDimensionOutside},
-    {126, &CConnector::DrawTickedDimension},
-    {127, &CConnector::DrawRadiusLeaderElbow},
-    {133, &CConnector::DrawAngleArc},
-    {134, &CConnector::DrawAngleWithExtensions},
-    {135, &CConnector::DrawAngleWithOutsideArrows},
-    {{151, 172}, &CConnector::DrawFlow},
-};
-
-Renderer FindRenderer(std::span<const RendererRow> table, int32_t type)
+Renderer FindRenderer(int32_t type)
 {
-    for (const RendererRow& row : table)
+    for (const RendererRow& row : kRenderers)
         if (type >= row.types.from && type <= row.types.to)
             return row.draw;
     return nullptr;
@@ -121,21 +93,21 @@ bool SnapsLevelEnds(Renderer draw, int32_t type)
 
 // Placing again after the painter's snap centres the end object on the straightened line
 // in this paint, not in the next one.
-void PlaceEndsAsPainted(CConnector& c, std::span<const RendererRow> renderers)
+void PlaceEndsAsPainted(CConnector& c)
 {
-    if (c.PlaceEndsForPaint() && SnapsLevelEnds(FindRenderer(renderers, c.m_nConnectorType), c.m_nConnectorType) &&
+    if (c.PlaceEndsForPaint() && SnapsLevelEnds(FindRenderer(c.m_nConnectorType), c.m_nConnectorType) &&
         c.SnapElbowEnds())
         c.PlaceEndsOnBorders();
 }
 
 // The main pen: line colour at the line alpha, the line width and the object's line style.
 // The renderer is the one of the type the placement leaves.
-void PaintWithMainPen(CConnector& c, Graphics& graphics, std::span<const RendererRow> renderers)
+void PaintWithMainPen(CConnector& c, Graphics& graphics)
 {
     Pen pen(Color::FromCOLORREF(c.m_clrLine, c.m_byLineAlpha), c.m_fLineWidth);
     c.ApplyLineStyle(&pen);
-    PlaceEndsAsPainted(c, renderers);
-    if (const Renderer draw = FindRenderer(renderers, c.m_nConnectorType)) {
+    PlaceEndsAsPainted(c);
+    if (const Renderer draw = FindRenderer(c.m_nConnectorType)) {
         std::array<CPoint, CConnector::kMaxRoutePoints> before;
         std::copy(c.m_aRoute, c.m_aRoute + before.size(), before.begin());
         const int32_t count = c.m_nRoutePoints;
@@ -155,7 +127,7 @@ constexpr Gdiplus::ARGB kLabelTie = 0xFF808080;
 
 void CConnector::PlaceEndsOnObjects()
 {
-    PlaceEndsAsPainted(*this, kContextRenderers);
+    PlaceEndsAsPainted(*this);
     RememberPlacedEnds(GetStartObject(), GetEndObject());
 }
 
@@ -201,7 +173,7 @@ void CConnector::DrawPage(Graphics& graphics)
 
 void CConnector::PaintContent(Graphics& graphics)
 {
-    PaintWithMainPen(*this, graphics, kContextRenderers);
+    PaintWithMainPen(*this, graphics);
 }
 
 void CConnector::DrawToGraphics(Graphics* pGraphics)
@@ -209,7 +181,7 @@ void CConnector::DrawToGraphics(Graphics* pGraphics)
     if (!pGraphics)
         return;
     pGraphics->ResetTransform();
-    PaintWithMainPen(*this, *pGraphics, kGraphicsRenderers);
+    PaintWithMainPen(*this, *pGraphics);
     DrawLabelToGraphics(pGraphics);
 }
 

@@ -33,6 +33,26 @@ bool IsSimilarity(const QTransform& t)
     return std::fabs(sx - sy) <= 1e-6 * std::max(sx, sy) && std::fabs(dot) <= 1e-6 * sx * sy;
 }
 
+// Whether the path is one upright rectangle (four corners joined by lines), and which.
+bool IsUprightRectangle(const QPainterPath& path, QRectF& box)
+{
+    const int n = path.elementCount();
+    if (n < 4 || n > 5 || path.elementAt(0).type != QPainterPath::MoveToElement)
+        return false;
+    for (int i = 1; i < n; ++i)
+        if (path.elementAt(i).type != QPainterPath::LineToElement)
+            return false;
+    if (n == 5 && QPointF(path.elementAt(4)) != QPointF(path.elementAt(0)))
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF a = path.elementAt(i), b = path.elementAt((i + 1) % 4);
+        if (a.x() != b.x() && a.y() != b.y())
+            return false;
+    }
+    box = path.boundingRect();
+    return box.width() > 0 && box.height() > 0;
+}
+
 int32_t Units(double pixels)
 {
     const double v = std::round(pixels * kUnitsPerPixel);
@@ -166,7 +186,12 @@ private:
         if (clipped == m_clipped && clip == m_clip)
             return;
         m_out.AddWords(EMR_EXTSELECTCLIPRGN, {0, RGN_COPY});
-        if (clipped) {
+        QRectF box;
+        if (clipped && IsUprightRectangle(clip, box)) {
+            // A plain box (a text's layout box, a page's crop) as the clip record meant for it:
+            // readers that take every path for a drawn shape then draw no box.
+            m_out.AddBox(EMR_INTERSECTCLIPRECT, {Units(box.left()), Units(box.top()), Units(box.right()), Units(box.bottom())});
+        } else if (clipped) {
             m_out.AddWords(EMR_BEGINPATH, {});
             AddFigures(clip);
             m_out.AddWords(EMR_ENDPATH, {});

@@ -28,8 +28,7 @@ struct TableRow {
     Renderer draw;
 };
 
-// The screen's table, in its documented order; the families whose own renderers come later
-// stroke their outline meanwhile.
+// The table of both targets, in its documented order: what the screen draws, a metafile holds.
 const TableRow kScreen[] = {
     {102, 102, &CConnector::DrawThreeSegmentElbow},
     {103, 103, &CConnector::DrawStyledLine},
@@ -75,32 +74,6 @@ const TableRow kScreen[] = {
     {281, 292, &CConnector::DrawMarkerLeader},
 };
 
-const TableRow kGraphicsTarget[] = {
-    {103, 103, &CConnector::DrawStyledLine},
-    {104, 104, &CConnector::DrawKinkedLine},
-    {119, 119, &CConnector::DrawKinkedLine},
-    {105, 105, &CConnector::DrawStraightLine},
-    {106, 106, &CConnector::DrawHorizontalStartPolyline},
-    {107, 107, &CConnector::DrawVerticalStartPolyline},
-    {108, 109, &CConnector::DrawTwoSegmentElbow},
-    {110, 111, &CConnector::DrawRoundedElbow},
-    {112, 112, &CConnector::DrawRoundCornerHorizontalFirst},
-    {114, 114, &CConnector::DrawBezier},
-    {115, 115, &CConnector::DrawSimplifiedPolyline},
-    {116, 116, &CConnector::DrawRoundedPolyline},
-    {117, 118, &CConnector::DrawPolylineOrSpline},
-    {120, 120, &CConnector::DrawAlignedDimension},
-    {121, 121, &CConnector::DrawAlignedDimensionShortStart},
-    {122, 123, &CConnector::DrawLinearDimension},
-    {124, 125, &CConnector::DrawLinearDimensionOutside},
-    {126, 126, &CConnector::DrawTickedDimension},
-    {127, 127, &CConnector::DrawRadiusLeaderElbow},
-    {133, 133, &CConnector::DrawAngleArc},
-    {134, 134, &CConnector::DrawAngleWithExtensions},
-    {135, 135, &CConnector::DrawAngleWithOutsideArrows},
-    {151, 172, &CConnector::DrawFlow},
-};
-
 std::optional<Renderer> Expected(std::span<const TableRow> table, int32_t type)
 {
     for (const TableRow& row : table)
@@ -127,7 +100,7 @@ TEST_F(ConnectorPaint, EveryTypeIsDrawnByItsRendererOnEachTarget)
         for (bool graphicsTarget : {false, true}) {
             CConnector& painted = *Sample(type);
             CConnector& direct = *Sample(type);
-            const std::optional<Renderer> renderer = graphicsTarget ? Expected(kGraphicsTarget, type) : Expected(kScreen, type);
+            const std::optional<Renderer> renderer = Expected(kScreen, type);
             const std::string drawn = Drawn(Record([&](Graphics& g) {
                 if (graphicsTarget)
                     painted.DrawToGraphics(&g);
@@ -153,17 +126,24 @@ TEST_F(ConnectorPaint, EveryTypeIsDrawnByItsRendererOnEachTarget)
     }
 }
 
-TEST_F(ConnectorPaint, AGraphicsTargetShowsOnlyTheLabelOfTypesItDoesNotDraw)
+TEST_F(ConnectorPaint, AGraphicsTargetDrawsTheLinesTheScreenDrawsAndTheLabel)
 {
-    CConnector& leader = *Line(128, {{20, 30}, {240, 190}});
-    leader.m_strLabel = CString("note");
-    leader.m_rcLabel = CRect(50, 50, 150, 70);
-    const Gdiplus::GraphicsRecorder target = Record([&](Graphics& g) { leader.DrawToGraphics(&g); });
-    EXPECT_TRUE(target.Named("DrawPath").empty());
-    EXPECT_TRUE(target.Named("DrawLine").empty());
-    EXPECT_EQ(target.Named("DrawString").size(), 1u);
-    const Gdiplus::GraphicsRecorder screen = Record([&](Graphics& g) { leader.PaintContent(g); });
-    EXPECT_EQ(screen.Named("DrawLine").size(), 1u);
+    // A radius leader, a line with a filled arrowhead and an elbow with bracket ends.
+    for (const int32_t type : {128, 285, 257}) {
+        CConnector& leader = *Line(type, {{20, 30}, {240, 190}});
+        leader.m_strLabel = CString("note");
+        leader.m_rcLabel = CRect(50, 50, 150, 70);
+        const Gdiplus::GraphicsRecorder target = Record([&](Graphics& g) { leader.DrawToGraphics(&g); });
+        const Gdiplus::GraphicsRecorder screen = Record([&](Graphics& g) { leader.PaintContent(g); });
+        EXPECT_EQ(target.Named("DrawLine").size() + target.Named("DrawPath").size() + target.Named("DrawLines").size(),
+                  screen.Named("DrawLine").size() + screen.Named("DrawPath").size() + screen.Named("DrawLines").size())
+            << type;
+        EXPECT_FALSE(screen.Calls().empty()) << type;
+        EXPECT_EQ(target.Named("DrawString").size() + target.Named("FillPath").size() -
+                      screen.Named("FillPath").size(),
+                  1u)
+            << type << ": the label";
+    }
 }
 
 TEST_F(ConnectorPaint, HandlesShowAtZoomsFromOneToTwoAndNeverInOutput)

@@ -6,14 +6,19 @@
 #include "ExportReaders.h"
 #include "core/ObjectStyleTypes.h"
 #include "document/ExportSvgFile.h"
+#include "document/ImportMetafileFile.h"
+#include "platform/gdi/EnhMetaFile.h"
 #include "document/PageImage.h"
 #include "shapes/CDrawObject.h"
 #include "text/CTextArtObject.h"
 #include "tools/ImportPage.h"
+#include "tools/SeedDocuments.h"
 #include "view/CZeltoView.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -197,6 +202,84 @@ TEST_F(ExportReadBack, SvgFilesShowWhatThePageShows)
                 continue;
             Compare(row, DrawWith(r, svg, &why), r.name);
         }
+    }
+}
+
+// Pictures of a metafile stand wherever its reader puts them: they are held against our page
+// with the corners of their ink together.
+void CompareInk(const QImage& ours, const QImage& theirs, double tolerance, const std::string& what)
+{
+    ASSERT_FALSE(theirs.isNull()) << what;
+    const QRect a = InkBounds(ours), b = InkBounds(theirs);
+    ASSERT_FALSE(b.isNull()) << what << ": no ink";
+    EXPECT_NEAR(a.width(), b.width(), 4) << what << ": " << a.width() << " wide against " << b.width();
+    EXPECT_NEAR(a.height(), b.height(), 4) << what << ": " << a.height() << " high against " << b.height();
+    const QSize size(std::max(a.width(), b.width()) + 8, std::max(a.height(), b.height()) + 8);
+    auto cut = [&](const QImage& image, const QRect& ink) {
+        QImage part(size, QImage::Format_RGB32);
+        part.fill(Qt::white);
+        QPainter painter(&part);
+        painter.drawImage(QPoint(4, 4), image, QRect(ink.topLeft(), size - QSize(8, 8)));
+        return part;
+    };
+    EXPECT_LE(MaskDisagreement(cut(ours, a), cut(theirs, b), 3), tolerance) << what;
+}
+
+std::unique_ptr<Emf::EnhMetaFile> ReadEmf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    const QByteArray bytes = file.readAll();
+    return Emf::EnhMetaFile::FromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+TEST_F(ExportReadBack, EmfFilesHoldWhatThePageShows)
+{
+    const OtherReader inkscape = Inkscape();
+    if (inkscape.program.isEmpty())
+        std::printf("Inkscape is not installed: its reading of the EMF files is not checked\n");
+    // The connector page of the seed documents: every type and its label.
+    const PageRow connectors{"connectors", [](CZeltoView& page, const QString&) { seeds::AddConnectors(page, 0); },
+                             0.1, {}};
+    Build(connectors);
+    // Wide enough for the arrowheads that reach past the connectors' bounds.
+    m_ours = RenderPageArea(m_page, CRect(0, 0, 760, 760)).convertToFormat(QImage::Format_RGB32);
+    Keep(m_ours, "connectors", "page");
+    const QString emf = m_dir.filePath(QStringLiteral("page.emf"));
+    ASSERT_TRUE(m_page.SaveAsEmf(CString(emf)));
+    {
+        CZeltoView page;
+        page.SetPageSize(kPageWidth, kPageHeight);
+        CPageViewServices* previous = g_pActiveView;
+        g_pActiveView = &page;
+        ImportMetafileInto(page, CString(emf));
+        g_pActiveView = previous;
+        const QImage imported = RenderPageImage(page);
+        Keep(imported, "connectors", "our import");
+        CompareInk(m_ours, imported.convertToFormat(QImage::Format_RGB32), 0.1, "connectors / our import");
+        FreePageObjects(page);
+    }
+    QString why;
+    if (!inkscape.program.isEmpty()) {
+        const QImage drawn = DrawWith(inkscape, emf, &why);
+        Keep(drawn, "connectors", "Inkscape");
+        CompareInk(m_ours, drawn, 0.1, "connectors / Inkscape");
+    }
+
+    // A page that draws nothing: a picture of the page's area that Inkscape opens.
+    const PageRow empty{"empty page", [](CZeltoView&, const QString&) {}, 0.0, {}};
+    Build(empty);
+    ASSERT_TRUE(m_page.SaveAsEmf(CString(emf)));
+    const std::unique_ptr<Emf::EnhMetaFile> read = ReadEmf(emf);
+    ASSERT_TRUE(read);
+    EXPECT_NEAR(double(read->Frame().right - read->Frame().left), kPageWidth * 2540.0 / 96, 30);
+    EXPECT_NEAR(double(read->Frame().bottom - read->Frame().top), kPageHeight * 2540.0 / 96, 30);
+    if (!inkscape.program.isEmpty()) {
+        const QImage drawn = DrawWith(inkscape, emf, &why);
+        ASSERT_FALSE(drawn.isNull()) << why.toStdString();
+        EXPECT_EQ(drawn.size(), QSize(kPageWidth, kPageHeight));
+        EXPECT_TRUE(InkBounds(drawn).isNull());
     }
 }
 

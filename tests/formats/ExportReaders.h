@@ -44,6 +44,17 @@ inline double MaskDisagreement(const QImage& ours, const QImage& theirs, int rea
     return either ? double(one) / double(either) : 0.0;
 }
 
+// The smallest rectangle holding every covered pixel; null when none is.
+inline QRect InkBounds(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Covered(image.pixel(x, y)))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
 // The mean colour of the pixels of `area` (white included), and how far two such colours lie
 // apart (the largest difference of one channel).
 struct MeanColour {

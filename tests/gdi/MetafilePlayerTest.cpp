@@ -7,6 +7,7 @@
 #include "platform/gdi/EmfWriter.h"
 #include "platform/gdiplus/Bitmap.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
 #include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/Pen.h"
@@ -306,6 +307,64 @@ TEST(EmfRecording, OpaqueFillsStayVectorsAndGradientsBecomePictures)
         played.GetPixel(x, y, &b);
         for (int shift : {0, 8, 16, 24})
             EXPECT_NEAR(int(a.GetValue() >> shift & 0xFF), int(b.GetValue() >> shift & 0xFF), 8) << x << "," << y;
+    }
+}
+
+TEST(EmfRecording, AnUprightBoxClipIsAClipRectangleAndOtherClipsAClipPath)
+{
+    struct Case {
+        const char* what;
+        bool ellipse;            // clip to an ellipse, else to a box
+        bool clipRectangle;      // EMR_INTERSECTCLIPRECT expected
+        bool clipPath;           // EMR_SELECTCLIPPATH expected
+    };
+    const Case cases[] = {
+        {"a box: no path, which readers would draw", false, true, false},
+        {"an ellipse", true, false, true},
+    };
+    for (const Case& c : cases) {
+        Gdiplus::Metafile recording(static_cast<HDC>(nullptr), Gdiplus::RectF(0, 0, 100, 100), Gdiplus::MetafileFrameUnitPixel);
+        auto draw = [&](Gdiplus::Graphics& g) {
+            Gdiplus::GraphicsPath clip;
+            if (c.ellipse)
+                clip.AddEllipse(20.0f, 20.0f, 60.0f, 60.0f);
+            else
+                clip.AddRectangle(Gdiplus::RectF(20.0f, 20.0f, 60.0f, 60.0f));
+            g.SetClip(&clip);
+            Gdiplus::SolidBrush red(Gdiplus::Color(255, 255, 0, 0));
+            g.FillRectangle(&red, 0, 0, 100, 100);
+        };
+        {
+            Gdiplus::Graphics g(&recording);
+            draw(g);
+        }
+        ASSERT_TRUE(recording.GetEnhMetaFile()) << c.what;
+        int paths = 0;
+        bool clipRectangle = false, clipPath = false;
+        recording.GetEnhMetaFile()->ForEachRecord([&](const EmfRecord& r) {
+            paths += r.Type() == EMR_ENDPATH ? 1 : 0;
+            clipRectangle |= r.Type() == EMR_INTERSECTCLIPRECT;
+            clipPath |= r.Type() == EMR_SELECTCLIPPATH;
+            return true;
+        });
+        EXPECT_EQ(clipRectangle, c.clipRectangle) << c.what;
+        EXPECT_EQ(clipPath, c.clipPath) << c.what;
+        // The fill's path, and the clip's when it is one.
+        EXPECT_EQ(paths, c.clipPath ? 2 : 1) << c.what;
+        // Played back, the fill keeps inside the clip.
+        Gdiplus::Bitmap direct(100, 100), played(100, 100);
+        {
+            Gdiplus::Graphics g(&direct);
+            draw(g);
+            Gdiplus::Graphics h(&played);
+            EXPECT_EQ(h.DrawImage(&recording, 0, 0, 100, 100), Gdiplus::Ok);
+        }
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{50, 50}, {10, 10}, {90, 50}, {24, 24}, {30, 50}}) {
+            Gdiplus::Color a, b;
+            direct.GetPixel(x, y, &a);
+            played.GetPixel(x, y, &b);
+            EXPECT_NEAR(int(a.GetAlpha()), int(b.GetAlpha()), 8) << c.what << " at " << x << "," << y;
+        }
     }
 }
 
