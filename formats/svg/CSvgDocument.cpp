@@ -575,14 +575,15 @@ void CSvgDocument::ReadStyleSheet(const Xml::Node& node)
                 continue;
             auto rule = std::make_unique<CElement>(name);
             rule->AddStyleDeclarations(body);
-            QHash<QString, QString>& properties = m_classRules[name];
+            QHash<QString, ClassValue>& properties = m_classRules[name];
             for (const CAttribute& a : rule->m_attributes) {
                 const QString key = a.m_strName.toLower();
                 if (!properties.contains(key))
-                    properties.insert(key, a.m_value);
+                    properties.insert(key, ClassValue{a.m_value, m_nRules});
             }
             m_definitions.push_back(std::move(rule));
         }
+        ++m_nRules;
         if (close < 0)
             break;
         pos = close + 1;
@@ -616,8 +617,11 @@ void CSvgDocument::CollectGradient(const Xml::Node& node)
     for (const auto& child : node.children) {
         if (SvgTagOf(*child) != QLatin1String("stop"))
             continue;
-        if (entry.stops.size() >= size_t(kMaxGradientStops))
+        if (entry.stops.size() >= size_t(kMaxGradientStops)) {
+            m_report.NoteCut(QStringLiteral("A gradient holds more than %1 stops; the rest were left out.")
+                                 .arg(ImportReport::Count(qint64(kMaxGradientStops))));
             break;
+        }
         auto stop = std::make_unique<CElement>(QStringLiteral("stop"));
         AddOwnAttributes(*child, *stop);
         stop->AddAttribute(QStringLiteral("parentid"), id);
@@ -647,7 +651,8 @@ const SvgGradient* CSvgDocument::ResolvedGradient(const QString& id) const
         // or a chain longer than the bound ends it.
         std::vector<SvgGradientSource> chain;
         QStringList seen;
-        for (auto e = entry; e != m_gradients.constEnd() && int(chain.size()) < kMaxGradientChain;
+        auto e = entry;
+        for (; e != m_gradients.constEnd() && int(chain.size()) < kMaxGradientChain;
              e = m_gradients.constFind(e->reference)) {
             if (seen.contains(e.key()))
                 break;
@@ -659,6 +664,9 @@ const SvgGradient* CSvgDocument::ResolvedGradient(const QString& id) const
             if (e->reference.isEmpty())
                 break;
         }
+        if (e != m_gradients.constEnd() && !seen.contains(e.key()))
+            m_report.NoteCut(QStringLiteral("Gradients refer to one another more than %1 deep; the ones past that were left out.")
+                                 .arg(kMaxGradientChain));
         made = std::make_shared<SvgGradient>();
         made->ReadChain(chain, *m_lengthBasis);
     }
@@ -666,13 +674,39 @@ const SvgGradient* CSvgDocument::ResolvedGradient(const QString& id) const
     return made.get();
 }
 
-const QString* CSvgDocument::FindClassValue(const QString& className, const QString& property) const
+const CSvgDocument::ClassValue* CSvgDocument::FindOneClassValue(const QString& className, const QString& key) const
 {
     const auto rules = m_classRules.constFind(className);
     if (rules == m_classRules.constEnd())
         return nullptr;
-    const auto value = rules->constFind(property.toLower());
+    const auto value = rules->constFind(key);
     return value == rules->constEnd() ? nullptr : &*value;
+}
+
+const QString* CSvgDocument::FindClassValue(const QString& className, const QString& property) const
+{
+    if (m_classRules.isEmpty())
+        return nullptr;
+    const QString key = property.toLower();
+    // A "class" text lists names separated by white space; each name's rules apply, and where
+    // two of them set the property the one whose rule comes later in the style sheet wins.
+    const ClassValue* best = nullptr;
+    const qsizetype n = className.size();
+    for (qsizetype i = 0; i < n;) {
+        while (i < n && className[i].isSpace())
+            ++i;
+        qsizetype end = i;
+        while (end < n && !className[end].isSpace())
+            ++end;
+        if (end > i) {
+            const ClassValue* value =
+                FindOneClassValue(i == 0 && end == n ? className : className.mid(i, end - i), key);
+            if (value && (!best || value->rule > best->rule))
+                best = value;
+        }
+        i = end;
+    }
+    return best ? &best->value : nullptr;
 }
 
 BOOL CSvgDocument::HasClassProperty(const QString& className, const QString& property) const

@@ -72,7 +72,8 @@ public:
     // that names no gradient.
     const SvgGradient* ResolvedGradient(const QString& id) const;
 
-    // Class rules: names compared with regard to case, properties without.
+    // Class rules: names compared with regard to case, properties without. A class text may
+    // list several names separated by white space.
     BOOL HasClassProperty(const QString& className, const QString& property) const;
     float GetClassFloat(const QString& className, const QString& property) const;
     // 0xFFFFFFFF when no rule of the class has the property.
@@ -132,9 +133,17 @@ private:
     bool Full() const { return m_elements.size() >= kMaxElements || m_nVisited >= kMaxVisits; }
 
     QHash<QString, const Xml::Node*> m_ids;
+    // A class property's value and the place of the rule that gave it among the style
+    // sheets' rules.
+    struct ClassValue {
+        QString value;
+        int rule = 0;
+    };
+    const ClassValue* FindOneClassValue(const QString& className, const QString& key) const;
     // Each class's properties (names in lower case) with the value of the first rule that
     // gives them: a look-up never walks the rules.
-    QHash<QString, QHash<QString, QString>> m_classRules;
+    QHash<QString, QHash<QString, ClassValue>> m_classRules;
+    int m_nRules = 0;
     std::unordered_map<const Xml::Node*, std::unique_ptr<Level>> m_levelCache;
     QHash<QString, GradientEntry> m_gradients;
     mutable QHash<QString, std::shared_ptr<const SvgGradient>> m_resolved;
@@ -145,7 +154,8 @@ private:
     size_t m_nVisited = 0;
     bool m_bTooDeep = false;
     QString m_strError;
-    ImportReport m_report;
+    // Resolving a gradient, which changes nothing else, notes its cut here too.
+    mutable ImportReport m_report;
 };
 
 // Loads the file and collects its elements and definitions; FALSE when it cannot be loaded

@@ -66,6 +66,25 @@ COLORREF TextColor(const CSvgDocument& document, const CElement& e, const char* 
     return found ? colour.rgb : 0;
 }
 
+// Which paints a text gives under a name: "none", and any other.
+struct PaintsGiven {
+    bool none = false;
+    bool other = false;
+};
+PaintsGiven PaintsOf(const CElement& e, const char* name)
+{
+    PaintsGiven given;
+    FirstValidValue(e, QLatin1String(name), [&](QStringView t) {
+        const SvgPaint::Kind kind = ParseSvgPaint(t).kind;
+        if (kind == SvgPaint::kNone)
+            given.none = true;
+        else if (kind != SvgPaint::kInvalid)
+            given.other = true;
+        return false;
+    });
+    return given;
+}
+
 int Round(double v) { return SaturateToInt(std::floor(ClampImportCoordinate(v) + 0.5)); }
 
 } // namespace
@@ -78,8 +97,14 @@ void ImportSvgText(CSvgDocument& document, const CElement& e, CPageViewServices&
         Gdiplus::PointF(SvgLengthAttribute(e, "x", SvgAxis::kX, basis), SvgLengthAttribute(e, "y", SvgAxis::kY, basis)));
     const double x = ClampImportCoordinate(anchorPoint.X), y = ClampImportCoordinate(anchorPoint.Y);
     const QString anchor = e.GetAttributeString(QStringLiteral("text-anchor")).trimmed();
-    const COLORREF fill = TextColor(document, e, "fill");
     const COLORREF line = TextColor(document, e, "stroke");
+    // A text whose fill is none draws only its outline, in the stroke colour; without a
+    // stroke (none, or none given) it draws nothing. A fill of none that a colour follows
+    // (as "fill:none;fill:#000000") still fills.
+    const PaintsGiven fills = PaintsOf(e, "fill");
+    const bool unfilled = fills.none && !fills.other;
+    const bool outlined = unfilled && PaintsOf(e, "stroke").other;
+    const COLORREF fill = unfilled ? line : TextColor(document, e, "fill");
     const QString text =
         e.HasAttribute(QStringLiteral("text")) ? e.GetAttributeString(QStringLiteral("text")) : e.m_strText;
     double sizeInUnits = kDefaultFontSize;
@@ -95,7 +120,7 @@ void ImportSvgText(CSvgDocument& document, const CElement& e, CPageViewServices&
         face = g_strFontFace.ToQString();
     const int rotation = e.HasAttribute(QStringLiteral("rotate")) ? e.GetIntAttribute(QStringLiteral("rotate"))
                                                                    : SaturateToInt(m.RotationDegrees() + 1e-6);
-    const bool artwork = line != fill;
+    const bool artwork = unfilled || line != fill;
     const TextExtent extent = MeasureText(text, face, size);
     // The box holds the line with the layout's inset on both sides, so nothing wraps.
     double boxWidth = std::ceil(extent.advance + 2 * extent.padding + 1e-3);
@@ -148,8 +173,17 @@ void ImportSvgText(CSvgDocument& document, const CElement& e, CPageViewServices&
         PlaceImportedObject(view, object);
     };
     if (art) {
-        // A text art shows only what is filled: its outline is the fill's colour too.
-        art->m_bFilled = TRUE;
+        // A text art shows only what is filled: its outline is the fill's colour too. An
+        // unfilled one shows its outline alone, at the stroke's width.
+        art->m_bFilled = unfilled ? FALSE : TRUE;
+        art->m_bNoOutline = outlined ? FALSE : TRUE;
+        if (outlined) {
+            double width = 1.0;
+            FirstValidValue(e, QStringLiteral("stroke-width"), [&](QStringView t) {
+                return ParseSvgLength(t, SvgAxis::kOther, basis, width) && width >= 0;
+            });
+            art->m_fLineWidth = float(std::min(width * std::sqrt(std::fabs(m.a * m.d - m.b * m.c)), 1000.0));
+        }
         fillIn(art, OBJ_TEXTART, fill);
     } else {
         fillIn(new CTextObject(), OBJ_TEXT, line);

@@ -80,7 +80,8 @@ TEST(SvgPresentationTable, ClassRulesAndFills)
         {"<rect class='g'/>", TRUE, 0x00FF00, TRUE, 0},
         {"<rect class='k' stroke='none'/>", FALSE, 0xFFFFFF, TRUE, 0},
         {"<rect class='g' fill='none'/>", TRUE, 0x00FF00, TRUE, 0},
-        {"<rect class='k g'/>", TRUE, 0, TRUE, 0},
+        // Each class of a list applies; where both set a property the later rule wins.
+        {"<rect class='k g'/>", TRUE, 0x00FF00, FALSE, 0x0000FF},
         {"<rect fill=''/>", TRUE, 0xFFFFFF, TRUE, 0},
         {"<rect fill='none' stroke='none'/>", FALSE, 0xFFFFFF, TRUE, 0},
         // "color" is the value of currentColor, not a stroke of its own.
