@@ -141,7 +141,7 @@ BOOL CDxfReader::ReadBytes(const QByteArray& data)
     m_bMeasuring = true;
     ReadDrawing(data);
     m_bMeasuring = false;
-    FitToDrawing(data);
+    FitToDrawing();
     return TRUE;
 }
 
@@ -166,8 +166,8 @@ void CDxfReader::ReadDrawing(const QByteArray& data)
 
 namespace {
 
-// The page box an element covers: its positions, and the reach of circles and ellipses about
-// their centres; false for an element without positions.
+// The page box an element covers: its positions, and the curves that circles, ellipses and
+// arcs draw about their centres; empty for an element without positions.
 struct PageBox {
     float left = 0, top = 0, right = 0, bottom = 0;
     bool empty = true;
@@ -185,6 +185,76 @@ struct PageBox {
         top = std::min(top, y - reach), bottom = std::max(bottom, y + reach);
     }
 };
+
+constexpr double kFullTurn = 2.0 * kHalfTurn;
+
+// Whether the angle `a` lies on the counterclockwise sweep from `start`.
+bool OnSweep(double a, double start, double sweep)
+{
+    double along = std::fmod(a - start, kFullTurn);
+    if (along < 0)
+        along += kFullTurn;
+    return along <= sweep;
+}
+
+// The curve (c + u cos t + v sin t), t from `t0` counterclockwise over `sweep`, in drawing
+// axes (y upwards) about a page centre: its ends and the points where it turns back in x or y.
+void AddCurveToBox(PageBox& box, double cx, double cy, double ux, double uy, double vx, double vy, double t0,
+                   double sweep)
+{
+    auto add = [&](double t) {
+        const double x = ux * std::cos(t) + vx * std::sin(t), y = uy * std::cos(t) + vy * std::sin(t);
+        box.Add(float(cx + x), float(cy - y));
+    };
+    add(t0);
+    add(t0 + sweep);
+    for (const double turn : {std::atan2(vx, ux), std::atan2(vy, uy)})
+        for (const double t : {turn, turn + kHalfTurn})
+            if (OnSweep(t, t0, sweep))
+                add(t);
+}
+
+// An ellipse: "rx" along "rotation" (degrees counterclockwise), "ry" across it, from
+// "startangle" to "endangle", angles on the shape measured from its own x axis.
+void AddEllipseToBox(PageBox& box, double cx, double cy, double rx, double ry, double degrees, double start,
+                     double end)
+{
+    rx = std::fabs(rx), ry = std::fabs(ry);
+    if (!std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(degrees))
+        return;
+    const double r = degrees * kHalfTurn / 180.0;
+    const double ux = rx * std::cos(r), uy = rx * std::sin(r), vx = -ry * std::sin(r), vy = ry * std::cos(r);
+    double sweep = std::isfinite(start) && std::isfinite(end) ? std::fmod(end - start, kFullTurn) : 0.0;
+    if (sweep < 0)
+        sweep += kFullTurn;
+    if (!std::isfinite(start) || !std::isfinite(end) || sweep < 1e-6 || kFullTurn - sweep < 1e-6) {
+        AddCurveToBox(box, cx, cy, ux, uy, vx, vy, 0, kFullTurn);
+        return;
+    }
+    // The angle on the shape gives the parameter of its point: tan t = rx sin a / (ry cos a).
+    auto parameter = [&](double a) { return std::atan2(rx * std::sin(a), ry * std::cos(a)); };
+    const double t0 = parameter(start);
+    double along = std::fmod(parameter(end) - t0, kFullTurn);
+    if (along <= 0)
+        along += kFullTurn;
+    AddCurveToBox(box, cx, cy, ux, uy, vx, vy, t0, along);
+}
+
+// An arc about its centre ("x1", "y1") from its start ("x2", "y2") counterclockwise, as the
+// drawing sees it, to its end ("x3", "y3").
+void AddArcToBox(PageBox& box, double cx, double cy, double sx, double sy, double ex, double ey)
+{
+    const double radius = std::hypot(sx - cx, sy - cy);
+    if (!std::isfinite(radius))
+        return;
+    // Page y runs downwards: the drawing's angles are those of (x, -y).
+    const double a0 = std::atan2(cy - sy, sx - cx), a1 = std::atan2(cy - ey, ex - cx);
+    double sweep = std::fmod(a1 - a0, kFullTurn);
+    if (sweep <= 1e-9)
+        sweep += kFullTurn;
+    AddCurveToBox(box, cx, cy, radius * std::cos(a0), radius * std::sin(a0), -radius * std::sin(a0),
+                  radius * std::cos(a0), 0, sweep);
+}
 
 void AddElementToBox(CElement& e, PageBox& box)
 {
@@ -204,9 +274,17 @@ void AddElementToBox(CElement& e, PageBox& box)
         for (const Gdiplus::PointF& p : points)
             box.Add(p.X, p.Y);
     }
-    if (tag == QLatin1String("circle") || tag == QLatin1String("ellipse")) {
-        const float reach = tag == QLatin1String("circle") ? value("r") : std::max(std::fabs(value("rx")), std::fabs(value("ry")));
-        box.Add(value("cx"), value("cy"), reach);
+    if (tag == QLatin1String("circle")) {
+        box.Add(value("cx"), value("cy"), value("r"));
+        return;
+    }
+    if (tag == QLatin1String("ellipse")) {
+        AddEllipseToBox(box, value("cx"), value("cy"), value("rx"), value("ry"), value("rotation"),
+                        has("startangle") ? value("startangle") : 0.0, has("endangle") ? value("endangle") : kFullTurn);
+        return;
+    }
+    if (tag == QLatin1String("arc")) {
+        AddArcToBox(box, value("x1"), value("y1"), value("x2"), value("y2"), value("x3"), value("y3"));
         return;
     }
     static const char* const kPairs[][2] = {{"x1", "y1"}, {"x2", "y2"}, {"x3", "y3"}, {"x4", "y4"}, {"x", "y"},
@@ -221,9 +299,112 @@ void AddElementToBox(CElement& e, PageBox& box)
     }
 }
 
+// A move of page positions: p goes to (tx + k px, ty + k py), lengths grow k times.
+struct PageRemap {
+    double k = 1, tx = 0, ty = 0;
+    float X(double x) const { return ClampImportCoordinate(tx + k * x); }
+    float Y(double y) const { return ClampImportCoordinate(ty + k * y); }
+};
+
+// What an attribute of a drawing element holds, for moving it to a new transform.
+enum class Held { kOther, kX, kY, kLength };
+
+bool IsNumbered(QStringView name, QLatin1String stem, char last)
+{
+    return name.size() == stem.size() + 1 && name.startsWith(stem) && name.back() >= u'0' && name.back() <= QChar(last);
+}
+
+// The attributes each tag places (positions as x or y, lengths), as the readers make them.
+Held HeldBy(const QString& tag, QStringView name)
+{
+    if (name == QLatin1String("basex"))
+        return Held::kX;
+    if (name == QLatin1String("basey"))
+        return Held::kY;
+    auto is = [&](const char* t) { return tag == QLatin1String(t); };
+    if (is("line") || is("arc") || is("trace") || is("point")) {
+        if (IsNumbered(name, QLatin1String("x"), '4'))
+            return Held::kX;
+        if (IsNumbered(name, QLatin1String("y"), '4'))
+            return Held::kY;
+    } else if (is("xline")) {
+        // Its second pair is a direction.
+        if (name == QLatin1String("x1"))
+            return Held::kX;
+        if (name == QLatin1String("y1"))
+            return Held::kY;
+    } else if (is("circle") || is("ellipse")) {
+        if (name == QLatin1String("cx"))
+            return Held::kX;
+        if (name == QLatin1String("cy"))
+            return Held::kY;
+        if (name == QLatin1String("r") || name == QLatin1String("rx") || name == QLatin1String("ry"))
+            return Held::kLength;
+    } else if (is("mtext") || tag == kReferenceTag) {
+        if (name == QLatin1String("x"))
+            return Held::kX;
+        if (name == QLatin1String("y"))
+            return Held::kY;
+        if (name == QLatin1String("height") || name == QLatin1String("rectwidth") || name == QLatin1String("rectheight"))
+            return Held::kLength;
+    } else if (is("dimension")) {
+        if (IsNumbered(name, QLatin1String("definitionx"), '6'))
+            return Held::kX;
+        if (IsNumbered(name, QLatin1String("definitiony"), '6'))
+            return Held::kY;
+    } else if (is("mline")) {
+        if (name == QLatin1String("startpointx"))
+            return Held::kX;
+        if (name == QLatin1String("startpointy"))
+            return Held::kY;
+    } else if (is("leader")) {
+        if (name == QLatin1String("textrectwidth") || name == QLatin1String("textrectheight"))
+            return Held::kLength;
+    }
+    return Held::kOther;
+}
+
+// Rewrites the positions and lengths of one element of the drawing list for a new transform,
+// as a reading under it would have made them; angles, widths and counts stay.
+void RemapElement(CElement& e, const PageRemap& m)
+{
+    const QString& tag = e.m_strTag;
+    if (tag == QLatin1String("text") || tag == QLatin1String("attributetext") || tag == QLatin1String("attdeftext")) {
+        // "y" is the top of a text whose baseline point is the one the drawing places.
+        CAttribute* x = ReaderAttribute(e, QStringLiteral("x"));
+        CAttribute* y = ReaderAttribute(e, QStringLiteral("y"));
+        CAttribute* size = ReaderAttribute(e, QStringLiteral("font-size"));
+        const double before = ReaderValue(size), after = ClampImportCoordinate(m.k * before);
+        if (x)
+            x->m_value = F(m.X(ReaderValue(x)));
+        if (y)
+            y->m_value = F(ClampImportCoordinate(m.Y(double(ReaderValue(y)) + before) - after));
+        if (size)
+            size->m_value = F(float(after));
+    }
+    for (CAttribute& a : e.m_attributes) {
+        if (a.m_strName == QLatin1String("points")) {
+            std::vector<Gdiplus::PointF> list;
+            e.GetPointsAttribute(list);
+            QString text;
+            text.reserve(qsizetype(list.size()) * 22);
+            for (const Gdiplus::PointF& p : list)
+                AppendPoint(text, m.X(p.X), m.Y(p.Y));
+            a.m_value = text;
+            continue;
+        }
+        switch (HeldBy(tag, a.m_strName)) {
+        case Held::kX: a.m_value = F(m.X(ReaderValue(&a))); break;
+        case Held::kY: a.m_value = F(m.Y(ReaderValue(&a))); break;
+        case Held::kLength: a.m_value = F(ClampImportCoordinate(m.k * ReaderValue(&a))); break;
+        case Held::kOther: break;
+        }
+    }
+}
+
 } // namespace
 
-void CDxfReader::FitToDrawing(const QByteArray& data)
+void CDxfReader::FitToDrawing()
 {
     PageBox drawn;
     for (const auto& e : m_elements)
@@ -257,22 +438,22 @@ void CDxfReader::FitToDrawing(const QByteArray& data)
     const float scale = float(fit);
     if (!std::isfinite(scale) || !(scale > 0))
         return;
-    m_elements.clear();
-    m_blockElements.clear();
-    m_layers.clear();
-    m_nLayers = 0;
-    m_layerIndex.clear();
-    m_blockIndex.clear();
-    m_lastStyle.valid = false;
-    m_nReferencesFollowed = 0;
-    m_report = ImportReport();
+    // The drawing is read once: what it built moves to the new transform, positions by the
+    // affine map between the two, lengths by the ratio of their scales.
+    const double k = double(scale) / s;
+    const PageRemap remap{k, x0 * (1.0 - k) + double(scale) * (double(m_fExtMinX) - double(float(minX))),
+                          h * (1.0 - k) - double(scale) * (double(m_fExtMinY) - double(float(minY)))};
+    if (!std::isfinite(remap.tx) || !std::isfinite(remap.ty) || !std::isfinite(k))
+        return;
+    for (const auto& e : m_elements)
+        RemapElement(*e, remap);
+    for (const auto& e : m_blockElements)
+        RemapElement(*e, remap);
     m_fScale = scale;
     m_fExtMinX = float(minX);
     m_fExtMinY = float(minY);
     m_fExtMaxX = float(maxX);
     m_fExtMaxY = float(maxY);
-    m_bExtentsFixed = true;
-    ReadDrawing(data);
 }
 
 void CDxfReader::ReadHeaderSection(DxfPairReader& pairs)
@@ -293,7 +474,7 @@ void CDxfReader::ReadHeaderSection(DxfPairReader& pairs)
         if (pairs.Code() == 20)
             (point == 1 ? seenMin : seenMax) = true;
     }
-    if (!seenMin || !seenMax || m_bExtentsFixed)
+    if (!seenMin || !seenMax)
         return;
     m_fExtMinX = minX;
     m_fExtMinY = minY;
@@ -733,7 +914,8 @@ void CDxfReader::AddStyleAttributes(CElement& e, const DxfEntityProps& props) co
         t.color = props.nColor;
         t.linetype = props.szLinetype;
         t.stroke = DxfInt(props.nColor != 256 ? props.nColor : layer ? layer->nColor : 0);
-        int32_t weight = layer ? layer->nLineWeight : 5;
+        // An entity whose layer has no record draws at the default line weight too.
+        int32_t weight = layer ? layer->nLineWeight : kDefaultLineWeight;
         if (weight < 0)
             weight = kDefaultLineWeight;
         t.width = DxfReal(weight * kPixelsPerMm / 100.0);

@@ -120,8 +120,8 @@ private:
     void ReadDrawing(const QByteArray& data);
     // When the header gives no usable extents and the drawing does not lie on the page, or
     // the header's extents do not hold the drawing: the drawing's own extents fit the page,
-    // and the file is read again under that transform.
-    void FitToDrawing(const QByteArray& data);
+    // and what was read moves to that transform.
+    void FitToDrawing();
     void ReadHeaderSection(DxfPairReader& pairs);
     // Reads a section's pairs up to "ENDSEC", running `read` on each "0" pair named `record`.
     void ReadSectionRecords(DxfPairReader& pairs, std::string_view record, void (CDxfReader::*read)(DxfPairReader&));
@@ -165,8 +165,6 @@ private:
         QString stroke, width, linestyle;
     };
     mutable StyleTexts m_lastStyle;
-    // The transform is the drawing's own fit: the header's extents are passed over.
-    bool m_bExtentsFixed = false;
     // Positions are not held to the import's range while the first reading measures them.
     bool m_bMeasuring = false;
     QHash<QString, int32_t> m_layerIndex;              // first record of each name

@@ -6,6 +6,7 @@
 #include "document/ImportDxfFile.h"
 #include "document/PageImage.h"
 #include "formats/ImportReport.h"
+#include "formats/dxf/CDxfReader.h"
 #include "shapes/CDrawObject.h"
 #include "view/CZeltoView.h"
 
@@ -30,8 +31,7 @@ std::vector<CDiagramObject*> Objects(CZeltoView& page)
     return out;
 }
 
-// The page drawn as output draws it, and whether it has ink within two pixels of a point:
-// files without layer records draw their lines 0.05 mm wide, in a light grey.
+// The page drawn as output draws it, and whether it has ink within two pixels of a point.
 struct DrawnPage {
     QImage image;
     explicit DrawnPage(CZeltoView& page) : image(RenderPageArea(page, CRect(0, 0, 800, 1100))) {}
@@ -198,5 +198,92 @@ TEST(DxfPeerFixtures, PartialEllipsesStartAtTheEndOfTheirMajorAxis)
             const auto [x, y] = point(t);
             EXPECT_FALSE(drawn.InkNear(fit.X(x), fit.Y(y))) << a.cx << " t " << t;
         }
+    }
+}
+
+namespace {
+
+// DXF text as ezdxf and Inkscape write it: each group code right-aligned in three columns,
+// lines ending in line feeds; `pairs` separated by "|" as in DxfText.
+QByteArray WrittenDxf(const char* pairs)
+{
+    const QList<QByteArray> items = QByteArray(pairs).split('|');
+    QByteArray text;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        text += (i % 2 == 0 ? items[i].rightJustified(3, ' ') : items[i]) + '\n';
+    return text;
+}
+
+} // namespace
+
+TEST(DxfPeerFixtures, CurvesAreMeasuredByWhatTheyDrawAndLinesWithoutLayersShow)
+{
+    struct Case {
+        const char* what;
+        QByteArray dxf;
+        double scale;   // page units a drawing unit
+    };
+    const Case cases[] = {
+        // A turned ellipse reaches less far than its major radius in x and y: the header's
+        // extents hold it.
+        {"ezdxf: an ellipse turned 45 degrees beside a line",
+         WrittenDxf("0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|9|$EXTMIN|10|68.67|20|18.67|30|0|9|$EXTMAX|10|131.33|"
+                    "20|81.33|30|0|0|ENDSEC|0|SECTION|2|ENTITIES|0|ELLIPSE|5|2F|8|0|10|100|20|50|30|0|11|30|21|30|"
+                    "31|0|40|0.3|41|0|42|6.283185307179586|0|LINE|5|30|8|0|10|90|20|50|30|0|11|110|21|50|31|0|"
+                    "0|ENDSEC|0|EOF"),
+         800.0 / 62.66},
+        // Half an upright ellipse, its left side: 25 wide and 100 high.
+        {"ezdxf: a partial ellipse", WrittenDxf("0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|9|$EXTMIN|10|-25|20|-50|30|0|"
+                                                "9|$EXTMAX|10|0|20|50|30|0|0|ENDSEC|0|SECTION|2|ENTITIES|0|ELLIPSE|8|0|"
+                                                "10|0|20|0|30|0|11|0|21|50|31|0|40|0.5|41|0|42|3.141592653589793|"
+                                                "0|ENDSEC|0|EOF"),
+         11.0},
+        // Twenty degrees of a circle about the origin: its centre lies far below what it draws.
+        {"ezdxf: an arc over a line",
+         WrittenDxf("0|SECTION|2|HEADER|9|$ACADVER|1|AC1015|9|$EXTMIN|10|-17.36|20|98.48|30|0|9|$EXTMAX|10|17.36|"
+                    "20|100|30|0|0|ENDSEC|0|SECTION|2|ENTITIES|0|ARC|8|0|10|0|20|0|30|0|40|100|50|80|51|100|"
+                    "0|LINE|8|0|10|-17|20|99|30|0|11|17|21|99|31|0|0|ENDSEC|0|EOF"),
+         800.0 / 34.72},
+        // R12, as Inkscape writes it: no layer table at all.
+        {"Inkscape R12: a square outline without layer records",
+         WrittenDxf("0|SECTION|2|HEADER|9|$ACADVER|1|AC1009|9|$EXTMIN|10|10|20|10|30|0|9|$EXTMAX|10|90|20|90|30|0|"
+                    "0|ENDSEC|0|SECTION|2|ENTITIES|0|POLYLINE|8|Layer_1|66|1|10|0.0|20|0.0|30|0.0|70|1|"
+                    "0|VERTEX|8|Layer_1|10|10|20|10|30|0|0|VERTEX|8|Layer_1|10|90|20|10|30|0|"
+                    "0|VERTEX|8|Layer_1|10|90|20|90|30|0|0|VERTEX|8|Layer_1|10|10|20|90|30|0|0|SEQEND|8|Layer_1|"
+                    "0|ENDSEC|0|EOF"),
+         10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDxfReader reader(800, 1100, 0);
+        ASSERT_TRUE(reader.ReadBytes(c.dxf));
+        EXPECT_NEAR(reader.m_fScale, c.scale, 0.005 * c.scale);
+        ASSERT_FALSE(reader.m_elements.empty());
+        // No layer records: the default line weight, 0.25 mm.
+        for (const auto& e : reader.m_elements)
+            EXPECT_EQ(e->GetAttributeString(QStringLiteral("stroke-width")), QStringLiteral("0.944882"));
+        CZeltoView page;
+        BuildDxfDrawing(page, reader);
+        const std::vector<CDiagramObject*> objects = Objects(page);
+        ASSERT_EQ(objects.size(), reader.m_elements.size());
+        // What the drawing paints lies on the page and fills it across or down, and its lines
+        // show dark, not as a hairline's light grey.
+        constexpr int kMargin = 200;
+        const QImage image = RenderPageArea(page, CRect(-kMargin, -kMargin, 800 + kMargin, 1100 + kMargin));
+        int darkest = 255;
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int green = qGreen(image.pixel(x, y));
+                darkest = std::min(darkest, green);
+                if (green < 200)
+                    ink |= QRect(x - kMargin, y - kMargin, 1, 1);
+            }
+        EXPECT_GE(ink.left(), -2);
+        EXPECT_GE(ink.top(), -2);
+        EXPECT_LE(ink.right(), 802);
+        EXPECT_LE(ink.bottom(), 1102);
+        EXPECT_TRUE(ink.width() >= 790 || ink.height() >= 1090) << ink.width() << " x " << ink.height();
+        EXPECT_LT(darkest, 100);
     }
 }

@@ -61,7 +61,7 @@ TEST(DxfReader, GeometricEntities)
     CheckCases({
         {"line without group 31", DxfEntities("0|LINE|8|0|10|1|20|2|30|3|11|4|21|5"), 0, "line",
          {{"x1", "1.000000"}, {"y1", "1098.000000"}, {"z1", "3.000000"}, {"x2", "4.000000"}, {"y2", "1095.000000"},
-          {"z2", "0.000000"}, {"layer", "0"}, {"stroke", "0"}, {"stroke-width", "0.188976"}, {"linestyle", "0"}}},
+          {"z2", "0.000000"}, {"layer", "0"}, {"stroke", "0"}, {"stroke-width", "0.944882"}, {"linestyle", "0"}}},
         {"colour on the entity", DxfEntities("0|LINE|62|1"), 0, "line", {{"stroke", "1"}}},
         {"code with leading blanks", DxfEntities("0|LINE|  10|7| 20|  7.5"), 0, "line",
          {{"x1", "7.000000"}, {"y1", "1092.500000"}}},
@@ -219,8 +219,9 @@ TEST(DxfReader, StyleAttributesFollowTheLayerRecord)
     CheckCases({
         {"by layer", WithLayers(layers, "0|LINE|8|Walls"), 0, "line",
          {{"layer", "Walls"}, {"stroke", "3"}, {"stroke-width", "0.944882"}, {"linestyle", "5"}}},
+        // A layer without a record draws at the default weight as well, not a hairline.
         {"no such layer", WithLayers(layers, "0|LINE|8|walls"), 0, "line",
-         {{"stroke", "0"}, {"stroke-width", "0.188976"}, {"linestyle", "0"}}},
+         {{"stroke", "0"}, {"stroke-width", "0.944882"}, {"linestyle", "0"}}},
         {"own colour", WithLayers(layers, "0|LINE|8|Walls|62|1"), 0, "line", {{"stroke", "1"}}},
         {"own linetype", WithLayers(layers, "0|LINE|8|Walls|6|dashed"), 0, "line", {{"linestyle", nullptr}}},
         {"continuous", WithLayers(layers, "0|LINE|8|Walls|6|CONTINUOUS"), 0, "line", {{"linestyle", "0"}}},
