@@ -24,6 +24,21 @@ QString RgbText(COLORREF c)
 QString Number(float v) { return QString::number(double(v), 'f', 6); }
 
 constexpr uint32_t kNullPenStyle = 5;
+// EMR_SMALLTEXTOUT, text at a point with no EMRTEXT of its own.
+constexpr uint32_t kSmallTextOut = 108;
+
+// Whether a text record draws at least one character: its count, where the record holds it.
+bool DrawsText(const EmfRecord& r, uint32_t type)
+{
+    switch (type) {
+    case EMR_EXTTEXTOUTA:
+    case EMR_EXTTEXTOUTW: return r.Has(44, 4) && r.U32(44) > 0;
+    case EMR_POLYTEXTOUTA:
+    case EMR_POLYTEXTOUTW: return r.Has(36, 4) && r.U32(36) > 0;
+    case kSmallTextOut: return r.Has(16, 4) && r.U32(16) > 0;
+    default: return false;
+    }
+}
 
 } // namespace
 
@@ -384,6 +399,16 @@ void CMetafileImport::HandleRecord(const EmfRecord& r)
     case EMR_ROUNDRECT:
     case EMR_ARC:
     case EMR_ANGLEARC: m_pLastElement = nullptr; break;
+    case EMR_EXTTEXTOUTA:
+    case EMR_EXTTEXTOUTW:
+    case EMR_POLYTEXTOUTA:
+    case EMR_POLYTEXTOUTW:
+    case kSmallTextOut:
+        // Text builds nothing here: the import says so rather than pass for a whole one.
+        if (DrawsText(r, type))
+            m_report.NoteCut(QStringLiteral("The drawing's text was left out: metafile imports bring in shapes, "
+                                            "lines and paths only."));
+        break;
     case EMR_EXTFLOODFILL:
         if (m_pLastElement && r.Has(16, 4))
             m_pLastElement->AddAttribute(QStringLiteral("fill"), RgbText(r.U32(16)));

@@ -3,6 +3,8 @@
 // extents, and drawings written by Inkscape.
 #include "ImportBuilding.h"
 #include "curves/CCurveObject.h"
+#include "document/ImportMetafileFile.h"
+#include "formats/ImportReport.h"
 #include "formats/metafile/CMetafileImport.h"
 #include "formats/metafile/MetafileBuilders.h"
 #include "platform/gdi/EmfWriter.h"
@@ -16,6 +18,7 @@
 #include "support/PixelAt.h"
 #include "support/FakePageView.h"
 #include "text/CTextObject.h"
+#include "view/CZeltoView.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -585,4 +588,86 @@ TEST_F(MetafileBuilding, ARecordedDrawingReadsBackWhereItWasDrawn)
     EXPECT_FALSE(outline->m_bFilled);
     EXPECT_FALSE(outline->m_bNoOutline);
     EXPECT_EQ(outline->m_clrLine, 0xFF0000u);
+}
+
+namespace {
+
+// A plain WMF of the given records (each its function and parameter words) after a window
+// of 1000 x 1000.
+std::vector<uint8_t> WmfOf(const std::vector<std::pair<uint16_t, std::vector<uint16_t>>>& records)
+{
+    std::vector<uint16_t> words = {1, 9, 0x0300, 0, 0, 0, 0, 0, 0, 5, 0, 0x020C, 1000, 1000};
+    for (const auto& [function, params] : records) {
+        const uint32_t size = uint32_t(3 + params.size());
+        words.insert(words.end(), {uint16_t(size & 0xFFFF), uint16_t(size >> 16), function});
+        words.insert(words.end(), params.begin(), params.end());
+    }
+    words.insert(words.end(), {3, 0, 0});
+    std::vector<uint8_t> bytes;
+    for (uint16_t w : words)
+        PutU16(bytes, w);
+    return bytes;
+}
+
+// META_TEXTOUT of "Hi" at (100, 200): count, the bytes padded to words, y, x.
+const std::pair<uint16_t, std::vector<uint16_t>> kWmfText = {0x0521, {2, uint16_t('H' | 'i' << 8), 200, 100}};
+
+} // namespace
+
+TEST_F(MetafileReading, DrawingsAsOfficeSuitesWriteThemComeInWholeOrSayWhatWasLeftOut)
+{
+    const QString textCut =
+        QStringLiteral("The drawing's text was left out: metafile imports bring in shapes, lines and paths only.");
+    // A square icon as office suites write it: hundredths of a millimetre, 2540 to the inch
+    // on 96 pixels, the picture 224 by 234 pixels from the window's origin.
+    auto icon = [](bool withText) {
+        EmfWriter w;
+        w.SetMapMode(8);
+        w.SetViewportExt(96, 96);
+        w.SetWindowExt(2540, 2540);
+        w.SetViewportOrg(0, 0);
+        w.SetWindowOrg(0, 0);
+        w.SelectObject(w.CreateBrush(0, RGB(0, 0, 255)));
+        w.AddPoly(EMR_POLYGON16, {{133, 0}, {6060, 0}, {6060, 6192}, {133, 6192}});
+        if (withText)
+            w.AddTextOut({1000, 3000}, u"Icon");
+        return w.Finish({0, 0, 234, 234}, {0, 0, 6222, 6222});
+    };
+    auto textOnly = [](const std::u16string& text) {
+        EmfWriter w;
+        w.SelectObject(w.CreateFont(-16, 400, false, u"Arial"));
+        w.AddTextOut({100, 200}, text);
+        return w.Finish({0, 0, 100, 30}, {0, 0, 2646, 794});
+    };
+    struct Case {
+        const char* what;
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::vector<CRect> bounds;   // of the objects built, in order
+        QString cut;                 // the report's line; empty: the whole file came in
+    };
+    const Case cases[] = {
+        {"a square icon keeps its aspect and its top at the window's origin", "icon.emf", icon(false),
+         {CRect(5, 0, 229, 234)}, ""},
+        {"an icon with a caption builds its shapes and says the text was left out", "caption.emf", icon(true),
+         {CRect(5, 0, 229, 234)}, textCut},
+        {"a drawing of text alone builds nothing and says why", "text.emf", textOnly(u"Only words"), {}, textCut},
+        {"a text record without characters leaves nothing out", "empty-text.emf", textOnly(u""), {}, ""},
+        {"a WMF of text alone says so too", "text.wmf", WmfOf({kWmfText}), {}, textCut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CZeltoView page;
+        ImportReport report;
+        ImportMetafileInto(page, CString(Write(QLatin1String(c.name), c.bytes)), &report);
+        ASSERT_EQ(size_t(page.m_objects.GetCount()), c.bounds.size());
+        POSITION pos = page.m_objects.GetHeadPosition();
+        for (const CRect& expected : c.bounds) {
+            const CRect b = static_cast<CDiagramObject*>(page.m_objects.GetNext(pos))->m_rcBounds;
+            EXPECT_EQ(b, expected);
+            EXPECT_NEAR(double(b.Width()) / b.Height(), 0.957, 0.005);
+        }
+        EXPECT_FALSE(report.IsRefused());
+        EXPECT_EQ(report.Cuts(), c.cut.isEmpty() ? QStringList() : QStringList{c.cut});
+    }
 }
