@@ -5,6 +5,7 @@
 #include "core/CDiagramObject.h"
 #include "document/DocumentFileLayout.h"
 #include "document/ObjectRecordCodec.h"
+#include "document/ObjectSupplements.h"
 #include "platform/io/AtomicFileWriter.h"
 #include "platform/io/BoundedFile.h"
 #include "platform/io/RecordReader.h"
@@ -25,6 +26,7 @@
 #include <QLockFile>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace DocFile;
 
@@ -206,6 +208,8 @@ bool CZeltoDoc::WriteDocument(QIODevice& device, const QString& documentFolder, 
     PackPageRecords(head, *this, count);
     if (!put(head))
         return false;
+    ObjectSupplements::Writer supplements;
+    int32_t written = 0;
     for (const CZeltoView* page : m_pages) {
         ObjectWriteContext pageContext = context;
         pageContext.pPageObjects = &page->m_objects;
@@ -230,9 +234,12 @@ bool CZeltoDoc::WriteDocument(QIODevice& device, const QString& documentFolder, 
             entry.Append(arrays);
             if (!put(entry))
                 return false;
+            supplements.Add(*object, written++);
         }
     }
-    return true;
+    // What the records have no place for follows the last object.
+    const QByteArray block = supplements.Block();
+    return device.write(block) == block.size();
 }
 
 bool CZeltoDoc::WriteDocumentFile(const CString& path, QString* error) const
@@ -368,6 +375,8 @@ bool CZeltoDoc::ReadObjects(RecordWindow& window, qint64 start, const QString& d
     };
     // Far more than a tag and the largest fixed record: only arrays reach past it.
     constexpr qsizetype kAhead = qsizetype(64) << 10;
+    // The objects in entry order, null for one not placed, for the block of kept details.
+    std::vector<CDiagramObject*> entries;
     for (qint64 at = start;;) {
         QString readError;
         if (!window.Reach(at, kAhead, readError))
@@ -382,6 +391,27 @@ bool CZeltoDoc::ReadObjects(RecordWindow& window, qint64 start, const QString& d
             if (!in.ReadInt32(tag))
                 return stop(DocumentReadResult::Status::Damaged,
                             QString("the file ends inside the object tag at byte %1").arg(at));
+            if (tag == ObjectSupplements::kTag) {
+                int32_t version = 0;
+                int32_t length = 0;
+                if (!in.ReadInt32(version) || !in.ReadInt32(length) || length < 0 || length > in.Remaining()) {
+                    if (!window.ReachesEnd() && length >= 0) {
+                        if (!window.Reach(at, ObjectSupplements::kHeaderSize + length, readError))
+                            return stop(DocumentReadResult::Status::CannotOpen, readError);
+                        continue;
+                    }
+                    return stop(DocumentReadResult::Status::Damaged,
+                                QString("the file ends inside the kept object details at byte %1").arg(at));
+                }
+                // A later version's block is passed over: its objects read as their records say.
+                QString error;
+                if (version == ObjectSupplements::kVersion &&
+                    !ObjectSupplements::ApplyPayload(window.At(at) + in.Position(), length, entries, error))
+                    return stop(DocumentReadResult::Status::Damaged,
+                                QString("the kept object details at byte %1: %2").arg(at).arg(error));
+                at += in.Position() + length;
+                break;
+            }
             const ObjectKindRecord* kind = FindObjectKind(tag);
             if (!kind) {
                 at += in.Position();  // an unknown tag is one word long
@@ -418,9 +448,11 @@ bool CZeltoDoc::ReadObjects(RecordWindow& window, qint64 start, const QString& d
             CZeltoView* page = GetPageCount() == 1 ? GetPage(0) : GetPage(object->m_nPage);
             if (!page) {
                 ++result.nObjectsDropped;
+                entries.push_back(nullptr);
                 break;
             }
             CDiagramObject* placed = object.release();
+            entries.push_back(placed);
             // An object on the only page belongs to it, whatever page it named, so that it stays
             // there once pages are added.
             placed->m_nPage = page->m_nPageIndex;

@@ -24,7 +24,7 @@ namespace {
 //   word 44 (1768) m_nDayFontSize           word 45 (652)        m_nFrameShape
 // and the base fields named by position: 676 next after m_nPerspective m_fReflectionSlant,
 // 1316 next after m_byFillAlpha m_nGradientDirection (the path-gradient layout). Word 28,
-// m_bTitleWithYear, is not stored. Bytes 24 to 543, 1308 to 1311 and 1772 to 1775 are unused.
+// m_bTitleWithYear, is kept after the records (ObjectSupplements.h). Bytes 24 to 543, 1308 to 1311 and 1772 to 1775 are unused.
 template <class Io, class Calendar>
 void MapCalendarRecord(Io& io, Calendar& s)
 {

@@ -207,7 +207,7 @@ bool Read(const RecordView& record, CGraphObject& chart, QString& error)
     chart.m_nCategories = std::clamp(chart.m_nCategories, 1, CGraphObject::kMaxCategories);
     ReadSeries(record, chart);
     ReadCategories(record, chart);
-    // The values are not stored: the chart opens with the default values.
+    // The values are kept after the records; until they are read, the default ones.
     chart.CreateDefaultValues();
     return true;
 }

@@ -2,7 +2,8 @@
 // The chart's record in the native document file: kind tag 6, 15,004 bytes, no arrays after it.
 // It holds the settings, the five texts, the twelve series entries (colour, line style, name)
 // and the category labels joined by "|"; not the series values, the axis line width, the
-// minor-grid flag, the pie thickness, the label angle or a linked table.
+// minor-grid flag, the pie thickness, the label angle (kept after the records,
+// ObjectSupplements.h) or a linked table.
 #include "platform/io/RecordReader.h"
 #include "platform/io/RecordWriter.h"
 

@@ -236,20 +236,24 @@ inline void AddCurves(CZeltoView& page, int)
 }
 inline QByteArray Curves() { return Build(1, AddCurves); }
 
-// Calendars: one month, so the record's date and holiday fields are read.
+// Calendars: one month, so the record's date and holiday fields are read, with the title,
+// fill and shadow settings kept after the records.
 inline void AddCalendars(CZeltoView& page, int)
 {
     auto* month = new CCalendarObject;
     month->m_rcBounds = CRect(20, 20, 320, 260);
     month->m_nYear = 2026;
     month->m_nMonth = 12;
+    month->m_bTitleWithYear = TRUE;
+    month->m_byFillAlpha = 160;
+    month->m_nShadowOffsetX = 8;
     month->m_nPage = page.m_nPageIndex;
     page.m_objects.AddTail(month);
 }
 inline QByteArray Calendars() { return Build(1, AddCalendars); }
 
 // Charts: a bar chart with text labels and a pie with its legend below, so the series entries
-// and the joined category text are read.
+// and the joined category text are read, with values of their own kept after the records.
 inline void AddCharts(CZeltoView& page, int)
 {
     const int types[] = {0, 2};
@@ -263,7 +267,10 @@ inline void AddCharts(CZeltoView& page, int)
         chart->m_bTextLabels = TRUE;
         chart->SetCategoryLabels(CString("Q1,Q2,Q3,Q4,"));
         chart->m_nLegendPosition = 3 - i;
-        chart->m_nPage = page.m_nPageIndex;
+        for (int32_t s = 0; s < chart->m_nSeries; ++s)
+            for (int32_t c = 0; c < chart->m_nCategories; ++c)
+                chart->SetValue(s, c, float(7 * s - 3 * c + 4 * i) + 0.5f);
+        chart->m_nAxisLineWidth = 2;
         chart->m_nPage = page.m_nPageIndex;
         page.m_objects.AddTail(chart);
     }

@@ -161,7 +161,7 @@ TEST(CalendarRecord, ADocumentKeepsItsCalendarsWithTheirSelectionAndTakesThePage
     own->m_nMonth = 5;
     own->m_bSelected = TRUE;
     own->m_bCustomNames = TRUE;
-    own->m_bTitleWithYear = TRUE;   // not stored
+    own->m_bTitleWithYear = TRUE;   // kept after the records
     auto* plain = new CCalendarObject();
     plain->m_nFrameShape = 4;
     page.m_objects.AddTail(own);
@@ -193,14 +193,14 @@ TEST(CalendarRecord, ADocumentKeepsItsCalendarsWithTheirSelectionAndTakesThePage
     EXPECT_EQ(a->m_rcBounds, CRect(10, 20, 310, 260));
     EXPECT_EQ(a->m_nMonth, 5);
     EXPECT_TRUE(a->m_bSelected);
-    EXPECT_FALSE(a->m_bTitleWithYear);
+    EXPECT_TRUE(a->m_bTitleWithYear);
     EXPECT_EQ(b->m_nFrameShape, 4);
     // Every calendar takes the page's holidays; only the one with own names its name lists.
     EXPECT_EQ(a->m_astrHolidays.GetSize(), 1);
     EXPECT_EQ(b->m_astrHolidays.GetSize(), 1);
     EXPECT_EQ(a->m_astrMonthNames.GetSize(), 12);
     EXPECT_EQ(a->m_astrWeekdayNames.GetSize(), 7);
-    EXPECT_EQ(a->GetTitle().ToQString(), "Mai");
+    EXPECT_EQ(a->GetTitle().ToQString(), QString("Mai %1").arg(a->m_nYear));
     EXPECT_TRUE(a->IsHoliday(1, 5) == FALSE) << "the key uses the own name Mai";
     EXPECT_EQ(b->m_astrMonthNames.GetSize(), 0);
     EXPECT_TRUE(b->IsHoliday(1, 5));

@@ -278,7 +278,7 @@ TEST(ChartRecord, LabelsAndLongTextsAreWrittenAsTheFormatHoldsThem)
     EXPECT_EQ(view.Int32(kSeriesAt + 308), 0);
 }
 
-TEST(ChartRecord, ADocumentKeepsItsChartsButNotTheirTables)
+TEST(ChartRecord, ADocumentKeepsItsChartsWithTheirValuesButNotTheirTables)
 {
     CZeltoDoc doc;
     CZeltoView& page = *doc.GetPage(0);
@@ -296,6 +296,9 @@ TEST(ChartRecord, ADocumentKeepsItsChartsButNotTheirTables)
     chart->m_bShowMinorGrid = TRUE;
     chart->m_nPieThickness = 12;
     chart->m_nXLabelAngle = -90;
+    for (int32_t s = 0; s < 3; ++s)
+        for (int32_t k = 0; k < 5; ++k)
+            chart->SetValue(s, k, 1.5f * float(s) - 7.25f * float(k));
     auto* table = new CTableObject;
     chart->LinkTable(table);
     page.m_objects.AddTail(chart);
@@ -318,10 +321,13 @@ TEST(ChartRecord, ADocumentKeepsItsChartsButNotTheirTables)
     EXPECT_EQ(c->GetSeriesName(0).ToQString(), "Revenue");
     EXPECT_EQ(c->m_strYTitle.ToQString(), "EUR");
     EXPECT_EQ(c->GetCategoryLabel(4).ToQString(), "5");
-    EXPECT_EQ(c->m_nAxisLineWidth, 1);
-    EXPECT_EQ(c->m_bShowMinorGrid, FALSE);
-    EXPECT_EQ(c->m_nPieThickness, 40);
-    EXPECT_EQ(c->m_nXLabelAngle, 0);
+    EXPECT_EQ(c->m_nAxisLineWidth, 3);
+    EXPECT_EQ(c->m_bShowMinorGrid, TRUE);
+    EXPECT_EQ(c->m_nPieThickness, 12);
+    EXPECT_EQ(c->m_nXLabelAngle, -90);
+    for (int32_t s = 0; s < 3; ++s)
+        for (int32_t k = 0; k < 5; ++k)
+            EXPECT_EQ(c->GetValue(s, k), 1.5f * float(s) - 7.25f * float(k)) << s << " " << k;
     EXPECT_EQ(c->m_pLinkedTable, nullptr);
     EXPECT_EQ(t->m_pLinkedChart, nullptr);
 }

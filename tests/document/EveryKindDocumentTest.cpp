@@ -212,8 +212,6 @@ struct KnownDifference {
 constexpr KnownDifference kKnownDifferences[] = {
     {"Meshes", OBJ_MESH, 2, false, "the mesh record has no outline colour or width field: a mesh made from a shape "
                                    "reads back with the mesh's own outline"},
-    {"Calendar 1", OBJ_CALENDAR, 12, false, "the single month's title-with-year flag has no place in the calendar "
-                                            "record: the title reads back as the month alone"},
     {"Text art 1", OBJ_TEXTART, 3, false, "the text-art record has no light angle or intensity: the three lit bevels "
                                           "read back with the default light"},
 };
