@@ -6,6 +6,7 @@
 #include "platform/spelling/SpellEngine.h"
 #include "table/CTableObject.h"
 #include "text/CTextObject.h"
+#include "text/SpellingCorrections.h"
 #include "core/CPageViewServices.h"
 
 #include <QCoreApplication>
@@ -73,9 +74,15 @@ void CSpellCheckDlg::OnDictionary() { SSCE_EditLexDlg(this); }
 bool CSpellCheckDlg::CheckText(QString& text)
 {
     m_editResult->setPlainText(text);
+    // The edit shows the text in its own form: only the words the engine changed come back.
+    const QString shown = m_editResult->toPlainText();
     if (SSCE_CheckCtrlDlgTmplt(this, m_editResult, 0, 0, 0, 0, 0, 0) < 0)
         return false;
-    text = m_editResult->toPlainText();
+    const QString corrected = ApplySpellingCorrections(text, shown, m_editResult->toPlainText());
+    if (corrected == text)
+        return false;
+    text = corrected;
+    ++m_nTextsChanged;
     return true;
 }
 
@@ -112,7 +119,13 @@ void CSpellCheckDlg::CheckObject(CDiagramObject& object)
             text.m_strText = CString(s);
         return;
     }
-    case OBJ_TABLE: CheckTable(object); return;
+    case OBJ_TABLE: {
+        const int before = m_nTextsChanged;
+        CheckTable(object);
+        if (m_nTextsChanged != before)
+            static_cast<CTableObject&>(object).NoteEdit();
+        return;
+    }
     case OBJ_CHART: CheckChart(object); return;
     default: return;
     }

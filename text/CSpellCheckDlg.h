@@ -30,9 +30,12 @@ public:
     QPushButton* StopButton() const { return m_pStop; }
 
     BOOL m_bStop = 0;
+    // Whether a check changed a text: the document then has changes to save.
+    bool TextsChanged() const { return m_nTextsChanged > 0; }
 
 private:
-    // Checks one text: false when the engine failed and the text stays.
+    // Checks one text: true when the engine changed it, which `text` then holds; false when
+    // it stays (unchanged, or the engine failed).
     bool CheckText(QString& text);
     void CheckObject(CDiagramObject& object);
     void CheckTable(CDiagramObject& object);
@@ -42,4 +45,5 @@ private:
     QTextEdit* m_editResult;
     QPushButton* m_pStart;
     QPushButton* m_pStop;
+    int m_nTextsChanged = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "calendar/CCalendarObject.h"
 #include "connectors/CConnector.h"
+#include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/CColorDialog.h"
 #include "platform/mfc/CFontDialog.h"
@@ -533,6 +534,10 @@ bool CZeltoView::OnSpellingCheck()
 {
     CSpellCheckDlg dlg(this);
     dlg.DoModal();
+    // The corrections are written straight into the objects without an undo step; they are
+    // still changes to save.
+    if (dlg.TextsChanged() && g_pDoc)
+        g_pDoc->SetModifiedFlag();
     InvalidateClient();
     if (m_pWindow)
         m_pWindow->UpdateNow();

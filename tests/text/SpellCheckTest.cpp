@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <functional>
@@ -167,6 +168,46 @@ TEST_F(SpellCheck, OverLongCorrectionsAreCutToTheirFields)
     EXPECT_EQ(FixedText(table->CellAt(0, 0)->szText).size(), 511);
     EXPECT_EQ(FixedText(chart->m_series[0].szName, ChartSeries::kNameLength).size(), 149);
     EXPECT_EQ(text->m_strText.GetLength(), 700);
+}
+
+TEST_F(SpellCheck, ACorrectionChangesOnlyItsWordAndMarksTheDocument)
+{
+    // A stand-in engine that corrects one word in the edit control.
+    UseRecorder([](QString shown) { return shown.replace(QStringLiteral("mispeled"), QStringLiteral("misspelled")); });
+    const QString texts[] = {
+        QStringLiteral("First mispeled paragraph\r\nSecond paragraph\r\nThird paragraph\r\nFourth paragraph makes the"),
+        QStringLiteral("Breaks as\nmispeled\nnewlines"),
+        QStringLiteral("A trailing break after mispeled\r\n"),
+        QStringLiteral("mispeled\r\n\r\nmispeled, twice\u00A0and\ttabbed"),
+        QStringLiteral("Nothing\r\nto correct\r\n"),
+    };
+    std::vector<CTextObject*> objects;
+    for (const QString& t : texts)
+        objects.push_back(AddText(t));
+    CTableObject* table = AddTable(1, 1);
+    CopyToFixed(table->CellAt(0, 0)->szText, QStringLiteral("cell mispeled\r\nsecond line"));
+    // Tools > Spelling: Start, then Close.
+    const auto checkAndClose = [this] {
+        SetDialogRunner([](CDialog& d) {
+            static_cast<CSpellCheckDlg&>(d).StartButton()->click();
+            d.accept();
+        });
+        m_view->OnSpellingCheck();
+        SetDialogRunner({});
+    };
+    m_doc->SetModifiedFlag(FALSE);
+    checkAndClose();
+    for (size_t i = 0; i < objects.size(); ++i)
+        EXPECT_EQ(objects[i]->m_strText.ToQString(), QString(texts[i]).replace(QStringLiteral("mispeled"), QStringLiteral("misspelled")))
+            << i;
+    EXPECT_EQ(FixedText(table->CellAt(0, 0)->szText), QStringLiteral("cell misspelled\r\nsecond line"));
+    EXPECT_TRUE(m_doc->IsModified()) << "the corrections are changes to save";
+    EXPECT_EQ(m_view->GetUndoIndex(), 0) << "and no undo step";
+
+    // A check that changes nothing leaves the document as it was.
+    m_doc->SetModifiedFlag(FALSE);
+    checkAndClose();
+    EXPECT_FALSE(m_doc->IsModified());
 }
 
 // The hunspell engine over a dictionary the test writes.
