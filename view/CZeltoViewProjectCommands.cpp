@@ -97,8 +97,10 @@ void CZeltoView::OnGanttProjectSettings()
     dlg.LoadFrom(ReadGanttProject(*t));
     if (dlg.DoModal() != IDOK)
         return;
-    // Seen at the next repaint; not undoable.
+    // Not undoable; shown at once, as a task's change is.
     WriteGanttProject(*t, dlg.Project());
+    t->NoteEdit();
+    InvalidateObject(t);
     MarkModified();
 }
 

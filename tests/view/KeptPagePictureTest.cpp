@@ -2,6 +2,9 @@
 // after every kind of change the kept picture must be the picture a paint from scratch gives,
 // pixel for pixel, and the changes that touch a small area must paint only around it.
 #include "connectors/CConnector.h"
+#include "platform/mfc/CDialog.h"
+#include "support/PlacedTemplate.h"
+#include "table/dialogs/CGanttChartProjectSettingDlg.h"
 #include "core/ObjectId.h"
 #include "platform/mfc/Profile.h"
 #include "platform/mfc/VirtualKey.h"
@@ -12,6 +15,7 @@
 #include "view/FreshPaint.h"
 #include "view/KeptPagePicture.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -178,6 +182,30 @@ TEST_F(KeptPagePictureTest, EveryKindOfChangeLeavesThePictureOfAFreshPaint)
         page.view.PaintKept();
         EXPECT_EQ(page.view.GetKeptPicture().LastPaintedPixels(), 0) << row.what;
     }
+}
+
+// A dialog's OK that changes an object shows the change at the next paint, without anything
+// else invalidating the page.
+TEST_F(KeptPagePictureTest, GanttProjectSettingsShowAtTheNextPaint)
+{
+    Page page;
+    CTableObject* gantt = NewPlacedTemplate(1201);
+    page.view.m_objects.AddTail(gantt);
+    page.view.SelectObject(gantt);
+    page.view.m_pCurrent = gantt;
+    for (int row = 0; row < gantt->m_nRows; ++row)
+        gantt->SetCellText(row, 2, QStringLiteral("12/29/2026"));
+    ASSERT_EQ(PictureDifferences(page.view.PaintKept(), page.Fresh()), "") << "before the dialog";
+    SetDialogRunner([](CDialog& d) {
+        auto& p = static_cast<CGanttChartProjectSettingDlg&>(d);
+        p.DateFormatCombo()->setCurrentIndex(3);
+        p.DateFormatCombo()->activated(3);
+        d.accept();
+    });
+    page.view.SendCommand(34672);
+    SetDialogRunner(nullptr);
+    ASSERT_EQ(FixedText(gantt->CellOrBlank(0, 2).szText), QStringLiteral("2026-12-29"));
+    EXPECT_EQ(PictureDifferences(page.view.PaintKept(), page.Fresh()), "");
 }
 
 // The spirals grow by fixed steps of page units and reach far past their frame: moved, each
