@@ -644,6 +644,8 @@ public:
     void OnFreehandSelection() { StartImageSelection(2); }
     void OnEllipseSelection() { StartImageSelection(3); }
     void StartImageSelection(int32_t shape);
+    // The image selection tool ends with the area it marked: the next press selects.
+    void EndImageSelection();
     // Select All (33210).
     void OnSelectAll() { SelectAllObjects(); }
     // The first layer whose name equals `name` without regard to case, else the current one.

@@ -159,6 +159,8 @@ void CZeltoView::OnCropImage()
         CropCurrentImage();
         MarkModified();
     });
+    // The marked area is used up: the page is back in selection.
+    EndImageSelection();
     ResetToolState();
     InvalidateClient();
 }
@@ -189,6 +191,19 @@ void CZeltoView::StartImageSelection(int32_t shape)
     ResetToolState();
     m_bImageSelect = TRUE;
     m_nImageSelectShape = shape;
+}
+
+void CZeltoView::EndImageSelection()
+{
+    m_bImageSelect = FALSE;
+    m_pSelImage = nullptr;
+    m_rcImageSel.SetRectEmpty();
+    m_rcImageTrim.SetRectEmpty();
+    m_bImageTrim = FALSE;
+    m_aFreeSel.clear();
+    m_rcFreeSel.SetRectEmpty();
+    m_rcFreeSelDevice.SetRectEmpty();
+    m_bImageSelValid = FALSE;
 }
 
 CString FreshPictureName(const CString& path)

@@ -121,7 +121,9 @@ void CZeltoView::BuildLensMetafile(CDiagramObject* object)
 
 void CZeltoView::OnClearSelection()
 {
-    // The tool goes back to the pointer; the objects stay selected as they are.
+    // The tool goes back to the pointer, an image selection tool too; the objects stay
+    // selected as they are.
+    EndImageSelection();
     ResetToolState();
     InvalidateClient();
 }

@@ -1,6 +1,7 @@
 // Quarter turns, Same Width and Height, Add Perspective and Crop on a page.
 #include "ImageCommandsFixture.h"
 
+#include "platform/mfc/VirtualKey.h"
 #include "resources/CommandIds.h"
 #include "shapes/CDrawObject.h"
 
@@ -141,6 +142,46 @@ TEST_F(ImageGeometry, CropWritesAFreshFileBesideThePicture)
     EXPECT_EQ(image->m_strFilePath.ToQString(), m_dir.filePath(QStringLiteral("dog_Crop_1.png")));
     EXPECT_EQ(QImage(image->m_strFilePath.ToQString()).size(), QSize(20, 15));
     EXPECT_EQ(QImage(m_dir.filePath(QStringLiteral("dog_Crop.png"))).size(), QSize(4, 4));
+}
+
+TEST_F(ImageGeometry, AfterACropOrHomeSelectionAClickSelectsAgain)
+{
+    struct Case {
+        const char* what;
+        bool crop;   // else Home > Selection ends the tool
+    };
+    for (const Case& c : {Case{"crop", true}, Case{"Home > Selection", false}}) {
+        SCOPED_TRACE(c.what);
+        m_view->ClearPage();
+        CImageObject* image = AddImage(Quadrants(40, 30));
+        image->m_strFilePath = CString(m_dir.filePath(QStringLiteral("cat.png")));
+        CDrawObject* other = AddShape(*m_view, CRect(300, 300, 360, 340), false);
+        const auto client = [this](int x, int y) { return m_view->PageToClient(CRect(x, y, x, y)).TopLeft(); };
+        const auto click = [&](int x, int y) {
+            m_view->OnLButtonDown(MK_LBUTTON, client(x, y));
+            m_view->OnLButtonUp(0, client(x, y));
+        };
+        // Rectangle selection dragged over the picture.
+        Run(925);
+        m_view->OnLButtonDown(MK_LBUTTON, client(105, 85));
+        m_view->OnMouseMove(MK_LBUTTON, client(115, 92));
+        m_view->OnMouseMove(MK_LBUTTON, client(125, 100));
+        m_view->OnLButtonUp(0, client(125, 100));
+        ASSERT_FALSE(m_view->m_rcImageSel.IsRectEmpty());
+        if (c.crop) {
+            Run(956);
+            EXPECT_EQ(image->m_rcBounds.Width(), 20);
+        } else {
+            Run(IDC_DESELECTION);
+        }
+        EXPECT_FALSE(m_view->m_bImageSelect);
+        click(330, 320);
+        EXPECT_EQ(m_view->m_pCurrent, other) << "another object";
+        EXPECT_TRUE(other->m_bSelected);
+        EXPECT_FALSE(image->m_bSelected);
+        click(600, 600);
+        EXPECT_FALSE(other->m_bSelected) << "the empty page";
+    }
 }
 
 } // namespace
