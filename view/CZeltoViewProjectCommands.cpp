@@ -72,7 +72,10 @@ void CZeltoView::OnGanttInsertTask(BOOL bSubTask)
         return;
     const int32_t after = CurrentTaskRow(*t);
     const SubtaskMark mark = bSubTask ? SubtaskMark::Always : SubtaskMark::FromTask;
-    ModifyTable(*t, [&](CTableObject& x) { AddGanttTask(x, after, task, mark); });
+    ModifyTable(*t, [&](CTableObject& x) {
+        KeepShownTaskNames(x);
+        AddGanttTask(x, after, task, mark);
+    });
 }
 
 void CZeltoView::OnGanttEditTask()

@@ -11,6 +11,7 @@
 #include "table/dialogs/CCellSplitDlg.h"
 #include "table/dialogs/CSelectDataDlg.h"
 #include "table/dialogs/CTableColorDlg.h"
+#include "table/templates/project/GanttExchange.h"
 #include "view/SelectionSteps.h"
 #include "core/ViewSettings.h"
 
@@ -207,7 +208,11 @@ void CZeltoView::OnTableDeleteRow()
     if (t->m_nSelFirst < 0 || t->m_nSelFirst >= t->m_nRows)
         return;
     ModifyTable(*t, [](CTableObject& x) {
-        const int32_t shrink = IsGanttKind(x.m_nTableKind) ? 25 : TruncToInt(x.RowHeightAt(x.m_nSelFirst));
+        const bool gantt = IsGanttKind(x.m_nTableKind);
+        // The tasks below the deleted one keep the names they show, not those of their new rows.
+        if (gantt)
+            KeepShownTaskNames(x);
+        const int32_t shrink = gantt ? 25 : TruncToInt(x.RowHeightAt(x.m_nSelFirst));
         x.DeleteRow(x.m_nSelFirst);
         x.m_rcBounds.bottom -= shrink;
     });
@@ -257,6 +262,8 @@ void CZeltoView::OnTableMoveUp()
     if (!t || t->m_nClipFirst <= 0 || t->m_nClipFirst >= t->m_nRows)
         return;
     ModifyTable(*t, [](CTableObject& x) {
+        if (IsGanttKind(x.m_nTableKind))
+            KeepShownTaskNames(x);
         x.SwapRows(x.m_nClipFirst - 1, x.m_nClipFirst);
         x.m_nClipFirst -= 1;
     });
@@ -268,6 +275,8 @@ void CZeltoView::OnTableMoveDown()
     if (!t || t->m_nClipFirst < 0 || t->m_nClipFirst >= t->m_nRows - 1)
         return;
     ModifyTable(*t, [](CTableObject& x) {
+        if (IsGanttKind(x.m_nTableKind))
+            KeepShownTaskNames(x);
         x.SwapRows(x.m_nClipFirst + 1, x.m_nClipFirst);
         x.m_nClipFirst += 1;
     });

@@ -6,9 +6,15 @@
 #include "libraries/CBPMNSelectionDlg.h"
 #include "libraries/CXCharGrid.h"
 #include "libraries/CXCharMap.h"
+#include "platform/mfc/CDialog.h"
 #include "platform/mfc/VirtualKey.h"
+#include "resources/CommandIds.h"
+#include "support/PlacedTemplate.h"
+#include "table/dialogs/CGanttChartTaskDlg.h"
+#include "table/templates/project/GanttLayout.h"
 #include "text/CMaskWindow.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -352,6 +358,66 @@ TEST_F(TableClicks, AGanttTaskRowClickMakesItTheCurrentRow)
     ASSERT_NE(g_pMaskWindow, nullptr);
     m_view->OnTableMoveUp();
     EXPECT_EQ(t->m_nClipFirst, 1);
+}
+
+TEST_F(TableClicks, DeleteTaskDeletesTheClickedTaskRow)
+{
+    // A placed Gantt chart with a task appended: five rows that show the names Task1..Task5
+    // without holding them. Each case clicks the chart, one task row, then the context
+    // menu's Delete Task; the other tasks keep the names they showed.
+    for (int clicked = 0; clicked < 5; ++clicked) {
+        SCOPED_TRACE(clicked);
+        ClearPage();
+        CTableObject* t = NewPlacedTemplate(1201);
+        Add(t);
+        m_view->m_pCurrent = t;
+        SetDialogRunner([](CDialog& d) { d.accept(); });
+        m_view->SendCommand(34666);
+        SetDialogRunner({});
+        ASSERT_EQ(t->m_nRows, 5);
+        Click(CPoint(t->m_rcBounds.left + 5, t->m_rcBounds.top + 5));
+        ASSERT_EQ(m_view->m_pCurrent, t);
+        float top = float(t->m_rcBounds.top + 40);
+        for (int r = 0; r < clicked; ++r)
+            top += t->RowHeightAt(r);
+        const CPoint row(t->m_rcBounds.left + 200, int(top + t->RowHeightAt(clicked) / 2));
+        Click(row);
+        m_view->OnRButtonDown(MK_RBUTTON, Client(row));
+        m_view->SendCommand(IDC_TABLE_DELETEROW);
+        auto* after = dynamic_cast<CTableObject*>(m_view->m_pCurrent);
+        ASSERT_TRUE(after);
+        QStringList names;
+        for (int r = 0; r < after->m_nRows; ++r)
+            names.append(GanttTaskName(*after, r));
+        QStringList expected{"Task1", "Task2", "Task3", "Task4", "Task5"};
+        expected.removeAt(clicked);
+        EXPECT_EQ(names, expected);
+    }
+}
+
+TEST_F(TableClicks, MoveUpAndInsertTaskKeepTheNamesTheTasksShow)
+{
+    CTableObject* t = NewPlacedTemplate(1201);
+    Add(t);
+    m_view->m_pCurrent = t;
+    const auto names = [t] {
+        QStringList out;
+        for (int r = 0; r < t->m_nRows; ++r)
+            out.append(GanttTaskName(*t, r));
+        return out;
+    };
+    ASSERT_EQ(names(), (QStringList{"Task1", "Task2", "Task3", "Task4"}));
+    t->m_nClipFirst = t->m_nSelFirst = 2;
+    m_view->OnTableMoveUp();
+    EXPECT_EQ(names(), (QStringList{"Task1", "Task3", "Task2", "Task4"}));
+    // Insert Task after the moved task: a new task named by the dialog.
+    SetDialogRunner([](CDialog& d) {
+        static_cast<CGanttChartTaskDlg&>(d).NameEdit()->setText(QStringLiteral("Review"));
+        d.accept();
+    });
+    m_view->SendCommand(34668);
+    SetDialogRunner({});
+    EXPECT_EQ(names(), (QStringList{"Task1", "Task3", "Review", "Task2", "Task4"}));
 }
 
 TEST_F(TableClicks, InsertSymbolInAClickedCellGoesToThatCell)

@@ -103,6 +103,15 @@ int32_t AddGanttTask(CTableObject& t, int32_t after, const GanttTask& task, Subt
     return row;
 }
 
+void KeepShownTaskNames(CTableObject& t)
+{
+    if (!t.HasArrays())
+        return;
+    for (int32_t row = 0; row < t.m_nRows; ++row)
+        if (Cell(t, row, kGanttName).isEmpty())
+            t.SetCellText(row, kGanttName, GanttTaskName(t, row));
+}
+
 GanttProject ReadGanttProject(const CTableObject& t)
 {
     GanttProject p;

@@ -46,6 +46,10 @@ int32_t GanttChartStyle(const CTableObject& table);
 // Returns the new row, -1 when `after` names no row.
 int32_t AddGanttTask(CTableObject& table, int32_t after, const GanttTask& task, SubtaskMark mark);
 
+// Writes the name every unnamed task row shows ("Task%d" by its row) into its name cell, so
+// that the names stay with their tasks when rows are deleted, inserted or moved.
+void KeepShownTaskNames(CTableObject& table);
+
 struct GanttProject {
     SYSTEMTIME start, end;
     int32_t dateFormat = 1;
