@@ -74,6 +74,21 @@ float ReaderValue(const CAttribute* a)
 
 float ReaderValue(CElement& e, const QString& name) { return ReaderValue(ReaderAttribute(e, name)); }
 
+// The element's "points" list with each point moved by `place`, written anew.
+template <class Place>
+QString PlacedPoints(const CElement& e, Place&& place)
+{
+    std::vector<Gdiplus::PointF> points;
+    e.GetPointsAttribute(points);
+    QString text;
+    text.reserve(qsizetype(points.size()) * 22);
+    for (const Gdiplus::PointF& p : points) {
+        const Gdiplus::PointF q = place(p.X, p.Y);
+        AppendPoint(text, q.X, q.Y);
+    }
+    return text;
+}
+
 bool IsBlockEntity(std::string_view name)
 {
     return std::find(std::begin(kBlockEntities), std::end(kBlockEntities), name) != std::end(kBlockEntities);
@@ -384,13 +399,7 @@ void RemapElement(CElement& e, const PageRemap& m)
     }
     for (CAttribute& a : e.m_attributes) {
         if (a.m_strName == QLatin1String("points")) {
-            std::vector<Gdiplus::PointF> list;
-            e.GetPointsAttribute(list);
-            QString text;
-            text.reserve(qsizetype(list.size()) * 22);
-            for (const Gdiplus::PointF& p : list)
-                AppendPoint(text, m.X(p.X), m.Y(p.Y));
-            a.m_value = text;
+            a.m_value = PlacedPoints(e, [&](float x, float y) { return Gdiplus::PointF(m.X(x), m.Y(y)); });
             continue;
         }
         switch (HeldBy(tag, a.m_strName)) {
@@ -706,7 +715,13 @@ void CDxfReader::ExpandNested(const QString& name, std::vector<PlacementStep>& s
         auto copy = std::make_unique<CElement>(source.m_strTag);
         copy->m_attributes = source.m_attributes;
         // Placed into the block that holds the reference, measured from its base point, and
-        // so on out to the drawing.
+        // so on out to the drawing: outlines of points at once through every level.
+        if (steps.size() > 1 && PlacePointsThroughSteps(*copy, steps)) {
+            if (style)
+                AddStyleAttributes(*copy, *style);
+            AddDrawingElement(std::move(copy));
+            continue;
+        }
         for (size_t k = steps.size(); k-- > 0;) {
             PlaceBlockElement(*copy, steps[k].placement);
             if (k > 0) {
@@ -809,6 +824,60 @@ void PlaceBlockEllipse(CElement& e, const PlacementMap& m)
 
 } // namespace
 
+bool CDxfReader::PlacePointsThroughSteps(CElement& e, const std::vector<PlacementStep>& steps)
+{
+    const QString& tag = e.m_strTag;
+    const bool points = tag == QLatin1String("polyline") || tag == QLatin1String("spline") ||
+                        tag == QLatin1String("solid") || tag == QLatin1String("hatch");
+    if (!points && tag != QLatin1String("line") && tag != QLatin1String("trace") && tag != QLatin1String("dimension"))
+        return false;
+    CAttribute* baseX = ReaderAttribute(e, QStringLiteral("basex"));
+    CAttribute* baseY = ReaderAttribute(e, QStringLiteral("basey"));
+    // The levels composed, the innermost first: p goes to (a px + b py + tx, c px + d py + ty).
+    double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    for (size_t k = steps.size(); k-- > 0;) {
+        const PlacementMap m(steps[k].placement);
+        const double bx = k + 1 == steps.size() ? double(ReaderValue(baseX)) : double(steps[k + 1].baseX);
+        const double by = k + 1 == steps.size() ? double(ReaderValue(baseY)) : double(steps[k + 1].baseY);
+        const double na = m.a * a + m.b * c, nb = m.a * b + m.b * d, nc = m.c * a + m.d * c, nd = m.c * b + m.d * d;
+        const double ntx = steps[k].placement.ix + m.a * (tx - bx) + m.b * (ty - by);
+        const double nty = steps[k].placement.iy + m.c * (tx - bx) + m.d * (ty - by);
+        a = na, b = nb, c = nc, d = nd, tx = ntx, ty = nty;
+    }
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d) || !std::isfinite(tx) ||
+        !std::isfinite(ty))
+        return false;
+    auto place = [&](float x, float y) {
+        return Gdiplus::PointF(ClampImportCoordinate(tx + a * x + b * y), ClampImportCoordinate(ty + c * x + d * y));
+    };
+    if (points) {
+        if (CAttribute* list = ReaderAttribute(e, QStringLiteral("points")))
+            list->m_value = PlacedPoints(e, place);
+    } else {
+        for (CAttribute& x : e.m_attributes) {
+            const QString& n = x.m_strName;
+            // "x1" .. "x4" and "definitionx0" .. "definitionx6", each with its y of the same number.
+            const bool dimension = tag == QLatin1String("dimension");
+            const QLatin1String stem = dimension ? QLatin1String("definitionx") : QLatin1String("x");
+            if (!IsNumbered(n, stem, dimension ? '6' : '4'))
+                continue;
+            QString yName = n;
+            yName[yName.size() - 2] = u'y';
+            CAttribute* y = ReaderAttribute(e, yName);
+            const Gdiplus::PointF q = place(ReaderValue(&x), ReaderValue(y));
+            x.m_value = F(q.X);
+            if (y)
+                y->m_value = F(q.Y);
+        }
+    }
+    // The base point the outermost level measured from, as the level-by-level placing leaves it.
+    if (baseX)
+        baseX->m_value = F(steps[1].baseX);
+    if (baseY)
+        baseY->m_value = F(steps[1].baseY);
+    return true;
+}
+
 void CDxfReader::PlaceBlockElement(CElement& e, const BlockPlacement& placement)
 {
     const float bx = ReaderValue(e, QStringLiteral("basex"));
@@ -835,17 +904,7 @@ void CDxfReader::PlaceBlockElement(CElement& e, const BlockPlacement& placement)
         if (ay)
             ay->m_value = F(p.Y);
     };
-    auto movePoints = [&] {
-        std::vector<Gdiplus::PointF> points;
-        e.GetPointsAttribute(points);
-        QString text;
-        text.reserve(qsizetype(points.size()) * 22);
-        for (const Gdiplus::PointF& p : points) {
-            const Gdiplus::PointF q = place(p.X, p.Y);
-            AppendPoint(text, q.X, q.Y);
-        }
-        e.SetAttributeString(QStringLiteral("points"), text);
-    };
+    auto movePoints = [&] { e.SetAttributeString(QStringLiteral("points"), PlacedPoints(e, place)); };
     auto scale = [&](const QString& n, double factor) {
         if (CAttribute* a = ReaderAttribute(e, n))
             set(n, ReaderValue(a) * factor);

@@ -147,6 +147,9 @@ private:
     // the references inside it; `chain` holds the blocks being expanded.
     void ExpandNested(const QString& name, std::vector<PlacementStep>& steps, std::vector<QString>& chain,
                       const DxfEntityProps* style);
+    // Places a copied element made only of points ("line", "polyline", "spline", "solid",
+    // "hatch", "trace", "dimension") through every level at once; false for other elements.
+    static bool PlacePointsThroughSteps(CElement& e, const std::vector<PlacementStep>& steps);
     // References followed in one file at the most, however deep they nest.
     size_t m_nReferencesFollowed = 0;
     // The common tail of TEXT, ATTRIB and ATTDEF.

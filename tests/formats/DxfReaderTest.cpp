@@ -339,6 +339,15 @@ TEST(DxfReader, BlocksAndReferences)
                     "0|BLOCK|2|C|10|0|20|0|0|INSERT|2|A|10|10|20|0|41|2|42|2|0|ENDBLK",
                     "0|INSERT|2|C|10|100|20|100|50|90"),
          0, "line", {{"x1", "100.000000"}, {"y1", "990.000000"}, {"x2", "100.000000"}, {"y2", "988.000000"}}},
+        // An outline of points composes the same way, and keeps the base point of the block
+        // that the outermost level places.
+        {"nested outlines compose",
+         WithBlocks("0|BLOCK|2|A|10|5|20|5|0|LWPOLYLINE|90|3|10|5|20|5|10|6|20|5|10|6|20|7|0|ENDBLK|"
+                    "0|BLOCK|2|C|10|0|20|0|0|INSERT|2|A|10|10|20|0|41|2|42|2|0|ENDBLK",
+                    "0|INSERT|2|C|10|100|20|100|50|90"),
+         0, "polyline",
+         {{"points", "100.000000,990.000000,100.000000,988.000000,96.000000,988.000000,"},
+          {"basex", "0.000000"}, {"basey", "1100.000000"}}},
         // Blocks may name blocks defined after them.
         {"a block placing one defined later",
          WithBlocks("0|BLOCK|2|C|0|INSERT|2|A|10|50|20|0|0|ENDBLK|0|BLOCK|2|A|0|CIRCLE|40|2|0|ENDBLK",
