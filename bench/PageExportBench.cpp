@@ -6,11 +6,15 @@
 // memory of both processes counts too. The SVG holds what a user's file would: a `rect` for
 // the rectangles, an `ellipse` for circles and ellipses, a `polygon` for the straight-sided
 // kinds and a curved `path` for the rest, each placed on the outline the shape builds.
+// The export passes over objects that later opaque fills paint over wholly: "passed_over"
+// counts them, and the pages where filling decides are timed with that search off too
+// (--paint-hidden), so that the painting alone is measured.
 // Target: ratio <= 0.6. Without rsvg-convert on the PATH the benchmarks are skipped.
 #include "bench/BenchMain.h"
 #include "bench/BenchProcess.h"
 
 #include "document/CZeltoDoc.h"
+#include "document/PageImage.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "core/ObjectStyleTypes.h"
 #include "shapes/CDrawObject.h"
@@ -22,6 +26,8 @@
 #include <QTemporaryDir>
 
 #include <iterator>
+#include <map>
+#include <random>
 #include <vector>
 
 namespace {
@@ -107,26 +113,40 @@ QByteArray SvgShapeElement(int kind, const Gdiplus::GraphicsPath& outline)
 constexpr int kLargeKinds[] = {1, 2, 4, 7, 8, 9};
 
 // What a generated page holds: `shapes` small shapes of the eleven first kinds, or with `large`
-// shapes of 80 to 330 by 60 to 250 units, all of `kind` or (0) of the large kinds in turn.
-// With `rich`, the small shapes are filled with linear gradients and every fifth object is a
-// one-line text instead.
+// shapes of 80 to 330 by 60 to 250 units, all of `kind` or (0) of the large kinds in turn, or
+// with `scattered` shapes of the large kinds, 10 to 150 units a side, at random places, 85 %
+// of them filled. With `rich`, the small shapes are filled with linear gradients and every
+// fifth object is a one-line text instead. `alpha` is the fills' opacity.
 struct PageSpec {
     int shapes = 10000;
     bool large = false;
     int kind = 0;
     bool rich = false;
+    int alpha = 255;
+    bool scattered = false;
     QString Name() const
     {
-        return QString("page-%1-%2-%3%4").arg(shapes).arg(large ? "large" : "small").arg(kind).arg(rich ? "-rich" : "");
+        return QString("page-%1-%2-%3%4-a%5")
+            .arg(shapes)
+            .arg(scattered ? "scattered" : large ? "large" : "small")
+            .arg(kind)
+            .arg(rich ? "-rich" : "")
+            .arg(alpha);
     }
     int KindOf(int i) const
     {
-        if (!large)
+        if (!large && !scattered)
             return 1 + i % 11;
         return kind ? kind : kLargeKinds[i % std::size(kLargeKinds)];
     }
     CRect Place(int i) const
     {
+        if (scattered) {
+            std::mt19937 random(unsigned(i) * 2654435761u + 1u);
+            const int w = 10 + int(random() % 141), h = 10 + int(random() % 141);
+            const int x = int(random() % unsigned(kPageWidth - w)), y = int(random() % unsigned(kPageHeight - h));
+            return CRect(x, y, x + w, y + h);
+        }
         if (!large) {
             const int x = int((i * 7919LL) % (kPageWidth - 50)), y = int((i * 104729LL) % (kPageHeight - 40));
             return CRect(x, y, x + 16 + i % 30, y + 12 + i % 25);
@@ -134,14 +154,22 @@ struct PageSpec {
         const int x = int((i * 7919LL) % (kPageWidth - 340)), y = int((i * 104729LL) % (kPageHeight - 260));
         return CRect(x, y, x + 80 + i * 13 % 251, y + 60 + i * 7 % 191);
     }
+    bool Filled(int i) const { return !scattered || i * 37 % 100 < 85; }
 };
+
+// How many objects the export of each generated page passes over.
+std::map<QString, size_t>& PassedOver()
+{
+    static std::map<QString, size_t> counts;
+    return counts;
+}
 
 // Writes the page once as a native document and as SVG; returns the two paths.
 std::pair<QString, QString> Drawing(const PageSpec& spec)
 {
     const QString native = Folder().filePath(spec.Name() + ".qzp");
     const QString svg = Folder().filePath(spec.Name() + ".svg");
-    if (QFile::exists(native) && QFile::exists(svg))
+    if (QFile::exists(native) && QFile::exists(svg) && PassedOver().count(spec.Name()))
         return {native, svg};
     CZeltoDoc doc;
     // The document's page size is what the file keeps and what the render tool draws.
@@ -167,10 +195,13 @@ std::pair<QString, QString> Drawing(const PageSpec& spec)
                  QByteArray::number(i) + "</text>\n";
             continue;
         }
-        auto* shape = new CDrawObject(4, 1, spec.KindOf(i), 1.0f, 0, RGB(0x20, 0x30, 0x40), TRUE, fill, r.left, r.top,
-                                      r.right, r.bottom);
+        auto* shape = new CDrawObject(4, 1, spec.KindOf(i), 1.0f, 0, RGB(0x20, 0x30, 0x40), spec.Filled(i), fill,
+                                      r.left, r.top, r.right, r.bottom);
         shape->ApplyKindDefaults();
-        QByteArray paint = SvgColour(fill);
+        shape->m_byFillAlpha = BYTE(spec.alpha);
+        QByteArray paint = spec.Filled(i) ? SvgColour(fill) : QByteArray("none");
+        if (spec.alpha != 255)
+            paint += "\" fill-opacity=\"" + Num(float(spec.alpha) / 255.0f);
         if (spec.rich) {
             // Top to bottom from the fill colour to the second one, as the gradient angle 90 paints.
             const COLORREF second = RGB(0xFF - GetRValue(fill) / 2, 0xE0, GetBValue(fill) / 2);
@@ -198,14 +229,16 @@ std::pair<QString, QString> Drawing(const PageSpec& spec)
         return {};
     if (!doc.WriteDocumentFile(CString(native)))
         return {};
+    PassedOver()[spec.Name()] = PassedOverObjectCount(page);
     return {native, svg};
 }
 
 // The same page exported by the render tool, started as a process as rsvg-convert is: both
 // sides pay for starting a program, reading their file and writing the picture. With 100,000
 // shapes the native file is some 350 MB: the peak resident memory of each process is reported
-// beside the times (target: ours at most the peer's).
-void RenderToolAgainstRsvg(benchmark::State& state, const PageSpec& spec)
+// beside the times (target: ours at most the peer's). With `paintHidden` the export paints
+// every object, also those it would pass over.
+void RenderToolAgainstRsvg(benchmark::State& state, const PageSpec& spec, bool paintHidden = false)
 {
     QString tool, rsvg;
     if (!FindToolAndRsvg(state, tool, rsvg))
@@ -216,8 +249,11 @@ void RenderToolAgainstRsvg(benchmark::State& state, const PageSpec& spec)
         return;
     }
     const QString ours = Folder().filePath("tool.png"), theirs = Folder().filePath("rsvg.png");
-    TimeProcessesAgainst(state, "rsvg", {tool, {QStringLiteral("--export"), native, ours}},
-                         {rsvg, {svg, QStringLiteral("-o"), theirs}});
+    QStringList arguments = {QStringLiteral("--export"), native, ours};
+    if (paintHidden)
+        arguments.append(QStringLiteral("--paint-hidden"));
+    TimeProcessesAgainst(state, "rsvg", {tool, arguments}, {rsvg, {svg, QStringLiteral("-o"), theirs}});
+    state.counters["passed_over"] = paintHidden ? 0.0 : double(PassedOver()[spec.Name()]);
 }
 
 void BM_RenderTool(benchmark::State& state) { RenderToolAgainstRsvg(state, PageSpec{int(state.range(0))}); }
@@ -238,6 +274,36 @@ void BM_RenderToolLargeShapes(benchmark::State& state)
 }
 BENCHMARK(BM_RenderToolLargeShapes)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Arg(8)->Arg(9)
     ->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same pages with every shape painted: the painting alone (target: ratio <= 0.6).
+void BM_RenderToolLargeShapesPaintHidden(benchmark::State& state)
+{
+    RenderToolAgainstRsvg(state, PageSpec{10000, true, int(state.range(0))}, true);
+}
+BENCHMARK(BM_RenderToolLargeShapesPaintHidden)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->Arg(8)
+    ->Arg(9)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The large shapes with their fills at alpha 128, where no shape hides another: the six kinds
+// in turn and rectangles alone (target: ratio <= 1.0).
+void BM_RenderToolTranslucentLargeShapes(benchmark::State& state)
+{
+    PageSpec spec{10000, true, int(state.range(0))};
+    spec.alpha = 128;
+    RenderToolAgainstRsvg(state, spec);
+}
+BENCHMARK(BM_RenderToolTranslucentLargeShapes)->ArgName("kind")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// 10,000 shapes of the large kinds scattered over the page, 10 to 150 units a side, 85 %
+// filled, with the search (paint_hidden 0) and every shape painted (1; target: ratio <= 0.5).
+void BM_RenderToolScatteredShapes(benchmark::State& state)
+{
+    PageSpec spec;
+    spec.scattered = true;
+    RenderToolAgainstRsvg(state, spec, state.range(0) != 0);
+}
+BENCHMARK(BM_RenderToolScatteredShapes)->ArgName("paint_hidden")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

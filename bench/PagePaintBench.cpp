@@ -189,7 +189,8 @@ void BM_KeptMoveOneShape(benchmark::State& state)
         },
         [&] { page.FullRepaint(); });
 }
-BENCHMARK(BM_KeptMoveOneShape)->ArgName("kept_fills")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// Seven repetitions: the two medians differ by less than the load moves one of them.
+BENCHMARK(BM_KeptMoveOneShape)->ArgName("kept_fills")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(7);
 
 // One shape dragged with the mouse as a user drags it: a press on it, ten moves of a few
 // pixels to places it never stood, the release, the page shown after each of them through

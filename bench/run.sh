@@ -8,15 +8,17 @@
 # and the editor as it ships (build/release, Release, tests off: its libraries linked in) for
 # the start-up benchmark; runs each benchmark program pinned to one core (ZELTO_BENCH_CPU,
 # default 2) with its medians over the repetitions, then the start-up benchmark
-# (bench/startup.sh, against Inkscape) when PATTERN is empty or "startup". Every figure is ours
+# (bench/startup.sh, against Inkscape) when PATTERN is empty or "startup". Each median comes
+# with its spread (the coefficient of variation, "_cv"); benchmarks that need more repetitions
+# to tell two figures apart ask for them themselves. Every figure is ours
 # against a baseline or a peer program in the same run. Output goes to the terminal and to
-# build/rel/bench-results/. ZELTO_BENCH_JOBS sets the build's jobs (default 6).
+# build/rel/bench-results/. ZELTO_BENCH_JOBS sets the build's jobs (default 5).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 pattern=${1:-}
 repetitions=${2:-3}
 cpu=${ZELTO_BENCH_CPU:-2}
-jobs=${ZELTO_BENCH_JOBS:-6}
+jobs=${ZELTO_BENCH_JOBS:-5}
 build=build/rel
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELTO_TESTS=ON -DZELTO_BENCH=ON >/dev/null
@@ -39,7 +41,7 @@ for target in "${targets[@]}"; do
   [[ "$target" == bench_* ]] || continue
   echo "== $target"
   taskset -c "$cpu" "$build/bench/$target" --benchmark_repetitions="$repetitions" \
-    --benchmark_report_aggregates_only=true 2>&1 | grep -v '_mean \|_stddev \|_cv ' | tee "$results/$target.txt"
+    --benchmark_report_aggregates_only=true 2>&1 | grep -v '_mean \|_stddev ' | tee "$results/$target.txt"
 done
 if [[ -z "$pattern" || "$pattern" == startup ]]; then
   echo "== startup"

@@ -64,6 +64,8 @@ void DrawEach(CZeltoView& page, const std::vector<CDiagramObject*>& objects, CDC
 // for the hidden ones would cost more than it spares.
 constexpr double kMinOverlap = 8.0;
 
+bool g_bPassOverHidden = true;
+
 // The objects less those that later ones paint over on a picture of `area`, which cannot
 // change a pixel of it.
 std::vector<CDiagramObject*> WithoutHidden(CZeltoView& page, const std::vector<CDiagramObject*>& objects,
@@ -76,7 +78,7 @@ std::vector<CDiagramObject*> WithoutHidden(CZeltoView& page, const std::vector<C
         if (onPicture.IntersectRect(bounds, area))
             laid += double(onPicture.Width()) * double(onPicture.Height());
     }
-    if (laid < kMinOverlap * double(area.Width()) * double(area.Height()))
+    if (!g_bPassOverHidden || laid < kMinOverlap * double(area.Width()) * double(area.Height()))
         return objects;
     std::vector<bool> hidden;
     AsActiveView(page, [&] { hidden = HiddenObjects(objects, area.TopLeft(), CSize(area.Width(), area.Height())); });
@@ -102,6 +104,14 @@ void AsOutput(CZeltoView& page, Draw draw)
 }
 
 QImage RenderPageImage(CZeltoView& page) { return RenderPageArea(page, OutputArea(page)); }
+
+void SetPassOverHiddenObjects(bool on) { g_bPassOverHidden = on; }
+
+size_t PassedOverObjectCount(CZeltoView& page)
+{
+    const std::vector<CDiagramObject*> objects = OutputObjects(page);
+    return objects.size() - WithoutHidden(page, objects, OutputArea(page)).size();
+}
 
 QImage RenderPageArea(CZeltoView& page, const CRect& area)
 {

@@ -24,6 +24,11 @@ QImage RenderPageArea(CZeltoView& page, const CRect& area);
 // fills paint over wholly are passed over: the picture is the same without them.
 QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area,
                          const QColor& background);
+// Whether outputs pass over the objects that later opaque fills paint over wholly (on unless
+// turned off); the benchmarks turn it off to time the painting of every object.
+void SetPassOverHiddenObjects(bool on);
+// How many of the objects the page's output shows it passes over.
+size_t PassedOverObjectCount(CZeltoView& page);
 // Draws the objects for output onto `dc`, one unit a pixel, the corner of `area` at (0, 0),
 // then ends its painting.
 void DrawObjectsForOutput(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area, CDC& dc);

@@ -10,8 +10,9 @@
 //   zelto_document_render --preview FILE OUTPUT.png
 //       the objects of the document's first page, fitted with a margin into a 100 x 100
 //       picture on white (a template's preview)
-//   zelto_document_render --export FILE OUTPUT.png
-//       the document's current page written as the editor's page export writes it as PNG
+//   zelto_document_render --export FILE OUTPUT.png [--paint-hidden]
+//       the document's current page written as the editor's page export writes it as PNG;
+//       with --paint-hidden also the objects that later ones paint over wholly (benchmarks)
 #include "document/CZeltoDoc.h"
 #include "document/PageImage.h"
 #include "shapes/CDrawObject.h"
@@ -117,10 +118,16 @@ int RenderDocument(const QStringList& args, QTextStream& err)
 
 // The current page as the editor's page export writes it: the page and its objects' extent,
 // as a process of its own (a peer renderer is timed the same way).
-int ExportPage(const QStringList& args, QTextStream& err)
+// With --paint-hidden every object is painted, also those later ones paint over wholly (for
+// the benchmarks, which time the painting with and without that search).
+int ExportPage(QStringList args, QTextStream& err)
 {
+    if (args.size() == 3 && args[2] == QLatin1String("--paint-hidden")) {
+        SetPassOverHiddenObjects(false);
+        args.removeLast();
+    }
     if (args.size() != 2) {
-        err << "usage: zelto_document_render --export FILE OUTPUT.png\n";
+        err << "usage: zelto_document_render --export FILE OUTPUT.png [--paint-hidden]\n";
         return 2;
     }
     CZeltoDoc doc;
@@ -200,7 +207,7 @@ int main(int argc, char** argv)
                "       zelto_document_render --shape OUTPUT.png GROUP CATEGORY KIND WIDTH HEIGHT"
                " [FILL-TYPE [FILLED [FILL-RRGGBB [FILL2-RRGGBB [EFFECT]]]]]\n"
                "       zelto_document_render --preview FILE OUTPUT.png\n"
-               "       zelto_document_render --export FILE OUTPUT.png\n";
+               "       zelto_document_render --export FILE OUTPUT.png [--paint-hidden]\n";
         return 2;
     }
     return RenderDocument(args, err);
