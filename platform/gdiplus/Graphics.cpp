@@ -3,6 +3,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/PainterClipEpoch.h"
 #include "platform/gdiplus/Brush.h"
+#include "platform/gdiplus/CoverageFill.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/GlyphImageCache.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -14,6 +15,7 @@
 #include "platform/gdiplus/PathFlattener.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/PenStroker.h"
+#include "platform/gdiplus/RectSpans.h"
 #include "platform/gdiplus/Region.h"
 #include "platform/gdiplus/SmallFillCache.h"
 #include "platform/gdiplus/SolidBrush.h"
@@ -90,6 +92,19 @@ std::optional<QRectF> AxisBox(const GraphicsPath& path)
         || p[3].Y != p[2].Y)
         return std::nullopt;
     return QRectF(QPointF(p[0].X, p[0].Y), QPointF(p[2].X, p[2].Y));
+}
+
+// Fills `world`, a rectangle along the device axes, in a solid colour as spans written into
+// the painter's image; false where the engine must fill it.
+bool FillDeviceRect(QPainter& painter, const QRectF& world, const QColor& colour, const QRect& clear,
+                    RectSpans::Like like)
+{
+    const QTransform& t = painter.transform();
+    if (t.type() > QTransform::TxScale)
+        return false;
+    // Each corner as the engine maps it.
+    const QRectF device = QRectF(t.map(world.topLeft()), t.map(world.bottomRight())).normalized();
+    return RectSpans::Fill(painter, device, colour, clear, like);
 }
 
 bool RasterSourceOver(QPainter& p)
@@ -915,15 +930,23 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
         const QBrush qb = DeviceBrush(brush, QPainterPath());
         if (qb.style() == Qt::NoBrush)
             return SetStatus(InvalidParameter);
+        const QRect clear = UnclippedDeviceArea();
         if (qb.style() == Qt::SolidPattern && RasterSourceOver(*m_painter))
-            if (const std::optional<QRectF> box = AxisBox(path); box && OnWholePixels(m_painter->transform(), *box)) {
-                m_painter->fillRect(*box, qb.color());
-                return Ok;
+            if (const std::optional<QRectF> box = AxisBox(path)) {
+                if (FillDeviceRect(*m_painter, *box, qb.color(), clear, RectSpans::Like::Path))
+                    return Ok;
+                if (OnWholePixels(m_painter->transform(), *box)) {
+                    m_painter->fillRect(*box, qb.color());
+                    return Ok;
+                }
             }
+        const auto made = [&] { return path.ToQPainterPath(); };
         if (SmallFillCache::Fill(*m_painter, path.Points().data(), path.Types().data(), path.GetPointCount(),
-                                 path.GetFillMode() == FillModeWinding, qb.color(), [&] { return path.ToQPainterPath(); }))
+                                 path.GetFillMode() == FillModeWinding, qb.color(), made))
             return Ok;
-        if (KeptFillRasters::Fill(*m_painter, path, qb, UnclippedDeviceArea(), [&] { return path.ToQPainterPath(); }))
+        if (KeptFillRasters::Fill(*m_painter, path, qb, clear, made))
+            return Ok;
+        if (qb.style() == Qt::SolidPattern && CoverageFill::Fill(*m_painter, path, qb.color(), clear, made))
             return Ok;
         m_painter->fillPath(path.ToQPainterPath(), qb);
         return Ok;
@@ -1013,10 +1036,15 @@ bool Graphics::StrokeWholePixelBox(const Pen& pen, const QBrush& brush, qreal wi
     const QRectF across = hairline ? r : outer; // how far the top and bottom sides reach
     const QRectF down = hairline ? r : inner;   // and the left and right ones
     const QColor colour = brush.color();
-    m_painter->fillRect(QRectF(QPointF(across.left(), outer.top()), QPointF(across.right(), inner.top())), colour);
-    m_painter->fillRect(QRectF(QPointF(across.left(), inner.bottom()), QPointF(across.right(), outer.bottom())), colour);
-    m_painter->fillRect(QRectF(QPointF(outer.left(), down.top()), QPointF(inner.left(), down.bottom())), colour);
-    m_painter->fillRect(QRectF(QPointF(inner.right(), down.top()), QPointF(outer.right(), down.bottom())), colour);
+    const QRectF sides[] = {QRectF(QPointF(across.left(), outer.top()), QPointF(across.right(), inner.top())),
+                            QRectF(QPointF(across.left(), inner.bottom()), QPointF(across.right(), outer.bottom())),
+                            QRectF(QPointF(outer.left(), down.top()), QPointF(inner.left(), down.bottom())),
+                            QRectF(QPointF(inner.right(), down.top()), QPointF(outer.right(), down.bottom()))};
+    // The sides do not overlap: each is filled alone, as spans where it can be.
+    const QRect clear = UnclippedDeviceArea();
+    for (const QRectF& side : sides)
+        if (!FillDeviceRect(*m_painter, side, colour, clear, RectSpans::Like::FillRect))
+            m_painter->fillRect(side, colour);
     return true;
 }
 

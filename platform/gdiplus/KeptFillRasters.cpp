@@ -1,5 +1,6 @@
 #include "platform/gdiplus/KeptFillRasters.h"
 
+#include "platform/gdiplus/ExactSums.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PixelBlend.h"
 #include "platform/gdiplus/RecentCache.h"
@@ -150,20 +151,6 @@ QImage* DirectImage(QPainter& painter)
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return nullptr;
     return image;
-}
-
-// a + b, and whether the sum is exact (the error term of the two-sum is zero).
-inline bool ExactSum(double a, double b, double* sum)
-{
-    const double s = a + b, bb = s - a;
-    *sum = s;
-    return (a - (s - bb)) + (b - bb) == 0.0;
-}
-
-// Whether a float times `scale` is exact in double: at most 29 significant bits in `scale`.
-bool ShortScale(double scale)
-{
-    return scale != 0.0 && std::isfinite(scale) && (std::bit_cast<uint64_t>(scale) & ((uint64_t(1) << 23) - 1)) == 0;
 }
 
 void AddPoint(CacheKey& key, const QPointF& p)
@@ -352,24 +339,16 @@ bool FillFigure(QPainter& painter, const FigureView& figure, const QBrush& brush
     // The device pixels the fill can touch: its control points' bounds and one pixel round.
     std::vector<QPointF>& device = ThreadScratch().device;
     device.resize(size_t(count));
-    qreal left = 0, top = 0, right = 0, bottom = 0;
+    DeviceBox bounds;
     for (int i = 0; i < count; ++i) {
         double x = 0, y = 0;
         const QPointF& w = figure.points[size_t(i)];
-        // Both sums are needed for the device point, whether or not the first is exact.
-        const bool exactX = ExactSum(w.x() * t.m11(), t.dx(), &x);
-        const bool exactY = ExactSum(w.y() * t.m22(), t.dy(), &y);
-        shifts = shifts && exactX && exactY;
-        if (!(std::fabs(x) < 1e7) || !(std::fabs(y) < 1e7))
+        shifts = ExactDevicePoint(w.x(), w.y(), t.m11(), t.m22(), t.dx(), t.dy(), &x, &y) && shifts;
+        if (!bounds.Add(x, y))
             return false;
         device[size_t(i)] = QPointF(x, y);
-        left = i == 0 ? x : std::min(left, x);
-        right = i == 0 ? x : std::max(right, x);
-        top = i == 0 ? y : std::min(top, y);
-        bottom = i == 0 ? y : std::max(bottom, y);
     }
-    const QRect box(QPoint(int(std::floor(left)) - 1, int(std::floor(top)) - 1),
-                    QPoint(int(std::ceil(right)) + 1, int(std::ceil(bottom)) + 1));
+    const QRect box = bounds.Box();
     // Inside the device, so every coordinate is positive and the engine's truncation to fixed
     // point is a floor, which whole-pixel shifts leave alone.
     if (box.width() > KeptFillRasters::kMaxSide || box.height() > KeptFillRasters::kMaxSide
