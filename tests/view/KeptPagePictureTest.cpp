@@ -2,6 +2,7 @@
 // after every kind of change the kept picture must be the picture a paint from scratch gives,
 // pixel for pixel, and the changes that touch a small area must paint only around it.
 #include "connectors/CConnector.h"
+#include "document/CZeltoDoc.h"
 #include "platform/mfc/CDialog.h"
 #include "support/PlacedTemplate.h"
 #include "table/dialogs/CGanttChartProjectSettingDlg.h"
@@ -10,6 +11,7 @@
 #include "platform/mfc/VirtualKey.h"
 #include "shapes/CDrawObject.h"
 #include "text/CTextObject.h"
+#include "tools/SeedDocuments.h"
 #include "support/PictureDifferences.h"
 #include "view/CZeltoView.h"
 #include "view/FreshPaint.h"
@@ -206,6 +208,45 @@ TEST_F(KeptPagePictureTest, GanttProjectSettingsShowAtTheNextPaint)
     SetDialogRunner(nullptr);
     ASSERT_EQ(FixedText(gantt->CellOrBlank(0, 2).szText), QStringLiteral("2026-12-29"));
     EXPECT_EQ(PictureDifferences(page.view.PaintKept(), page.Fresh()), "");
+}
+
+// A document read from its file, every kind of object in it, and copies of its objects pasted
+// onto its page: each paint leaves the picture a paint from scratch gives.
+TEST_F(KeptPagePictureTest, PastesOnAReopenedDocumentLeaveThePictureOfAFreshPaint)
+{
+    std::vector<seeds::SeedDocument> documents = seeds::All();
+    // Calendars as the calendar tool places them: a month, and a whole year beside it.
+    documents.push_back({"calendar tool", seeds::Build(1, [](CZeltoView& page, int) {
+                             page.CreateCalendars(2027, 4, FALSE, 0, 20, 20);
+                             page.CreateCalendars(2027, 0, TRUE, 0, 20, 620);
+                         })});
+    for (const seeds::SeedDocument& seed : documents) {
+        SCOPED_TRACE(seed.name);
+        CZeltoDoc doc;
+        ASSERT_EQ(doc.ReadDocumentData(seed.data).status, DocumentReadResult::Status::Ok);
+        CZeltoView& view = *doc.GetPage(0);
+        Window window;
+        view.SetWindow(&window);
+        view.UpdatePageLayout();
+        CPageViewServices* previousView = g_pActiveView;
+        CZeltoDoc* previousDoc = g_pDoc;
+        g_pActiveView = &view;
+        g_pDoc = &doc;
+        view.PaintKept();
+        std::vector<CDiagramObject*> objects;
+        for (POSITION pos = view.m_objects.GetHeadPosition(); pos && objects.size() < 4;)
+            objects.push_back(static_cast<CDiagramObject*>(view.m_objects.GetNext(pos)));
+        for (CDiagramObject* o : objects) {
+            view.SelectObject(o);
+            view.m_pCurrent = o;
+            view.OnCopy();
+            view.OnPaste();
+            EXPECT_EQ(PictureDifferences(view.PaintKept(), FreshPaint(view)), "") << "a pasted copy of kind " << o->m_nKind;
+        }
+        view.SetWindow(nullptr);
+        g_pActiveView = previousView;
+        g_pDoc = previousDoc;
+    }
 }
 
 // The spirals grow by fixed steps of page units and reach far past their frame: moved, each
