@@ -154,9 +154,6 @@ public:
     // Takes the route and the attached objects as they are for placed (after a paint, or as a
     // file gave them).
     void RememberPlacedEnds(const CDiagramObject* start, const CDiagramObject* end);
-    // The elbow painters' snap of the last point onto the first one's axis within 3 units;
-    // true when the last point moved.
-    bool SnapElbowEnds();
 
     // Ends on object borders.
     void ClampEndsToObjects();

@@ -185,6 +185,10 @@ void CConnector::FacingSides(bool oneUnitDiagonalIsNone)
     // since this connector placed it (another connector centring it on its own line, say) is
     // followed, or two connectors would pull it to and fro on every paint.
     const bool keepEnd = end && EndMovedSincePlaced(*end);
+    // E is centred for an end the route brings straight to it, not yet placed on its side; an
+    // end already on that side but off its middle was drawn straight by the painter's snap, and
+    // a one-unit move of S must not pull E after it.
+    const auto mayCentre = [&](int32_t endCoordinate, int32_t side) { return !keepEnd && endCoordinate != side; };
     // E moves so that its centre lies on the new end's line, only its bounds.
     const auto centreOnY = [&](int32_t y) {
         CRect& e = end->m_rcBounds;
@@ -201,28 +205,28 @@ void CConnector::FacingSides(bool oneUnitDiagonalIsNone)
     if (dx > 0 && std::abs(dy) < dx) {
         r0 = RightMiddle(s);
         if (end) {
-            if (r3.y == r0.y && !keepEnd)
+            if (r3.y == r0.y && mayCentre(r3.x, end->m_rcBounds.left))
                 centreOnY(r0.y);
             r3 = LeftMiddle(end->m_rcBounds);
         }
     } else if (dx < 0 && std::abs(dy) < std::abs(dx)) {
         r0 = LeftMiddle(s);
         if (end) {
-            if (r3.y == r0.y && !keepEnd)
+            if (r3.y == r0.y && mayCentre(r3.x, end->m_rcBounds.right))
                 centreOnY(r0.y);
             r3 = RightMiddle(end->m_rcBounds);
         }
     } else if (dy > 0 && std::abs(dx) <= dy) {
         r0 = BottomMiddle(s);
         if (end) {
-            if (r3.x == r0.x && !keepEnd)
+            if (r3.x == r0.x && mayCentre(Last().y, end->m_rcBounds.top))
                 centreOnX(r0.x);
             Last() = TopMiddle(end->m_rcBounds);
         }
     } else if (dy < 0 && std::abs(dx) <= std::abs(dy)) {
         r0 = TopMiddle(s);
         if (end) {
-            if (r3.x == r0.x && !keepEnd)
+            if (r3.x == r0.x && mayCentre(Last().y, end->m_rcBounds.bottom))
                 centreOnX(r0.x);
             Last() = BottomMiddle(end->m_rcBounds);
         }

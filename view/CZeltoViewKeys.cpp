@@ -2,6 +2,7 @@
 // selection.
 #include "view/CZeltoView.h"
 
+#include "connectors/CConnector.h"
 #include "core/CDiagramObject.h"
 #include "core/ObjectStyleTypes.h"
 #include "document/CTabbedViewView.h"
@@ -12,10 +13,42 @@
 #include "resources/CommandIds.h"
 #include "core/ObjectEditOps.h"
 
+#include <QSet>
+
 #include <vector>
 
 namespace {
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
+
+// The connectors attached to the selection that are not selected themselves, and the objects
+// at their ends that are not selected: what placing those connectors after a nudge can move.
+std::vector<CDiagramObject*> NudgeFollowers(CObList& objects)
+{
+    QSet<QString> selected;
+    for (POSITION pos = objects.GetHeadPosition(); pos;)
+        if (const CDiagramObject* o = AsObject(objects.GetNext(pos)); o && o->m_bSelected)
+            selected.insert(o->m_strId.ToQString());
+    std::vector<CDiagramObject*> connectors;
+    QSet<QString> ends;
+    for (POSITION pos = objects.GetHeadPosition(); pos;) {
+        CDiagramObject* o = AsObject(objects.GetNext(pos));
+        const auto* c = o && !o->m_bSelected && o->m_nKind == OBJ_CONNECTOR ? dynamic_cast<const CConnector*>(o) : nullptr;
+        if (!c)
+            continue;
+        const QString start = c->m_strStartObjectId.ToQString(), end = c->m_strEndObjectId.ToQString();
+        if (!selected.contains(start) && !selected.contains(end))
+            continue;
+        connectors.push_back(o);
+        for (const QString& id : {start, end})
+            if (!id.isEmpty() && !selected.contains(id))
+                ends.insert(id);
+    }
+    std::vector<CDiagramObject*> followers = connectors;
+    for (POSITION pos = objects.GetHeadPosition(); pos && !ends.isEmpty();)
+        if (CDiagramObject* o = AsObject(objects.GetNext(pos)); o && ends.remove(o->m_strId.ToQString()))
+            followers.push_back(o);
+    return followers;
+}
 
 const CString kLockedMessage(QStringLiteral("The Object is currently locked!"));
 const CString kLockedResizeMessage(QStringLiteral("The Object is currecntly locked!"));
@@ -204,8 +237,17 @@ void CZeltoView::NudgeSelection(int32_t direction)
             AfxMessageBox(kLockedMessage, MB_OK);
             return;
         }
-        // Only the current object's lock counts: every selected object moves.
+        // Only the current object's lock counts: every selected object moves. The connectors on
+        // the selection are placed again at once, as the next paint would place them, so that
+        // their routes and whatever their placement moves are recorded in this same step and
+        // Undo gives the page back as it was.
         BeginUndoStep(1);
+        const std::vector<CDiagramObject*> followers = NudgeFollowers(m_objects);
+        for (CDiagramObject* f : followers) {
+            if (f->m_nKind == OBJ_CONNECTOR)
+                PlaceConnectorEnds(*f);
+            RecordUndoBefore(f, 1, FALSE);
+        }
         for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
             CDiagramObject* o = AsObject(m_objects.GetNext(pos));
             if (!o || !o->m_bSelected)
@@ -214,6 +256,13 @@ void CZeltoView::NudgeSelection(int32_t direction)
             OffsetObjectByKind(*o, d.x, d.y);
             RecordUndoAfter(o);
             InvalidateObject(o);
+        }
+        for (CDiagramObject* f : followers)
+            if (f->m_nKind == OBJ_CONNECTOR)
+                PlaceConnectorEnds(*f);
+        for (CDiagramObject* f : followers) {
+            RecordUndoAfter(f);
+            InvalidateObject(f);
         }
         EndUndoStep();
         return;

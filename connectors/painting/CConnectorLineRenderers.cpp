@@ -154,15 +154,6 @@ bool StoreElbowBends(CPoint* r, GraphicsPath& path)
 
 } // namespace
 
-bool CConnector::SnapElbowEnds()
-{
-    if (RouteCount() < 4)
-        return false;
-    const CPoint before = m_aRoute[3];
-    SnapStraight(m_aRoute);
-    return m_aRoute[3] != before;
-}
-
 void CConnector::DrawThreeSegmentElbow(Graphics& graphics, Pen& pen)
 {
     GraphicsPath path;

@@ -84,29 +84,13 @@ Renderer FindRenderer(int32_t type)
     return nullptr;
 }
 
-// The elbows whose painter joins ends within 3 units of level or upright straight.
-bool SnapsLevelEnds(Renderer draw, int32_t type)
-{
-    return draw == &CConnector::DrawThreeSegmentElbow || draw == &CConnector::DrawSmallRoundedElbow ||
-        (draw == &CConnector::DrawFlow && type >= 151 && type <= 157);
-}
-
-// Placing again after the painter's snap centres the end object on the straightened line
-// in this paint, not in the next one.
-void PlaceEndsAsPainted(CConnector& c)
-{
-    if (c.PlaceEndsForPaint() && SnapsLevelEnds(FindRenderer(c.m_nConnectorType), c.m_nConnectorType) &&
-        c.SnapElbowEnds())
-        c.PlaceEndsOnBorders();
-}
-
 // The main pen: line colour at the line alpha, the line width and the object's line style.
 // The renderer is the one of the type the placement leaves.
 void PaintWithMainPen(CConnector& c, Graphics& graphics)
 {
     Pen pen(Color::FromCOLORREF(c.m_clrLine, c.m_byLineAlpha), c.m_fLineWidth);
     c.ApplyLineStyle(&pen);
-    PlaceEndsAsPainted(c);
+    c.PlaceEndsForPaint();
     if (const Renderer draw = FindRenderer(c.m_nConnectorType)) {
         std::array<CPoint, CConnector::kMaxRoutePoints> before;
         std::copy(c.m_aRoute, c.m_aRoute + before.size(), before.begin());
@@ -127,7 +111,7 @@ constexpr Gdiplus::ARGB kLabelTie = 0xFF808080;
 
 void CConnector::PlaceEndsOnObjects()
 {
-    PlaceEndsAsPainted(*this);
+    PlaceEndsForPaint();
     RememberPlacedEnds(GetStartObject(), GetEndObject());
 }
 

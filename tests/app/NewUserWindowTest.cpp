@@ -6,6 +6,7 @@
 #include "app/CMainFrame.h"
 #include "chart/CGraphObject.h"
 #include "core/CDiagramObject.h"
+#include "connectors/CConnector.h"
 #include "curves/CCurveObject.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
@@ -643,5 +644,118 @@ TEST_F(NewUserWindow, TheChartsDataGridTakesTypedValuesAndHeadings)
         const QString name = h.selType == 2 ? chart->GetSeriesName(h.selIndex).ToQString()
                                             : chart->m_astrCategories.GetAt(h.selIndex).ToQString();
         EXPECT_EQ(name, QString::fromLatin1(h.typed)) << h.what;
+    }
+}
+
+// ---------------------------------------------------------------- nudges
+
+namespace {
+
+// Every object of the page as the document keeps it: identifier, kind, bounds and, for a
+// connector, its type and route.
+QString PageState(CZeltoView& page)
+{
+    QString state;
+    for (POSITION pos = page.m_objects.GetHeadPosition(); pos;) {
+        const auto* o = static_cast<const CDiagramObject*>(page.m_objects.GetNext(pos));
+        const CRect& b = o->m_rcBounds;
+        state += QStringLiteral("%1 kind %2 (%3,%4)-(%5,%6)")
+                     .arg(o->m_strId.ToQString())
+                     .arg(o->m_nKind)
+                     .arg(b.left)
+                     .arg(b.top)
+                     .arg(b.right)
+                     .arg(b.bottom);
+        if (const auto* c = dynamic_cast<const CConnector*>(o)) {
+            state += QStringLiteral(" type %1 route").arg(c->m_nConnectorType);
+            for (int i = 0; i < std::clamp(c->m_nRoutePoints, 0, int(CConnector::kMaxRoutePoints)); ++i)
+                state += QStringLiteral(" %1,%2").arg(c->m_aRoute[i].x).arg(c->m_aRoute[i].y);
+        }
+        state += QLatin1Char('\n');
+    }
+    return state;
+}
+
+} // namespace
+
+TEST_F(NewUserWindow, ANudgeMovesOnlyTheSelectionAndUndoGivesThePageBack)
+{
+    // Five flowchart boxes in a column, each joined to the one before by the connector the
+    // editor adds.
+    std::vector<CDiagramObject*> boxes;
+    for (int i = 0; i < 5; ++i) {
+        ChooseLibraryItem(IDC_FLOWCHART, 0);
+        ClickPage(CPoint(200, 40 + 110 * i));
+        Page().ResetToolState();
+        // The box, and after the first the connector from the box before.
+        CDiagramObject* box = Last();
+        if (i > 0) {
+            ASSERT_EQ(box->m_nKind, OBJ_CONNECTOR);
+            const int count = int(Page().m_objects.GetCount());
+            box = static_cast<CDiagramObject*>(Page().m_objects.GetAt(Page().m_objects.FindIndex(count - 2)));
+        }
+        ASSERT_EQ(box->m_nKind, OBJ_TABLE);
+        boxes.push_back(box);
+        Viewport()->grab();
+    }
+    int connectors = 0;
+    for (POSITION pos = Page().m_objects.GetHeadPosition(); pos;)
+        connectors += static_cast<CDiagramObject*>(Page().m_objects.GetNext(pos))->m_nKind == OBJ_CONNECTOR;
+    ASSERT_EQ(connectors, 4);
+
+    struct Sequence {
+        const char* what;
+        std::vector<int> selected; // boxes, clicked in this order
+        std::vector<std::pair<int, int>> keys; // key, presses
+    };
+    const Sequence sequences[] = {
+        {"one box right", {1}, {{Qt::Key_Right, 10}}},
+        {"one box left and down", {2}, {{Qt::Key_Left, 2}, {Qt::Key_Down, 3}}},
+        {"the last box up", {4}, {{Qt::Key_Up, 1}, {Qt::Key_Right, 1}}},
+        {"two boxes right", {1, 3}, {{Qt::Key_Right, 4}}},
+    };
+    for (const Sequence& seq : sequences) {
+        ClickPage(CPoint(700, 900));
+        for (size_t i = 0; i < seq.selected.size(); ++i) {
+            const CPoint at = boxes[size_t(seq.selected[i])]->m_rcBounds.CenterPoint();
+            Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, i == 0 ? Qt::NoModifier : Qt::ShiftModifier);
+            Mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+        }
+        Viewport()->grab();
+        for (size_t i = 0; i < boxes.size(); ++i)
+            ASSERT_EQ(boxes[i]->m_bSelected != FALSE,
+                      std::find(seq.selected.begin(), seq.selected.end(), int(i)) != seq.selected.end())
+                << seq.what << " box " << i;
+        const QString before = PageState(Page());
+        std::vector<CPoint> starts;
+        for (const CDiagramObject* box : boxes)
+            starts.push_back(box->m_rcBounds.TopLeft());
+        int presses = 0;
+        for (const auto& [key, count] : seq.keys)
+            for (int k = 0; k < count; ++k, ++presses) {
+                Key(key);
+                Viewport()->grab(); // painted between presses, as the window paints
+            }
+        // The selection moved by the presses, and nothing else.
+        CPoint moved(0, 0);
+        for (const auto& [key, count] : seq.keys)
+            moved += CPoint(key == Qt::Key_Right ? count : key == Qt::Key_Left ? -count : 0,
+                            key == Qt::Key_Down ? count : key == Qt::Key_Up ? -count : 0);
+        for (int i : seq.selected)
+            EXPECT_EQ(boxes[size_t(i)]->m_rcBounds.TopLeft(), starts[size_t(i)] + moved) << seq.what << " box " << i;
+        const QStringList was = before.split(QLatin1Char('\n'));
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            if (boxes[i]->m_bSelected)
+                continue;
+            const QString id = boxes[i]->m_strId.ToQString();
+            const QString line = *std::find_if(was.begin(), was.end(), [&](const QString& l) { return l.startsWith(id); });
+            EXPECT_TRUE(PageState(Page()).contains(line)) << seq.what << ": box " << i << " moved: " << line.toStdString();
+        }
+        // Every press undone gives back every object's bounds and every route.
+        for (int k = 0; k < presses; ++k) {
+            Key(Qt::Key_Z, Qt::ControlModifier);
+            Viewport()->grab();
+        }
+        EXPECT_EQ(PageState(Page()).toStdString(), before.toStdString()) << seq.what;
     }
 }

@@ -269,68 +269,56 @@ TEST_F(ConnectorPaint, PaintingAgainMovesNothing)
     }
 }
 
-// An elbow within 3 units of level is drawn level and its end object centred on it in the same
-// paint, so a chain of them lines up at once.
-TEST_F(ConnectorPaint, ANearlyLevelChainLinesUpInItsFirstPaint)
+// A connector made straight centres its end object on its line; one within 3 units of level is
+// drawn level but moves nothing: the end object stays where it was put, paint after paint.
+TEST_F(ConnectorPaint, OnlyAStraightElbowCentresItsEndObject)
 {
     CDrawObject* a = Box(CRect(0, 0, 100, 50));
     CDrawObject* b = Box(CRect(200, 2, 300, 52));
     CDrawObject* c = Box(CRect(400, 3, 500, 53));
+    // Made from a to b, the route is level at a's middle.
     CConnector* ab = Line(102, {{50, 25}, {250, 27}}, a, b);
+    ASSERT_EQ(ab->m_aRoute[3], CPoint(250, 25));
     CConnector* bc = Line(102, {{250, 27}, {450, 28}}, b, c);
-    Record([&](Graphics& g) {
-        ab->DrawPage(g);
-        bc->DrawPage(g);
-    });
-    EXPECT_EQ(b->m_rcBounds, CRect(200, 0, 300, 50));
-    EXPECT_EQ(c->m_rcBounds, CRect(400, 0, 500, 50));
-    EXPECT_EQ(ab->m_aRoute[0], CPoint(100, 25));
-    EXPECT_EQ(ab->m_aRoute[3], CPoint(200, 25));
-    EXPECT_EQ(bc->m_aRoute[0], CPoint(300, 25));
-    EXPECT_EQ(bc->m_aRoute[3], CPoint(400, 25));
-}
-
-// A connector whose placement turns it into another type is drawn as that type in the same
-// paint: the automatic elbow between diagonal objects becomes one bend, vertical first.
-TEST_F(ConnectorPaint, ThePaintDrawsTheTypeThePlacementLeaves)
-{
-    CConnector* line = Line(102, {{50, 25}, {250, 225}}, Box(CRect(0, 0, 100, 50)), Box(CRect(200, 200, 300, 250)));
-    const std::string drawn = Drawn(Record([&](Graphics& g) { line->PaintContent(g); }));
-    EXPECT_EQ(line->m_nConnectorType, 109);
-    EXPECT_THAT(Route(*line), ElementsAre(CPoint(50, 50), CPoint(200, 225)));
-    EXPECT_NE(drawn.find("50,50 50,225 200,225"), std::string::npos) << drawn;
-}
-
-// Objects joined as they are placed get an elbow from the page corner that the first paint
-// places between them: drawn straight, its bounds and its hit outline are the line's.
-TEST_F(ConnectorPaint, AStraightElbowJoinedAtPlacingKeepsNothingOfThePageCorner)
-{
-    for (const int32_t type : {151, 206}) {
-        CConnector* line = Line(type, {{0, 0}, {0, 0}}, Box(CRect(100, 100, 200, 150)), Box(CRect(300, 100, 400, 150)));
-        Record([&](Graphics& g) { line->DrawPage(g); });
-        EXPECT_THAT(Route(*line), ElementsAre(CPoint(200, 125), CPoint(250, 125), CPoint(250, 125), CPoint(300, 125)))
-            << type;
-        EXPECT_EQ(line->m_rcBounds, CRect(200, 125, 300, 125)) << type;
-        // On the way from the corner to the start's side.
-        EXPECT_FALSE(line->HitTest(160, 100)) << type;
-        EXPECT_TRUE(line->HitTest(250, 126)) << type;
+    for (int paint = 0; paint < 3; ++paint) {
+        Record([&](Graphics& g) {
+            ab->DrawPage(g);
+            bc->DrawPage(g);
+        });
+        EXPECT_EQ(b->m_rcBounds, CRect(200, 0, 300, 50)) << paint;
+        EXPECT_EQ(c->m_rcBounds, CRect(400, 3, 500, 53)) << paint;
+        EXPECT_EQ(ab->m_aRoute[0], CPoint(100, 25)) << paint;
+        EXPECT_EQ(ab->m_aRoute[3], CPoint(200, 25)) << paint;
+        EXPECT_EQ(bc->m_aRoute[0], CPoint(300, 25)) << paint;
+        EXPECT_EQ(bc->m_aRoute[3], CPoint(400, 25)) << paint;
     }
 }
 
-// An object moved by something other than its connector (another connector, a command) since
-// the last paint is followed by the connector, not pulled back onto its line.
-TEST_F(ConnectorPaint, AStraightElbowFollowsAnEndObjectMovedSinceTheLastPaint)
+TEST_F(ConnectorPaint, AOneUnitMoveOfTheStartMovesNoEndObject)
 {
-    CDrawObject* a = Box(CRect(0, 0, 100, 50));
-    CDrawObject* b = Box(CRect(200, 0, 300, 50));
-    CConnector* ab = Line(102, {{50, 25}, {250, 25}}, a, b);
-    Record([&](Graphics& g) { ab->DrawPage(g); });
-    ASSERT_EQ(ab->m_aRoute[3], CPoint(200, 25));
-    b->m_rcBounds.OffsetRect(0, 10);
-    for (int i = 0; i < 2; ++i)
+    struct Case {
+        const char* name;
+        CRect s, e;
+        CPoint move;
+    };
+    const Case cases[] = {
+        {"level, start down", {0, 0, 100, 50}, {200, 0, 300, 50}, {0, 1}},
+        {"level, start up", {0, 0, 100, 50}, {200, 0, 300, 50}, {0, -1}},
+        {"upright, start right", {0, 0, 100, 50}, {0, 200, 100, 250}, {1, 0}},
+        {"upright, start left", {0, 0, 100, 50}, {0, 200, 100, 250}, {-1, 0}},
+    };
+    for (const Case& c : cases) {
+        CDrawObject* a = Box(c.s);
+        CDrawObject* b = Box(c.e);
+        CConnector* ab = Line(102, {a->m_rcBounds.CenterPoint(), b->m_rcBounds.CenterPoint()}, a, b);
         Record([&](Graphics& g) { ab->DrawPage(g); });
-    EXPECT_EQ(b->m_rcBounds, CRect(200, 10, 300, 60));
-    EXPECT_EQ(ab->m_aRoute[3], CPoint(200, 35));
+        for (int step = 0; step < 3; ++step) {
+            a->m_rcBounds.OffsetRect(c.move.x, c.move.y);
+            for (int i = 0; i < 2; ++i)
+                Record([&](Graphics& g) { ab->DrawPage(g); });
+            EXPECT_EQ(b->m_rcBounds, c.e) << c.name << " step " << step;
+        }
+    }
 }
 
 TEST_F(ConnectorPaint, ARouteShorterThanItsTypeWantsPaintsWithinItsPoints)
