@@ -213,8 +213,15 @@ TEST_F(ConnectorTool, DeletingAnAttachedShapeAndUndoingLeavesNoDanglingEnd)
     m_view.OnRedo();
     line = Connectors().front();
     line->PlaceEndsOnBorders();
-    for (CConnector* c : Connectors())
-        EXPECT_NE(c->GetStartObject(), a);
+    // Whatever a connector ends on is an object of the page, never the shape that was freed
+    // (whose address a new object may have taken, so the page is searched, not the address).
+    for (CConnector* c : Connectors()) {
+        const CDiagramObject* start = c->GetStartObject();
+        bool onPage = !start;
+        for (POSITION pos = m_view.m_objects.GetHeadPosition(); pos && !onPage;)
+            onPage = m_view.m_objects.GetNext(pos) == start;
+        EXPECT_TRUE(onPage);
+    }
 }
 
 // Undo steps and layer copies hold copies of connectors that name their end objects. A move of
