@@ -759,3 +759,31 @@ TEST_F(NewUserWindow, ANudgeMovesOnlyTheSelectionAndUndoGivesThePageBack)
         EXPECT_EQ(PageState(Page()).toStdString(), before.toStdString()) << seq.what;
     }
 }
+
+// ---------------------------------------------------------------- handles
+
+// A selected Gantt chart wider than the page shows its handles round all of it, the chart part
+// beyond its task table included, as the window paints them.
+TEST_F(NewUserWindow, AWideGanttChartsHandlesGoRoundAllOfIt)
+{
+    m_frame->resize(2100, 900);
+    QApplication::processEvents();
+    ChooseLibraryItem(IDC_GANTTCHART, 0);
+    ClickPage(CPoint(20, 100));
+    Page().ResetToolState();
+    CDiagramObject* gantt = Last();
+    ASSERT_EQ(gantt->m_nKind, OBJ_TABLE);
+    ASSERT_GE(gantt->m_rcBounds.Width(), 1400);
+    ClickPage(CPoint(gantt->m_rcBounds.left + 30, gantt->m_rcBounds.top + 10));
+    ASSERT_TRUE(gantt->m_bSelected);
+    const QImage shown = Viewport()->grab().toImage();
+    const CRect& b = gantt->m_rcBounds;
+    const int midX = (b.left + b.right) / 2, midY = (b.top + b.bottom) / 2;
+    const CPoint handles[] = {{b.left, b.top},     {midX, b.top},    {b.right, b.top}, {b.right, midY},
+                              {b.right, b.bottom}, {midX, b.bottom}, {b.left, b.bottom}, {b.left, midY}};
+    for (const CPoint& h : handles) {
+        const QPoint at = ClientOf(h);
+        ASSERT_TRUE(shown.rect().contains(at)) << h.x << "," << h.y;
+        EXPECT_EQ(shown.pixelColor(at), QColor(0x36, 0x98, 0x47)) << "handle at " << h.x << "," << h.y;
+    }
+}
