@@ -85,6 +85,8 @@ public:
     QString m_strTag;
     QString m_strText;
     std::vector<CAttribute> m_attributes;
+    // Elements written inside this one, after its text: the lines of an exported text.
+    std::vector<CElement> m_children;
 };
 
 // An importer's list of elements, in the order of collection.

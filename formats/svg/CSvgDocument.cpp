@@ -1,4 +1,5 @@
 #include "formats/svg/CSvgDocument.h"
+#include "formats/svg/SvgBuilders.h"
 
 #include "formats/NumberScan.h"
 #include "formats/StyleDeclarations.h"
@@ -416,7 +417,7 @@ void CSvgDocument::CollectShape(const Xml::Node& node, const QString& tag, const
     auto element = std::make_unique<CElement>(tag);
     ReserveAttributes(node, levels, *element);
     if (tag == QLatin1String("text")) {
-        const QString text = node.Text().simplified();
+        const QString text = SvgTextContent(node);
         element->AddAttribute(QStringLiteral("text"), text);
         if (levels.size() > 1)
             element->m_strText = text;
@@ -489,7 +490,7 @@ void CSvgDocument::AddDefinitionElement(const Xml::Node& node, const QString& ta
 {
     auto element = std::make_unique<CElement>(tag);
     if (tag == QLatin1String("text"))
-        element->m_strText = node.Text().simplified();
+        element->m_strText = SvgTextContent(node);
     AddOwnAttributes(node, *element);
     if (!parentId.isEmpty())
         element->AddAttribute(QStringLiteral("parentid"), parentId);

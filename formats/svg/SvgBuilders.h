@@ -3,9 +3,14 @@
 // it on the view's page in the open import step.
 #include "document/ImportFrame.h"
 
+#include <QString>
+
 class CSvgDocument;
 class CElement;
 class CPageViewServices;
+namespace Xml {
+class Node;
+}
 
 void ImportSvgRect(CSvgDocument& document, const CElement& element, CPageViewServices& view);
 void ImportSvgRoundRect(CSvgDocument& document, const CElement& element, CPageViewServices& view);
@@ -18,6 +23,9 @@ void ImportSvgPolyline(CSvgDocument& document, const CElement& element, CPageVie
 void ImportSvgLine(CSvgDocument& document, const CElement& element, CPageViewServices& view);
 void ImportSvgPath(CSvgDocument& document, const CElement& element, CPageViewServices& view);
 void ImportSvgText(CSvgDocument& document, const CElement& element, CPageViewServices& view);
+// A "text" element's content: its text with white space collapsed, a line break where a
+// "tspan" starts a line of its own.
+QString SvgTextContent(const Xml::Node& text);
 
 // The builders by tag ("image" and every other tag build nothing).
 inline constexpr ImportTagRow<CSvgDocument> kSvgImportRows[] = {

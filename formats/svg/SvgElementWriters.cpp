@@ -1,6 +1,7 @@
 #include "formats/svg/SvgElementWriters.h"
 
 #include "chart/CGraphObject.h"
+#include "formats/svg/SvgTextLines.h"
 
 #include <algorithm>
 
@@ -47,6 +48,17 @@ void AddFillWithOpacity(CElement& e, COLORREF fill, float opacity, BOOL filled)
     AddFill(e, fill, filled);
     if (filled)
         e.AddAttribute(QStringLiteral("fill-opacity"), SvgFloat(opacity));
+}
+
+// For a rotation above 0, a "transform" turning about the box's middle (anchor 0) or its
+// bottom-left corner.
+void AddTextTurn(CElement& e, int rotation, int anchor, int x, int y, int width, int height)
+{
+    if (rotation <= 0)
+        return;
+    const int64_t cx = anchor == 0 ? int64_t(x) + width / 2 : x;
+    const int64_t cy = anchor == 0 ? int64_t(y) + height / 2 : int64_t(y) + height;
+    e.AddAttribute(QStringLiteral("transform"), QStringLiteral("rotate(%1 %2, %3)").arg(rotation).arg(cx).arg(cy));
 }
 
 } // namespace
@@ -132,11 +144,28 @@ std::unique_ptr<CElement> MakeSvgText(const QString& id, const QString& text, co
     const int64_t baseline = int64_t(y) + height;
     e->AddAttribute(QStringLiteral("y"), SvgInt(baseline));
     e->AddAttribute(QStringLiteral("textLength"), SvgInt(width));
-    if (rotation > 0) {
-        const int64_t cx = anchor == 0 ? int64_t(x) + width / 2 : x;
-        const int64_t cy = anchor == 0 ? int64_t(y) + height / 2 : baseline;
-        e->AddAttribute(QStringLiteral("transform"), QStringLiteral("rotate(%1 %2, %3)").arg(rotation).arg(cx).arg(cy));
+    AddTextTurn(*e, rotation, anchor, x, y, width, height);
+    return e;
+}
+
+std::unique_ptr<CElement> MakeSvgBoxText(const QString& id, const QString& text, const QString& fontFamily,
+                                         int fontSize, int anchor, int rotation, int x, int y, int width, int height)
+{
+    auto e = MakeTagged("text", id);
+    e->m_strText = text;
+    e->AddAttribute(QStringLiteral("font-family"), fontFamily);
+    e->AddAttribute(QStringLiteral("font-size"), SvgInt(fontSize));
+    const int64_t baseline = int64_t(y) + height;
+    const std::vector<SvgTextLine> lines = BoxTextLines(text, fontFamily, fontSize, anchor, x, y, width, height);
+    if (!lines.empty()) {
+        AddSvgTextLines(*e, lines, 0, fontFamily, float(fontSize));
+    } else {
+        const int64_t at = anchor == 0 ? int64_t(x) : anchor == 1 ? int64_t(x) + width / 2 : int64_t(x) + width;
+        e->AddAttribute(QStringLiteral("x"), SvgInt(at));
+        e->AddAttribute(QStringLiteral("text-anchor"), SvgAnchorWord(anchor));
+        e->AddAttribute(QStringLiteral("y"), SvgInt(baseline));
     }
+    AddTextTurn(*e, rotation, anchor, x, y, width, height);
     return e;
 }
 

@@ -41,6 +41,13 @@ std::unique_ptr<CElement> MakeSvgPath(const QString& id, const QString& pathData
 // about the box's middle (anchor 0) or its bottom-left corner.
 std::unique_ptr<CElement> MakeSvgText(const QString& id, const QString& text, const QString& fontFamily, int fontSize,
                                       int anchor, int rotation, int x, int y, int width, int height);
+// The same "text" with its lines laid into the box as the table painters lay a cell: centred
+// in its height and started, centred or ended by the anchor, x, text-anchor and y those of
+// the first line, a "tspan" per line when there are more, and no "textLength", which readers
+// would stretch the lines to; without a line laid (an empty text, no font size), x at the
+// box's side or middle by the anchor and y at its bottom.
+std::unique_ptr<CElement> MakeSvgBoxText(const QString& id, const QString& text, const QString& fontFamily,
+                                         int fontSize, int anchor, int rotation, int x, int y, int width, int height);
 
 // The chart's value range: the largest value of every series and category (from 0) and at
 // least the axis maximum setting; the minimum setting, or 0 when it is below 0.001.

@@ -22,14 +22,17 @@ QString ExactValue(const CElement& e, const char* name)
     return v ? *v : QString();
 }
 
-// A DOM element of the element's tag, its text for "text", every attribute in order.
+// A DOM element of the element's tag, its text for "text" and "tspan", every attribute in
+// order, then the elements it holds.
 Xml::Node* AppendCopy(Xml::Node& parent, const CElement& e)
 {
     Xml::Node* node = Xml::AppendChild(parent, CSvgDocument::CreateElement(e.m_strTag));
-    if (e.m_strTag == QLatin1String("text"))
+    if ((e.m_strTag == QLatin1String("text") && e.m_children.empty()) || e.m_strTag == QLatin1String("tspan"))
         Xml::SetText(*node, e.m_strText);
     for (const CAttribute& a : e.m_attributes)
         Xml::SetAttribute(*node, a.m_strName, a.m_value);
+    for (const CElement& child : e.m_children)
+        AppendCopy(*node, child);
     return node;
 }
 

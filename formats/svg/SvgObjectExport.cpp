@@ -8,6 +8,7 @@
 #include "formats/svg/SvgDashes.h"
 #include "formats/svg/SvgElementWriters.h"
 #include "formats/svg/SvgExport.h"
+#include "formats/svg/SvgTextLines.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -456,6 +457,21 @@ void ExportSvgTextAttributes(CDiagramObject* object, CElement* element)
     const CRect& b = text->m_rcBounds;
     element->AddAttribute(QStringLiteral("font-family"), text->m_strFontFace.ToQString());
     element->AddAttribute(QStringLiteral("font-size"), SvgInt(text->m_nFontSize));
+    // Each line where the page paints it, turned as the page turns it.
+    const SvgTextLayout painted = PaintedTextLines(*text);
+    if (!painted.lines.empty()) {
+        AddSvgTextLines(*element, painted.lines, text->m_clrLine, text->m_strFontFace.ToQString(), float(text->m_nFontSize));
+        const QTransform& f = painted.frame;
+        if (!f.isIdentity())
+            element->AddAttribute(QStringLiteral("transform"), QStringLiteral("matrix(%1 %2 %3 %4 %5 %6)")
+                                                                   .arg(SvgFloat(f.m11()), SvgFloat(f.m12()), SvgFloat(f.m21()),
+                                                                        SvgFloat(f.m22()), SvgFloat(f.dx()), SvgFloat(f.dy())));
+        return;
+    }
+    // Vertical text is written whole, in the box; a text the page shows nothing of is written
+    // hidden, so that other programs show nothing of it either.
+    if (painted.paintsNothing)
+        element->AddAttribute(QStringLiteral("visibility"), QStringLiteral("hidden"));
     const int64_t middle = int64_t(b.left) + (int64_t(b.right) - b.left) / 2;
     const int64_t x = text->m_nAlign == 0 ? b.left : text->m_nAlign == 1 ? middle : b.right;
     element->AddAttribute(QStringLiteral("x"), SvgInt(x));

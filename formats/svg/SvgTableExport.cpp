@@ -115,14 +115,14 @@ void TableWriter::Texts()
                 text = t.ColumnNameAt(c - k);
             else
                 text = t.CellTextAt((int64_t(r) - 1) * columns + c - k);
-            Add(MakeSvgText(Id(QStringLiteral("_Text_%1_%2").arg(c).arg(r)), text, t.m_strCellFont.ToQString(),
+            Add(MakeSvgBoxText(Id(QStringLiteral("_Text_%1_%2").arg(c).arg(r)), text, t.m_strCellFont.ToQString(),
                             t.m_nCellFontSize, 1, 0, TruncToInt(x), TruncToInt(y), ColumnWidth(c), RowHeight(r)));
             y += t.RowHeightAt(r);
         }
         x += float(ColumnWidth(c));
     }
     if (!t.m_bNoTitle)
-        Add(MakeSvgText(Id(QStringLiteral("_Title")), t.m_strTitle.ToQString(), t.m_strTitleFont.ToQString(),
+        Add(MakeSvgBoxText(Id(QStringLiteral("_Title")), t.m_strTitle.ToQString(), t.m_strTitleFont.ToQString(),
                         t.m_nTitleFontSize, 1, 0, left, top, w, t.m_nTitleHeight));
 }
 
@@ -267,7 +267,7 @@ void ExportSvgTable(CTableObject* table, CSvgDocument* document)
     for (int c = 0; c < tw.columns; ++c) {
         float y = float(tw.top);
         for (int r = 0; r < tw.rows; ++r) {
-            tw.Add(MakeSvgText(tw.Id(QStringLiteral("_Text_%1_%2").arg(c).arg(r)), t.CellTextAt(int64_t(r) * tw.columns + c),
+            tw.Add(MakeSvgBoxText(tw.Id(QStringLiteral("_Text_%1_%2").arg(c).arg(r)), t.CellTextAt(int64_t(r) * tw.columns + c),
                                t.m_strCellFont.ToQString(), t.m_nCellFontSize, 1, 0, TruncToInt(x), TruncToInt(y),
                                tw.ColumnWidth(c), tw.RowHeight(r)));
             y += t.RowHeightAt(r);
@@ -287,7 +287,7 @@ void ExportSvgTable(CTableObject* table, CSvgDocument* document)
             continue;
         tw.Add(MakeSvgRect(tw.Id(tw.Next("_M_%d")), mx, my, mw, mh, 0, 1, m->m_clrFill, 1.0f, m->m_bFill));
         if (!m->m_strText.IsEmpty())
-            tw.Add(MakeSvgText(tw.Id(tw.Next("_Text_%d")), m->m_strText.ToQString(), t.m_strCellFont.ToQString(),
+            tw.Add(MakeSvgBoxText(tw.Id(tw.Next("_Text_%d")), m->m_strText.ToQString(), t.m_strCellFont.ToQString(),
                                ClampToInt(int64_t(m->m_nFontSize) + m->m_nSymbolSize), 1, 0, mx, my, mw, mh));
     }
     for (POSITION pos = t.m_splitCells.GetHeadPosition(); pos;) {
@@ -307,7 +307,7 @@ void ExportSvgTable(CTableObject* table, CSvgDocument* document)
         }
         const bool symbol = piece->m_bSymbol && piece->m_nSymbolFont != 0;
         if (!piece->m_strText.IsEmpty() || symbol)
-            tw.Add(MakeSvgText(tw.Id(tw.Next("_Text_%d")), symbol ? SymbolText(piece->m_nCharCode) : piece->m_strText.ToQString(),
+            tw.Add(MakeSvgBoxText(tw.Id(tw.Next("_Text_%d")), symbol ? SymbolText(piece->m_nCharCode) : piece->m_strText.ToQString(),
                                symbol ? QString::fromLatin1(SymbolFace(piece->m_nSymbolFont)) : t.m_strCellFont.ToQString(),
                                ClampToInt(int64_t(piece->m_nFontSize) + piece->m_nSymbolSize), 1, 0, px, py, rc.Width,
                                rc.Height));

@@ -9,8 +9,11 @@
 #include "formats/svg/SvgValues.h"
 #include "platform/gdiplus/FontFamily.h"
 #include "platform/gdiplus/TextLayout.h"
+#include "platform/xml/XmlNode.h"
 #include "text/CTextArtObject.h"
 #include "text/CTextObject.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -31,10 +34,11 @@ int AlignmentOf(const QString& anchor)
 // advance of its line, the inset of the first glyph and the baseline below the top, in page
 // units, as the page's text layout measures them.
 struct TextExtent {
-    float advance = 0;
+    float advance = 0;   // of the widest line
     float padding = 0;
     float ascent = 0;
     float lineHeight = 0;
+    int lines = 1;
 };
 TextExtent MeasureText(const QString& text, const QString& face, int size)
 {
@@ -47,7 +51,26 @@ TextExtent MeasureText(const QString& text, const QString& face, int size)
         layout.Lines().empty())
         return {};
     const Gdiplus::TextLayout::Line& line = layout.Lines().front();
-    return {text.isEmpty() ? 0.0f : line.advance, layout.Padding(), line.baseline - line.top, layout.LineHeight()};
+    float widest = 0;
+    for (const Gdiplus::TextLayout::Line& l : layout.Lines())
+        widest = std::max(widest, l.advance);
+    return {text.isEmpty() ? 0.0f : widest, layout.Padding(), line.baseline - line.top, layout.LineHeight(),
+            int(std::min<size_t>(layout.Lines().size(), 4096))};
+}
+
+// Whether a "tspan" that says where it stands starts a line of its own: a baseline other than
+// the line's, or a shift down or up.
+bool StartsLine(const Xml::Node& span, const QString& lineY)
+{
+    const QString y = span.AttributeValue(QStringLiteral("y")).trimmed();
+    bool yOk = false, lineOk = false;
+    const double at = y.toDouble(&yOk), line = lineY.toDouble(&lineOk);
+    if (!y.isEmpty() && (yOk && lineOk ? std::fabs(at - line) > 1e-6 : y != lineY))
+        return true;
+    const QString dy = span.AttributeValue(QStringLiteral("dy")).trimmed();
+    bool dyOk = false;
+    const double shift = dy.toDouble(&dyOk);
+    return !dy.isEmpty() && (!dyOk || shift != 0.0);
 }
 
 // A text's colour: its paint as SVG reads it (a gradient gives its middle), black where it
@@ -88,6 +111,33 @@ PaintsGiven PaintsOf(const CElement& e, const char* name)
 int Round(double v) { return SaturateToInt(std::floor(ClampImportCoordinate(v) + 0.5)); }
 
 } // namespace
+
+QString SvgTextContent(const Xml::Node& text)
+{
+    // Each "tspan" that starts a line of its own (as writers put a text's lines) starts one
+    // here; one placed along the same line is a word apart from what comes before it, and a
+    // turned one is a letter set along a curve, which runs on.
+    QStringList lines{QString()};
+    QString lineY = text.AttributeValue(QStringLiteral("y")).trimmed();
+    bool started = false;
+    for (const auto& child : text.children) {
+        const bool span = child->IsElement() && child->localName == QLatin1String("tspan");
+        const bool letter = span && child->HasAttribute(QStringLiteral("rotate"));
+        if (span && started && !letter && StartsLine(*child, lineY))
+            lines.append(QString());
+        else if (span && started && !letter && child->HasAttribute(QStringLiteral("x")))
+            lines.back() += u' ';
+        if (span && child->HasAttribute(QStringLiteral("y")))
+            lineY = child->AttributeValue(QStringLiteral("y")).trimmed();
+        lines.back() += child->Text();
+        started = started || !lines.back().trimmed().isEmpty();
+    }
+    for (QString& line : lines)
+        line = line.simplified();
+    while (lines.size() > 1 && lines.back().isEmpty())
+        lines.removeLast();
+    return lines.join(QStringLiteral("\r\n"));
+}
 
 void ImportSvgText(CSvgDocument& document, const CElement& e, CPageViewServices& view)
 {
@@ -142,7 +192,7 @@ void ImportSvgText(CSvgDocument& document, const CElement& e, CPageViewServices&
     int top = Round(y - extent.ascent);
     int boxLeft = Round(left);
     int right = SaturateToInt(std::min(double(boxLeft) + boxWidth, kMaxImportCoordinate));
-    int bottom = std::max(top + 1, SaturateToInt(std::ceil(top + extent.lineHeight)));
+    int bottom = std::max(top + 1, SaturateToInt(std::ceil(top + double(extent.lineHeight) * extent.lines)));
     if (rotation != 0) {
         // The painters turn a text about a point of its box (a text art and a centred text
         // about its middle, others about the bottom-left corner): the box moves so that the

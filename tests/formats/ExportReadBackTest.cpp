@@ -11,6 +11,7 @@
 #include "document/PageImage.h"
 #include "shapes/CDrawObject.h"
 #include "text/CTextArtObject.h"
+#include "text/CTextObject.h"
 #include "tools/ImportPage.h"
 #include "tools/SeedDocuments.h"
 #include "view/CZeltoView.h"
@@ -40,6 +41,7 @@ struct PageRow {
     std::function<void(CZeltoView&, const QString& folder)> fill;
     double maskTolerance;   // share of covered pixels that may disagree (reach 3)
     std::vector<Probe> probes;
+    bool importDrawsIt = true;   // false: our import has no object that draws it so
 };
 
 CDrawObject* AddShape(CZeltoView& page, int kind, CRect r, COLORREF fill)
@@ -65,6 +67,19 @@ CTextArtObject* AddUnfilledTextArt(CZeltoView& page, int effect, int mode3D)
     art->m_n3DMode = mode3D;
     page.m_objects.AddTail(art);
     return art;
+}
+
+CTextObject* AddText(CZeltoView& page, CRect r, int align, const char* text)
+{
+    auto* t = new CTextObject;
+    t->m_rcBounds = r;
+    t->m_strText = CString(QString::fromUtf8(text));
+    t->m_strFontFace = CString("Liberation Sans");
+    t->m_nFontSize = 20;
+    t->m_nAlign = align;
+    t->m_strId = CString(QStringLiteral("t%1").arg(page.m_objects.GetCount()));
+    page.m_objects.AddTail(t);
+    return t;
 }
 
 // A texture picture of one colour with darker dots, as a texture file is.
@@ -128,6 +143,35 @@ const std::vector<PageRow>& SvgRows()
          // The model stands a little off the letters' outline the file is given.
          [](CZeltoView& page, const QString&) { AddUnfilledTextArt(page, 0, 1); }, 0.35,
          {{QRect(20, 40, 360, 120), 25}}},
+        {"a paragraph laid out at the left, line by line",
+         [](CZeltoView& page, const QString&) {
+             AddText(page, CRect(20, 20, 320, 120), 3, "Seed text that wraps over\r\nmore than one line.");
+         },
+         0.2, {{QRect(20, 20, 300, 30), 25}, {QRect(20, 50, 300, 30), 25}, {QRect(20, 80, 300, 40), 10}}},
+        {"centred and right-aligned lines",
+         [](CZeltoView& page, const QString&) {
+             AddText(page, CRect(20, 20, 380, 90), 1, "Centred first\r\nand second");
+             AddText(page, CRect(20, 150, 380, 240), 2, "Right first\r\nand second");
+         },
+         0.2,
+         {{QRect(20, 20, 120, 60), 10}, {QRect(140, 20, 120, 60), 25}, {QRect(20, 150, 200, 90), 10},
+          {QRect(260, 150, 120, 60), 25}}},
+        {"a turned text and a text round a circle",
+         [](CZeltoView& page, const QString&) {
+             AddText(page, CRect(20, 20, 200, 80), 0, "Turned text")->m_nRotation = 20;
+             CTextObject* round = AddText(page, CRect(220, 60, 380, 220), 0, "Round and round we go");
+             round->m_nTextMode = 2;
+             round->m_nWrapTextShape = 5;
+         },
+         // Our import reads letters set round a circle as one line of text: its picture is
+         // not held against the page's.
+         0.3, {{QRect(20, 20, 180, 100), 25}, {QRect(220, 60, 160, 160), 25}}, false},
+        {"a table's title and cells inside their boxes",
+         [](CZeltoView& page, const QString&) {
+             auto table = ExportTable(1, TRUE, FALSE, CRect(20, 20, 320, 150));
+             page.m_objects.AddTail(table.release());
+         },
+         0.2, {{QRect(20, 20, 300, 30), 25}, {QRect(20, 50, 300, 100), 25}}},
     };
     return rows;
 }
@@ -196,7 +240,8 @@ TEST_F(ExportReadBack, SvgFilesShowWhatThePageShows)
         const QString svg = m_dir.filePath(QStringLiteral("page.svg"));
         QString why;
         ASSERT_TRUE(ExportSvgPage(m_page, svg, FALSE, kPageWidth, kPageHeight, &why)) << why.toStdString();
-        Compare(row, ImportedSvg(svg), "our import");
+        if (row.importDrawsIt)
+            Compare(row, ImportedSvg(svg), "our import");
         for (const OtherReader& r : others) {
             if (r.program.isEmpty())
                 continue;

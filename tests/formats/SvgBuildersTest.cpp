@@ -284,4 +284,43 @@ TEST_F(SvgBuildersTest, Text)
     EXPECT_EQ(measured->m_rcBounds.right, 12);
 }
 
+// Lines written as "tspan"s, as our export and other programs write a text's lines, come back
+// as one text with its line breaks, in a box that holds every line.
+TEST_F(SvgBuildersTest, TextLinesWrittenAsSpansComeBackAsOneTextWithItsLineBreaks)
+{
+    struct Case {
+        const char* body;
+        const char* text;
+        int lines;   // the box holds this many lines
+    };
+    const Case cases[] = {
+        {"<text x='20' y='40'><tspan x='20' y='40'>First line</tspan><tspan x='20' y='62'>Second line</tspan></text>",
+         "First line\r\nSecond line", 2},
+        // Inkscape's lines: a shift down from the line before.
+        {"<text x='20' y='40'><tspan x='20' dy='0'>One</tspan><tspan x='20' dy='1.25em'>two</tspan>"
+         "<tspan x='20' dy='1.25em'>three</tspan></text>",
+         "One\r\ntwo\r\nthree", 3},
+        // Words placed along one baseline stay one line, a word apart.
+        {"<text x='20' y='40'><tspan x='20' y='40'>Left</tspan><tspan x='90' y='40'>right</tspan></text>",
+         "Left right", 1},
+        // Spans that only change the look run on.
+        {"<text x='20' y='40'>Bold <tspan font-weight='bold'>word</tspan> here</text>", "Bold word here", 1},
+        {"<text x='20' y='40'>  plain\n   text  </text>", "plain text", 1},
+        // Letters set one by one along a curve run on, spaces and all.
+        {"<text x='20' y='40'><tspan x='20' y='40' rotate='10'>a</tspan><tspan x='30' y='44' rotate='20'>b</tspan>"
+         "<tspan x='36' y='50' rotate='30'> </tspan><tspan x='40' y='56' rotate='40'>c</tspan></text>",
+         "ab c", 1},
+    };
+    for (const Case& c : cases) {
+        auto* text = One<CTextObject>(c.body);
+        ASSERT_NE(text, nullptr) << c.body;
+        EXPECT_EQ(text->m_strText.ToQString().toStdString(), c.text) << c.body;
+        // The first baseline stays on y = 40; the box is as many lines high as the text has.
+        EXPECT_LT(text->m_rcBounds.top, 40) << c.body;
+        const double lineHeight = 16 * 1.1;
+        EXPECT_GE(text->m_rcBounds.Height(), int(lineHeight * c.lines)) << c.body;
+        EXPECT_LT(text->m_rcBounds.Height(), int(lineHeight * 1.3 * c.lines) + 1) << c.body;
+    }
+}
+
 } // namespace

@@ -125,8 +125,11 @@ TEST(SvgExport, TheFixturePageReadsBackFieldByField)
     EXPECT_EQ(text->m_strFontFace.ToQString(), QStringLiteral("Arial"));
     EXPECT_EQ(text->m_nFontSize, 16);
     EXPECT_EQ(text->m_nAlign, 1);
-    EXPECT_EQ(text->m_rcBounds.left, 20);
-    EXPECT_EQ(text->m_rcBounds.right, 220);
+    // Its line is written where the page centres it in its box (20 to 220), and the box read
+    // back holds the line about the same middle.
+    EXPECT_NEAR((text->m_rcBounds.left + text->m_rcBounds.right) / 2.0, 120.0, 1.0);
+    EXPECT_GT(text->m_rcBounds.left, 20);
+    EXPECT_LT(text->m_rcBounds.right, 220);
     EXPECT_EQ(text->m_clrLine, 0u);
 
     // The polygon keeps its points, closed flag, dash, cap, join and alphas.
@@ -410,6 +413,128 @@ TEST(SvgExport, ElementWritersGiveTheirAttributesInOrder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(attrs(c.element), c.expected);
+}
+
+// A table's texts are laid into their boxes as the table painters lay a cell: x stands for the
+// anchor (the inset of a sixth of the em, 10/6, inside the side, or the middle), the baseline
+// in the box, one "tspan" per line, and no length that readers would stretch the line to.
+TEST(SvgExport, BoxTextsStandInsideTheirBoxes)
+{
+    struct Case {
+        const char* text;
+        int anchor;
+        int rotation;
+        double x;              // of the element (its first line)
+        const char* anchorWord;
+        int spans;             // tspans: one per line when there is more than one
+        const char* transform; // empty: none
+    };
+    const Case cases[] = {
+        {"A", 0, 0, 10.0 + 10.0 / 6, "start", 0, ""},
+        {"A", 1, 0, 25.0, "middle", 0, ""},
+        {"A", 2, 45, 40.0 - 10.0 / 6, "end", 0, "rotate(45 10, 40)"},
+        {"A\r\nB", 1, 0, 25.0, "middle", 2, ""},
+        // Nothing to lay out: the box's middle and its bottom.
+        {"", 1, 0, 25.0, "middle", 0, ""},
+    };
+    for (const Case& c : cases) {
+        // The box (10, 20) 30 x 20.
+        const std::unique_ptr<CElement> e = MakeSvgBoxText("t", QString::fromLatin1(c.text), "Arial", 10, c.anchor,
+                                                           c.rotation, 10, 20, 30, 20);
+        EXPECT_NEAR(e->GetAttributeString(QStringLiteral("x")).toDouble(), c.x, 1e-4) << c.text;
+        EXPECT_EQ(e->GetAttributeString(QStringLiteral("text-anchor")).toStdString(), c.anchorWord) << c.text;
+        EXPECT_FALSE(e->HasAttribute(QStringLiteral("textLength"))) << c.text;
+        EXPECT_EQ(e->GetAttributeString(QStringLiteral("transform")).toStdString(), c.transform) << c.text;
+        ASSERT_EQ(e->m_children.size(), size_t(c.spans)) << c.text;
+        const double y = e->GetAttributeString(QStringLiteral("y")).toDouble();
+        EXPECT_GT(y, 20.0) << c.text;
+        EXPECT_LE(y, 40.0) << c.text;
+        double previous = 0;
+        for (const CElement& span : e->m_children) {
+            EXPECT_EQ(span.m_strTag, QStringLiteral("tspan"));
+            EXPECT_NEAR(span.GetAttributeString(QStringLiteral("x")).toDouble(), c.x, 1e-4);
+            const double lineY = span.GetAttributeString(QStringLiteral("y")).toDouble();
+            EXPECT_GT(lineY, previous + 5.0) << "lines one below the other";
+            previous = lineY;
+        }
+        if (c.spans == 0 && *c.text) {
+            EXPECT_EQ(e->m_strText.toStdString(), c.text);
+        }
+    }
+}
+
+// A text object is written as the lines its painter draws: a paragraph laid out at the left
+// whatever its alignment number above 2, each line with its own x and baseline; a turned text
+// turns its lines with it; a text on a circle turns each letter.
+TEST(SvgExport, TextObjectsAreWrittenLineByLineWhereThePagePaintsThem)
+{
+    struct Case {
+        const char* what;
+        int align;
+        int mode;        // 1 paragraph, 2 on a circle
+        int rotation;
+        const char* anchor;
+        bool spansTurn;  // the letters carry their own turn
+        const char* transformStart;
+    };
+    const Case cases[] = {
+        {"left", 0, 1, 0, "start", false, ""},
+        {"the seed's alignment 3 lays out at the left", 3, 1, 0, "start", false, ""},
+        {"centred", 1, 1, 0, "middle", false, ""},
+        {"right", 2, 1, 0, "end", false, ""},
+        {"turned", 0, 1, 30, "start", false, "matrix("},
+        {"on a circle", 0, 2, 0, "middle", true, ""},
+    };
+    // A text on a curve shape that has no path paints nothing, and shows nothing elsewhere.
+    {
+        CTextObject text;
+        text.m_rcBounds = CRect(20, 150, 220, 350);
+        text.m_strText = CString("Seed text");
+        text.m_nTextMode = 2;
+        text.m_nAlign = 3;
+        CElement e(QStringLiteral("text"));
+        ExportSvgObject(&text, &e, nullptr);
+        EXPECT_EQ(e.GetAttributeString(QStringLiteral("visibility")), QStringLiteral("hidden"));
+    }
+    for (const Case& c : cases) {
+        CTextObject text;
+        text.m_rcBounds = CRect(20, 20, 320, 120);
+        text.m_strText = CString(QStringLiteral("Seed text that wraps over\r\nmore than one line."));
+        text.m_strFontFace = CString("Arial");
+        text.m_nFontSize = 16;
+        text.m_nAlign = c.align;
+        text.m_nTextMode = c.mode;
+        text.m_nRotation = c.rotation;
+        text.m_nWrapTextShape = 5;
+        CSvgDocument document;
+        CElement e(QStringLiteral("text"));
+        e.m_strText = text.m_strText.ToQString();
+        ExportSvgObject(&text, &e, &document);
+        EXPECT_FALSE(e.HasAttribute(QStringLiteral("textLength"))) << c.what;
+        EXPECT_EQ(e.GetAttributeString(QStringLiteral("text-anchor")).toStdString(), c.anchor) << c.what;
+        EXPECT_EQ(e.GetAttributeString(QStringLiteral("transform")).left(7).toStdString(), c.transformStart) << c.what;
+        ASSERT_GE(e.m_children.size(), 2u) << c.what;
+        EXPECT_TRUE(e.m_strText.isEmpty()) << c.what;
+        QString joined;
+        for (const CElement& span : e.m_children) {
+            EXPECT_EQ(span.HasAttribute(QStringLiteral("rotate")), c.spansTurn) << c.what;
+            joined += span.m_strText;
+        }
+        EXPECT_EQ(QString(joined).remove(u' ').toStdString(), "Seedtextthatwrapsovermorethanoneline.") << c.what;
+        EXPECT_FALSE(e.HasAttribute(QStringLiteral("visibility"))) << c.what;
+        if (c.mode != 1 || c.rotation != 0)
+            continue;
+        // Two lines, the second a line below the first, both inside the box.
+        ASSERT_EQ(e.m_children.size(), 2u) << c.what;
+        const double x0 = e.m_children[0].GetAttributeString(QStringLiteral("x")).toDouble();
+        const double y0 = e.m_children[0].GetAttributeString(QStringLiteral("y")).toDouble();
+        const double y1 = e.m_children[1].GetAttributeString(QStringLiteral("y")).toDouble();
+        EXPECT_GT(y0, 20.0) << c.what;
+        EXPECT_LT(y0, 20.0 + 16 * 1.5) << c.what;
+        EXPECT_NEAR(y1 - y0, 16 * 1.15, 3.0) << c.what;
+        const double expectedX = c.align == 1 ? 170.0 : c.align == 2 ? 320.0 - 16.0 / 6 : 20.0 + 16.0 / 6;
+        EXPECT_NEAR(x0, expectedX, 1.5) << c.what;
+    }
 }
 
 // The document's text of a model built by hand.

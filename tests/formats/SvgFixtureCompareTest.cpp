@@ -64,11 +64,11 @@ struct ExportTolerance {
     double tolerance;
 };
 // Each exported page as rsvg-convert draws its file, against our own drawing of the page.
-// Texts differ most: the file puts a text's baseline on its box's bottom where the page lays
-// it out from the top, and a table cell's centred text is anchored on the cell's left edge;
-// chart labels and legends are laid out by the export's own rules, not the chart painter's.
+// Texts stand where the page paints them; a table's cell texts are centred in their cells,
+// where some designs draw them at the left, and chart labels and legends are laid out by the
+// export's own rules, not the chart painter's.
 constexpr ExportTolerance kExportTolerances[] = {
-    {"export-fixture", 3, 0.15}, {"export-tables", 3, 0.55}, {"export-charts", 3, 0.25},
+    {"export-fixture", 3, 0.03}, {"export-tables", 3, 0.4}, {"export-charts", 3, 0.25},
 };
 
 TEST(SvgFixtureCompare, ExportedPagesAsRsvgDrawsThemAgreeWithOurPageRender)

@@ -240,8 +240,14 @@ TEST(SvgTableExport, DesignsRowsColumnsAndHeaders)
     EXPECT_EQ(d.m_elements[6]->m_strText, t->ColumnNameAt(0));
     EXPECT_EQ(Attr(d, 6, "id"), QStringLiteral("T_Text_1_0"));
     EXPECT_EQ(d.m_elements[7]->m_strText, QStringLiteral("c0"));
-    EXPECT_EQ(Attr(d, 7, "x"), QStringLiteral("100"));
-    EXPECT_EQ(Attr(d, 7, "y"), QStringLiteral("96"));   // the row's top 63 and its height 33
+    // Centred in its cell (100 to 200, the row 63 to 96): x its middle, the baseline below the
+    // row's middle by less than half a line, so the letters stand inside the cell.
+    EXPECT_EQ(Attr(d, 7, "x"), QStringLiteral("150.000000"));
+    EXPECT_EQ(Attr(d, 7, "text-anchor"), QStringLiteral("middle"));
+    const double baseline = Attr(d, 7, "y").toDouble();
+    EXPECT_GT(baseline, 79.5);
+    EXPECT_LT(baseline, 79.5 + t->m_nCellFontSize * 0.6);
+    EXPECT_FALSE(d.m_elements[7]->HasAttribute(QStringLiteral("textLength")));
 }
 
 TEST(SvgTableExport, FormTableWithMergedAndSplitCells)
