@@ -23,6 +23,17 @@ QString RgbText(COLORREF c)
 
 QString Number(float v) { return QString::number(double(v), 'f', 6); }
 
+QString PointsText(const MetafileClip::Figure& points)
+{
+    QString text;
+    text.reserve(qsizetype(points.size()) * 24);
+    for (const QPointF& p : points) {
+        AppendNumber(text, float(p.x()));
+        AppendNumber(text, float(p.y()));
+    }
+    return text;
+}
+
 constexpr uint32_t kNullPenStyle = 5;
 // EMR_SMALLTEXTOUT, text at a point with no EMRTEXT of its own.
 constexpr uint32_t kSmallTextOut = 108;
@@ -211,14 +222,27 @@ void CMetafileImport::AddPathPoints(const EmfRecord& r, bool sixteen, int type)
 void CMetafileImport::AddPoly(const EmfRecord& r, bool sixteen, const char* tag, bool styled)
 {
     std::vector<PointL> points;
-    if (!r.ReadPoints(24, 28, sixteen, points) || !HasRoom() || !TakePoints(points.size()))
+    if (!r.ReadPoints(24, 28, sixteen, points))
         return;
-    QString text;
-    text.reserve(qsizetype(points.size()) * 24);
-    for (const PointL& p : points) {
-        AppendNumber(text, MapX(p.x));
-        AppendNumber(text, MapY(p.y));
+    const MetafileClip::Figure mapped = Map(points);
+    switch (ClipOverlap(mapped)) {
+    case MetafileClip::Overlap::Outside: return;
+    case MetafileClip::Overlap::Crosses: {
+        const QString name = QLatin1String(tag);
+        if (name == u"polygon") {
+            AppendFigures(name, ClipRings({mapped}), true, styled);
+            return;
+        }
+        // Cut lines are straight pieces; a cut Bezier chain is one no longer.
+        const MetafileClip::Figure line = name == u"besier" ? MetafileClip::FlattenBeziers(mapped) : mapped;
+        AppendFigures(QStringLiteral("polyline"), MetafileClip::ClipLine(line, *m_clip), false, false);
+        return;
     }
+    case MetafileClip::Overlap::Inside: break;
+    }
+    if (!HasRoom() || !TakePoints(points.size()))
+        return;
+    const QString text = PointsText(mapped);
     CElement* e = Append(QLatin1String(tag));
     e->AddAttribute(QStringLiteral("points"), text);
     if (styled)
@@ -229,15 +253,36 @@ void CMetafileImport::AddPolyPoly(const EmfRecord& r, bool sixteen, bool polygon
 {
     std::vector<uint32_t> counts;
     std::vector<PointL> points;
-    if (!r.ReadPolyPoints(sixteen, counts, points) || !HasRoom() || !TakePoints(points.size()))
+    if (!r.ReadPolyPoints(sixteen, counts, points))
         return;
-    QString text, types;
-    text.reserve(qsizetype(points.size()) * 24);
-    types.reserve(qsizetype(points.size()) * 2);
-    for (const PointL& p : points) {
-        AppendNumber(text, MapX(p.x));
-        AppendNumber(text, MapY(p.y));
+    const MetafileClip::Figure mapped = Map(points);
+    switch (ClipOverlap(mapped)) {
+    case MetafileClip::Overlap::Outside: return;
+    case MetafileClip::Overlap::Crosses: {
+        std::vector<MetafileClip::Figure> figures;
+        size_t at = 0;
+        for (uint32_t n : counts) {
+            figures.emplace_back(mapped.begin() + qsizetype(at), mapped.begin() + qsizetype(at + n));
+            at += n;
+        }
+        if (polygons) {
+            AppendFigures(QStringLiteral("path"), ClipRings(figures), true, true);
+        } else {
+            std::vector<MetafileClip::Figure> pieces;
+            for (const MetafileClip::Figure& f : figures)
+                for (MetafileClip::Figure& piece : MetafileClip::ClipLine(f, *m_clip))
+                    pieces.push_back(std::move(piece));
+            AppendFigures(QStringLiteral("path"), pieces, false, false);
+        }
+        return;
     }
+    case MetafileClip::Overlap::Inside: break;
+    }
+    if (!HasRoom() || !TakePoints(points.size()))
+        return;
+    const QString text = PointsText(mapped);
+    QString types;
+    types.reserve(qsizetype(points.size()) * 2);
     for (uint32_t n : counts)
         for (uint32_t i = 0; i < n; ++i)
             types += i == 0 ? QStringLiteral("0,") : (polygons && i + 1 == n) ? QStringLiteral("129,") : QStringLiteral("1,");
@@ -248,12 +293,115 @@ void CMetafileImport::AddPolyPoly(const EmfRecord& r, bool sixteen, bool polygon
         AddStyle(*e);
 }
 
+MetafileClip::Figure CMetafileImport::Map(const std::vector<PointL>& points) const
+{
+    MetafileClip::Figure mapped;
+    mapped.reserve(points.size());
+    for (const PointL& p : points)
+        mapped.emplace_back(MapX(p.x), MapY(p.y));
+    return mapped;
+}
+
+MetafileClip::Overlap CMetafileImport::ClipOverlap(const MetafileClip::Figure& points)
+{
+    const auto overlap = m_clip ? MetafileClip::Test(*m_clip, points) : MetafileClip::Overlap::Inside;
+    // Nothing of the shape is painted: a fill record after it fills nothing either.
+    if (overlap == MetafileClip::Overlap::Outside)
+        m_pLastElement = nullptr;
+    return overlap;
+}
+
+std::vector<MetafileClip::Figure> CMetafileImport::ClipRings(const std::vector<MetafileClip::Figure>& rings) const
+{
+    std::vector<MetafileClip::Figure> out;
+    for (const MetafileClip::Figure& ring : rings) {
+        MetafileClip::Figure cut = MetafileClip::ClipRing(ring, *m_clip);
+        if (cut.size() >= 3)
+            out.push_back(std::move(cut));
+    }
+    return out;
+}
+
+void CMetafileImport::AppendFigures(const QString& tag, const std::vector<MetafileClip::Figure>& figures, bool closed,
+                                    bool styled)
+{
+    // Until a piece is appended nothing is left for a fill record to fill.
+    m_pLastElement = nullptr;
+    auto add = [&](const MetafileClip::Figure& points, const QString* types) {
+        if (!HasRoom() || !TakePoints(points.size()))
+            return false;
+        CElement* e = Append(tag);
+        e->AddAttribute(QStringLiteral("points"), PointsText(points));
+        if (types)
+            e->AddAttribute(QStringLiteral("pathtype"), *types);
+        if (styled)
+            AddStyle(*e);
+        return true;
+    };
+    if (tag != u"path") {
+        for (const MetafileClip::Figure& f : figures)
+            if (!add(f, nullptr))
+                return;
+        return;
+    }
+    if (figures.empty())
+        return;
+    MetafileClip::Figure all;
+    QString types;
+    for (const MetafileClip::Figure& f : figures) {
+        all.insert(all.end(), f.begin(), f.end());
+        for (size_t i = 0; i < f.size(); ++i)
+            types += i == 0 ? QStringLiteral("0,") : (closed && i + 1 == f.size()) ? QStringLiteral("129,") : QStringLiteral("1,");
+    }
+    add(all, &types);
+}
+
+void CMetafileImport::IntersectClip(const QRectF& rect)
+{
+    if (!m_clip) {
+        m_clip = rect;
+        return;
+    }
+    // Corners kept as they fall: no overlap gives a negative side, which lets nothing through.
+    m_clip = QRectF(QPointF(std::max(m_clip->left(), rect.left()), std::max(m_clip->top(), rect.top())),
+                    QPointF(std::min(m_clip->right(), rect.right()), std::min(m_clip->bottom(), rect.bottom())));
+}
+
+// A negative number counts back from the last saved state, a positive one names a saved state
+// from the first; a state that was never saved changes nothing.
+void CMetafileImport::RestoreState(int32_t which)
+{
+    const int64_t saved = int64_t(m_savedClips.size());
+    const int64_t index = which < 0 ? saved + which : int64_t(which) - 1;
+    if (which == 0 || index < 0 || index >= saved)
+        return;
+    m_clip = m_savedClips[size_t(index)];
+    m_savedClips.resize(size_t(index));
+}
+
 void CMetafileImport::AddBoxElement(const EmfRecord& r, uint32_t type)
 {
     const RectL b = r.Rect(8);
-    if (!r.Ok() || !HasRoom())
+    if (!r.Ok())
         return;
     const double w = double(b.right) - b.left, h = double(b.bottom) - b.top;
+    const MetafileClip::Figure corners = {{MapX(b.left), MapY(b.top)}, {MapX(b.right), MapY(b.bottom)}};
+    const MetafileClip::Overlap overlap = ClipOverlap(corners);
+    switch (overlap) {
+    case MetafileClip::Overlap::Outside: return;
+    case MetafileClip::Overlap::Crosses:
+        // A rectangle cut to the clip stays a rectangle.
+        if (type == EMR_RECTANGLE)
+            break;
+        AppendFigures(QStringLiteral("polygon"),
+                      ClipRings({MetafileClip::EllipseRing((corners[0] + corners[1]) / 2, std::fabs(0.5 * (corners[1].x() - corners[0].x())),
+                                                           std::fabs(0.5 * (corners[1].y() - corners[0].y())))}),
+                      true, type == EMR_ELLIPSE);
+        return;
+    case MetafileClip::Overlap::Inside: break;
+    }
+    if (!HasRoom())
+        return;
     switch (type) {
     case EMR_ELLIPSE: {
         CElement* e = Append(QStringLiteral("ellipse"));
@@ -265,7 +413,12 @@ void CMetafileImport::AddBoxElement(const EmfRecord& r, uint32_t type)
         break;
     }
     case EMR_RECTANGLE: {
-        const float l = MapX(b.left), r2 = MapX(b.right), t = MapY(b.top), b2 = MapY(b.bottom);
+        float l = MapX(b.left), r2 = MapX(b.right), t = MapY(b.top), b2 = MapY(b.bottom);
+        if (overlap == MetafileClip::Overlap::Crosses) {
+            const QRectF box = QRectF(QPointF(l, t), QPointF(r2, b2)).normalized();
+            l = float(std::max(box.left(), m_clip->left())), r2 = float(std::min(box.right(), m_clip->right()));
+            t = float(std::max(box.top(), m_clip->top())), b2 = float(std::min(box.bottom(), m_clip->bottom()));
+        }
         CElement* e = Append(QStringLiteral("rect"));
         e->AddAttribute(QStringLiteral("x"), Number(std::min(l, r2)));
         e->AddAttribute(QStringLiteral("y"), Number(std::min(t, b2)));
@@ -290,6 +443,26 @@ void CMetafileImport::AddBoxElement(const EmfRecord& r, uint32_t type)
     }
     default: break;
     }
+}
+
+// A path crossing or outside the clip: its cut figures instead. False when the path lies
+// inside the clip and is taken as it was drawn.
+bool CMetafileImport::ClipPath()
+{
+    MetafileClip::Figure points;
+    std::vector<int> types;
+    const QStringList numbers = m_strPathPoints.split(u',', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < numbers.size(); i += 2)
+        points.emplace_back(numbers[i].toDouble(), numbers[i + 1].toDouble());
+    for (const QString& t : m_strPathTypes.split(u',', Qt::SkipEmptyParts))
+        types.push_back(t.toInt());
+    switch (ClipOverlap(points)) {
+    case MetafileClip::Overlap::Inside: return false;
+    case MetafileClip::Overlap::Outside: return true;
+    case MetafileClip::Overlap::Crosses: break;
+    }
+    AppendFigures(QStringLiteral("path"), ClipRings(MetafileClip::PathFigures(points, types)), true, true);
+    return true;
 }
 
 void CMetafileImport::HandleRecord(const EmfRecord& r)
@@ -374,6 +547,8 @@ void CMetafileImport::HandleRecord(const EmfRecord& r)
         break;
     }
     case EMR_ENDPATH: {
+        if (m_clip && ClipPath())
+            break;
         if (!HasRoom() || !TakePoints(m_nPathPointCount))
             break;
         CElement* e = Append(QStringLiteral("path"));
@@ -408,6 +583,38 @@ void CMetafileImport::HandleRecord(const EmfRecord& r)
         if (DrawsText(r, type))
             m_report.NoteCut(QStringLiteral("The drawing's text was left out: metafile imports bring in shapes, "
                                             "lines and paths only."));
+        break;
+    case EMR_INTERSECTCLIPRECT: {
+        const RectL c = r.Rect(8);
+        if (r.Ok())
+            IntersectClip(QRectF(QPointF(MapX(c.left), MapY(c.top)), QPointF(MapX(c.right), MapY(c.bottom))).normalized());
+        break;
+    }
+    case EMR_EXTSELECTCLIPRGN: {
+        // No region with RGN_COPY: the whole drawing shows again. A region of one rectangle
+        // (device units, which are the page's) replaces the clip or narrows it.
+        const uint32_t bytes = r.U32(8), mode = r.U32(12);
+        if (!r.Ok())
+            break;
+        if (mode == Emf::RGN_COPY && bytes == 0) {
+            m_clip.reset();
+            break;
+        }
+        const bool oneRect = bytes >= 48 && r.Has(16, 48) && r.U32(16 + 8) == 1;
+        if (!oneRect || (mode != Emf::RGN_COPY && mode != Emf::RGN_AND))
+            break;
+        const RectL c = r.Rect(16 + 32);
+        const QRectF rect = QRectF(QPointF(c.left, c.top), QPointF(c.right, c.bottom)).normalized();
+        if (mode == Emf::RGN_COPY)
+            m_clip = rect;
+        else
+            IntersectClip(rect);
+        break;
+    }
+    case EMR_SAVEDC: m_savedClips.push_back(m_clip); break;
+    case EMR_RESTOREDC:
+        if (r.Has(8, 4))
+            RestoreState(r.I32(8));
         break;
     case EMR_EXTFLOODFILL:
         if (m_pLastElement && r.Has(16, 4))

@@ -3,13 +3,17 @@
 // in file order, into import elements: ellipses, circles, polygons, polylines, Bezier
 // chains, rectangles and typed paths, positions mapped through the window and viewport
 // extents the file sets. It keeps only a small drawing state (the mapping, the last pen and
-// brush created and whether they are in use, the current path) and builds no page objects.
+// brush created and whether they are in use, the current path, the clip rectangle) and
+// builds no page objects.
 #include "formats/CElement.h"
 #include "formats/ImportReport.h"
+#include "formats/metafile/MetafileClipping.h"
 #include "platform/gdi/EnhMetaFile.h"
 #include "platform/mfc/CString.h"
 
 #include <QHash>
+
+#include <optional>
 
 class CMetafileImport {
 public:
@@ -81,6 +85,17 @@ private:
     void AddPolyPoly(const Emf::EmfRecord& record, bool sixteen, bool polygons);
     void AddBoxElement(const Emf::EmfRecord& record, uint32_t type);
 
+    MetafileClip::Figure Map(const std::vector<Emf::PointL>& points) const;
+    // Where the mapped points lie against the clip rectangle; Inside when there is none.
+    MetafileClip::Overlap ClipOverlap(const MetafileClip::Figure& points);
+    // Appends the cut figures: one "path" of them all, or one element of `tag` each.
+    void AppendFigures(const QString& tag, const std::vector<MetafileClip::Figure>& figures, bool closed, bool styled);
+    // The closed figures cut to the clip rectangle; the ones with no area left go.
+    std::vector<MetafileClip::Figure> ClipRings(const std::vector<MetafileClip::Figure>& rings) const;
+    bool ClipPath();
+    void IntersectClip(const QRectF& rect);
+    void RestoreState(int32_t which);
+
     // What each created object is: a pen or a brush, and whether it draws nothing.
     struct ObjectFacts {
         bool pen = false;
@@ -95,6 +110,10 @@ private:
     bool m_bNullPen = false;
     size_t m_nPoints = 0;
     size_t m_nPathPointCount = 0;
+    // The clip rectangle in page units (none: the whole drawing shows) and the ones saved
+    // with the device context. A rectangle with a negative side lets nothing through.
+    std::optional<QRectF> m_clip;
+    std::vector<std::optional<QRectF>> m_savedClips;
 };
 
 // The WMF file at `path` (placeable or not) as an enhanced metafile, or null. The caller

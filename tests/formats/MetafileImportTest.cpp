@@ -592,11 +592,13 @@ TEST_F(MetafileBuilding, ARecordedDrawingReadsBackWhereItWasDrawn)
 
 namespace {
 
+using WmfRecords = std::vector<std::pair<uint16_t, std::vector<uint16_t>>>;
+
 // A plain WMF of the given records (each its function and parameter words) after a window
-// of 1000 x 1000.
-std::vector<uint8_t> WmfOf(const std::vector<std::pair<uint16_t, std::vector<uint16_t>>>& records)
+// of `window` x `window`.
+std::vector<uint8_t> WmfOf(const WmfRecords& records, uint16_t window = 1000)
 {
-    std::vector<uint16_t> words = {1, 9, 0x0300, 0, 0, 0, 0, 0, 0, 5, 0, 0x020C, 1000, 1000};
+    std::vector<uint16_t> words = {1, 9, 0x0300, 0, 0, 0, 0, 0, 0, 5, 0, 0x020C, window, window};
     for (const auto& [function, params] : records) {
         const uint32_t size = uint32_t(3 + params.size());
         words.insert(words.end(), {uint16_t(size & 0xFFFF), uint16_t(size >> 16), function});
@@ -609,8 +611,29 @@ std::vector<uint8_t> WmfOf(const std::vector<std::pair<uint16_t, std::vector<uin
     return bytes;
 }
 
+// The same with a placeable header: a picture of `window` hundredths of a millimetre square.
+std::vector<uint8_t> PlaceableWmfOf(const WmfRecords& records, uint16_t window)
+{
+    std::vector<uint8_t> bytes;
+    for (uint16_t w : {0xCDD7, 0x9AC6, 0, 0, 0, int(window), int(window), 2540, 0, 0, 0})
+        PutU16(bytes, uint16_t(w));
+    const std::vector<uint8_t> wmf = WmfOf(records, window);
+    bytes.insert(bytes.end(), wmf.begin(), wmf.end());
+    return bytes;
+}
+
 // META_TEXTOUT of "Hi" at (100, 200): count, the bytes padded to words, y, x.
 const std::pair<uint16_t, std::vector<uint16_t>> kWmfText = {0x0521, {2, uint16_t('H' | 'i' << 8), 200, 100}};
+
+// Hundredths of a millimetre, 2540 to the inch on 96 pixels, as office suites map their pictures.
+void OfficeMapping(EmfWriter& w)
+{
+    w.SetMapMode(8);
+    w.SetViewportExt(96, 96);
+    w.SetWindowExt(2540, 2540);
+    w.SetViewportOrg(0, 0);
+    w.SetWindowOrg(0, 0);
+}
 
 } // namespace
 
@@ -622,17 +645,79 @@ TEST_F(MetafileReading, DrawingsAsOfficeSuitesWriteThemComeInWholeOrSayWhatWasLe
     // on 96 pixels, the picture 224 by 234 pixels from the window's origin.
     auto icon = [](bool withText) {
         EmfWriter w;
-        w.SetMapMode(8);
-        w.SetViewportExt(96, 96);
-        w.SetWindowExt(2540, 2540);
-        w.SetViewportOrg(0, 0);
-        w.SetWindowOrg(0, 0);
+        OfficeMapping(w);
         w.SelectObject(w.CreateBrush(0, RGB(0, 0, 255)));
         w.AddPoly(EMR_POLYGON16, {{133, 0}, {6060, 0}, {6060, 6192}, {133, 6192}});
         if (withText)
             w.AddTextOut({1000, 3000}, u"Icon");
         return w.Finish({0, 0, 234, 234}, {0, 0, 6222, 6222});
     };
+    // The icon as an office suite writes a picture larger than its frame: drawn 224 by 255
+    // pixels about the frame's middle, then clipped to the frame inside saved states, a
+    // state restored after each shape. Beside it shapes wholly inside, crossing and outside
+    // the frame.
+    auto clippedIcon = [] {
+        EmfWriter w;
+        OfficeMapping(w);
+        w.SaveDC();
+        w.AddBox(EMR_INTERSECTCLIPRECT, {0, 0, 6192, 6192});
+        w.SaveDC();
+        w.SaveDC();
+        w.SelectObject(w.CreateBrush(0, RGB(61, 174, 233)));
+        w.SelectObject(w.CreatePen(5, 0, RGB(255, 255, 255)));
+        w.AddWords(EMR_BEGINPATH, {});
+        w.AddWords(EMR_MOVETOEX, {400, uint32_t(-265)});
+        w.AddWords(EMR_LINETO, {5793, uint32_t(-265)});
+        w.AddPoly(EMR_POLYBEZIERTO16, {{5940, -265}, {6060, -145}, {6060, 2}});
+        w.AddWords(EMR_LINETO, {6060, 6216});
+        w.AddPoly(EMR_POLYBEZIERTO16, {{6060, 6363}, {5940, 6483}, {5793, 6483}});
+        w.AddWords(EMR_LINETO, {400, 6483});
+        w.AddPoly(EMR_POLYBEZIERTO16, {{253, 6483}, {133, 6363}, {133, 6216}});
+        w.AddWords(EMR_LINETO, {133, 2});
+        w.AddPoly(EMR_POLYBEZIERTO16, {{133, -145}, {253, -265}, {400, -265}});
+        w.AddWords(EMR_CLOSEFIGURE, {});
+        w.AddWords(EMR_ENDPATH, {});
+        w.AddWords(EMR_FILLPATH, {0, 0, 0, 0});
+        w.RestoreDC(-1);
+        w.SaveDC();
+        w.AddBox(EMR_ELLIPSE, {1270, 1270, 3810, 3810});
+        w.AddBox(EMR_ELLIPSE, {4000, 2553, 6540, 5093});
+        // Below the frame: a player paints none of it.
+        w.AddPoly(EMR_POLYGON16, {{1000, 6300}, {2000, 6300}, {1500, 6480}});
+        // A ring with a hole, cut at the frame's left edge.
+        w.AddPolyPoly(EMR_POLYPOLYGON16, {4, 4},
+                      {{-265, 2540}, {1000, 2540}, {1000, 3810}, {-265, 3810}, {0, 2800}, {700, 2800}, {700, 3500}, {0, 3500}});
+        w.RestoreDC(-1);
+        w.RestoreDC(-1);
+        w.RestoreDC(-1);
+        return w.Finish({0, 0, 234, 234}, {0, 0, 6222, 6222});
+    };
+    // Clipping at a unit to a pixel: lines are cut into the pieces inside, rectangles stay
+    // rectangles, and a region set to none lets the whole drawing through again.
+    auto clippedLines = [] {
+        EmfWriter w;
+        w.SetWindowExt(100, 100);
+        w.SetViewportExt(100, 100);
+        w.AddBox(EMR_INTERSECTCLIPRECT, {0, 0, 200, 200});
+        w.SelectObject(w.CreatePen(0, 1, RGB(0, 0, 0)));
+        w.SelectObject(w.CreateBrush(0, RGB(255, 0, 0)));
+        w.AddPoly(EMR_POLYLINE16, {{20, 50}, {50, -50}, {80, 50}});
+        w.AddBox(EMR_RECTANGLE, {-10, 10, 50, 60});
+        w.AddPoly(EMR_POLYGON16, {{100, -20}, {150, -20}, {150, 30}});
+        w.AddWords(EMR_EXTSELECTCLIPRGN, {0, 5});
+        w.AddPoly(EMR_POLYGON16, {{100, -20}, {150, -20}, {150, 30}});
+        return w.Finish({0, 0, 200, 200}, {0, 0, 5292, 5292});
+    };
+    // The office suite's WMF of the clipped icon: one polygon inside the clip, and again
+    // after the state is restored (the conversion maps the picture onto whole pixels).
+    const std::vector<uint16_t> wmfIcon = {4, 133, uint16_t(-265), 6060, uint16_t(-265), 6060, 6483, 133, 6483};
+    const WmfRecords clippedWmf = {{0x001E, {}},                           // META_SAVEDC
+                                   {0x0416, {6192, 6192, 0, 0}},           // META_INTERSECTCLIPRECT
+                                   {0x02FC, {0, 0xAE3D, 0x00E9, 0}},       // META_CREATEBRUSHINDIRECT
+                                   {0x012D, {0}},                          // META_SELECTOBJECT
+                                   {0x0324, wmfIcon},                      // META_POLYGON
+                                   {0x0127, {uint16_t(-1)}},               // META_RESTOREDC
+                                   {0x0324, wmfIcon}};
     auto textOnly = [](const std::u16string& text) {
         EmfWriter w;
         w.SelectObject(w.CreateFont(-16, 400, false, u"Arial"));
@@ -645,12 +730,24 @@ TEST_F(MetafileReading, DrawingsAsOfficeSuitesWriteThemComeInWholeOrSayWhatWasLe
         std::vector<uint8_t> bytes;
         std::vector<CRect> bounds;   // of the objects built, in order
         QString cut;                 // the report's line; empty: the whole file came in
+        double aspect = 0;           // of the first object; 0: not pinned
     };
     const Case cases[] = {
         {"a square icon keeps its aspect and its top at the window's origin", "icon.emf", icon(false),
-         {CRect(5, 0, 229, 234)}, ""},
+         {CRect(5, 0, 229, 234)}, "", 0.957},
         {"an icon with a caption builds its shapes and says the text was left out", "caption.emf", icon(true),
-         {CRect(5, 0, 229, 234)}, textCut},
+         {CRect(5, 0, 229, 234)}, textCut, 0.957},
+        {"an icon drawn past its frame and clipped to it comes in as a player paints it", "clipped.emf",
+         clippedIcon(),
+         {CRect(5, 0, 229, 234), CRect(48, 48, 144, 144), CRect(151, 96, 234, 192), CRect(0, 96, 37, 144)},
+         "", 0.957},
+        {"the clipped icon as a placeable WMF, whole again once the state is restored", "clipped.wmf",
+         PlaceableWmfOf(clippedWmf, 6192), {CRect(5, 0, 229, 234), CRect(5, -10, 229, 244)}, "", 0.957},
+        {"lines are cut into their pieces inside the clip until the clip is taken away", "lines.emf",
+         clippedLines(),
+         {CRect(20, 0, 35, 50), CRect(65, 0, 80, 50), CRect(0, 10, 50, 60), CRect(120, 0, 150, 30),
+          CRect(100, -20, 150, 30)},
+         ""},
         {"a drawing of text alone builds nothing and says why", "text.emf", textOnly(u"Only words"), {}, textCut},
         {"a text record without characters leaves nothing out", "empty-text.emf", textOnly(u""), {}, ""},
         {"a WMF of text alone says so too", "text.wmf", WmfOf({kWmfText}), {}, textCut},
@@ -665,7 +762,9 @@ TEST_F(MetafileReading, DrawingsAsOfficeSuitesWriteThemComeInWholeOrSayWhatWasLe
         for (const CRect& expected : c.bounds) {
             const CRect b = static_cast<CDiagramObject*>(page.m_objects.GetNext(pos))->m_rcBounds;
             EXPECT_EQ(b, expected);
-            EXPECT_NEAR(double(b.Width()) / b.Height(), 0.957, 0.005);
+            if (c.aspect > 0 && &expected == &c.bounds.front()) {
+                EXPECT_NEAR(double(b.Width()) / b.Height(), c.aspect, 0.005);
+            }
         }
         EXPECT_FALSE(report.IsRefused());
         EXPECT_EQ(report.Cuts(), c.cut.isEmpty() ? QStringList() : QStringList{c.cut});
