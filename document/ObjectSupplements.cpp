@@ -5,6 +5,7 @@
 #include "document/StoredFieldLimits.h"
 #include "table/CTableObject.h"
 
+#include <variant>
 #include <vector>
 
 namespace {
@@ -180,9 +181,86 @@ bool ReadTableSettings(const RecordView& bytes, CDiagramObject& object)
     return true;
 }
 
+// Settings of the object core that a kind's record has no place for, one word each.
+using CoreMember = std::variant<int32_t CDiagramObject::*, BYTE CDiagramObject::*, float CDiagramObject::*,
+                                COLORREF CDiagramObject::*>;
+
+template <const auto& members>
+bool WriteCoreWords(const CDiagramObject& object, RecordWriter& out)
+{
+    for (const CoreMember& m : members)
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(object.*member)>;
+                if constexpr (std::is_same_v<T, float>)
+                    out.AppendFloat(object.*member);
+                else if constexpr (std::is_same_v<T, COLORREF>)
+                    out.AppendUInt32(object.*member);
+                else
+                    out.AppendInt32(int32_t(object.*member));
+            },
+            m);
+    return true;
+}
+
+template <const auto& members>
+bool ReadCoreWords(const RecordView& bytes, CDiagramObject& object)
+{
+    qsizetype at = 0;
+    for (const CoreMember& m : members) {
+        std::visit(
+            [&](auto member) {
+                using T = std::remove_cvref_t<decltype(object.*member)>;
+                if constexpr (std::is_same_v<T, float>)
+                    object.*member = bytes.Float(at);
+                else
+                    object.*member = T(bytes.Int32(at));
+            },
+            m);
+        at += 4;
+    }
+    return true;
+}
+
+// Text art: line alpha, gradient angle and middle positions, the light, the pattern tile and
+// symbol.
+constexpr CoreMember kTextArtWords[] = {
+    &CDiagramObject::m_byLineAlpha,     &CDiagramObject::m_nGradientAngle, &CDiagramObject::m_nGradientMid1,
+    &CDiagramObject::m_nGradientMid2,   &CDiagramObject::m_nLightAngle,    &CDiagramObject::m_nLightIntensity,
+    &CDiagramObject::m_nLightGradient,  &CDiagramObject::m_nPatternTileW,  &CDiagramObject::m_nPatternTileH,
+    &CDiagramObject::m_nPatternSymbol,
+};
+std::vector<StoredFieldLimit> TextArtLimits(const RecordView&)
+{
+    return {{0, 1, kInt, 0.0, 255.0}, {8, 2, kInt, 0.0, 100.0}, Sizes(20, 1, kInt), Sizes(28, 2, kInt)};
+}
+
+// Meshes: outline colour, width and alpha, fill alpha and type.
+constexpr CoreMember kMeshWords[] = {
+    &CDiagramObject::m_clrLine, &CDiagramObject::m_fLineWidth, &CDiagramObject::m_byLineAlpha,
+    &CDiagramObject::m_byFillAlpha, &CDiagramObject::m_nFillType,
+};
+std::vector<StoredFieldLimit> MeshLimits(const RecordView&) { return {LineWidth(4, kFloat), {8, 2, kInt, 0.0, 255.0}}; }
+
+// Symbols: gradient angle and middle positions, the line style beyond width and colour, the
+// light.
+constexpr CoreMember kSymbolWords[] = {
+    &CDiagramObject::m_nGradientAngle, &CDiagramObject::m_nGradientMid1, &CDiagramObject::m_nGradientMid2,
+    &CDiagramObject::m_nDashStyle,     &CDiagramObject::m_nCompoundLine, &CDiagramObject::m_byLineAlpha,
+    &CDiagramObject::m_nLineCap,       &CDiagramObject::m_nLineJoin,     &CDiagramObject::m_nMiterLimit,
+    &CDiagramObject::m_nLightAngle,    &CDiagramObject::m_nLightIntensity, &CDiagramObject::m_nLightGradient,
+};
+std::vector<StoredFieldLimit> SymbolLimits(const RecordView&)
+{
+    return {{4, 2, kInt, 0.0, 100.0}, {20, 1, kInt, 0.0, 255.0}, Sizes(32, 1, kInt), Sizes(40, 1, kInt)};
+}
+
 constexpr int32_t kCalendarKind = 3;
 constexpr int32_t kChartKind = 6;
 constexpr int32_t kTableKind = 7;
+constexpr int32_t kSymbolKind = 8;
+constexpr int32_t kTextArtKind = 9;
+constexpr int32_t kMeshKind = 10;
 
 // Keys are never reused: a reader passes over a key it does not know.
 const SupplementField kFields[] = {
@@ -190,6 +268,12 @@ const SupplementField kFields[] = {
     {2, kChartKind, &WriteChartSettings, &FixedSize<16>, &ChartSettingLimits, &ReadChartSettings},
     {3, kCalendarKind, &WriteCalendarSettings, &FixedSize<32>, &CalendarSettingLimits, &ReadCalendarSettings},
     {4, kTableKind, &WriteTableSettings, &FixedSize<12>, &TableSettingLimits, &ReadTableSettings},
+    {5, kTextArtKind, &WriteCoreWords<kTextArtWords>, &FixedSize<4 * std::size(kTextArtWords)>, &TextArtLimits,
+     &ReadCoreWords<kTextArtWords>},
+    {6, kMeshKind, &WriteCoreWords<kMeshWords>, &FixedSize<4 * std::size(kMeshWords)>, &MeshLimits,
+     &ReadCoreWords<kMeshWords>},
+    {7, kSymbolKind, &WriteCoreWords<kSymbolWords>, &FixedSize<4 * std::size(kSymbolWords)>, &SymbolLimits,
+     &ReadCoreWords<kSymbolWords>},
 };
 
 const SupplementField* FindField(int32_t key)
@@ -208,7 +292,7 @@ void Writer::Add(const CDiagramObject& object, int32_t index)
 {
     for (const SupplementField& field : kFields) {
         RecordWriter bytes;
-        if (!field.write(object, bytes))
+        if (object.m_nKind != field.kind || !field.write(object, bytes))
             continue;
         m_entries.AppendInt32(index);
         m_entries.AppendInt32(field.key);

@@ -2,8 +2,9 @@
 // What the fixed object records of the native document file have no place for, kept in one
 // block after the last object entry so that every record stays as it is: a chart's series
 // values and category count and the chart settings past its record, a calendar's
-// title-with-year flag, fill alphas, gradient blend positions and drop shadow, and a table's
-// title text colour, text alignment and title bar height.
+// title-with-year flag, fill alphas, gradient blend positions and drop shadow, a table's title
+// text colour, text alignment and title bar height, a text art's and a symbol's gradient,
+// light and line settings, and a mesh's outline and fill alpha.
 //
 // Block: int32 kTag, int32 version, int32 payload length L, then L bytes. Version 1 payload:
 // int32 entry count, then per entry int32 object index (the object's place among the file's

@@ -18,8 +18,9 @@ namespace {
 //   2668 3rd, 4th after m_bFlipV             m_nOverlayLineStyle, m_nOverlayLineWidth
 //   3196 next after m_bClipByObject          m_bClipMask
 // and own word 13 at 1944, the word after the face: m_nFaceSetting. Bytes 24 to 543 and 1650
-// to 1655 are unused. Not stored: the line alpha, the gradient angle and middle positions,
-// the light settings, the pattern tile and symbol, the three reserved own words.
+// to 1655 are unused. Kept after the records (ObjectSupplements.h): the line alpha, the
+// gradient angle and middle positions, the light settings, the pattern tile and symbol
+// number. Not stored: the pattern symbol's file and the three reserved own words.
 template <class Io, class Art>
 void MapTextArtRecord(Io& io, Art& s)
 {

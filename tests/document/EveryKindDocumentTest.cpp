@@ -31,6 +31,7 @@
 #include <gif_lib.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <functional>
 #include <set>
@@ -209,12 +210,8 @@ struct KnownDifference {
     bool stored;   // the objects' stored bytes differ, not their drawing
     const char* why;
 };
-constexpr KnownDifference kKnownDifferences[] = {
-    {"Meshes", OBJ_MESH, 2, false, "the mesh record has no outline colour or width field: a mesh made from a shape "
-                                   "reads back with the mesh's own outline"},
-    {"Text art 1", OBJ_TEXTART, 3, false, "the text-art record has no light angle or intensity: the three lit bevels "
-                                          "read back with the default light"},
-};
+// None now: every field that changes the drawing is kept.
+constexpr std::array<KnownDifference, 0> kKnownDifferences{};
 
 const KnownDifference* FindKnownDifference(const QString& page, bool stored)
 {

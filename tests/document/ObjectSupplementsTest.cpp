@@ -4,6 +4,10 @@
 #include "calendar/CCalendarObject.h"
 #include "chart/CGraphObject.h"
 #include "document/CZeltoDoc.h"
+#include "editing/CMeshObject.h"
+#include "libraries/CSymbolObject.h"
+#include "text/CTextArtObject.h"
+#include "tools/SeedDocuments.h"
 #include "document/ObjectSupplements.h"
 #include "platform/io/RecordWindow.h"
 #include "platform/io/RecordWriter.h"
@@ -272,4 +276,59 @@ TEST(ObjectSupplements, ABlockLargerThanTheReadingWindowReadsFromDisk)
         EXPECT_EQ(chart->GetValue(11, 4094), float(k * 100000 + 11 * 5000 + 4094) + 0.25f);
         EXPECT_EQ(chart->GetValue(3, 17), float(k * 100000 + 3 * 5000 + 17) + 0.25f);
     }
+}
+
+TEST(ObjectSupplements, TextArtSymbolAndMeshSettingsComeBack)
+{
+    CZeltoDoc doc;
+    CZeltoView& page = *doc.GetPage(0);
+    CPageViewServices* previous = g_pActiveView;
+    g_pActiveView = &page;
+    seeds::AddMeshes(page, 0);
+    g_pActiveView = previous;
+    auto* mesh = dynamic_cast<CMeshObject*>(static_cast<CDiagramObject*>(page.m_objects.GetTail()));
+    ASSERT_TRUE(mesh);
+    mesh->m_clrLine = RGB(10, 20, 30);
+    mesh->m_fLineWidth = 3.5f;
+    mesh->m_byLineAlpha = 100;
+    mesh->m_byFillAlpha = 150;
+    auto* art = new CTextArtObject;
+    art->m_byLineAlpha = 90;
+    art->m_nGradientAngle = 30;
+    art->m_nGradientMid1 = 40;
+    art->m_nLightAngle = 135;
+    art->m_nLightIntensity = 70;
+    art->m_nPatternTileW = 25;
+    page.m_objects.AddTail(art);
+    const Gdiplus::PointF pts[] = {{0, 40}, {20, 0}, {60, 0}};
+    const BYTE types[] = {Gdiplus::PathPointTypeStart, Gdiplus::PathPointTypeLine, 0x81};
+    auto* symbol = new CSymbolObject(pts, types, 3);
+    symbol->m_nDashStyle = 2;
+    symbol->m_nLineCap = 1;
+    symbol->m_nGradientMid2 = 60;
+    symbol->m_nLightGradient = 1;
+    page.m_objects.AddTail(symbol);
+
+    CZeltoDoc back;
+    const DocumentReadResult result = back.ReadDocumentData(doc.BuildDocumentData());
+    ASSERT_EQ(result.status, Status::Ok) << result.detail.toStdString();
+    const int count = back.GetPage(0)->m_objects.GetCount();
+    const auto* m = Nth<CMeshObject>(back, count - 3);
+    const auto* a = Nth<CTextArtObject>(back, count - 2);
+    const auto* y = Nth<CSymbolObject>(back, count - 1);
+    ASSERT_TRUE(m && a && y);
+    EXPECT_EQ(m->m_clrLine, RGB(10, 20, 30));
+    EXPECT_EQ(m->m_fLineWidth, 3.5f);
+    EXPECT_EQ(m->m_byLineAlpha, 100);
+    EXPECT_EQ(m->m_byFillAlpha, 150);
+    EXPECT_EQ(a->m_byLineAlpha, 90);
+    EXPECT_EQ(a->m_nGradientAngle, 30);
+    EXPECT_EQ(a->m_nGradientMid1, 40);
+    EXPECT_EQ(a->m_nLightAngle, 135);
+    EXPECT_EQ(a->m_nLightIntensity, 70);
+    EXPECT_EQ(a->m_nPatternTileW, 25);
+    EXPECT_EQ(y->m_nDashStyle, 2);
+    EXPECT_EQ(y->m_nLineCap, 1);
+    EXPECT_EQ(y->m_nGradientMid2, 60);
+    EXPECT_EQ(y->m_nLightGradient, 1);
 }
