@@ -469,9 +469,10 @@ void ExportSvgTextAttributes(CDiagramObject* object, CElement* element)
         return;
     }
     // Vertical text is written whole, in the box; a text the page shows nothing of is written
-    // hidden, so that other programs show nothing of it either.
+    // see-through (which every reader honours, where some draw hidden text all the same), so
+    // that other programs show nothing of it either.
     if (painted.paintsNothing)
-        element->AddAttribute(QStringLiteral("visibility"), QStringLiteral("hidden"));
+        element->AddAttribute(QStringLiteral("opacity"), QStringLiteral("0"));
     const int64_t middle = int64_t(b.left) + (int64_t(b.right) - b.left) / 2;
     const int64_t x = text->m_nAlign == 0 ? b.left : text->m_nAlign == 1 ? middle : b.right;
     element->AddAttribute(QStringLiteral("x"), SvgInt(x));

@@ -148,6 +148,14 @@ const std::vector<PageRow>& SvgRows()
              AddText(page, CRect(20, 20, 320, 120), 3, "Seed text that wraps over\r\nmore than one line.");
          },
          0.2, {{QRect(20, 20, 300, 30), 25}, {QRect(20, 50, 300, 30), 25}, {QRect(20, 80, 300, 40), 10}}},
+        // As the seed document's second text has it: on a curve shape without a path, so the
+        // page paints nothing of it. Our import keeps such a text to be seen.
+        {"a text on a curve the page paints nothing of",
+         [](CZeltoView& page, const QString&) {
+             CTextObject* curved = AddText(page, CRect(20, 150, 220, 290), 3, "Seed text that wraps over\r\nmore.");
+             curved->m_nTextMode = 2;
+         },
+         0.0, {{QRect(0, 0, 400, 300), 0}}, false},
         {"centred and right-aligned lines",
          [](CZeltoView& page, const QString&) {
              AddText(page, CRect(20, 20, 380, 90), 1, "Centred first\r\nand second");

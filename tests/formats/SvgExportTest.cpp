@@ -494,7 +494,7 @@ TEST(SvgExport, TextObjectsAreWrittenLineByLineWhereThePagePaintsThem)
         text.m_nAlign = 3;
         CElement e(QStringLiteral("text"));
         ExportSvgObject(&text, &e, nullptr);
-        EXPECT_EQ(e.GetAttributeString(QStringLiteral("visibility")), QStringLiteral("hidden"));
+        EXPECT_EQ(e.GetAttributeString(QStringLiteral("opacity")), QStringLiteral("0"));
     }
     for (const Case& c : cases) {
         CTextObject text;
@@ -521,7 +521,7 @@ TEST(SvgExport, TextObjectsAreWrittenLineByLineWhereThePagePaintsThem)
             joined += span.m_strText;
         }
         EXPECT_EQ(QString(joined).remove(u' ').toStdString(), "Seedtextthatwrapsovermorethanoneline.") << c.what;
-        EXPECT_FALSE(e.HasAttribute(QStringLiteral("visibility"))) << c.what;
+        EXPECT_FALSE(e.HasAttribute(QStringLiteral("opacity"))) << c.what;
         if (c.mode != 1 || c.rotation != 0)
             continue;
         // Two lines, the second a line below the first, both inside the box.
