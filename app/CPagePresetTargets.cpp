@@ -1,6 +1,7 @@
 #include "app/CPagePresetTargets.h"
 
 #include "core/CDiagramObject.h"
+#include "document/CZeltoDoc.h"
 #include "editing/FillCommands.h"
 #include "table/TableRecords.h"
 #include "text/CInplaceEditor.h"
@@ -55,6 +56,8 @@ void CPagePresetTargets::FormCellChanged()
     cell.nVAlign = m_editedStyle.nVAlign;
     cell.clrText = m_editedStyle.clrText;
     cell.bFill = m_editedStyle.bFilled;
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
     m_pPage->InvalidateClient();
 }
 

@@ -475,6 +475,9 @@ void CZeltoDoc::FinishLoadedPages(int32_t activePage)
         page->ReapplyImageAdjustments();
         page->InvalidateClient();
         page->UpdatePageLayout();
+        // The page opens where it was stored, now that it has its size: kept inside the page
+        // as any scroll is, and still written back as read until the user scrolls.
+        page->ScrollToPosition(page->GetStoredScrollPosition());
         for (POSITION pos = page->m_objects.GetHeadPosition(); pos && !htmlTooLong;) {
             const auto* text = dynamic_cast<const CTextObject*>(page->m_objects.GetNext(pos));
             htmlTooLong = text && text->IsHtmlTextTooLong();

@@ -26,8 +26,9 @@ PointF Mix(float wa, const PointF& a, float wb, const PointF& b)
     return PointF(wa * a.X + wb * b.X, wa * a.Y + wb * b.Y);
 }
 
-// A straight piece from p to q as two Bezier segments through its middle (p not appended).
-void AppendSplitLine(std::vector<PointF>& chain, const PointF& p, const PointF& q)
+// A straight piece from p to q as two Bezier segments through its middle (p not appended);
+// p and q are copies, since they may be points of the chain that grows.
+void AppendSplitLine(std::vector<PointF>& chain, const PointF p, const PointF q)
 {
     const PointF m = Half(p, q);
     chain.push_back(Mix(0.65f, p, 0.35f, m));

@@ -131,6 +131,8 @@ void MakeClipGroup(CZeltoView& view, int32_t clipMode)
         o->m_bClipMask = first ? TRUE : FALSE;
         first = false;
     }
+    if (!first)
+        MarkModified();
     view.InvalidateClient();
 }
 
@@ -167,5 +169,6 @@ void CZeltoView::OnCombineAsRelease()
         o->m_strGroupId = CString();
         o->m_nClipMode = -1;
     }
+    MarkModified();
     InvalidateClient();
 }

@@ -156,6 +156,7 @@ void CZeltoView::OnLens()
         return;
     shape->m_fLensZoom = 2.0f;
     BuildLensMetafile(shape);
+    MarkModified();
     InvalidateClient();
 }
 

@@ -445,15 +445,23 @@ void CZeltoView::OnRotateAngle()
         return;
     ResetToolState();
     m_nToolMode = 28;
+    // The centre the turn goes about is stored with the object: moving it is an edit.
+    bool moved = false;
+    const auto centre = [&moved](CDiagramObject& o, CPoint c) {
+        moved = moved || o.m_ptRotateCenter != c;
+        o.m_ptRotateCenter = c;
+    };
     if (m_pCurrent->m_bGrouped) {
         const QString group = m_pCurrent->m_strGroupId.ToQString();
         for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
             CDiagramObject* o = AsObject(m_objects.GetNext(pos));
             if (o && o->m_strGroupId.ToQString() == group)
-                o->m_ptRotateCenter = o->m_rcGroup.CenterPoint();
+                centre(*o, o->m_rcGroup.CenterPoint());
         }
     } else {
-        m_pCurrent->m_ptRotateCenter = m_pCurrent->m_rcBounds.CenterPoint();
+        centre(*m_pCurrent, m_pCurrent->m_rcBounds.CenterPoint());
     }
+    if (moved && g_pDoc)
+        g_pDoc->SetModifiedFlag();
     DrawRotateMarkers();
 }

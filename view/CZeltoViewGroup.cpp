@@ -1,14 +1,34 @@
 // Grouping and locking of the selected objects. A group is the set of grouped objects with
-// equal group rectangles; neither command records an undo step.
+// equal group rectangles; none of these commands records an undo step, but each changes what
+// Save writes and so marks the document modified.
 #include "view/CZeltoView.h"
 
 #include "core/CDiagramObject.h"
 #include "core/ObjectId.h"
 #include "core/ObjectStyleTypes.h"
 #include "core/ObjectEditOps.h"
+#include "document/CZeltoDoc.h"
 
 namespace {
 CDiagramObject* AsObject(CObject* o) { return static_cast<CDiagramObject*>(o); }
+
+void MarkModified()
+{
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
+}
+
+void SetSelectedLocked(CObList& objects, BOOL locked)
+{
+    bool changed = false;
+    for (POSITION pos = objects.GetHeadPosition(); pos;)
+        if (CDiagramObject* o = AsObject(objects.GetNext(pos)); o && o->m_bSelected && o->m_bLocked != locked) {
+            o->m_bLocked = locked;
+            changed = true;
+        }
+    if (changed)
+        MarkModified();
+}
 
 void ShiftCurvePoints(CDiagramObject& o, int32_t dx, int32_t dy)
 {
@@ -38,6 +58,8 @@ void CZeltoView::OnGroup()
         // A grouped curve keeps its points relative to the group's corner.
         ShiftCurvePoints(*o, o->m_rcBounds.left - r.left, o->m_rcBounds.top - r.top);
     }
+    if (!first)
+        MarkModified();
     InvalidateClient();
 }
 
@@ -46,6 +68,7 @@ void CZeltoView::OnUngroup()
     if (!m_pCurrent)
         return;
     const CRect r = m_pCurrent->m_rcGroup;
+    bool dissolved = false;
     for (POSITION pos = m_objects.GetHeadPosition(); pos;) {
         CDiagramObject* o = AsObject(m_objects.GetNext(pos));
         if (!o || !o->m_bGrouped || !(o->m_rcGroup == r))
@@ -54,7 +77,10 @@ void CZeltoView::OnUngroup()
         o->m_rcGroup = CRect(0, 0, 0, 0);
         o->m_strGroupId = CString();
         ShiftCurvePoints(*o, r.left - o->m_rcBounds.left, r.top - o->m_rcBounds.top);
+        dissolved = true;
     }
+    if (dissolved)
+        MarkModified();
     InvalidateClient();
 }
 
@@ -62,19 +88,16 @@ void CZeltoView::OnLock()
 {
     if (!m_pCurrent)
         return;
-    for (POSITION pos = m_objects.GetHeadPosition(); pos;)
-        if (CDiagramObject* o = AsObject(m_objects.GetNext(pos)); o && o->m_bSelected)
-            o->m_bLocked = TRUE;
+    SetSelectedLocked(m_objects, TRUE);
 }
 
 void CZeltoView::OnUnlock()
 {
     if (!m_pCurrent)
         return;
-    for (POSITION pos = m_objects.GetHeadPosition(); pos;)
-        if (CDiagramObject* o = AsObject(m_objects.GetNext(pos)); o && o->m_bSelected)
-            o->m_bLocked = FALSE;
+    SetSelectedLocked(m_objects, FALSE);
 }
+
 
 void CZeltoView::ResizeGroup(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {

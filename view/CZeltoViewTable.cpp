@@ -5,9 +5,11 @@
 #include "chart/CChartTYpeSelectionDlg.h"
 #include "chart/CGraphObject.h"
 #include "core/FloatToInt.h"
+#include "document/CZeltoDoc.h"
 #include "platform/mfc/AfxMessageBox.h"
 #include "platform/mfc/NumberText.h"
 #include "table/CTableObject.h"
+#include "text/CInplaceEditor.h"
 #include "table/dialogs/CCellSplitDlg.h"
 #include "table/dialogs/CSelectDataDlg.h"
 #include "table/dialogs/CTableColorDlg.h"
@@ -41,6 +43,9 @@ CTableObject* CZeltoView::CurrentTable() const { return dynamic_cast<CTableObjec
 
 void CZeltoView::ModifyTable(CTableObject& table, const std::function<void(CTableObject&)>& change)
 {
+    // A cell open in the editor is written back first: rows and columns may move its record.
+    if (g_pInplaceEditor && g_pInplaceEditor->View() == this && m_pCurrent == &table)
+        g_pInplaceEditor->Commit();
     m_pUndoObject = &table;
     m_nUndoAction = 3;
     selection_steps::ModifyObjects(*this, {&table}, [&change](CDiagramObject& o) {
@@ -309,9 +314,11 @@ void CZeltoView::OnTableRemoveHighlight() { OnTableHighlight(FALSE, 0, 0); }
 void CZeltoView::OnTableTitleShape(int32_t shape)
 {
     CTableObject* t = CurrentTable();
-    if (!t || t->m_nTableKind >= 37)
+    if (!t || t->m_nTableKind >= 37 || t->m_nTitleShape == shape)
         return;
     t->m_nTitleShape = shape;
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
     InvalidateClient();
 }
 

@@ -417,8 +417,11 @@ void CZeltoView::OnTextCommand(UINT id)
         }
         break;
     }
-    if (changed)
-        InvalidateClient();
+    if (!changed)
+        return;
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
+    InvalidateClient();
 }
 
 bool CZeltoView::ChangeSelectedTexts(const std::function<bool(CDiagramObject&)>& change)
@@ -444,6 +447,8 @@ void CZeltoView::SetTextBullet(BOOL on, int32_t kind, int32_t style)
     t.m_bBullets = on;
     t.m_nBulletKind = kind;
     t.m_nBulletStyle = style;
+    if (g_pDoc)
+        g_pDoc->SetModifiedFlag();
     InvalidateClient();
 }
 
@@ -486,11 +491,11 @@ bool CZeltoView::WrapTextAroundPicture(UINT id)
 bool CZeltoView::OnTextFontDialog()
 {
     CDiagramObject* c = m_pCurrent;
+    if (!IsText(c) && !IsArt(c))
+        return false;
     LOGFONT lf;
     const CString face = IsText(c) ? Text(c).m_strFontFace : static_cast<CTextArtObject&>(*c).m_strFontFace;
     const int32_t size = IsText(c) ? Text(c).m_nFontSize : static_cast<CTextArtObject&>(*c).m_nFontSize;
-    if (!IsText(c) && !IsArt(c))
-        return false;
     // A point font of `size` tenths of a point on a 96 dpi screen.
     lf.lfHeight = -MulDiv(size, 96, 720);
     const QString name = face.ToQString().left(int(std::size(lf.lfFaceName)) - 1);

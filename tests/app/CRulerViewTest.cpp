@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -227,10 +228,14 @@ void ExpectRulersOnThePage(CMainFrame& frame, const char* step)
     EXPECT_EQ(left->mapToGlobal(QPoint(0, left->m_nOrigin)).y(), edge.y()) << step;
     EXPECT_EQ(top->m_fZoom, float(page->m_dZoom)) << step;
     EXPECT_EQ(left->m_fZoom, float(page->m_dZoom)) << step;
-    int last = -1;
+    // The last tick stands less than one tick's pitch before the end, wherever the page begins.
+    std::vector<int> at;
     for (const Tick& t : SetOf(CRulerView::Ticks(g_nRulerType, top->width(), top->m_nOrigin, top->m_fZoom, 96), 1))
-        last = std::max(last, t.at);
-    EXPECT_GE(last, top->width() - 10) << step;
+        at.push_back(t.at);
+    ASSERT_GE(at.size(), 2u) << step;
+    std::sort(at.begin(), at.end());
+    const int pitch = at[at.size() - 1] - at[at.size() - 2];
+    EXPECT_GE(at.back(), top->width() - pitch - 1) << step;
 }
 }
 

@@ -21,7 +21,12 @@
 #include "editing/CMeshObject.h"
 #include "images/CImageObject.h"
 #include "libraries/CSymbolObject.h"
+#include "document/ObjectRecordCodec.h"
+#include "document/PageImage.h"
 #include "platform/gdi/PrintDialogs.h"
+#include "platform/mfc/CDialog.h"
+#include "platform/mfc/CFileDialog.h"
+#include "platform/mfc/CFontDialog.h"
 #include "platform/mfc/CColorDialog.h"
 #include "platform/mfc/CCommandRouter.h"
 #include "platform/ui/CRibbonBar.h"
@@ -36,6 +41,7 @@
 #include "view/CZeltoView.h"
 #include "view/CZeltoViewWidget.h"
 #include "view/PageContextMenu.h"
+#include "tools/SeedDocuments.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,11 +53,15 @@
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QPushButton>
+#include <QTimer>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -670,3 +680,280 @@ TEST_F(ShellCommands, NextAndPreviousPaneMoveTheFocusBetweenPagesAndPanes)
     EXPECT_TRUE(focusIn(m_frame->GetTabView()));
 }
 }
+
+// ---------------------------------------------------------------- what a command changes
+
+namespace {
+
+// Stored fields that only the view holds: left out when the pages' contents are compared (kind tag, byte offset in the kind's record, size).
+struct ViewField {
+    int32_t tag;
+    int32_t offset, size;
+    const char* what;
+};
+constexpr ViewField kViewFields[] = {
+    {OBJ_CALENDAR, 656, 4, "selected"},
+    {OBJ_SYMBOL, 656, 4, "selected"},
+    {OBJ_CURVE, 1488, 4, "its nodes shown for editing"},
+};
+
+// Commands the walk does not run, each with its reason.
+struct NotRun {
+    UINT id;
+    const char* why;
+};
+constexpr NotRun kNotRun[] = {
+    {ID_APP_EXIT, "closes the window the walk runs in"},
+    {ID_NEW_POST, "starts a new document, which nothing has changed yet"},
+    {ID_FILE_NEW, "starts a new document, which nothing has changed yet"},
+};
+
+// One object's stored record and arrays, or one layer slot, with where it stands.
+struct StoredPart {
+    std::string where;
+    QByteArray bytes;
+    bool operator==(const StoredPart&) const = default;
+};
+
+void AppendLayers(const CZeltoView& page, int p, std::vector<StoredPart>& parts)
+{
+    RecordWriter count;
+    count.AppendInt32(page.m_nLayers);
+    parts.push_back({"page " + std::to_string(p) + " layer count", count.Data()});
+    for (int j = 0; j < kLayerSlots; ++j) {
+        const LayerRecord& l = page.m_layers[j];
+        RecordWriter slot;
+        slot.AppendInt32(l.bInUse);
+        slot.AppendInt32(l.bVisible);
+        slot.AppendInt32(l.bLocked);
+        slot.Append(l.szName.ToQString().toUtf8());
+        parts.push_back({"page " + std::to_string(p) + " layer " + std::to_string(j), slot.Data()});
+    }
+}
+
+// What Save writes of every page's objects and layers, view state left out.
+std::vector<StoredPart> StoredContents(const CZeltoDoc& doc)
+{
+    std::vector<StoredPart> parts;
+    for (int p = 0; p < doc.GetPageCount(); ++p) {
+        const CZeltoView& page = *doc.GetPage(p);
+        AppendLayers(page, p, parts);
+        ObjectWriteContext context;
+        context.pPageObjects = &page.m_objects;
+        int index = 0;
+        for (POSITION pos = page.m_objects.GetHeadPosition(); pos; ++index) {
+            const auto* object = static_cast<const CDiagramObject*>(page.m_objects.GetNext(pos));
+            const ObjectRecordCodec* codec = FindObjectRecordCodec(object->m_nKind);
+            const std::string where = "page " + std::to_string(p) + " object " + std::to_string(index) + " (kind " +
+                                      std::to_string(object->m_nKind) + ")";
+            if (!codec) {
+                parts.push_back({where, QByteArray("no record")});
+                continue;
+            }
+            RecordWriter record(codec->recordSize);
+            RecordWriter arrays;
+            codec->write(*object, record, arrays, context);
+            QByteArray bytes = record.Data();
+            for (const ViewField& f : kViewFields)
+                if (f.tag == codec->tag && f.offset + f.size <= bytes.size())
+                    bytes.replace(f.offset, f.size, QByteArray(f.size, '\0'));
+            parts.push_back({where, bytes + arrays.Data()});
+        }
+    }
+    return parts;
+}
+
+// Where two contents first differ: the part and the byte offset in it.
+std::string FirstDifference(const std::vector<StoredPart>& before, const std::vector<StoredPart>& after)
+{
+    if (before.size() != after.size())
+        return std::to_string(before.size()) + " stored parts became " + std::to_string(after.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i])
+            continue;
+        const QByteArray& a = before[i].bytes;
+        const QByteArray& b = after[i].bytes;
+        qsizetype at = 0;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            ++at;
+        return before[i].where + " at byte " + std::to_string(at);
+    }
+    return {};
+}
+
+// The walk's pages, and the seed documents' themes, each with every object selected and the
+// first one current.
+struct WalkPage {
+    std::string name;
+    std::function<void(CZeltoView&, const QString& folder)> build;
+};
+std::vector<WalkPage> WalkPages()
+{
+    std::vector<WalkPage> pages;
+    for (const PageState& s : PageStates())
+        if (std::string(s.name) != "empty page")
+            pages.push_back({s.name, s.build});
+    pages.push_back({"two locked shapes", [](CZeltoView& p, const QString&) {
+                         p.m_pCurrent = AddShape(p, 40, true);
+                         AddShape(p, 300, true);
+                         for (POSITION pos = p.m_objects.GetHeadPosition(); pos;)
+                             static_cast<CDiagramObject*>(p.m_objects.GetNext(pos))->m_bLocked = TRUE;
+                     }});
+    using Theme = void (*)(CZeltoView&, int);
+    const std::pair<const char*, Theme> themes[] = {
+        {"seed solids", seeds::AddSolids},       {"seed fills", seeds::AddFills},
+        {"seed effects", seeds::AddEffects},     {"seed tables", seeds::AddTables},
+        {"seed texts", seeds::AddTexts},         {"seed curves", seeds::AddCurves},
+        {"seed charts", seeds::AddCharts},       {"seed text art", seeds::AddTextArts},
+        {"seed symbols", seeds::AddSymbols},     {"seed connectors", seeds::AddConnectors},
+        {"seed business charts", seeds::AddBusinessCharts}, {"seed meshes", seeds::AddMeshes},
+    };
+    for (const auto& [name, theme] : themes)
+        pages.push_back({name, [theme](CZeltoView& page, const QString&) {
+                             theme(page, 0);
+                             for (POSITION pos = page.m_objects.GetHeadPosition(); pos;)
+                                 static_cast<CDiagramObject*>(page.m_objects.GetNext(pos))->m_bSelected = TRUE;
+                             page.m_pCurrent = page.m_objects.IsEmpty()
+                                                   ? nullptr
+                                                   : static_cast<CDiagramObject*>(page.m_objects.GetHead());
+                         }});
+    return pages;
+}
+
+class CommandsThatChange : public CommandWalk, public ::testing::WithParamInterface<size_t> {
+protected:
+    void SetUp() override
+    {
+        CommandWalk::SetUp();
+        m_dialogs = SetDialogRunner([](CDialog& d) { d.accept(); });
+        m_files = SetFileDialogRunner([](FileDialogRequest&) { return false; });
+        m_colors = SetColorDialogRunner([](QColor&, bool) { return true; });
+        m_fonts = SetFontDialogRunner([](QFont&) { return true; });
+        m_print = SetPrintDialogRunner([](QPrinter&) { return false; });
+        m_setup = SetPageSetupDialogRunner([](QPrinter&) { return false; });
+        m_preview = SetPrintPreviewRunner([](QPrinter&, const std::function<void(QPrinter*)>&) { return false; });
+        m_nLayers = m_page->m_nLayers;
+        std::copy(std::begin(m_page->m_layers), std::end(m_page->m_layers), std::begin(m_layers));
+        // A window that runs its own loop outside the dialog runners is answered by its
+        // default button, or closed when it has none; a menu is closed.
+        m_answer.setInterval(20);
+        QObject::connect(&m_answer, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->isDefault() && button->isEnabled()) {
+                    button->click();
+                    return;
+                }
+            dialog->reject();
+        });
+        m_answer.start();
+    }
+    void TearDown() override
+    {
+        SetDialogRunner(m_dialogs);
+        SetFileDialogRunner(m_files);
+        SetColorDialogRunner(m_colors);
+        SetFontDialogRunner(m_fonts);
+        SetPrintDialogRunner(m_print);
+        SetPageSetupDialogRunner(m_setup);
+        SetPrintPreviewRunner(m_preview);
+        while (m_doc.GetPageCount() > 1)
+            m_doc.DeletePage(m_doc.GetPageCount() - 1);
+        CommandWalk::TearDown();
+    }
+    // The page as the walk's page `walk` builds it, on a document of that page alone.
+    void Rebuild(const WalkPage& walk)
+    {
+        while (m_doc.GetPageCount() > 1)
+            m_doc.DeletePage(m_doc.GetPageCount() - 1);
+        m_page = m_frame->GetTabView()->GetPageView(0);
+        Clear();
+        m_page->m_nLayers = m_nLayers;
+        std::copy(std::begin(m_layers), std::end(m_layers), std::begin(m_page->m_layers));
+        m_page->m_nCurrentLayer = 0;
+        walk.build(*m_page, m_profile.m_dir.path());
+        m_frame->SetActiveViewTarget(m_page);
+    }
+
+    // What a paint lays out (a text's lines, a connector's ends and bounds) is laid out before
+    // and after, for the whole page and not only the part in the window.
+    void Paint()
+    {
+        QApplication::processEvents();
+        m_frame->GetTabView()->GetPageWidget(m_doc.GetActivePageIndex())->viewport()->repaint();
+        RenderPageImage(*m_doc.GetActivePage());
+    }
+
+    DialogRunner m_dialogs;
+    FileDialogRunner m_files;
+    ColorDialogRunner m_colors;
+    FontDialogRunner m_fonts;
+    PrinterDialogRunner m_print, m_setup;
+    PrintPreviewRunner m_preview;
+    QTimer m_answer;
+    int32_t m_nLayers = 1;
+    LayerRecord m_layers[kLayerSlots];
+};
+
+// Every handled command, run wherever it is enabled on the walk's pages: a command that
+// changes what Save writes of the objects or layers marks the document modified, so closing
+// asks before the change is lost.
+TEST_P(CommandsThatChange, MarkTheDocumentModified)
+{
+    const WalkPage walk = WalkPages()[GetParam()];
+    std::set<UINT> handled;
+    for (const CCmdTarget* target : std::initializer_list<const CCmdTarget*>{
+             m_page, &m_doc, &m_app, m_frame->GetTabView(), m_frame.get()})
+        CollectHandled(*target, handled);
+    for (const NotRun& n : kNotRun)
+        handled.erase(n.id);
+
+    std::string unmarked;
+    int ran = 0;
+    // Where `id`, run on the page as built, changed what Save writes and left the document
+    // unmarked; empty when it did not.
+    const auto run = [&](UINT id, bool painted) {
+        if (painted)
+            Paint();
+        const std::vector<StoredPart> before = StoredContents(m_doc);
+        m_doc.SetModifiedFlag(FALSE);
+        m_frame->OnCommand(id);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_page = m_frame->GetTabView()->GetPageView(0);
+        if (painted)
+            Paint();
+        const std::string changed = FirstDifference(before, StoredContents(m_doc));
+        return m_doc.IsModified() ? std::string() : changed;
+    };
+    for (UINT id : handled) {
+        Rebuild(walk);
+        if (!Enabled(id))
+            continue;
+        ++ran;
+        // A change found is looked at again with the page painted before and after: a paint
+        // lays out what it shows (a text's lines, a connector's ends), which is no edit.
+        if (run(id, false).empty())
+            continue;
+        Rebuild(walk);
+        if (const std::string changed = run(id, true); !changed.empty())
+            unmarked += "\n  " + std::to_string(id) + ": " + changed;
+    }
+    EXPECT_GT(ran, 0);
+    EXPECT_EQ(unmarked, "") << "on " << walk.name << ", commands that change the document and leave it unmarked";
+    m_doc.SetModifiedFlag(FALSE);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryWalkPage, CommandsThatChange, ::testing::Range(size_t(0), WalkPages().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string name = WalkPages()[info.param].name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+} // namespace

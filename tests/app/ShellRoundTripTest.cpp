@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +110,43 @@ TEST(ShellRoundTrip, RectangleInsertedUndoneRedoneSavedAndReopened)
         EXPECT_EQ(shape->m_nCategory, 1);
         EXPECT_EQ(shape->m_nShapeKind, 1);
         EXPECT_EQ(shape->m_rcBounds, bounds);
+    }
+    g_pDoc = nullptr;
+}
+
+// A page scrolled with the window's scroll bars, saved and opened again, shows the same part
+// of the page: the scroll bars stand where they stood.
+TEST(ShellRoundTrip, AScrolledPageOpensWhereItWasSaved)
+{
+    TestProfile profile;
+    CZeltoDoc doc;
+    g_pDoc = &doc;
+    {
+        const std::unique_ptr<CMainFrame> shown = OpenShownMainFrame(doc, 1000, 700);
+        ASSERT_NE(shown, nullptr);
+        CMainFrame& frame = *shown;
+        auto* widget = frame.GetTabView()->GetPageWidget(0);
+        ASSERT_NE(widget, nullptr);
+        widget->horizontalScrollBar()->setValue(333);
+        widget->verticalScrollBar()->setValue(777);
+        ASSERT_EQ(frame.GetTabView()->GetPageView(0)->GetScrollPosition(), CPoint(333, 777));
+
+        const QString file = profile.Path("scrolled.qzp");
+        FileDialogRunner previous = SetFileDialogRunner([&file](FileDialogRequest& r) {
+            r.chosen = QStringList{file};
+            return true;
+        });
+        frame.OnCommand(ID_FILE_SAVE);
+        frame.OnCommand(ID_NEW_POST);
+        EXPECT_NE(frame.GetTabView()->GetPageView(0)->GetScrollPosition(), CPoint(333, 777));
+        frame.OnCommand(ID_FILE_OPEN);
+        SetFileDialogRunner(previous);
+        QApplication::processEvents();
+        widget = frame.GetTabView()->GetPageWidget(0);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(frame.GetTabView()->GetPageView(0)->GetScrollPosition(), CPoint(333, 777));
+        EXPECT_EQ(widget->horizontalScrollBar()->value(), 333);
+        EXPECT_EQ(widget->verticalScrollBar()->value(), 777);
     }
     g_pDoc = nullptr;
 }

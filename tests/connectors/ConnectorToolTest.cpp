@@ -214,13 +214,17 @@ TEST_F(ConnectorTool, DeletingAnAttachedShapeAndUndoingLeavesNoDanglingEnd)
     line = Connectors().front();
     line->PlaceEndsOnBorders();
     // Whatever a connector ends on is an object of the page, never the shape that was freed
-    // (whose address a new object may have taken, so the page is searched, not the address).
+    // (whose address a new object may have taken, so the page is searched, not the address):
+    // the shape's restored copy, which keeps its identifier.
     for (CConnector* c : Connectors()) {
         const CDiagramObject* start = c->GetStartObject();
         bool onPage = !start;
         for (POSITION pos = m_view.m_objects.GetHeadPosition(); pos && !onPage;)
             onPage = m_view.m_objects.GetNext(pos) == start;
-        EXPECT_TRUE(onPage);
+        ASSERT_TRUE(onPage);
+        if (start) {
+            EXPECT_EQ(start->m_strId, aId);
+        }
     }
 }
 

@@ -144,8 +144,50 @@ TEST(DocumentFile, PageRecordsWriteBackByteForByte)
     const QByteArray original = ThreePageFile();
     CZeltoDoc doc;
     ASSERT_EQ(doc.ReadDocumentData(original).status, Status::Ok);
-    ASSERT_NE(doc.GetPage(0)->GetScrollPosition(), CPoint(120, 340)) << "the layout moved the view";
+    ASSERT_EQ(doc.GetPage(0)->GetScrollPosition(), CPoint(120, 340)) << "the page opens where it was stored";
     EXPECT_EQ(doc.BuildDocumentData(), original);
+}
+
+// A page opens scrolled to its stored position once it has its size, kept inside the page as
+// a scroll by the user is; until the user scrolls it writes back what it read.
+TEST(DocumentFile, APageOpensAtItsStoredScrollPosition)
+{
+    const struct {
+        CPoint stored;
+        bool inside;  // within the page's scroll range, so shown as stored
+    } cases[] = {
+        {CPoint(333, 777), true},
+        {CPoint(120, 340), true},
+        {CPoint(0, 0), true},
+        {CPoint(1600, 50), true},
+        {CPoint(-40, -900), false},
+        {CPoint(99999, 12), false},
+        {CPoint(5, 2000000), false},
+    };
+    for (const auto& c : cases) {
+        Page p;
+        p.width = 800;
+        p.height = 1100;
+        p.name = "Page";
+        p.scrollX = c.stored.x;
+        p.scrollY = c.stored.y;
+        const QByteArray file = Header(1, 0) + PageRecord(p);
+        CZeltoDoc doc;
+        ASSERT_EQ(doc.ReadDocumentData(file).status, Status::Ok);
+        CZeltoView& page = *doc.GetPage(0);
+        // Where a scroll to the stored position puts the view of a page of that size.
+        Page unscrolled = p;
+        unscrolled.scrollX = unscrolled.scrollY = 0;
+        CZeltoDoc other;
+        ASSERT_EQ(other.ReadDocumentData(Header(1, 0) + PageRecord(unscrolled)).status, Status::Ok);
+        CZeltoView& scrolled = *other.GetPage(0);
+        scrolled.ScrollByUser(c.stored);
+        EXPECT_EQ(page.GetScrollPosition(), scrolled.GetScrollPosition()) << c.stored.x << "," << c.stored.y;
+        if (c.inside) {
+            EXPECT_EQ(page.GetScrollPosition(), c.stored) << c.stored.x << "," << c.stored.y;
+        }
+        EXPECT_EQ(doc.BuildDocumentData(), file) << c.stored.x << "," << c.stored.y << ": written back as read";
+    }
 }
 
 // A page the user scrolled or zoomed since it was read stores where it is now.
