@@ -3,6 +3,7 @@
 #include "shapes/CDrawObject.h"
 
 #include "core/FloatToInt.h"
+#include "core/ObjectStyleTypes.h"
 #include "core/GeometryHelpers.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Image.h"
@@ -133,6 +134,10 @@ void CDrawObject::PaintBodyWithTools(Graphics* pGraphics, bool bOutput)
         delete image;
     }
 
+    // The gradient spans the turned outline's corners, which only building the outline works
+    // out: built first, a new or changed shape paints as every later paint of it does.
+    if (m_nFillType == FILL_LINEAR_GRADIENT || m_nFillType == FILL_PATH_GRADIENT)
+        SettleOutlineCorners();
     const RectF gradientRect = GetGradientRect();
     LinearGradientBrush gradient(gradientRect, Color::FromCOLORREF(m_clrFill2, m_byFill2Alpha),
                                  Color::FromCOLORREF(m_clrFill, m_byFill1Alpha),
@@ -168,6 +173,15 @@ void CDrawObject::PaintBodyWithTools(Graphics* pGraphics, bool bOutput)
         gradient.SetTransform(&brushTransform);
 
     PaintByGroup(&linePen, &gradient, &solid, pGraphics);
+}
+
+void CDrawObject::SettleOutlineCorners()
+{
+    // Without effects the bounds read no corners.
+    if (!HasOutlineEffects())
+        return;
+    GraphicsPath outline;
+    RebuildPath(&outline);
 }
 
 RectF CDrawObject::GetGradientRect() const

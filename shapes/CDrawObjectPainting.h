@@ -61,6 +61,9 @@ void FillConicalSectors(Gdiplus::GraphicsPath* pPath, Gdiplus::Graphics* pGraphi
 // The square about the gradient centre (the bounds' centre moved by the gradient offsets as
 // fractions of the half sizes) with the given radius.
 Gdiplus::RectF ConicalCircle(float radius) const;
+// Works out the corners of the finished outline where the bounds read them (outline effects),
+// as a paint leaves them.
+void SettleOutlineCorners();
 // The rectangle the two-colour linear gradient spans: the rotated and envelope bounds, moved
 // by a drop shadow's direction and grown by the shadow offset and 5.
 Gdiplus::RectF GetGradientRect() const;

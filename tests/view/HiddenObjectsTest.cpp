@@ -128,9 +128,6 @@ TEST(HiddenObjects, ACrowdOfShapesPaintsAsEveryObjectDoes)
     };
     for (const Case& c : cases) {
         page.view.m_rcPageClip = c.clip;
-        // A new shape's first paint settles what later paints read (its stored outline and
-        // corners, which a gradient's rectangle takes), whatever is left out.
-        page.EveryObject(c.area);
         EXPECT_GT(CountOf(page.Hidden(c.area)), c.minHidden) << c.name << ": the crowd hides many";
         const QImage every = page.EveryObject(c.area);
         EXPECT_EQ(FirstDifference(page.Shown(c.area), every), "") << c.name;
