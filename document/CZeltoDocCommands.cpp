@@ -305,10 +305,10 @@ void CZeltoDoc::OnFileExport()
     CZeltoView* page = GetActivePage();
     if (!page || !MayWrite(dlg.GetPathName().ToQString(), path))
         return;
-    QString why;
+    QString why, leftOut;
     bool written = false;
     if (format.imageFormat) {
-        written = SavePageImage(RenderPageImage(*page), path, format.imageFormat);
+        written = SavePageImage(RenderPageImage(*page, &leftOut, format.imageFormat), path, format.imageFormat);
     } else if (qstrcmp(format.extension, "emf") == 0) {
         // The whole page, drawn for output.
         page->m_bSelectionOnly = FALSE;
@@ -321,6 +321,8 @@ void CZeltoDoc::OnFileExport()
     if (!written) {
         const QString message = QStringLiteral("Cannot save %1.").arg(QDir::toNativeSeparators(path));
         AfxMessageBox(CString(why.isEmpty() ? message : message + QStringLiteral("\n") + why), MB_OK | MB_ICONEXCLAMATION);
+    } else if (!leftOut.isEmpty()) {
+        AfxMessageBox(CString(PageOnlyMessage(path, leftOut)), MB_OK | MB_ICONINFORMATION);
     }
 }
 

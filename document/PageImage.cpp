@@ -9,10 +9,56 @@
 #include "view/CZeltoView.h"
 #include "view/HiddenObjects.h"
 
+#include <QDir>
+
+#include <algorithm>
+#include <cstdint>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
-// Larger areas come only from damaged bounds; they would not fit in memory anyway.
-constexpr int kMaxImageSide = 20000;
-constexpr int64_t kMaxImagePixels = int64_t(64) * 1000 * 1000;
+// The raster engine places what it paints on a fixed-point grid that ends here.
+constexpr int64_t kMaxPaintedSide = (int64_t(1) << 23) - 1;
+// A picture takes at most this share of the machine's memory, and of what the process may map:
+// writing it holds a copy or two more.
+constexpr int64_t kMemoryShare = 8;
+
+// What each format's file can describe: JPEG and GIF keep their sides in 16 bits (the JPEG
+// coder stops at 65,500), BMP its size in 32 bits.
+struct FormatLimit {
+    const char* format;
+    int64_t maxSide;
+    int64_t maxBytes;
+};
+constexpr FormatLimit kFormatLimits[] = {
+    {"PNG", kMaxPaintedSide, INT64_MAX}, {"JPEG", 65500, INT64_MAX}, {"JPG", 65500, INT64_MAX},
+    {"GIF", 65535, INT64_MAX},           {"BMP", kMaxPaintedSide, INT32_MAX},
+};
+
+const FormatLimit& LimitOf(const char* format)
+{
+    for (const FormatLimit& limit : kFormatLimits)
+        if (format && qstricmp(format, limit.format) == 0)
+            return limit;
+    return kFormatLimits[0];
+}
+
+bool FormatTakes(const FormatLimit& limit, const CRect& area)
+{
+    const int64_t w = int64_t(area.right) - area.left, h = int64_t(area.bottom) - area.top;
+    return w > 0 && h > 0 && w <= limit.maxSide && h <= limit.maxSide && w * h * 4 <= limit.maxBytes;
+}
+
+int64_t HeldBytes()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    int64_t bytes = pages > 0 && pageSize > 0 ? int64_t(pages) * pageSize / kMemoryShare : int64_t(1) << 30;
+    rlimit mapped{};
+    if (::getrlimit(RLIMIT_AS, &mapped) == 0 && mapped.rlim_cur != RLIM_INFINITY)
+        bytes = std::min(bytes, int64_t(mapped.rlim_cur / kMemoryShare));
+    return bytes;
+}
 
 CRect OutputArea(const CZeltoView& page)
 {
@@ -103,7 +149,58 @@ void AsOutput(CZeltoView& page, Draw draw)
 }
 }
 
-QImage RenderPageImage(CZeltoView& page) { return RenderPageArea(page, OutputArea(page)); }
+QString PageOnlyMessage(const QString& path, const QString& leftOut)
+{
+    return QStringLiteral("%1 holds the page only.\n%2").arg(QDir::toNativeSeparators(path), leftOut);
+}
+
+bool PagePictureFits(int64_t width, int64_t height)
+{
+    return width > 0 && height > 0 && width <= kMaxPaintedSide && height <= kMaxPaintedSide &&
+           width * height * 4 <= HeldBytes();
+}
+
+QImage RenderPageImage(CZeltoView& page, QString* pLeftOut, const char* format)
+{
+    if (pLeftOut)
+        pLeftOut->clear();
+    const FormatLimit& limit = LimitOf(format);
+    const CRect area = OutputArea(page);
+    if (FormatTakes(limit, area)) {
+        QImage image = RenderPageArea(page, area);
+        if (!image.isNull())
+            return image;
+    }
+    // Too large a drawing (far objects, bounds clamped at the limits) still gives the page.
+    CRect own = page.GetPageRect();
+    own.InflateRect(2, 2);
+    if (own == area || !FormatTakes(limit, own))
+        return QImage();
+    QImage image = RenderPageArea(page, own);
+    if (image.isNull() || !pLeftOut)
+        return image;
+    const std::vector<CDiagramObject*> shown = OutputObjects(page);
+    int outside = 0;
+    for (const CDiagramObject* object : shown) {
+        CRect bounds = object->m_rcBounds;
+        bounds.NormalizeRect();
+        CRect inside;
+        outside += !inside.IntersectRect(bounds, own) || !(inside == bounds);
+    }
+    *pLeftOut = QStringLiteral("The drawing spans %1 x %2 units from (%3, %4), more than one %5 picture can hold: "
+                               "the picture shows the page alone, %6 x %7, and leaves out what lies past it (%8 of "
+                               "%9 objects reach past the page).")
+                    .arg(int64_t(area.right) - area.left)
+                    .arg(int64_t(area.bottom) - area.top)
+                    .arg(area.left)
+                    .arg(area.top)
+                    .arg(QString::fromLatin1(limit.format))
+                    .arg(own.Width())
+                    .arg(own.Height())
+                    .arg(outside)
+                    .arg(shown.size());
+    return image;
+}
 
 void SetPassOverHiddenObjects(bool on) { g_bPassOverHidden = on; }
 
@@ -121,8 +218,7 @@ QImage RenderPageArea(CZeltoView& page, const CRect& area)
 QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area,
                          const QColor& background)
 {
-    if (area.Width() <= 0 || area.Height() <= 0 || area.Width() > kMaxImageSide || area.Height() > kMaxImageSide ||
-        int64_t(area.Width()) * area.Height() > kMaxImagePixels)
+    if (!PagePictureFits(int64_t(area.right) - area.left, int64_t(area.bottom) - area.top))
         return QImage();
     QImage image = LargePagedImage(area.Width(), area.Height(),
                                    background.alpha() == 255 ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);

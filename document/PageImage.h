@@ -9,14 +9,25 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+
 #include <vector>
 
 class CDC;
 class CDiagramObject;
 class CZeltoView;
 
-// Null when the area is empty or above 64 megapixels.
-QImage RenderPageImage(CZeltoView& page);
+// The picture a page export writes in `format` ("PNG", "JPEG", "BMP", "GIF"; null for PNG):
+// the page and its objects' area at one unit a pixel whenever the format takes its sides and
+// its pixels can be held; else the page's own area, with `pLeftOut` (when given) saying what
+// the picture leaves out, and empty when nothing is. Null only when not even the page's own
+// area can be held.
+QImage RenderPageImage(CZeltoView& page, QString* pLeftOut = nullptr, const char* format = nullptr);
+// What a page export tells when the picture written to `path` holds the page alone.
+QString PageOnlyMessage(const QString& path, const QString& leftOut);
+// Whether a picture of `width` x `height` pixels, four bytes each, can be held in memory
+// (a part of the machine's memory, within what the process may map) and painted.
+bool PagePictureFits(int64_t width, int64_t height);
 // The same drawing of one page area, its top-left corner at pixel (0, 0).
 QImage RenderPageArea(CZeltoView& page, const CRect& area);
 // The given objects of the page alone drawn for output over `area` on `background` (a

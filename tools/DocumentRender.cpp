@@ -137,11 +137,18 @@ int ExportPage(QStringList args, QTextStream& err)
         err << "cannot read " << args[0] << ": " << r.detail << "\n";
         return 1;
     }
-    const QImage image = RenderPageImage(*page);
-    if (image.isNull() || !SavePageImage(image, args[1], "PNG")) {
+    QString leftOut;
+    const QImage image = RenderPageImage(*page, &leftOut, "PNG");
+    if (image.isNull()) {
+        err << "cannot write " << args[1] << ": not even the page fits in one picture\n";
+        return 1;
+    }
+    if (!SavePageImage(image, args[1], "PNG")) {
         err << "cannot write " << args[1] << "\n";
         return 1;
     }
+    if (!leftOut.isEmpty())
+        err << args[1] << ": " << leftOut << "\n";
     return r.status == DocumentReadResult::Status::Ok ? 0 : 1;
 }
 

@@ -138,11 +138,20 @@ int main(int argc, char** argv)
             out << Describe(o) << "\n";
     // An SVG drawing is drawn on its own page, as a viewer shows it; other drawings with all
     // that was built.
-    const QImage picture = metafile || suffix == QLatin1String("dxf") ? RenderPageImage(page) : RenderImportedPage(page);
+    QString leftOut;
+    const QImage picture = png.isEmpty()                                      ? QImage()
+                           : metafile || suffix == QLatin1String("dxf") ? RenderPageImage(page, &leftOut, "PNG")
+                                                                            : RenderImportedPage(page);
+    if (!png.isEmpty() && picture.isNull()) {
+        err << "zelto_import: cannot write " << png << ": not even the page fits in one picture\n";
+        return 1;
+    }
     if (!png.isEmpty() && !SavePageImage(picture, png, "PNG")) {
         err << "zelto_import: cannot write " << png << "\n";
         return 1;
     }
+    if (!leftOut.isEmpty())
+        err << "zelto_import: " << png << ": " << leftOut << "\n";
     why.clear();
     const CSize size = page.GetPageSize();
     if (!svg.isEmpty() && !ExportSvgPage(page, svg, FALSE, size.cx, size.cy, &why)) {

@@ -629,9 +629,11 @@ public:
     void SaveAsBrush(int library);
     // Draws the page (the objects on visible layers, only the selected ones with
     // `m_bSelectionOnly`) on white over its area and writes it: PNG and GIF with the colour
-    // at (4, 4) transparent, BMP and JPEG as they are. FALSE when nothing was written (no
-    // encoder for the name, an area above 64 megapixels, a file that cannot be written).
-    BOOL RenderPageToImage(const CString& path);
+    // at (4, 4) transparent, BMP and JPEG as they are. An area larger than one picture of the
+    // format can hold gives the page's own, with `pLeftOut` saying what it leaves out (empty
+    // when nothing is). FALSE when nothing was written (no encoder for the name, not even the
+    // page can be held, a file that cannot be written).
+    BOOL RenderPageToImage(const CString& path, QString* pLeftOut = nullptr);
     // Writes `image` as 32-bit pixels whose colour equals the one at (4, 4) made transparent.
     BOOL SaveImageWithTransparency(const CString& path, const QImage& image);
     // Records the page's objects (every layer; only the selected ones with

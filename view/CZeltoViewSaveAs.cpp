@@ -23,6 +23,7 @@
 #include "platform/mfc/CFileDialog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 #include <algorithm>
@@ -98,9 +99,10 @@ private:
 };
 }
 
-BOOL CZeltoView::RenderPageToImage(const CString& path)
+BOOL CZeltoView::RenderPageToImage(const CString& path, QString* pLeftOut)
 {
-    const QImage image = RenderPageImage(*this);
+    const QString suffix = QFileInfo(path.ToQString()).suffix().toUpper();
+    const QImage image = RenderPageImage(*this, pLeftOut, suffix.toLatin1().constData());
     if (image.isNull())
         return FALSE;
     if (EndsWith(path, "png") || EndsWith(path, "gif"))
@@ -198,6 +200,7 @@ void CZeltoView::OnSaveAsImage()
     if (!MayWrite(typed, path.ToQString()))
         return;
     BOOL written = FALSE;
+    QString leftOut;
     {
         FlagScope selection(m_bSelectionOnly, CountSelected() > 0);
         FlagScope output(m_bOutputRender, TRUE);
@@ -207,11 +210,13 @@ void CZeltoView::OnSaveAsImage()
             written = ExportSvgPage(*this, path.ToQString(), m_bSelectionOnly, g_pDoc ? g_pDoc->m_nPageWidth : m_sizePage.cx,
                                     g_pDoc ? g_pDoc->m_nPageHeight : m_sizePage.cy);
         else
-            written = RenderPageToImage(path);
+            written = RenderPageToImage(path, &leftOut);
     }
     if (!written)
         AfxMessageBox(CString(QStringLiteral("Cannot save %1.").arg(QDir::toNativeSeparators(path.ToQString()))),
                       MB_OK | MB_ICONEXCLAMATION);
+    else if (!leftOut.isEmpty())
+        AfxMessageBox(CString(PageOnlyMessage(path.ToQString(), leftOut)), MB_OK | MB_ICONINFORMATION);
 }
 
 void CZeltoView::OnSaveAsSymbol()

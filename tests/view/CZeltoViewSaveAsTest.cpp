@@ -201,17 +201,54 @@ TEST_F(SaveAsTest, TheEnhancedMetafileReadsBackWithThePageOrOnlyTheSelection)
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
-TEST_F(SaveAsTest, APagePictureAbove64MegapixelsIsNotMade)
+TEST_F(SaveAsTest, FarObjectsAreWrittenWholeAndADrawingNoPictureHoldsGivesThePageWithAReason)
 {
-    AddShape(CRect(0, 0, 9000, 9000), RGB(10, 10, 10), false);
-    const QString path = m_dir.filePath("huge.png");
-    EXPECT_FALSE(m_view->RenderPageToImage(CString(path)));
-    EXPECT_FALSE(QFile::exists(path));
-    // Just under the limit it is made.
-    m_view->ClearPage();
-    AddShape(CRect(0, 0, 7900, 7900), RGB(10, 10, 10), false);
-    EXPECT_TRUE(m_view->RenderPageToImage(CString(path)));
-    EXPECT_EQ(QImageReader(path).size(), QSize(7904, 7904));
+    // A 1920 x 1076 page; the picture is the page and the objects' area grown by 2.
+    struct Case {
+        const char* what;
+        std::vector<CRect> shapes;
+        int filter;   // 1 BMP, 2 JPEG, 5 PNG
+        const char* name;
+        QSize size;
+        QPoint farPixel;   // a pixel of the last shape, on the picture
+        const char* note;  // what the message says, or null for none
+    };
+    const Case cases[] = {
+        {"a shape at (9000, 7000)", {CRect(9000, 7000, 9100, 7100)}, 5, "far", QSize(9104, 7104), QPoint(9052, 7052),
+         nullptr},
+        {"a shape past 30,000 to the right", {CRect(29900, 500, 30096, 600)}, 1, "wide", QSize(30100, 1080),
+         QPoint(30000, 552), nullptr},
+        {"drawings clamped at a million", {CRect(-1000000, -1000000, -999900, -999900), CRect(900, 500, 1000, 600)}, 5,
+         "clamped", QSize(1924, 1080), QPoint(952, 552), "1 of 2 objects reach past the page"},
+        {"wider than JPEG takes", {CRect(70000, 500, 70100, 600), CRect(900, 500, 1000, 600)}, 2, "wide jpeg",
+         QSize(1924, 1080), QPoint(952, 552), "1 of 2 objects reach past the page"},
+    };
+    // The test reads back pictures larger than Qt reads by default.
+    const int readLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_view->ClearPage();
+        m_view->SetPageSize(1920, 1076);
+        for (const CRect& r : c.shapes)
+            AddShape(r, RGB(200, 40, 40), false);
+        m_messages.clear();
+        const QString path = Answer(QString::fromLatin1(c.name), c.filter);
+        m_view->OnSaveAsImage();
+        const QString written = path + (c.filter == 5 ? ".png" : c.filter == 2 ? ".jpg" : ".bmp");
+        const QImage image(written);
+        ASSERT_EQ(image.size(), c.size);
+        EXPECT_NEAR(qRed(image.pixel(c.farPixel)), 200, 6);
+        EXPECT_NEAR(qGreen(image.pixel(c.farPixel)), 40, 6);
+        if (!c.note) {
+            EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(' ').toStdString();
+            continue;
+        }
+        ASSERT_EQ(m_messages.size(), 1);
+        EXPECT_TRUE(m_messages[0].contains(QStringLiteral("holds the page only"))) << m_messages[0].toStdString();
+        EXPECT_TRUE(m_messages[0].contains(QString::fromLatin1(c.note))) << m_messages[0].toStdString();
+    }
+    QImageReader::setAllocationLimit(readLimit);
 }
 
 TEST_F(SaveAsTest, SaveAsSymbolAppendsRecordsFromTheSelectionsCorner)
