@@ -7,6 +7,7 @@
 #include "platform/gdiplus/KeptFillRasters.h"
 #include "platform/io/LargePages.h"
 #include "view/CZeltoView.h"
+#include "view/DrawWithinMemory.h"
 #include "view/HiddenObjects.h"
 
 #include <QDir>
@@ -102,7 +103,7 @@ void DrawEach(CZeltoView& page, const std::vector<CDiagramObject*>& objects, CDC
 {
     AsActiveView(page, [&] {
         for (CDiagramObject* object : objects)
-            object->Draw(&dc);
+            DrawWithinMemory(*object, &dc);
     });
 }
 

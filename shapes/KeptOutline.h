@@ -6,6 +6,7 @@
 #include "platform/mfc/CRect.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -68,6 +69,15 @@ public:
         Forget();
         return *this;
     }
+    ~KeptOutline() { Forget(); }
+
+    // The outlines every shape keeps take this many bytes together at most: past it a shape
+    // paints without keeping, and a page of a million shapes takes no more memory to paint
+    // than to hold. SetBudget gives the budget it replaces.
+    static constexpr size_t kDefaultBudget = size_t(256) << 20;
+    static size_t SetBudget(size_t bytes);
+    // What the kept outlines of every shape take now.
+    static size_t BytesKept();
 
     // What a build left: the finished outline, and the stored outline and corner points; for
     // a painter that builds two paths at once, the second one in `pPart`.
@@ -95,9 +105,12 @@ private:
         Gdiplus::GraphicsPath stored;
         Gdiplus::PointF corners[4];
         Gdiplus::GraphicsPath part;
+        size_t bytes = 0;
     };
     // Made when the first outline is kept: a shape read, exported or printed and never kept
     // carries no room for them.
     std::unique_ptr<std::array<Slot, 2>> m_slots;
     int m_next = 0;
+    // What this shape's slots count against the budget.
+    size_t Bytes() const;
 };

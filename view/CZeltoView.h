@@ -217,7 +217,8 @@ public:
     void OnDraw(CDC* pDC);
     // The page as the window shows it, brought up to date: only the areas changed since the
     // last call are painted again (everything after a change of zoom, client size or page
-    // look), and a scroll moves the kept pixels and paints the strip it uncovered.
+    // look), and a scroll moves the kept pixels and paints the strip it uncovered. A paint
+    // that runs out of memory shows what it painted and paints everything the next time.
     const QImage& PaintKept();
     // What the kept picture is painted for now.
     KeptPictureKey KeptKey() const;
@@ -1364,6 +1365,8 @@ private:
     // Adds the objects whose painting reads a changed one to the changed set.
     std::vector<const CDiagramObject*> ChangedWithReaders(const std::vector<CDiagramObject*>& page) const;
     void PaintKeptArea(const QRect& area);
+    // PaintKept's work, which may run out of memory.
+    const QImage& PaintKeptChanges();
     // Tells the window to show `area` (client pixels) again.
     void ShowAgain(const QRect& area);
 

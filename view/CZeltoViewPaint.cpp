@@ -2,6 +2,7 @@
 // the clip box (desk, page shadow, page, grid, objects of visible layers) and printing.
 #include "view/CZeltoView.h"
 #include "core/LifelineMessages.h"
+#include "view/DrawWithinMemory.h"
 #include "view/PaintedExtent.h"
 
 #include "core/CDiagramObject.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 
 namespace {
 constexpr int kShadowOffset = 6;
@@ -193,7 +195,7 @@ void CZeltoView::OnDraw(CDC* pDC)
         for (const auto& [o, extent] : *m_pKeptDrawList) {
             CRect overlap;
             if (visible(*o) && overlap.IntersectRect(extent, box))
-                o->Draw(target);
+                DrawWithinMemory(*o, target);
         }
     }
     for (POSITION pos = m_pKeptDrawList ? nullptr : m_objects.GetHeadPosition(); pos;) {
@@ -204,7 +206,7 @@ void CZeltoView::OnDraw(CDC* pDC)
         CRect overlap;
         if (!pDC->IsPrinting() && !overlap.IntersectRect(PaintedExtent(*o), box))
             continue;
-        o->Draw(target);
+        DrawWithinMemory(*o, target);
     }
     // The crop rectangle, the drag feedback and trackers paint over the page, never into
     // prints or exports.
@@ -342,6 +344,19 @@ void CZeltoView::PaintKeptArea(const QRect& area)
 }
 
 const QImage& CZeltoView::PaintKept()
+{
+    try {
+        return PaintKeptChanges();
+    } catch (const std::bad_alloc&) {
+        // What was painted stays shown; the next paint paints the whole window again.
+        m_bPaintingKept = false;
+        m_pKeptDrawList = nullptr;
+        m_kept.InvalidateAll();
+        return m_kept.Image();
+    }
+}
+
+const QImage& CZeltoView::PaintKeptChanges()
 {
     const KeptPictureKey key = KeptKey();
     const QRect client(0, 0, std::max(0, key.client.cx), std::max(0, key.client.cy));

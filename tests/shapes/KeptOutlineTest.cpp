@@ -506,3 +506,55 @@ TEST_F(KeptOutlineTest, BannersSwirlsAndStarsKeepTheirOutlinesAndTheirParts)
 }
 
 } // namespace
+
+TEST_F(KeptOutlineTest, KeptOutlinesStayWithinTheirBudgetAndShapesPastItPaintAlike)
+{
+    // What one shape keeps, painted as a turned rectangle (its outline is kept).
+    const size_t before = KeptOutline::BytesKept();
+    size_t one = 0;
+    {
+        CDrawObject probe = CommonShape(1);
+        probe.m_nRotation = 20;
+        Paint(probe);
+        one = KeptOutline::BytesKept() - before;
+    }
+    ASSERT_GT(one, 0u);
+    EXPECT_EQ(KeptOutline::BytesKept(), before) << "a shape gives back what it kept";
+
+    // Room for three shapes: the fourth and later paint without keeping, as they would with
+    // room to spare, on every paint.
+    const size_t budget = KeptOutline::SetBudget(before + 3 * one + one / 2);
+    {
+        std::vector<CDrawObject> shapes;
+        shapes.reserve(8);
+        for (int i = 0; i < 8; ++i) {
+            shapes.push_back(CommonShape(1));
+            shapes.back().m_nRotation = 20 + 10 * i;
+        }
+        std::vector<QImage> first;
+        for (CDrawObject& s : shapes)
+            first.push_back(Paint(s));
+        EXPECT_LE(KeptOutline::BytesKept(), before + 3 * one + one / 2);
+        EXPECT_GE(KeptOutline::BytesKept(), before + 3 * one) << "the first three keep theirs";
+        for (size_t i = 0; i < shapes.size(); ++i)
+            EXPECT_TRUE(Paint(shapes[i]) == first[i]) << "shape " << i << " painted again";
+        KeptOutline::SetBudget(budget);
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            CDrawObject fresh(shapes[i]);
+            EXPECT_TRUE(Paint(fresh) == first[i]) << "shape " << i << " as a fresh one with room to keep";
+        }
+    }
+    EXPECT_EQ(KeptOutline::BytesKept(), before);
+    // Without room nothing is kept, and what a shape kept goes.
+    {
+        CDrawObject shape = CommonShape(2);
+        shape.m_nRotation = 30;
+        const QImage kept = Paint(shape);
+        const size_t budget2 = KeptOutline::SetBudget(0);
+        EXPECT_TRUE(Paint(shape) == kept);
+        shape.m_nRotation = 31;
+        Paint(shape);
+        EXPECT_EQ(KeptOutline::BytesKept(), before);
+        KeptOutline::SetBudget(budget2);
+    }
+}
