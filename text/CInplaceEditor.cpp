@@ -62,6 +62,7 @@ void CInplaceEditor::Create(int32_t id, const CRect& pageRect, bool border, cons
     const CRect device = m_pView ? m_pView->PageToClient(pageRect) : pageRect;
     setGeometry(QRect(device.left, device.top, std::max(1, device.Width()), std::max(1, device.Height())));
     m_strText = text;
+    m_strOpened = text;
     {
         const QSignalBlocker block(this);
         SetWindowText(text);
@@ -181,8 +182,13 @@ void CInplaceEditor::Commit()
     default:
         break;
     }
+    const bool changed = current->m_nKind == OBJ_TABLE ? text != m_strOpened : shown() != before;
+    if (changed) {
+        m_strOpened = text;
+        NoteStored();
+    }
     // A table's cells and its linked chart may have followed the text.
-    if (current->m_nKind == OBJ_TABLE || shown() != before)
+    if (current->m_nKind == OBJ_TABLE || changed)
         m_pView->InvalidateClient();
     if (isVisible())
         Destroy();
@@ -257,6 +263,10 @@ void CInplaceEditor::keyPressEvent(QKeyEvent* event)
         m_strText = GetWindowText();
         if (!(table->m_nHeaderEdit == 1 && StoreColumnHeading(*table, m_strText)) && m_pCell)
             StoreCell(*table, m_strText);
+        if (m_strText != m_strOpened) {
+            m_strOpened = m_strText;
+            NoteStored();
+        }
         event->accept();
         return;
     }
@@ -293,6 +303,7 @@ void CInplaceEditor::TabKeyUp(CTableObject& table)
         return;
     m_pCell = next;
     m_strText = CString(FixedText(next->szText));
+    m_strOpened = m_strText;
     {
         const QSignalBlocker block(this);
         SetWindowText(m_strText);
@@ -407,6 +418,7 @@ bool CInplaceEditor::CellCommand(int32_t id)
         break;
     default: return false;
     }
+    NoteStored();
     m_pView->InvalidateClient();
     return true;
 }
@@ -489,6 +501,8 @@ void CInplaceEditor::InsertTableSymbol(CTableObject& table)
     if (result != IDOK || choice.nRow < 0 || choice.nColumn < 0)
         return;
     table.SetEditedCellSymbol(row, column, SymbolFontNumber(choice.strFontName), 33 + 16 * choice.nRow + choice.nColumn);
+    if (self)
+        NoteStored();
     if (view)
         view->InvalidateClient();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/CRichEditCtrlGS.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CPageViewServices;
@@ -76,6 +77,9 @@ public:
     TableCellRecord* m_pCell = nullptr;
     CString m_strText;
     BOOL m_bKeepOpen = FALSE;
+    // Called whenever the editor has written a change into the current object, so the page
+    // can mark its document as having changes to save.
+    std::function<void()> m_fnStored;
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;
@@ -99,8 +103,15 @@ private:
     bool CellCommand(int32_t id);
     void TabKeyUp(CTableObject& table);
     void InsertTableSymbol(CTableObject& table);
+    void NoteStored() const
+    {
+        if (m_fnStored)
+            m_fnStored();
+    }
 
     CPageViewServices* m_pView;
+    // The text the editor opened on, or last stored: what a table commit is compared with.
+    CString m_strOpened;
     bool m_bClosing = false;
     bool m_bWarningPending = false;
 };

@@ -3,6 +3,7 @@
 #include "view/CZeltoView.h"
 
 #include "connectors/CConnector.h"
+#include "document/CZeltoDoc.h"
 #include "shapes/CDrawObject.h"
 #include "table/CTableObject.h"
 #include "text/CInplaceEditor.h"
@@ -27,6 +28,11 @@ constexpr int32_t kCalloutCategory = 72;
 CInplaceEditor* OpenEditor(CZeltoView& view, const EditorOpening& opening, const CRect& rect, const CString& text)
 {
     auto* editor = new CInplaceEditor(&view);
+    // Typed text is an edit like any other: closing must ask before it is lost.
+    editor->m_fnStored = [] {
+        if (g_pDoc)
+            g_pDoc->SetModifiedFlag();
+    };
     g_pInplaceEditor = editor;
     editor->Create(opening.nId, rect, opening.bBorder, text);
     return editor;

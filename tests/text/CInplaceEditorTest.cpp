@@ -1,5 +1,6 @@
 #include "InplaceEditorFixture.h"
 #include "chart/CGraphObject.h"
+#include "document/CZeltoDoc.h"
 #include "platform/gdi/CDC.h"
 #include "resources/CommandIds.h"
 
@@ -524,4 +525,71 @@ TEST_F(InplaceEditorPage, RandomEditingSequenceRunsClean)
         Settle();
     }
     EXPECT_LE(text->m_strText.GetLength(), CInplaceEditor::kTextObjectLength);
+}
+
+// What the editor writes into an object is a change to save: a document whose only edit was
+// typed in place must still ask before it closes, and one where nothing was changed must not.
+TEST_F(InplaceEditorPage, WhatItStoresMarksTheDocumentAndWhatItLeavesDoesNot)
+{
+    CZeltoDoc doc;
+    CZeltoDoc* const previous = g_pDoc;
+    g_pDoc = &doc;
+    auto* text = AddText(CRect(10, 10, 300, 100), CString(QStringLiteral("kept")));
+    auto* connector = AddConnector();
+    connector->m_strLabel = CString(QStringLiteral("kept"));
+    CTableObject* table = AddTable(2, 3);
+    CopyToFixed(table->CellAt(1, 1)->szText, CString(QStringLiteral("kept")));
+    const auto typeAndCommit = [this](CInplaceEditor* editor, const char* typed) {
+        editor->SetWindowText(CString(QString::fromUtf8(typed)));
+        Commit();
+        Settle();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        bool modified;
+    } cases[] = {
+        {"text typed into a text", [&] { typeAndCommit(m_view->OpenTextEditor(text), "typed"); }, true},
+        {"a text left as it was", [&] { typeAndCommit(m_view->OpenTextEditor(text), "kept"); }, false},
+        {"a connector's label typed",
+         [&] { typeAndCommit(m_view->OpenConnectorLabelEditor(connector), "label"); }, true},
+        {"a table cell typed",
+         [&] {
+             typeAndCommit(m_view->OpenTableCellEditor(table, table->CellAt(1, 1), table->GetCellRect(1, 1), false),
+                           "42");
+         },
+         true},
+        {"a table cell left as it was",
+         [&] {
+             typeAndCommit(m_view->OpenTableCellEditor(table, table->CellAt(1, 1), table->GetCellRect(1, 1), false),
+                           "kept");
+         },
+         false},
+        {"a cell typed then left by Tab",
+         [&] {
+             m_view->OpenTableCellEditor(table, table->CellAt(1, 0), table->GetCellRect(1, 0), true);
+             g_pInplaceEditor->SetWindowText(CString(QStringLiteral("tabbed")));
+             QTest::keyClick(g_pInplaceEditor, Qt::Key_Tab);
+         },
+         true},
+        {"a cell made bold from the editor's menu",
+         [&] {
+             m_view->OpenTableCellEditor(table, table->CellAt(1, 2), table->GetCellRect(1, 2), false)
+                 ->OnCommand(CInplaceEditor::kCellBold);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        // Each case starts from the same texts and a document with nothing to save.
+        text->m_strText = CString(QStringLiteral("kept"));
+        CopyToFixed(table->CellAt(1, 1)->szText, CString(QStringLiteral("kept")));
+        doc.SetModifiedFlag(FALSE);
+        c.edit();
+        EXPECT_EQ(bool(doc.IsModified()), c.modified) << c.what;
+        if (g_pInplaceEditor) {
+            Commit();
+            Settle();
+        }
+    }
+    g_pDoc = previous;
 }
