@@ -740,6 +740,18 @@ BOOL Graphics::IsVisible(const RectF& rect) const
 
 // ---------------------------------------------------------------- painting core
 
+QPainterPath Graphics::ShiftedClip(const QPainterPath& deviceClip, const QTransform& shift) const
+{
+    // Smooth painting moves half a pixel over; moved with it, the DC's pixel edges would land
+    // on pixel centres and the painter would drop the clip's first row and column.
+    if (shift.isIdentity() || m_baseClipInfinite)
+        return shift.map(deviceClip);
+    bool infinite = false;
+    QPainterPath clip = m_baseClip;
+    Region::Combine(infinite, clip, m_clipInfinite, m_clipInfinite ? QPainterPath() : shift.map(m_clip), CombineModeIntersect);
+    return clip;
+}
+
 void Graphics::SetPainterClip(bool inf, const QPainterPath& clip, const QTransform& shift) const
 {
     // The clip goes to the painter only when it differs from what this Graphics last set there.
@@ -751,7 +763,7 @@ void Graphics::SetPainterClip(bool inf, const QPainterPath& clip, const QTransfo
         m_painter->setClipping(false);
     } else {
         m_painter->setTransform(QTransform());
-        m_painter->setClipPath(shift.map(clip), Qt::ReplaceClip);
+        m_painter->setClipPath(ShiftedClip(clip, shift), Qt::ReplaceClip);
     }
     // Turning clipping off leaves an unclipped DC's painter as it was.
     if (!inf || m_dcClipped)
@@ -885,7 +897,7 @@ GraphicsCall Graphics::MakeCall(const QString& name, const GraphicsPath* path, c
     call.deviceTransform = call.worldToDevice * shift;
     call.clipped = !inf;
     if (!inf)
-        call.deviceClip = shift.map(clip);
+        call.deviceClip = ShiftedClip(clip, shift);
     if (path)
         call.fillMode = path->GetFillMode();
     return call;
@@ -963,7 +975,7 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
             if (KeptFillRasters::Fill(*m_painter, path, qb, clear, [&] { return q; }))
                 return Ok;
         } else {
-            const QPainterPath onDevice = GridShift(antialias).map(clip);
+            const QPainterPath onDevice = ShiftedClip(clip, GridShift(antialias));
             if (KeptFillRasters::Fill(*m_painter, path, qb, m_deviceBounds.toAlignedRect(), [&] { return q; }, &onDevice))
                 return Ok;
         }

@@ -291,6 +291,9 @@ private:
     QTransform PageTransform() const;
     QPainterPath DeviceArea() const;
     QTransform GridShift(bool antialias) const;
+    // The device clip `deviceClip` as the painter takes it under `shift`: the DC's own clip
+    // stays on its whole pixels, only this Graphics' clip moves with the painting.
+    QPainterPath ShiftedClip(const QPainterPath& deviceClip, const QTransform& shift) const;
     // Sets transform, clip and hints on the painter for one call; false when nothing may be drawn.
     // With `pathClipLater` a clip other than none is left for ApplyClip, for fills that may
     // land without the painter.

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <memory>
 
 using namespace Gdiplus;
@@ -149,4 +150,50 @@ TEST(GraphicsOnDc, EveryClipChangeBetweenFillsReachesThePainter)
             EXPECT_EQ(img.pixel(c.clippedRight + 1, 50), kWhite);
         }
     }
+}
+
+// The DC's clip keeps whole pixels: smooth painting, which the engine lays half a pixel over,
+// paints exactly the pixels an aliased one does, the clip's first row and column included.
+TEST(GraphicsOnDc, SmoothPaintingKeepsToTheDcClipPixels)
+{
+    struct Row {
+        const char* what;
+        QRect clip; // device pixels
+    };
+    const Row rows[] = {
+        {"from the top-left corner", QRect(0, 0, 40, 30)},
+        {"reaching past the top-left corner", QRect(-2, -2, 30, 20)},
+        {"inside", QRect(7, 11, 23, 17)},
+        {"to the bottom-right corner", QRect(61, 53, 39, 47)},
+        {"one pixel", QRect(20, 20, 1, 1)},
+    };
+    const struct {
+        const char* what;
+        std::function<void(Graphics&)> paint;
+    } paints[] = {
+        {"rectangle", [](Graphics& g) { SolidBrush red{Color(kRed)}; g.FillRectangle(&red, -10.0f, -10.0f, 120.0f, 120.0f); }},
+        {"ellipse", [](Graphics& g) { SolidBrush red{Color(kRed)}; g.FillEllipse(&red, -60.0f, -60.0f, 220.0f, 220.0f); }},
+        {"wide line", [](Graphics& g) { Pen red(Color(kRed), 300.0f); g.DrawLine(&red, -10.0f, 50.0f, 110.0f, 50.0f); }},
+    };
+    for (const Row& row : rows)
+        for (const auto& paint : paints)
+            for (const SmoothingMode mode : {SmoothingModeNone, SmoothingModeAntiAlias}) {
+                QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+                img.fill(kWhite);
+                CDC dc;
+                ASSERT_TRUE(dc.AttachImage(&img));
+                const QRegion region(row.clip);
+                dc.SelectClipRegion(&region);
+                {
+                    Graphics g(&dc);
+                    g.SetSmoothingMode(mode);
+                    paint.paint(g);
+                }
+                dc.EndPainting();
+                int wrong = 0;
+                for (int y = 0; y < 100; ++y)
+                    for (int x = 0; x < 100; ++x)
+                        wrong += img.pixel(x, y) != (row.clip.contains(x, y) ? kRed : kWhite);
+                EXPECT_EQ(wrong, 0) << row.what << ", " << paint.what << (mode == SmoothingModeNone ? ", aliased" : ", smooth");
+            }
 }

@@ -96,6 +96,44 @@ struct Page {
     QImage Fresh() { return FreshPaint(view); }
 };
 
+// A document read back from its file with its first page shown in a window, the active page
+// of the active document until it goes.
+struct Reopened {
+    CZeltoDoc doc;
+    Window window;
+    CZeltoView* view = nullptr;
+    CPageViewServices* previousView = g_pActiveView;
+    CZeltoDoc* previousDoc = g_pDoc;
+
+    bool Read(const QByteArray& data)
+    {
+        if (doc.ReadDocumentData(data).status != DocumentReadResult::Status::Ok || !doc.GetPage(0))
+            return false;
+        view = doc.GetPage(0);
+        view->SetWindow(&window);
+        view->UpdatePageLayout();
+        g_pActiveView = view;
+        g_pDoc = &doc;
+        return true;
+    }
+    ~Reopened()
+    {
+        if (view)
+            view->SetWindow(nullptr);
+        g_pActiveView = previousView;
+        g_pDoc = previousDoc;
+    }
+};
+
+// Calendars as the calendar tool places them: a month, and a whole year beside it.
+QByteArray CalendarToolDocument()
+{
+    return seeds::Build(1, [](CZeltoView& page, int) {
+        page.CreateCalendars(2027, 4, FALSE, 0, 20, 20);
+        page.CreateCalendars(2027, 0, TRUE, 0, 20, 620);
+    });
+}
+
 class KeptPagePictureTest : public ::testing::Test {
 protected:
     void SetUp() override { SetProfileFile(m_dir.filePath(QStringLiteral("p.ini"))); }
@@ -215,23 +253,12 @@ TEST_F(KeptPagePictureTest, GanttProjectSettingsShowAtTheNextPaint)
 TEST_F(KeptPagePictureTest, PastesOnAReopenedDocumentLeaveThePictureOfAFreshPaint)
 {
     std::vector<seeds::SeedDocument> documents = seeds::All();
-    // Calendars as the calendar tool places them: a month, and a whole year beside it.
-    documents.push_back({"calendar tool", seeds::Build(1, [](CZeltoView& page, int) {
-                             page.CreateCalendars(2027, 4, FALSE, 0, 20, 20);
-                             page.CreateCalendars(2027, 0, TRUE, 0, 20, 620);
-                         })});
+    documents.push_back({"calendar tool", CalendarToolDocument()});
     for (const seeds::SeedDocument& seed : documents) {
         SCOPED_TRACE(seed.name);
-        CZeltoDoc doc;
-        ASSERT_EQ(doc.ReadDocumentData(seed.data).status, DocumentReadResult::Status::Ok);
-        CZeltoView& view = *doc.GetPage(0);
-        Window window;
-        view.SetWindow(&window);
-        view.UpdatePageLayout();
-        CPageViewServices* previousView = g_pActiveView;
-        CZeltoDoc* previousDoc = g_pDoc;
-        g_pActiveView = &view;
-        g_pDoc = &doc;
+        Reopened page;
+        ASSERT_TRUE(page.Read(seed.data));
+        CZeltoView& view = *page.view;
         view.PaintKept();
         std::vector<CDiagramObject*> objects;
         for (POSITION pos = view.m_objects.GetHeadPosition(); pos && objects.size() < 4;)
@@ -243,10 +270,57 @@ TEST_F(KeptPagePictureTest, PastesOnAReopenedDocumentLeaveThePictureOfAFreshPain
             view.OnPaste();
             EXPECT_EQ(PictureDifferences(view.PaintKept(), FreshPaint(view)), "") << "a pasted copy of kind " << o->m_nKind;
         }
-        view.SetWindow(nullptr);
-        g_pActiveView = previousView;
-        g_pDoc = previousDoc;
     }
+}
+
+// A calendar read back from its file and scrolled across the client's edges: areas painted
+// again there, and the strips a scroll uncovers, leave the picture a paint from scratch gives,
+// the calendar's pixels on the client's first row and column included.
+TEST_F(KeptPagePictureTest, AreasAtTheClientEdgesOverACalendarLeaveThePictureOfAFreshPaint)
+{
+    const QByteArray data = CalendarToolDocument();
+    struct Row {
+        const char* what;
+        std::function<void(CZeltoView&)> change;
+    };
+    const auto area = [](int x, int y, int w, int h) {
+        return [=](CZeltoView& v) {
+            const CRect r(x, y, x + w, y + h);
+            v.InvalidateClient(&r);
+        };
+    };
+    const auto scroll = [](int dx, int dy) {
+        return [=](CZeltoView& v) {
+            const CPoint s = v.GetScrollPosition();
+            v.ScrollToPosition(CPoint(s.x + dx, s.y + dy));
+        };
+    };
+    const Row rows[] = {
+        {"strip along the top", area(100, 0, 600, 10)},
+        {"strip down the left", area(0, 100, 10, 400)},
+        {"top-left corner", area(0, 0, 30, 30)},
+        {"inside", area(300, 300, 50, 50)},
+        {"strip along the bottom", area(100, 690, 600, 10)},
+        {"strip down the right", area(890, 100, 10, 400)},
+        {"scroll down", scroll(0, 37)},
+        {"scroll right", scroll(23, 0)},
+        {"scroll up and left", scroll(-19, -29)},
+    };
+    for (const double zoom : {1.0, 1.5})
+        for (const Row& row : rows) {
+            SCOPED_TRACE(testing::Message() << row.what << " at zoom " << zoom);
+            Reopened page;
+            ASSERT_TRUE(page.Read(data));
+            CZeltoView& view = *page.view;
+            view.SetZoom(zoom);
+            // Page units (200, 250) at the client's top-left corner: both calendars cross it.
+            const CPoint corner = view.PageToClient(CRect(200, 250, 200, 250)).TopLeft();
+            const CPoint s = view.GetScrollPosition();
+            view.ScrollToPosition(CPoint(s.x + corner.x, s.y + corner.y));
+            view.PaintKept();
+            row.change(view);
+            EXPECT_EQ(PictureDifferences(view.PaintKept(), FreshPaint(view)), "");
+        }
 }
 
 // The spirals grow by fixed steps of page units and reach far past their frame: moved, each
