@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 using Gdiplus::GraphicsPath;
 using Gdiplus::PointF;
@@ -357,14 +358,19 @@ std::vector<Points> CombineBooleanOutlines(BooleanOp op, const BooleanOperand& f
     if (!a || !b)
         return {};
     // Operands that share no area, or one of which holds the other, are left as they are.
-    if (a->Combine(BooleanOp::Intersect, *b).Area() < kLeastOverlap ||
-        a->Combine(BooleanOp::Subtract, *b).Area() < kLeastOverlap ||
-        b->Combine(BooleanOp::Subtract, *a).Area() < kLeastOverlap)
+    ClippedArea shared = a->Combine(BooleanOp::Intersect, *b);
+    ClippedArea firstOnly = a->Combine(BooleanOp::Subtract, *b);
+    ClippedArea secondOnly = a->Combine(BooleanOp::Exclude, *b);
+    if (shared.Area() < kLeastOverlap || firstOnly.Area() < kLeastOverlap || secondOnly.Area() < kLeastOverlap)
         return {};
+    // Every operation but Unite gives one of the three parts just clipped.
+    const ClippedArea result = op == BooleanOp::Intersect ? std::move(shared)
+                               : op == BooleanOp::Subtract ? std::move(firstOnly)
+                               : op == BooleanOp::Exclude  ? std::move(secondOnly)
+                                                           : a->Combine(op, *b);
     // Single outlines that overlap so cross at two places at least; an operand of several
     // figures may overlap the other with some figures and cross it nowhere.
     const Points crossings = DistinctCrossings(first, second);
-    const ClippedArea result = a->Combine(op, *b);
     if (crossings.size() == 2) {
         Points chain = StitchChains(op, first, second, {crossings[0], crossings[1]});
         // The joined arcs stand for the result only when they fill what the clipped areas do,
