@@ -327,26 +327,30 @@ Points StitchChains(BooleanOp op, const BooleanOperand& first, const BooleanOper
     return Stitch(one, two, insideOne, insideTwo);
 }
 
-} // namespace
-
-BooleanOperand BooleanOperandOfPath(const GraphicsPath& path)
+// The path's outline and area; its chain is left to the caller.
+BooleanOperand OutlineAndAreaOf(const GraphicsPath& path)
 {
     BooleanOperand operand;
-    GraphicsPath chain(path);
-    ConvertPathToBeziers(&chain);
-    operand.chain = PathPointsOf(chain);
     operand.outline = WindingOutlineFigures(path);
     operand.area = FlattenedFigures(path);
     operand.evenOdd = path.GetFillMode() == Gdiplus::FillModeAlternate;
     return operand;
 }
 
-BooleanOperand BooleanOperandOfChain(Points chain)
+} // namespace
+
+BooleanOperand BooleanOperandOfPath(const GraphicsPath& path)
 {
-    const GraphicsPath path = ChainPath(chain);
-    BooleanOperand operand;
-    operand.outline = WindingOutlineFigures(path);
-    operand.area = FlattenedFigures(path);
+    BooleanOperand operand = OutlineAndAreaOf(path);
+    GraphicsPath chain(path);
+    ConvertPathToBeziers(&chain);
+    operand.chain = PathPointsOf(chain);
+    return operand;
+}
+
+BooleanOperand BooleanOperandOfChain(Points chain, const GraphicsPath& drawn)
+{
+    BooleanOperand operand = OutlineAndAreaOf(drawn);
     operand.chain = std::move(chain);
     return operand;
 }

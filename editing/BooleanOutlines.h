@@ -23,8 +23,9 @@ struct BooleanOperand {
 // A drawn outline path: its chain through ConvertPathToBeziers, its outline the winding
 // outline of the path at flatness 0.25, its area the path flattened at 0.25 with its fill mode.
 BooleanOperand BooleanOperandOfPath(const Gdiplus::GraphicsPath& path);
-// A Bezier chain (a curve's points in page coordinates), worked on as the path it draws.
-BooleanOperand BooleanOperandOfChain(BooleanFigure chain);
+// A Bezier chain (a curve's points in page coordinates) whose outline and area are those of
+// `drawn`, the path the curve draws.
+BooleanOperand BooleanOperandOfChain(BooleanFigure chain, const Gdiplus::GraphicsPath& drawn);
 
 // The figures of the outline `op` gives, each a closed Bezier chain: Subtract takes the second
 // from the first, Exclude the first from the second. Empty (no result) unless the two areas

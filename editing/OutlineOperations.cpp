@@ -42,15 +42,12 @@ PageOutline PageOutlineOf(const CCurveObject& curve)
 std::optional<BooleanOperand> OperandOf(CDiagramObject* o)
 {
     if (CCurveObject* curve = AsCurve(o)) {
-        BooleanOperand operand = BooleanOperandOfPath(DrawnOutlineOf(*curve));
-        if (curve->m_nCurveKind == CURVE_BEZIER) {
-            operand.chain = PageOutlineOf(*curve).points;
-        } else {
-            CCurveObject copy(*curve);
-            copy.ConvertToBezier();
-            operand.chain = PageOutlineOf(copy).points;
-        }
-        return operand;
+        const Gdiplus::GraphicsPath drawn = DrawnOutlineOf(*curve);
+        if (curve->m_nCurveKind == CURVE_BEZIER)
+            return BooleanOperandOfChain(PageOutlineOf(*curve).points, drawn);
+        CCurveObject copy(*curve);
+        copy.ConvertToBezier();
+        return BooleanOperandOfChain(PageOutlineOf(copy).points, drawn);
     }
     if (o && o->m_nKind == OBJ_SHAPE)
         return BooleanOperandOfPath(DrawnOutlineOf(*o));
