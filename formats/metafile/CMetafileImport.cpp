@@ -34,6 +34,13 @@ QString PointsText(const MetafileClip::Figure& points)
     return text;
 }
 
+// The point types of one figure of `n` points: a start, lines, and a close on the last one.
+void AppendFigureTypes(QString& types, size_t n, bool closed)
+{
+    for (size_t i = 0; i < n; ++i)
+        types += i == 0 ? QStringLiteral("0,") : (closed && i + 1 == n) ? QStringLiteral("129,") : QStringLiteral("1,");
+}
+
 constexpr uint32_t kNullPenStyle = 5;
 // EMR_SMALLTEXTOUT, text at a point with no EMRTEXT of its own.
 constexpr uint32_t kSmallTextOut = 108;
@@ -284,8 +291,7 @@ void CMetafileImport::AddPolyPoly(const EmfRecord& r, bool sixteen, bool polygon
     QString types;
     types.reserve(qsizetype(points.size()) * 2);
     for (uint32_t n : counts)
-        for (uint32_t i = 0; i < n; ++i)
-            types += i == 0 ? QStringLiteral("0,") : (polygons && i + 1 == n) ? QStringLiteral("129,") : QStringLiteral("1,");
+        AppendFigureTypes(types, n, polygons);
     CElement* e = Append(QStringLiteral("path"));
     e->AddAttribute(QStringLiteral("points"), text);
     e->AddAttribute(QStringLiteral("pathtype"), types);
@@ -350,8 +356,7 @@ void CMetafileImport::AppendFigures(const QString& tag, const std::vector<Metafi
     QString types;
     for (const MetafileClip::Figure& f : figures) {
         all.insert(all.end(), f.begin(), f.end());
-        for (size_t i = 0; i < f.size(); ++i)
-            types += i == 0 ? QStringLiteral("0,") : (closed && i + 1 == f.size()) ? QStringLiteral("129,") : QStringLiteral("1,");
+        AppendFigureTypes(types, f.size(), closed);
     }
     add(all, &types);
 }
