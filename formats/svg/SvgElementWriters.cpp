@@ -50,6 +50,16 @@ void AddFillWithOpacity(CElement& e, COLORREF fill, float opacity, BOOL filled)
         e.AddAttribute(QStringLiteral("fill-opacity"), SvgFloat(opacity));
 }
 
+// A "text" element with its text and font, which every text writer starts with.
+std::unique_ptr<CElement> MakeFontText(const QString& id, const QString& text, const QString& fontFamily, int fontSize)
+{
+    auto e = MakeTagged("text", id);
+    e->m_strText = text;
+    e->AddAttribute(QStringLiteral("font-family"), fontFamily);
+    e->AddAttribute(QStringLiteral("font-size"), SvgInt(fontSize));
+    return e;
+}
+
 // For a rotation above 0, a "transform" turning about the box's middle (anchor 0) or its
 // bottom-left corner.
 void AddTextTurn(CElement& e, int rotation, int anchor, int x, int y, int width, int height)
@@ -133,14 +143,9 @@ std::unique_ptr<CElement> MakeSvgPath(const QString& id, const QString& pathData
 std::unique_ptr<CElement> MakeSvgText(const QString& id, const QString& text, const QString& fontFamily, int fontSize,
                                       int anchor, int rotation, int x, int y, int width, int height)
 {
-    auto e = MakeTagged("text", id);
-    e->m_strText = text;
-    e->AddAttribute(QStringLiteral("font-family"), fontFamily);
-    e->AddAttribute(QStringLiteral("font-size"), SvgInt(fontSize));
+    auto e = MakeFontText(id, text, fontFamily, fontSize);
     e->AddAttribute(QStringLiteral("x"), SvgInt(x));
-    e->AddAttribute(QStringLiteral("text-anchor"), anchor == 0   ? QStringLiteral("start")
-                                                   : anchor == 1 ? QStringLiteral("middle")
-                                                                 : QStringLiteral("end"));
+    e->AddAttribute(QStringLiteral("text-anchor"), SvgAnchorWord(anchor));
     const int64_t baseline = int64_t(y) + height;
     e->AddAttribute(QStringLiteral("y"), SvgInt(baseline));
     e->AddAttribute(QStringLiteral("textLength"), SvgInt(width));
@@ -151,10 +156,7 @@ std::unique_ptr<CElement> MakeSvgText(const QString& id, const QString& text, co
 std::unique_ptr<CElement> MakeSvgBoxText(const QString& id, const QString& text, const QString& fontFamily,
                                          int fontSize, int anchor, int rotation, int x, int y, int width, int height)
 {
-    auto e = MakeTagged("text", id);
-    e->m_strText = text;
-    e->AddAttribute(QStringLiteral("font-family"), fontFamily);
-    e->AddAttribute(QStringLiteral("font-size"), SvgInt(fontSize));
+    auto e = MakeFontText(id, text, fontFamily, fontSize);
     const int64_t baseline = int64_t(y) + height;
     const std::vector<SvgTextLine> lines = BoxTextLines(text, fontFamily, fontSize, anchor, x, y, width, height);
     if (!lines.empty()) {
