@@ -280,11 +280,9 @@ TextArtPaint PaintOfTextArt(const CTextArtObject& art)
 // pixels; letters painted only along their edges are outlined in it. Nothing is found when
 // the letters are empty, too large to picture, or keep less than a tenth of their pixels
 // painted.
-bool MeasureInkInLetters(CTextArtObject& art, TextArtPaint& paint)
+bool MeasureInkInLetters(CTextArtObject& art, const Gdiplus::GraphicsPath& letters, TextArtPaint& paint)
 {
     constexpr int64_t kMaxPixels = int64_t(4) << 20;
-    Gdiplus::GraphicsPath letters;
-    art.BuildTextPath(&letters);
     const QPainterPath outline = letters.ToQPainterPath();
     const QRect area = outline.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     if (outline.isEmpty() || area.isEmpty() || int64_t(area.width()) * area.height() > kMaxPixels)
@@ -379,15 +377,22 @@ QString SvgTypedPathData(const Gdiplus::GraphicsPath& path, PointF offset)
     return d;
 }
 
-void ExportSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* element)
+namespace {
+
+// The style, with the letters of a text art when the caller has them already.
+void WriteSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* element, const Gdiplus::GraphicsPath* letters)
 {
     if (!object || !element)
         return;
     const CDiagramObject& o = *object;
     auto* art = o.m_nKind == OBJ_TEXTART ? dynamic_cast<CTextArtObject*>(object) : nullptr;
     TextArtPaint artPaint = art ? PaintOfTextArt(*art) : TextArtPaint();
-    if (art && !artPaint.filled)
-        MeasureInkInLetters(*art, artPaint);
+    if (art && !artPaint.filled) {
+        Gdiplus::GraphicsPath built;
+        if (!letters)
+            art->BuildTextPath(&built);
+        MeasureInkInLetters(*art, letters ? *letters : built, artPaint);
+    }
     const bool noOutline = art ? !artPaint.outlined : bool(o.m_bNoOutline);
     const COLORREF lineColour = art ? artPaint.line : o.m_clrLine;
     QString style = noOutline ? QStringLiteral("stroke:none;") : QStringLiteral("stroke:") + SvgColor(lineColour) + u';';
@@ -447,6 +452,13 @@ void ExportSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* el
     }
     element->AddAttribute(QStringLiteral("style"), style);
     element->AddAttribute(QStringLiteral("layer"), document ? document->LayerNameOf(o.m_nLayer) : QString());
+}
+
+} // namespace
+
+void ExportSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* element)
+{
+    WriteSvgStyle(object, document, element, nullptr);
 }
 
 void ExportSvgTextAttributes(CDiagramObject* object, CElement* element)
@@ -561,13 +573,21 @@ void ExportSvgObject(CDiagramObject* object, CElement* element, CSvgDocument* do
 {
     if (!object || !element)
         return;
-    ExportSvgStyle(object, document, element);
+    // Text art's letters are built once, for the style's measure and the outline.
+    auto* art = object->m_nKind == OBJ_TEXTART ? dynamic_cast<CTextArtObject*>(object) : nullptr;
+    Gdiplus::GraphicsPath letters;
+    if (art)
+        art->BuildTextPath(&letters);
+    WriteSvgStyle(object, document, element, art ? &letters : nullptr);
     switch (object->m_nKind) {
     case OBJ_TEXT: ExportSvgTextAttributes(object, element); break;
     case OBJ_CURVE: ExportSvgCurveOutline(object, element); break;
     case OBJ_SHAPE: ExportSvgShapeOutline(object, element); break;
     case OBJ_SYMBOL: ExportSvgSymbolOutline(object, element); break;
-    case OBJ_TEXTART: ExportSvgTextArtOutline(object, element); break;
+    case OBJ_TEXTART:
+        if (art)
+            AddGeometry(element, "d", SvgTypedPathData(letters));
+        break;
     default: break;
     }
     element->AddAttribute(QStringLiteral("ID"), object->m_strId.ToQString());
