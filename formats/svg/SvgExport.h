@@ -33,12 +33,14 @@ QByteArray SvgDocumentBytes(const CSvgDocument& document, int pageWidth, int pag
 // the text attributes of a text, the geometry, "ID".
 void ExportSvgObject(CDiagramObject* object, CElement* element, CSvgDocument* document);
 // "style" and "layer"; a gradient fill also adds its definition and stops to the document.
-void ExportSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* element);
+// A text art's letters are built here unless the caller passes them.
+void ExportSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* element,
+                    const Gdiplus::GraphicsPath* letters = nullptr);
 void ExportSvgTextAttributes(CDiagramObject* object, CElement* element);
 void ExportSvgCurveOutline(CDiagramObject* object, CElement* element);
 void ExportSvgShapeOutline(CDiagramObject* object, CElement* element);
 void ExportSvgSymbolOutline(CDiagramObject* object, CElement* element);
-void ExportSvgTextArtOutline(CDiagramObject* object, CElement* element);
+void ExportSvgTextArtOutline(CDiagramObject* object, CElement* element, const Gdiplus::GraphicsPath* letters = nullptr);
 // SVG path data of GDI+ points and point types, every point moved by `offset`: "M" and the
 // first point, " M", " L " and " C " where the command changes, "Z" after a closing point.
 QString SvgTypedPathData(const Gdiplus::GraphicsPath& path, Gdiplus::PointF offset = {});

@@ -377,10 +377,7 @@ QString SvgTypedPathData(const Gdiplus::GraphicsPath& path, PointF offset)
     return d;
 }
 
-namespace {
-
-// The style, with the letters of a text art when the caller has them already.
-void WriteSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* element, const Gdiplus::GraphicsPath* letters)
+void ExportSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* element, const Gdiplus::GraphicsPath* letters)
 {
     if (!object || !element)
         return;
@@ -454,13 +451,6 @@ void WriteSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* ele
     element->AddAttribute(QStringLiteral("layer"), document ? document->LayerNameOf(o.m_nLayer) : QString());
 }
 
-} // namespace
-
-void ExportSvgStyle(CDiagramObject* object, CSvgDocument* document, CElement* element)
-{
-    WriteSvgStyle(object, document, element, nullptr);
-}
-
 void ExportSvgTextAttributes(CDiagramObject* object, CElement* element)
 {
     auto* text = dynamic_cast<CTextObject*>(object);
@@ -513,14 +503,15 @@ void ExportSvgShapeOutline(CDiagramObject* object, CElement* element)
     AddGeometry(element, "d", SvgTypedPathData(outline));
 }
 
-void ExportSvgTextArtOutline(CDiagramObject* object, CElement* element)
+void ExportSvgTextArtOutline(CDiagramObject* object, CElement* element, const Gdiplus::GraphicsPath* letters)
 {
     auto* art = dynamic_cast<CTextArtObject*>(object);
     if (!art || !element)
         return;
-    Gdiplus::GraphicsPath outline;
-    art->BuildTextPath(&outline);
-    AddGeometry(element, "d", SvgTypedPathData(outline));
+    Gdiplus::GraphicsPath built;
+    if (!letters)
+        art->BuildTextPath(&built);
+    AddGeometry(element, "d", SvgTypedPathData(letters ? *letters : built));
 }
 
 void ExportSvgSymbolOutline(CDiagramObject* object, CElement* element)
@@ -578,16 +569,14 @@ void ExportSvgObject(CDiagramObject* object, CElement* element, CSvgDocument* do
     Gdiplus::GraphicsPath letters;
     if (art)
         art->BuildTextPath(&letters);
-    WriteSvgStyle(object, document, element, art ? &letters : nullptr);
+    const Gdiplus::GraphicsPath* built = art ? &letters : nullptr;
+    ExportSvgStyle(object, document, element, built);
     switch (object->m_nKind) {
     case OBJ_TEXT: ExportSvgTextAttributes(object, element); break;
     case OBJ_CURVE: ExportSvgCurveOutline(object, element); break;
     case OBJ_SHAPE: ExportSvgShapeOutline(object, element); break;
     case OBJ_SYMBOL: ExportSvgSymbolOutline(object, element); break;
-    case OBJ_TEXTART:
-        if (art)
-            AddGeometry(element, "d", SvgTypedPathData(letters));
-        break;
+    case OBJ_TEXTART: ExportSvgTextArtOutline(object, element, built); break;
     default: break;
     }
     element->AddAttribute(QStringLiteral("ID"), object->m_strId.ToQString());
