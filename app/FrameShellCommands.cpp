@@ -4,8 +4,6 @@
 #include "app/CMainFrame.h"
 #include "app/FrameCommandTables.h"
 #include "document/CTabbedViewView.h"
-#include "document/CZeltoDoc.h"
-#include "table/TableRecords.h"
 #include "platform/ui/CRibbonBar.h"
 #include "resources/CommandIds.h"
 #include "text/CInplaceEditor.h"
@@ -15,8 +13,6 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QToolButton>
-
-#include <tuple>
 
 void CMainFrame::OnNothing(UINT) {}
 
@@ -31,18 +27,9 @@ void CMainFrame::OnCommandMenu(UINT id)
 
 void CMainFrame::OnCellEditorDialog(UINT id)
 {
-    if (!EvaluateEnableTest(EnableTest::FormCellUnderEdit, CurrentPage()).enable.value_or(false))
-        return;
-    // What Save writes of the cell besides its text, which the editor writes back itself.
-    const auto looks = [](const TableCellRecord& c) {
-        return std::tuple(c.nStyle, c.clrText, c.clrFill, c.bFill, c.nAlign, c.nVAlign, c.bOwnAlign, c.bUnderline,
-                          c.bSymbol, c.nSymbolFont, c.nCharCode, c.nSymbolSize);
-    };
-    const TableCellRecord* cell = g_pInplaceEditor->m_pCell;
-    const auto before = cell ? looks(*cell) : decltype(looks(*cell))();
-    g_pInplaceEditor->OnCommand(int32_t(id));
-    if (cell && g_pInplaceEditor && g_pInplaceEditor->m_pCell == cell && looks(*cell) != before && g_pDoc)
-        g_pDoc->SetModifiedFlag();
+    // The editor marks the document itself when a command changes the cell.
+    if (EvaluateEnableTest(EnableTest::FormCellUnderEdit, CurrentPage()).enable.value_or(false))
+        g_pInplaceEditor->OnCommand(int32_t(id));
 }
 
 void CMainFrame::OnNextPane(UINT id)
