@@ -1,14 +1,15 @@
 #include "text/CAutoCompleteComboBox.h"
 
+#include "platform/ui/EditableCombo.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
 CAutoCompleteComboBox::CAutoCompleteComboBox(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
     // The box's own completion is replaced by the one below.
-    setCompleter(nullptr);
+    MakeEditableWithoutCompletion(*this);
+    setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { OnEditUpdate(); });
 }

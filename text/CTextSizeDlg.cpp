@@ -1,5 +1,7 @@
 #include "text/CTextSizeDlg.h"
 
+#include "platform/ui/EditableCombo.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -10,9 +12,8 @@ CTextSizeDlg::CTextSizeDlg(QWidget* parent) : CDialog(parent), m_pSizeList(new Q
 {
     setWindowTitle(QStringLiteral("Font Size Selection"));
     m_pSizeList->setObjectName(QString::number(IDC_SIZE_LIST));
-    m_pSizeList->setEditable(true);
-    // A typed size stays what it is: the list neither completes it ("30" is not 300) nor takes it in.
-    m_pSizeList->setCompleter(nullptr);
+    // A typed size stays what it is: the list neither completes it nor takes it in.
+    MakeEditableWithoutCompletion(*m_pSizeList);
     m_pSizeList->setInsertPolicy(QComboBox::NoInsert);
     m_pSizeList->setMaxVisibleItems(12);
     auto* layout = new QVBoxLayout(this);

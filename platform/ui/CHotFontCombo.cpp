@@ -1,5 +1,7 @@
 #include "platform/ui/CHotFontCombo.h"
 
+#include "platform/ui/EditableCombo.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
@@ -33,9 +35,7 @@ void Draw3dFrame(QPainter& p, const QRect& r, COLORREF topLeft, COLORREF bottomR
 
 CHotFontCombo::CHotFontCombo(QWidget* parent) : QComboBox(parent)
 {
-    setEditable(true);
-    // A typed face stays as typed: the list completes nothing inline.
-    setCompleter(nullptr);
+    MakeEditableWithoutCompletion(*this);
     setInsertPolicy(QComboBox::NoInsert);
     setMouseTracking(true);
     LoadSystemColors();

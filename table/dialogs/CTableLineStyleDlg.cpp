@@ -2,6 +2,7 @@
 
 #include "platform/mfc/DataExchange.h"
 #include "platform/mfc/CSpinButtonCtrl.h"
+#include "platform/ui/EditableCombo.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -20,9 +21,7 @@ constexpr const char* kSortedStyles[] = {"Dash", "DashDot", "DashDotDot", "Dot",
 QComboBox* MakeStyleCombo()
 {
     auto* combo = new QComboBox;
-    combo->setEditable(true);
-    // What is typed stays as typed: the list completes nothing inline.
-    combo->setCompleter(nullptr);
+    MakeEditableWithoutCompletion(*combo);
     for (const char* name : kSortedStyles)
         combo->addItem(QString::fromLatin1(name));
     return combo;
