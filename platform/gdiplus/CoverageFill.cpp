@@ -50,11 +50,6 @@ struct CoverageCanvas {
     return canvas;
 }
 
-uint32_t* Row(const QImage& image, int y)
-{
-    return reinterpret_cast<uint32_t*>(const_cast<uchar*>(image.constBits()) + qsizetype(y) * image.bytesPerLine());
-}
-
 // The end of the run of `value` from `x` on, before `end`; four pixels at a time where it can.
 int RunEnd(const uint32_t* row, int x, int end, uint32_t value)
 {
@@ -76,8 +71,8 @@ void Land(const QImage& canvas, int width, int height, QImage& target, QPoint or
 {
     const int end = width + 1;
     for (int y = 1; y <= height; ++y) {
-        uint32_t* from = Row(canvas, y);
-        uint32_t* to = Row(target, origin.y() + y) + origin.x();
+        uint32_t* from = RectSpans::PixelRow(canvas, y);
+        uint32_t* to = RectSpans::PixelRow(target, origin.y() + y) + origin.x();
         int x = RunEnd(from, 1, end, 0u);
         const int first = x;
         int last = x;

@@ -4,12 +4,12 @@
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/PixelBlend.h"
 #include "platform/gdiplus/RecentCache.h"
+#include "platform/gdiplus/RectSpans.h"
 
 #include <QBrush>
 #include <QHash>
 #include <QSet>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
@@ -76,10 +76,7 @@ public:
     }
     QPainter& Painter() { return *m_painter; }
     // constBits leaves the painter's buffer attached to the image.
-    uint32_t* Row(int y)
-    {
-        return reinterpret_cast<uint32_t*>(const_cast<uchar*>(m_image.constBits()) + qsizetype(y) * m_image.bytesPerLine());
-    }
+    uint32_t* Row(int y) { return RectSpans::PixelRow(m_image, y); }
 
 private:
     QImage m_image;
@@ -139,18 +136,11 @@ private:
 thread_local int t_oneOffDepth = 0;
 
 // The image `painter` paints on, where pixels can be landed into it directly.
+// Only a premultiplied one: the kept rasters land with their own alpha.
 QImage* DirectImage(QPainter& painter)
 {
-    QPaintDevice* device = painter.device();
-    const QPaintEngine* engine = painter.paintEngine();
-    if (!device || !engine || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
-        return nullptr;
-    auto* image = static_cast<QImage*>(device);
-    if (image->format() != QImage::Format_ARGB32_Premultiplied || image->devicePixelRatio() != 1.0 ||
-        painter.opacity() != 1.0 || painter.viewTransformEnabled() ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return nullptr;
-    return image;
+    QImage* image = RectSpans::SpanImage(painter);
+    return image && image->format() == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
 }
 
 void AddPoint(CacheKey& key, const QPointF& p)

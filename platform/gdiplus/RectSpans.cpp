@@ -35,12 +35,12 @@ QImage* SpanImage(QPainter& painter)
 
 uint32_t EnginePixel(const QColor& colour) { return colour.rgba64().premultiplied().toArgb32(); }
 
-namespace {
-
-uint32_t* Row(QImage& image, int y)
+uint32_t* PixelRow(const QImage& image, int y)
 {
     return reinterpret_cast<uint32_t*>(const_cast<uchar*>(image.constBits()) + qsizetype(y) * image.bytesPerLine());
 }
+
+namespace {
 
 // The coverage the engine gives the pixels of a rectangle by their place: [row][column], each
 // 0 for the first pixel (the top or left side), 1 inside, 2 for the last.
@@ -169,7 +169,7 @@ bool Fill(QPainter& painter, const QRectF& device, const QColor& colour, const Q
         return true;
     for (int y = y0; y <= y1; ++y) {
         const auto& c = (*coverage)[size_t(y == y0 ? 0 : y == y1 ? 2 : 1)];
-        uint32_t* row = Row(*image, y);
+        uint32_t* row = PixelRow(*image, y);
         if (c[0])
             PixelBlend::BlendSolid(Covered(pixel, c[0]), row + x0, 1);
         if (x1 - x0 >= 2 && c[1])

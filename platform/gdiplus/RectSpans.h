@@ -22,6 +22,8 @@ namespace Gdiplus::RectSpans {
 QImage* SpanImage(QPainter& painter);
 // `colour` premultiplied as the engine blends it (through sixteen bits a channel).
 uint32_t EnginePixel(const QColor& colour);
+// Row `y` of a 32-bit image, written in place without detaching it.
+uint32_t* PixelRow(const QImage& image, int y);
 
 // Fills `device` (device pixels, sides at any fraction) in `colour` on `painter`'s image as
 // the engine's fill of the rectangle would (antialiased as the painter is). Draws
