@@ -942,10 +942,17 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
         const QBrush qb = DeviceBrush(brush, QPainterPath());
         if (qb.style() == Qt::NoBrush)
             return SetStatus(InvalidParameter);
-        const QRect clear = UnclippedDeviceArea();
+        // The area no clip edge cuts, worked out only for a fill that reads it: a figure stamped
+        // before does not.
+        std::optional<QRect> clearArea;
+        const auto clear = [&] {
+            if (!clearArea)
+                clearArea = UnclippedDeviceArea();
+            return *clearArea;
+        };
         if (qb.style() == Qt::SolidPattern && RasterSourceOver(*m_painter))
             if (const std::optional<QRectF> box = AxisBox(path)) {
-                if (FillDeviceRect(*m_painter, *box, qb.color(), clear, RectSpans::Like::Path))
+                if (FillDeviceRect(*m_painter, *box, qb.color(), clear(), RectSpans::Like::Path))
                     return Ok;
                 if (OnWholePixels(m_painter->transform(), *box)) {
                     m_painter->fillRect(*box, qb.color());
@@ -956,9 +963,9 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
         if (SmallFillCache::Fill(*m_painter, path.Points().data(), path.Types().data(), path.GetPointCount(),
                                  path.GetFillMode() == FillModeWinding, qb.color(), made))
             return Ok;
-        if (KeptFillRasters::Fill(*m_painter, path, qb, clear, made))
+        if (KeptFillRasters::Fill(*m_painter, path, qb, clear(), made))
             return Ok;
-        if (qb.style() == Qt::SolidPattern && CoverageFill::Fill(*m_painter, path, qb.color(), clear, made))
+        if (qb.style() == Qt::SolidPattern && CoverageFill::Fill(*m_painter, path, qb.color(), clear(), made))
             return Ok;
         m_painter->fillPath(path.ToQPainterPath(), qb);
         return Ok;
