@@ -4,6 +4,7 @@
 #include "DocumentFixture.h"
 #include "RecordFieldTable.h"
 #include "chart/CGraphObject.h"
+#include "chart/ChartFixture.h"
 #include "document/ChartRecord.h"
 #include "document/CZeltoDoc.h"
 #include "document/ObjectRecordCodec.h"
@@ -282,12 +283,7 @@ TEST(ChartRecord, ADocumentKeepsItsChartsWithTheirValuesButNotTheirTables)
 {
     CZeltoDoc doc;
     CZeltoView& page = *doc.GetPage(0);
-    auto* chart = new CGraphObject;
-    chart->m_rcBounds = CRect(10, 20, 310, 320);
-    chart->m_nChartType = 12;
-    chart->m_nSeries = 3;
-    chart->m_nCategories = 5;
-    chart->CreateDefaultData();
+    CGraphObject* chart = chart_fixture::Chart(12, 3, 5, CRect(10, 20, 310, 320)).release();
     chart->m_series[1].nLineStyle = 2;
     chart->m_series[2].clr = 0x123456;
     chart->SetSeriesName(0, CString("Revenue"));

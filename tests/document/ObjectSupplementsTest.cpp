@@ -2,6 +2,7 @@
 // they are, a file without it reads as its records say, a damaged block is refused like a
 // damaged record, and its numbers are held in their ranges.
 #include "calendar/CCalendarObject.h"
+#include "chart/ChartFixture.h"
 #include "chart/CGraphObject.h"
 #include "document/CZeltoDoc.h"
 #include "editing/CMeshObject.h"
@@ -36,12 +37,7 @@ constexpr qsizetype kShapeEntry = 4 + 3364;
 // its year, a shape and a table with its own title settings, in that order.
 void FillPage(CZeltoView& page)
 {
-    auto* chart = new CGraphObject;
-    chart->m_rcBounds = CRect(10, 10, 310, 310);
-    chart->m_nChartType = 0;
-    chart->m_nSeries = 2;
-    chart->m_nCategories = 3;
-    chart->CreateDefaultData();
+    CGraphObject* chart = chart_fixture::Chart(0, 2, 3, CRect(10, 10, 310, 310)).release();
     for (int s = 0; s < 2; ++s)
         for (int c = 0; c < 3; ++c)
             chart->SetValue(s, c, 100.0f * float(s) + 0.5f + float(c));
