@@ -3,6 +3,7 @@
 #include "DocumentFixture.h"
 #include "DocumentSamples.h"
 #include "document/CZeltoDoc.h"
+#include "document/ObjectSupplements.h"
 #include "document/PageImage.h"
 #include "tools/SeedDocuments.h"
 #include "view/CZeltoView.h"
@@ -101,4 +102,33 @@ TEST(DocumentMutation, FlippedBytesOfTheFuzzSeedsReadAndPaintSafely)
             ASSERT_FALSE(RenderPageImage(page).isNull()) << seed.name << " " << at;
         }
     }
+}
+
+TEST(DocumentMutation, DamagedKeptObjectDetailsReadSafely)
+{
+    // The block after the last object in every seed that has one: each cut inside it, a flip
+    // of each of its bytes and extreme values in each of its words.
+    const uint32_t values[] = {0u, 1u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+    int blocks = 0;
+    for (const seeds::SeedDocument& seed : seeds::All()) {
+        const QByteArray& valid = seed.data;
+        const qsizetype at = valid.lastIndexOf(QByteArray("SUPP", 4));
+        if (at < 0 || at + ObjectSupplements::kHeaderSize > valid.size() ||
+            RecordView(valid.constData() + at, valid.size() - at).Int32(8) != valid.size() - at - ObjectSupplements::kHeaderSize)
+            continue;
+        ++blocks;
+        for (qsizetype n = at; n < valid.size(); ++n) {
+            ExpectReadKeepsOpenDocumentWhole(valid.left(n), seed.name, n);
+            QByteArray damaged = valid;
+            damaged[n] = char(damaged[n] ^ 0x5A);
+            ExpectReadKeepsOpenDocumentWhole(damaged, seed.name, n);
+        }
+        for (qsizetype w = at; w + 4 <= valid.size(); w += 4)
+            for (uint32_t v : values) {
+                QByteArray damaged = valid;
+                fixture::Put32(damaged, w, v);
+                ExpectReadKeepsOpenDocumentWhole(damaged, seed.name, w);
+            }
+    }
+    EXPECT_GE(blocks, 2) << "the chart and calendar seeds keep details after their objects";
 }
