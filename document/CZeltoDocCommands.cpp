@@ -250,9 +250,15 @@ void CZeltoDoc::OnOutputPdf()
                       MB_OK | MB_ICONEXCLAMATION);
         return;
     }
+    // A page whose drawing no picture can hold goes in as the page alone, which the user is told.
+    QStringList leftOut;
     for (int i = 0; i < GetPageCount(); ++i) {
         const QString imagePath = images.filePath(QStringLiteral("page-%1.png").arg(i + 1));
-        if (!SavePageImage(RenderPageImage(*GetPage(i)), imagePath, "PNG") || I2PDF_AddImage(imagePath.toUtf8().constData()) != 0) {
+        QString pageLeftOut;
+        const bool drawn = SavePageImage(RenderPageImage(*GetPage(i), &pageLeftOut, "PNG"), imagePath, "PNG");
+        if (!pageLeftOut.isEmpty())
+            leftOut << QStringLiteral("Page %1: %2").arg(i + 1).arg(pageLeftOut);
+        if (!drawn || I2PDF_AddImage(imagePath.toUtf8().constData()) != 0) {
             char discard[1024];
             I2PDF_MakePDF(nullptr, 1, discard, sizeof discard);   // empties the queue
             AfxMessageBox(CString(QStringLiteral("Cannot make %1: page %2 could not be drawn.")
@@ -268,6 +274,8 @@ void CZeltoDoc::OnOutputPdf()
     if (I2PDF_MakePDF(pdfPath.toUtf8().constData(), 1, error, sizeof error) != 0)
         AfxMessageBox(CString(QStringLiteral("Cannot make %1.\n%2").arg(QDir::toNativeSeparators(pdfPath), QString::fromUtf8(error))),
                       MB_OK | MB_ICONEXCLAMATION);
+    else if (!leftOut.isEmpty())
+        AfxMessageBox(CString(PageOnlyMessage(pdfPath, leftOut.join(QLatin1Char('\n')))), MB_OK | MB_ICONINFORMATION);
 }
 
 void CZeltoDoc::OnFilePrint()

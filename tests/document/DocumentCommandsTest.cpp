@@ -388,6 +388,22 @@ TEST_F(DocumentCommands, OutputToPdfMakesOnePagePerTabAndLeavesNoPageImages)
     EXPECT_FALSE(QFileInfo::exists(m_profile.Path("Untitled.pdf")));
 }
 
+TEST_F(DocumentCommands, OutputToPdfSaysWhichPageWentInWithoutWhatNoPictureHolds)
+{
+    MakePages(2);
+    AddShape(0);
+    AddShape(1, 0, CRect(-1000000, -1000000, -999900, -999900));
+    m_files.push_back(m_profile.Path("far.qzp"));
+    m_tabs->SendCommand(IDC_PDF);
+    ASSERT_TRUE(QFileInfo::exists(m_profile.Path("far.pdf")));
+    EXPECT_EQ(PdfPageCount(m_profile.Path("far.pdf")), 2);
+    ASSERT_FALSE(m_profile.m_asked.empty());
+    const QString said = m_profile.m_asked.back();
+    EXPECT_TRUE(said.contains(QStringLiteral("holds the page only"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Page 2:"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("Page 1:"))) << said.toStdString();
+}
+
 TEST_F(DocumentCommands, ExportWritesThePageImageWithOneExtension)
 {
     AddShape(0, 0, CRect(100, 100, 1000, 200));
