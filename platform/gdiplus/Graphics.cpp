@@ -8,6 +8,7 @@
 #include "platform/gdiplus/GlyphImageCache.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/GraphicsRecorder.h"
+#include "platform/gdiplus/HairlineSpans.h"
 #include "platform/gdiplus/Image.h"
 #include "platform/gdiplus/Metafile.h"
 #include "platform/gdiplus/LinearGradientBrush.h"
@@ -105,6 +106,15 @@ bool FillDeviceRect(QPainter& painter, const QRectF& world, const QColor& colour
     // Each corner as the engine maps it.
     const QRectF device = QRectF(t.map(world.topLeft()), t.map(world.bottomRight())).normalized();
     return RectSpans::Fill(painter, device, colour, clear, like);
+}
+
+// A solid pen the engine draws with its one-pixel line drawer: one device pixel wide (a
+// thinner one is drawn fainter, a wider one as an outline), flat caps, no dashes.
+bool DrawsHairline(const QPen& pen, qreal deviceScale)
+{
+    const qreal deviceWidth = pen.widthF() * deviceScale;
+    return pen.style() == Qt::SolidLine && pen.capStyle() == Qt::FlatCap && pen.brush().style() == Qt::SolidPattern
+           && deviceWidth <= 1.0 && deviceWidth > 1.0 - 1e-9;
 }
 
 bool RasterSourceOver(QPainter& p)
@@ -1026,7 +1036,12 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
     if (!m_printer && !m_recording)
         if (const std::optional<QRectF> box = AxisBox(path); box && StrokeWholePixelBox(*pen, qb, width, *box))
             return Ok;
-    m_painter->strokePath(LinesToStroke(path, deviceScale, width * deviceScale), NativePen(*pen, qb, width));
+    const QPainterPath lines = LinesToStroke(path, deviceScale, width * deviceScale);
+    const QPen qp = NativePen(*pen, qb, width);
+    if (!m_printer && !m_recording && DrawsHairline(qp, deviceScale)
+        && HairlineSpans::Stroke(*m_painter, lines, qb.color(), UnclippedDeviceArea()))
+        return Ok;
+    m_painter->strokePath(lines, qp);
     return Ok;
 }
 
