@@ -101,6 +101,9 @@ public:
     void DrawLabel(CDC* pDC);
     void PaintLabel(Gdiplus::Graphics& graphics);
     void DrawLabelToGraphics(Gdiplus::Graphics* pGraphics);
+    // Whether the screen label draws anything: a text, or the stereotype words of the
+    // dependency relations (213..216), which show even without one.
+    bool ShowsLabel() const;
     // The angle of the first route segment in degrees (-90 for an upright one).
     float FirstSegmentAngle() const;
     // The label font's style bits: 1 bold, 2 italic, 4 underline (not for underline kind 72).
@@ -172,7 +175,8 @@ public:
     void PlaceAutoElbowEnds();
     void UpdateElbowBetweenObjects();
 
-    // Hit testing: 1 on a hit, recording the point, segment or label box under (x, y).
+    // Hit testing: 1 on a hit, recording the point, segment or label box under (x, y); the
+    // label box takes the point only while the label shows.
     BOOL HitTest(int32_t x, int32_t y);
     BOOL FindSegmentAt(int32_t x, int32_t y);
     BOOL FindPointAt(int32_t x, int32_t y);

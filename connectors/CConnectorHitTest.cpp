@@ -508,7 +508,10 @@ BOOL CConnector::HitTest(int32_t x, int32_t y)
         FindPointAt(x, y);
         return TRUE;
     }
-    m_bLabelGrabbed = x >= m_rcLabel.left && x < m_rcLabel.right && y >= m_rcLabel.top && y < m_rcLabel.bottom;
+    // A label box with nothing in it is invisible: a click there belongs to whatever lies
+    // under it, such as the text of a box beside a short connector.
+    m_bLabelGrabbed = ShowsLabel() && x >= m_rcLabel.left && x < m_rcLabel.right && y >= m_rcLabel.top &&
+                      y < m_rcLabel.bottom;
     if (m_bLabelGrabbed)
         return TRUE;
     return FindPointAt(x, y);

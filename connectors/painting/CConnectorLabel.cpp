@@ -110,6 +110,11 @@ bool ShowsEmptyLabel(int32_t type) { return IsOneOf(type, {200, 201, 202, 203, 2
 
 } // namespace
 
+bool CConnector::ShowsLabel() const
+{
+    return !m_strLabel.IsEmpty() || (m_nConnectorType >= 213 && m_nConnectorType <= 216);
+}
+
 void CConnector::DrawLabel(CDC* pDC)
 {
     if (!pDC || (m_strLabel.IsEmpty() && !ShowsEmptyLabel(m_nConnectorType)))

@@ -69,6 +69,7 @@ TEST_F(ConnectorHit, TheLabelBoxIsHitAwayFromTheLine)
 {
     CConnector* line = Routed(104, {{0, 100}, {200, 100}});
     line->m_rcLabel = CRect(50, 20, 150, 40);
+    line->m_strLabel = CString(QStringLiteral("label"));
     EXPECT_TRUE(line->HitTest(50, 20)) << "left and top inclusive";
     EXPECT_TRUE(line->m_bLabelGrabbed);
     EXPECT_EQ(line->m_nSelectedPoint, -1);
@@ -77,6 +78,35 @@ TEST_F(ConnectorHit, TheLabelBoxIsHitAwayFromTheLine)
     EXPECT_FALSE(line->m_bLabelGrabbed);
     // The outline is kept as the object's path.
     EXPECT_GT(line->m_path.GetPointCount(), 0);
+}
+
+// A label box with nothing drawn in it does not take the point; the line and its ends do.
+TEST_F(ConnectorHit, OnlyALabelThatShowsTakesThePointInItsBox)
+{
+    struct Case {
+        const char* name;
+        int32_t type;
+        const char* label;
+        CPoint click;
+        BOOL hit;
+        BOOL grabbed;
+    };
+    const Case cases[] = {
+        {"text, in the box", 104, "yes", {100, 30}, TRUE, TRUE},
+        {"no text, in the box", 104, "", {100, 30}, FALSE, FALSE},
+        {"no text, on the line inside the box", 104, "", {100, 39}, TRUE, FALSE},
+        {"no text, on the end point", 104, "", {203, 40}, TRUE, FALSE},
+        {"stereotype words without text", 213, "", {100, 30}, TRUE, TRUE},
+        {"no text, no words", 200, "", {100, 30}, FALSE, FALSE},
+    };
+    for (const Case& c : cases) {
+        CConnector* line = Routed(c.type, {{0, 40}, {200, 40}});
+        line->m_rcLabel = CRect(50, 20, 250, 60);
+        line->m_strLabel = CString(QString::fromLatin1(c.label));
+        line->m_bLabelGrabbed = !c.grabbed;
+        EXPECT_EQ(line->HitTest(c.click.x, c.click.y), c.hit) << c.name;
+        EXPECT_EQ(line->m_bLabelGrabbed, c.grabbed) << c.name;
+    }
 }
 
 TEST_F(ConnectorHit, OutlinesAdjustTheRouteWhereTheTypeSays)
