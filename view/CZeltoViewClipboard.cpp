@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QtEndian>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -177,11 +178,17 @@ void CZeltoView::OnPaste()
     CPoint offset(g_nPasteOffsetX, g_nPasteOffsetY);
     if (m_ptRightDown.x != 0 && m_ptRightDown.y != 0)
         offset = CPoint(m_ptRightDown.x - area.left, m_ptRightDown.y - area.top);
+    std::vector<std::pair<const CDiagramObject*, CDiagramObject*>> pasted;
+    for (const CDiagramObject* c : copies)
+        if (CDiagramObject* o = CopyObject(*c))
+            pasted.emplace_back(c, o);
+    if (pasted.empty())
+        return;
+    // The pasted copies alone are the selection, so the next drag or nudge moves only them.
+    DeselectAll();
     BeginUndoStep();
-    for (const CDiagramObject* c : copies) {
-        CDiagramObject* o = CopyObject(*c);
-        if (!o)
-            continue;
+    for (const auto& [c, o] : pasted) {
+        o->m_bSelected = TRUE;
         if (c->m_nLayer == m_nCurrentLayer)
             MoveForPaste(*o, offset.x, offset.y);
         o->m_nPage = m_nPageIndex;
@@ -194,7 +201,8 @@ void CZeltoView::OnPaste()
         RecordUndoBefore(o, 4, FALSE);
         RecordUndoAfter(o);
     }
-    m_bMultiSelected = TRUE;
+    // One pasted copy is a single selection: a click on another object then selects that one.
+    m_bMultiSelected = pasted.size() > 1 ? TRUE : FALSE;
     EndUndoStep();
     g_pDoc->SetModifiedFlag();
     InvalidateClient();
@@ -253,7 +261,11 @@ void CZeltoView::OnPasteFromClipboard()
                 made = s_makeImage(CString(path), 2, CRect(at.x, at.y, at.x + size.cx, at.y + size.cy));
         }
     }
-    if (made)
+    if (made) {
+        // A pasted text arrives selected: it is then the whole selection.
+        if (made->m_bSelected)
+            DeselectAll();
         AddCreatedObject(made, makeCurrent);
+    }
     WriteProfileInt(kSectionSetting, ViewKey::FileIndex, n);
 }

@@ -1,6 +1,7 @@
 // The clipboard and delete commands of the page view: the object clipboard's copy, cut and
 // paste rules, table cells, and text and bitmaps from the system clipboard.
 #include "core/AppFolder.h"
+#include "platform/mfc/VirtualKey.h"
 #include "view/EditCommandsFixture.h"
 
 #include <QClipboard>
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QMimeData>
 #include <QtEndian>
+
+#include <vector>
 
 namespace {
 // What the text and image classes would make from the system clipboard.
@@ -35,6 +38,17 @@ CDiagramObject* MakeImage(const CString& path, int32_t type, const CRect& box)
     LastMade().imageType = type;
     LastMade().box = box;
     return new ToolObject(OBJ_IMAGE, box);
+}
+
+// What is selected on a page, in list order, as the objects' indices.
+std::vector<int> SelectedIndices(const CZeltoView& view)
+{
+    std::vector<int> out;
+    int i = 0;
+    for (POSITION pos = view.m_objects.GetHeadPosition(); pos; ++i)
+        if (static_cast<CDiagramObject*>(view.m_objects.GetNext(pos))->m_bSelected)
+            out.push_back(i);
+    return out;
 }
 
 class ClipboardTest : public EditCommandsTest {
@@ -78,6 +92,8 @@ TEST_F(ClipboardTest, ThreeCopiedAndTwoPastesGiveSixAtTheSameOffset)
         EXPECT_EQ(At(7 + i)->m_rcBounds, expected) << i;
         EXPECT_TRUE(At(7 + i)->m_bSelected);
     }
+    // Only the second Paste's copies are selected.
+    EXPECT_EQ(SelectedIndices(*m_view), (std::vector<int>{7, 8, 9}));
     EXPECT_EQ(m_view->m_pCurrent, At(9));
     EXPECT_TRUE(m_view->m_bMultiSelected);
     EXPECT_EQ(LastStep().nAction, 4);
@@ -86,6 +102,114 @@ TEST_F(ClipboardTest, ThreeCopiedAndTwoPastesGiveSixAtTheSameOffset)
     // One Undo takes one Paste away.
     m_view->OnUndo();
     EXPECT_EQ(Count(), 7);
+}
+
+// The pasted copies alone are the selection after a Paste, whether the clipboard was filled by
+// Copy or by Cut and whatever else was selected: a nudge and a drag then move only them.
+TEST_F(ClipboardTest, ThePastedCopiesAloneAreSelectedAndMoveOnTheirOwn)
+{
+    struct Case {
+        const char* what;
+        int copied;
+        UINT command; // Copy or Cut
+    };
+    const Case cases[] = {{"one copied", 1, 32996}, {"three copied", 3, 32996}, {"two cut", 2, 952}};
+    const auto client = [](CPoint p) { return CPoint(p.x + kPageOriginInClient.x, p.y + kPageOriginInClient.y); };
+    for (const Case& c : cases) {
+        m_view->FreeContents();
+        m_view->m_ptRightDown = CPoint(0, 0);
+        for (int i = 0; i < c.copied; ++i)
+            Add(OBJ_SHAPE, CRect(100 + i * 100, 100, 160 + i * 100, 150), true);
+        ToolObject* bystander = Add(OBJ_SHAPE, CRect(100, 400, 160, 450));
+        m_view->m_pCurrent = At(0);
+        m_view->SendCommand(c.command);
+        // The user selects one more object before pasting (after a Copy the copied ones stay).
+        bystander->m_bSelected = TRUE;
+        const int before = Count();
+        std::vector<CRect> kept;
+        for (int i = 0; i < before; ++i)
+            kept.push_back(At(i)->m_rcBounds);
+        m_view->SendCommand(32997);
+        ASSERT_EQ(Count(), before + c.copied) << c.what;
+        std::vector<int> pasted;
+        for (int i = before; i < Count(); ++i)
+            pasted.push_back(i);
+        EXPECT_EQ(SelectedIndices(*m_view), pasted) << c.what;
+        EXPECT_EQ(m_view->CountSelected(), c.copied) << c.what;
+        EXPECT_EQ(m_view->m_pCurrent, At(Count() - 1)) << c.what;
+
+        std::vector<CRect> pastedAt;
+        for (int i : pasted)
+            pastedAt.push_back(At(i)->m_rcBounds);
+        ASSERT_TRUE(m_view->OnKeyDown(VK_RIGHT, 1, 0)) << c.what;
+        const int nudge = At(pasted[0])->m_rcBounds.left - pastedAt[0].left;
+        EXPECT_GT(nudge, 0) << c.what;
+        // A drag on the last copy moves the copies 40 down, and nothing else.
+        const CPoint grip = At(pasted.back())->m_rcBounds.CenterPoint();
+        m_view->OnLButtonDown(MK_LBUTTON, client(grip));
+        m_view->OnMouseMove(MK_LBUTTON, client(grip + CPoint(0, 20)));
+        m_view->OnMouseMove(MK_LBUTTON, client(grip + CPoint(0, 40)));
+        m_view->OnLButtonUp(0, client(grip + CPoint(0, 40)));
+        for (int i = 0; i < before; ++i)
+            EXPECT_EQ(At(i)->m_rcBounds, kept[size_t(i)]) << c.what << ": object " << i << " stays";
+        for (size_t k = 0; k < pasted.size(); ++k) {
+            CRect moved = pastedAt[k];
+            moved.OffsetRect(nudge, 40);
+            EXPECT_EQ(At(pasted[k])->m_rcBounds, moved) << c.what << ": copy " << k;
+        }
+        // A click on another object selects it alone after a paste of one; several pasted
+        // copies stay a multiple selection, as any other does.
+        const CPoint other = bystander->m_rcBounds.CenterPoint();
+        m_view->OnLButtonDown(MK_LBUTTON, client(other));
+        m_view->OnLButtonUp(0, client(other));
+        if (c.copied == 1)
+            EXPECT_EQ(SelectedIndices(*m_view), (std::vector<int>{Count() - 2})) << c.what;
+        else
+            EXPECT_EQ(SelectedIndices(*m_view), pasted) << c.what;
+    }
+}
+
+// Undo takes the copies away and leaves the originals where and as they were; Redo brings the
+// copies back as the selection; a Paste on another page leaves that page's selection alone too.
+TEST_F(ClipboardTest, UndoAndRedoOfAPasteAndAPasteOnAnotherPage)
+{
+    ToolObject* a = Add(OBJ_SHAPE, CRect(0, 0, 40, 40), true);
+    ToolObject* b = Add(OBJ_SHAPE, CRect(100, 0, 140, 40), true);
+    m_view->m_pCurrent = b;
+    m_view->SendCommand(32996);
+    m_view->SendCommand(32997);
+    ASSERT_EQ(Count(), 4);
+    m_view->OnUndo();
+    ASSERT_EQ(Count(), 2);
+    EXPECT_EQ(At(0), a);
+    EXPECT_EQ(At(1), b);
+    EXPECT_EQ(a->m_rcBounds, CRect(0, 0, 40, 40));
+    EXPECT_EQ(b->m_rcBounds, CRect(100, 0, 140, 40));
+    EXPECT_TRUE(m_view->m_pCurrent == nullptr || OnPage(m_view->m_pCurrent));
+    // Nothing that was pasted is selected any more, and a nudge moves nothing.
+    EXPECT_TRUE(SelectedIndices(*m_view).empty());
+    m_view->OnKeyDown(VK_RIGHT, 1, 0);
+    EXPECT_EQ(a->m_rcBounds, CRect(0, 0, 40, 40));
+    m_view->OnRedo();
+    ASSERT_EQ(Count(), 4);
+    EXPECT_EQ(SelectedIndices(*m_view), (std::vector<int>{2, 3}));
+    EXPECT_EQ(At(2)->m_rcBounds, CRect(10, 10, 50, 50));
+
+    // The clipboard is the document's: another page takes the copies, and only them.
+    RecordingWindow window;
+    CZeltoView other;
+    other.SetWindow(&window);
+    other.OnInitialUpdate();
+    other.m_nPageIndex = 1;
+    auto* there = new ToolObject(OBJ_SHAPE, CRect(300, 300, 340, 340));
+    other.m_objects.AddTail(there);
+    other.SelectObject(there);
+    other.SendCommand(32997);
+    ASSERT_EQ(other.m_objects.GetCount(), 3);
+    EXPECT_EQ(SelectedIndices(other), (std::vector<int>{1, 2}));
+    EXPECT_EQ(static_cast<CDiagramObject*>(other.m_objects.GetTail())->m_nPage, 1);
+    EXPECT_EQ(other.m_pCurrent, other.m_objects.GetTail());
+    other.FreeContents();
 }
 
 TEST_F(ClipboardTest, ARightClickPlacesTheCopiesOnlyWithBothCoordinatesSet)
@@ -223,14 +347,17 @@ TEST_F(ClipboardTest, ATableWithWholeColumnsSelectedCutsAndPastesItsCells)
 
 TEST_F(ClipboardTest, TextOnTheSystemClipboardBecomesA300By100Text)
 {
+    ToolObject* before = Add(OBJ_SHAPE, CRect(0, 0, 10, 10), true);
     QGuiApplication::clipboard()->setText(QStringLiteral("Hello"));
     m_view->m_ptRightDown = CPoint(0, 300); // either coordinate is enough here
     m_view->OnPaste();
-    ASSERT_EQ(Count(), 1);
+    ASSERT_EQ(Count(), 2);
     EXPECT_EQ(LastMade().text, QStringLiteral("Hello"));
-    EXPECT_EQ(At(0)->m_rcBounds, CRect(0, 300, 300, 400));
-    EXPECT_TRUE(At(0)->m_bSelected);
-    EXPECT_EQ(m_view->m_pCurrent, At(0));
+    EXPECT_EQ(At(1)->m_rcBounds, CRect(0, 300, 300, 400));
+    // The pasted text is the whole selection.
+    EXPECT_TRUE(At(1)->m_bSelected);
+    EXPECT_FALSE(before->m_bSelected);
+    EXPECT_EQ(m_view->m_pCurrent, At(1));
     EXPECT_EQ(LastStep().nAction, 4);
     EXPECT_EQ(GetProfileInt(QStringLiteral("SETTING"), QStringLiteral("FILEINDEX"), 0), 1);
 }
