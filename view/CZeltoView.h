@@ -1331,7 +1331,9 @@ private:
     friend class ViewTrackerCanvas;
 
     void ReplayGeometry(const std::vector<CDiagramObject*>& records);
-    void RestoreCopies(const std::vector<CDiagramObject*>& records, bool makeCurrent);
+    // Puts copies of the records back at the tail; the identifier of the last one that is
+    // selected, empty when none is.
+    CString RestoreCopies(const std::vector<CDiagramObject*>& records, bool makeCurrent);
     void RemoveByIds(const std::vector<CDiagramObject*>& records);
     // Undo of a creation recorded without copies takes its objects off the page into the step;
     // Redo puts them back at the tail, the last one current.

@@ -351,8 +351,9 @@ void CZeltoView::ReplayGeometry(const std::vector<CDiagramObject*>& records)
         }
 }
 
-void CZeltoView::RestoreCopies(const std::vector<CDiagramObject*>& records, bool makeCurrent)
+CString CZeltoView::RestoreCopies(const std::vector<CDiagramObject*>& records, bool makeCurrent)
 {
+    CString topSelected;
     for (const CDiagramObject* r : records) {
         CDiagramObject* copy = CopyForStep(*r, false);
         if (!copy)
@@ -361,7 +362,10 @@ void CZeltoView::RestoreCopies(const std::vector<CDiagramObject*>& records, bool
         InvalidateObject(copy);
         if (makeCurrent)
             m_pCurrent = copy;
+        if (copy->m_bSelected)
+            topSelected = copy->m_strId;
     }
+    return topSelected;
 }
 
 void CZeltoView::RemoveByIds(const std::vector<CDiagramObject*>& records)
@@ -468,19 +472,26 @@ bool CZeltoView::ReplayModification(const std::vector<CDiagramObject*>& records,
 
 void CZeltoView::OnUndo()
 {
-    for (;;) {
+    // The topmost selected object that a deletion's replay put back.
+    CString restored;
+    for (bool more = true; more;) {
         --m_nUndoIndex;
         if (m_nUndoIndex < 0) {
             m_nUndoIndex = 0;
-            return;
+            break;
         }
         UndoStep& step = m_undo[m_nUndoIndex];
+        // Each replay named the objects it changed, added or removed.
+        more = step.bChained;
         switch (step.nAction) {
         case 1: ReplayGeometry(step.pBefore); break;
-        case 2: RestoreCopies(step.pBefore, false); break;
+        case 2:
+            if (const CString top = RestoreCopies(step.pBefore, false); !top.IsEmpty())
+                restored = top;
+            break;
         case 3:
             if (!ReplayModification(step.pBefore, false, step.bFollowers))
-                return;
+                more = false;
             break;
         case 4:
             // Text typed into a new object is written back without a step of its own: Redo
@@ -491,10 +502,18 @@ void CZeltoView::OnUndo()
             break;
         default: break;
         }
-        // Each replay named the objects it changed, added or removed.
-        if (!step.bChained)
-            return;
     }
+    // Undoing a deletion, or an operation that replaced its operands by its result, can leave
+    // no current object while what it brought back is shown selected: the topmost of that
+    // becomes current, so the commands on the selection are enabled for what is shown.
+    if (!m_pCurrent && !restored.IsEmpty())
+        for (POSITION pos = m_objects.GetTailPosition(); pos;) {
+            CDiagramObject* o = AsObject(m_objects.GetPrev(pos));
+            if (o->m_bSelected && o->m_strId.ToQString() == restored.ToQString()) {
+                m_pCurrent = o;
+                break;
+            }
+        }
 }
 
 void CZeltoView::OnRedo()

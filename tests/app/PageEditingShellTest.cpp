@@ -14,6 +14,7 @@
 #include "platform/mfc/CDialog.h"
 #include "platform/mfc/CFileDialog.h"
 #include "platform/mfc/VirtualKey.h"
+#include "platform/ui/CRibbonBar.h"
 #include "resources/CommandIds.h"
 #include "shapes/CDrawObject.h"
 #include "support/PlacedTemplate.h"
@@ -29,6 +30,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -58,11 +60,13 @@ public:
         m_profile.reset();
     }
     // A rectangle on the page, selected and current as a click leaves it.
-    CDiagramObject* AddRectangle(CRect bounds)
+    CDiagramObject* AddRectangle(CRect bounds) { return AddShape(1, bounds); }
+    // A basic shape of `kind` (1 rectangle, 3 ellipse) drawn with the shape tool.
+    CDiagramObject* AddShape(int32_t kind, CRect bounds)
     {
         m_page->m_nToolGroup = 4;
         m_page->m_nToolCategory = 1;
-        m_page->m_nToolKind = 1;
+        m_page->m_nToolKind = kind;
         m_page->CreateShape(bounds.left, bounds.top, bounds.right, bounds.bottom);
         auto* o = static_cast<CDiagramObject*>(m_page->m_objects.GetTail());
         o->m_bSelected = TRUE;
@@ -205,6 +209,53 @@ TEST_F(PageEditingShell, ArrangeCommandsAreEnabledAndWorkFromTheRibbon)
     EXPECT_TRUE(second->m_bFlipV);
     m_frame->OnCommand(IDC_ROTATEANGLE);
     EXPECT_EQ(m_page->m_nToolMode, 28);
+}
+
+// Ctrl+Z after a boolean operation brings its two circles back shown selected, and the four
+// operations are enabled on them and run on them again; so after undoing the deletion of a
+// selection.
+TEST_F(PageEditingShell, AfterUndoTheRestoredSelectionCanBeCombinedAgain)
+{
+    constexpr UINT kOperations[] = {ID_COMBINEAS_INTERSECTION, ID_COMBINEAS_ADD, ID_COMBINEAS_SUBTRACT,
+                                    ID_COMBINEAS_EXCLUDE};
+    CRibbonBar* ribbon = m_frame->GetRibbon();
+    QAction* undo = Accelerator(ID_EDIT_UNDO);
+    ASSERT_NE(undo, nullptr);
+    const auto enabled = [&] {
+        m_frame->RunUpdatePass();
+        return std::all_of(std::begin(kOperations), std::end(kOperations),
+                           [&](UINT id) { return ribbon->IsCommandEnabled(id); });
+    };
+    const struct {
+        const char* name;
+        UINT id;    // 0: the Delete key
+    } cases[] = {
+        {"intersect", ID_COMBINEAS_INTERSECTION}, {"unite", ID_COMBINEAS_ADD},
+        {"subtract", ID_COMBINEAS_SUBTRACT},     {"exclude", ID_COMBINEAS_EXCLUDE},
+        {"delete", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_page->ClearPage();
+        AddShape(3, CRect(100, 100, 200, 200));
+        AddShape(3, CRect(150, 120, 250, 220));
+        Key(Qt::Key_A, Qt::ControlModifier);
+        ASSERT_TRUE(enabled());
+        if (c.id)
+            m_frame->OnCommand(c.id);
+        else
+            Key(Qt::Key_Delete);
+        ASSERT_EQ(Count(), c.id ? 1 : 0);
+        undo->trigger();
+        ASSERT_EQ(Count(), 2);
+        // What is drawn with handles is what the commands take.
+        EXPECT_EQ(m_page->CountSelected(), 2);
+        EXPECT_EQ(m_page->m_pCurrent, m_page->m_objects.GetTail()) << "the topmost restored circle";
+        EXPECT_TRUE(enabled());
+        EXPECT_TRUE(Enabled(IDC_ALIGNTOP));
+        m_frame->OnCommand(c.id ? c.id : ID_COMBINEAS_ADD);
+        EXPECT_EQ(Count(), 1) << "the operation runs on the restored circles";
+    }
 }
 
 TEST_F(PageEditingShell, TheRibbonsBarcodeButtonPlacesABarcodePicture)
