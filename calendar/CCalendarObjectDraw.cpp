@@ -65,14 +65,10 @@ void CCalendarObject::DrawHandles(CDC* pDC)
 {
     if (!pDC || !g_pActiveView || g_pActiveView->IsOutputRender() || !m_bSelected)
         return;
-    if (int(g_pActiveView->GetZoom()) != 1)
-        return;
-    Gdiplus::Graphics graphics(pDC);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    graphics.ResetTransform();
+    // Shown at every zoom, on the pixels where the page takes a press on them.
     CMyRectTracker tracker(m_bGrouped ? m_rcGroup : m_rcBounds, CRectTracker::resizeOutside);
     tracker.m_nHandleStyle = 8;
-    tracker.DrawHandles(&graphics);
+    tracker.DrawHandlesOnDevice(pDC);
 }
 
 Gdiplus::TextureBrush* CCalendarObject::TextureForPaint()

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+class CDC;
 namespace Gdiplus {
 class Graphics;
 }
@@ -31,6 +32,10 @@ public:
     // Paints the eight handles as 6 x 6 green squares centred on the corners and side
     // middles of m_rect; nothing with handle style 5 and a mask other than 8.
     void DrawHandles(Gdiplus::Graphics* pGraphics) const;
+    // The same handles for m_rect in the DC's logical units, painted on the device pixels the
+    // page's hit test maps that rectangle to: at every zoom they keep their size and sit where a
+    // press takes them.
+    void DrawHandlesOnDevice(CDC* pDC) const;
 
     // The position-and-size text of a rectangle in a measurement unit (0 inches, 1 millimetres,
     // 2 pixels); empty for any other unit.

@@ -1,6 +1,7 @@
 // The selection handles as the page objects paint them, with GDI+.
 #include "core/CMyRectTracker.h"
 
+#include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
@@ -21,4 +22,27 @@ void CMyRectTracker::DrawHandles(Gdiplus::Graphics* pGraphics) const
         pGraphics->FillRectangle(&fill, p.x - 3, p.y - 3, 6, 6);
         pGraphics->DrawRectangle(&outline, p.x - 3, p.y - 3, 6, 6);
     }
+}
+
+void CMyRectTracker::DrawHandlesOnDevice(CDC* pDC) const
+{
+    if (!pDC)
+        return;
+    CRect device = m_rect;
+    pDC->LPtoDP(&device);
+    device.NormalizeRect();
+    CMyRectTracker onDevice(device, m_nStyle);
+    onDevice.m_nHandleStyle = m_nHandleStyle;
+    onDevice.m_nHandleMask = m_nHandleMask;
+    // One logical unit is one device pixel while the handles paint; the clip is the DC's own.
+    pDC->SaveDC();
+    pDC->SetMapMode(MM_TEXT);
+    pDC->SetWindowOrg(0, 0);
+    pDC->SetViewportOrg(0, 0);
+    {
+        Gdiplus::Graphics graphics(pDC);
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        onDevice.DrawHandles(&graphics);
+    }
+    pDC->RestoreDC(-1);
 }

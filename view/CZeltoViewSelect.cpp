@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
@@ -43,6 +44,21 @@ bool IsBoxHitShapeKind(int32_t kind)
     default:
         return false;
     }
+}
+
+// The resize handle of the tracker under a press that reached the page rounded to a whole
+// unit: above one pixel a unit, any pixel of that unit may be the one pressed. -1 for none.
+int HandleUnderUnit(const CRectTracker& tracker, CPoint device, int32_t unitPixels)
+{
+    const int32_t before = -(unitPixels / 2), after = (unitPixels - 1) / 2;
+    for (const int32_t dy : {0, before, after}) {
+        for (const int32_t dx : {0, before, after}) {
+            const int hit = tracker.HitTest(CPoint(device.x + dx, device.y + dy));
+            if (hit >= 0 && hit <= 7)
+                return hit;
+        }
+    }
+    return -1;
 }
 
 // Tables that carry connectors rather than being their ends.
@@ -185,10 +201,11 @@ BOOL CZeltoView::HitTestObject(CDiagramObject* object, CDC* pDC, int32_t x, int3
         dc->LPtoDP(&device);
         device.NormalizeRect();
         m_tracker.m_rect = device;
-        CPoint dp = p;
+        CPoint dp = p, next(p.x + 1, p.y + 1);
         dc->LPtoDP(&dp);
-        const int hit = m_tracker.HitTest(dp);
-        if (hit >= 0 && hit <= 7)
+        dc->LPtoDP(&next);
+        const int32_t unit = std::max<int32_t>(1, std::abs(next.x - dp.x));
+        if (HandleUnderUnit(m_tracker, dp, unit) >= 0)
             return TRUE;
     }
     switch (object->m_nKind) {

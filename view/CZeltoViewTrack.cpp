@@ -271,6 +271,17 @@ void CZeltoView::FinishObjectTrack(CPoint client)
 
     const CRect old = m_rcTrackStart;
     CPoint topLeft = ClientToPage(device.TopLeft()), bottomRight = ClientToPage(device.BottomRight());
+    // An edge the drag left where it was keeps its place exactly, whatever the zoom rounds.
+    CRect kept = old;
+    kept.NormalizeRect();
+    if (device.left == start.left)
+        topLeft.x = kept.left;
+    if (device.top == start.top)
+        topLeft.y = kept.top;
+    if (device.right == start.right)
+        bottomRight.x = kept.right;
+    if (device.bottom == start.bottom)
+        bottomRight.y = kept.bottom;
     // An axis the drag only moved keeps its size exactly, whatever the zoom rounds.
     if (keptWidth)
         bottomRight.x = topLeft.x + old.Width();

@@ -1,6 +1,6 @@
 // The calendar painted: where the day cells fall (probed through holiday fills), the weekday
 // bar of the transparent frame, the title bar by frame shape, the year and month checks, the
-// handles by zoom, the texture kept when its file is missing and dropped when it names none,
+// handles at every zoom, the texture kept when its file is missing and dropped when it names none,
 // and a gallery of every frame shape and fill type. Set ZELTO_GALLERY_PNG to a file name to
 // get the gallery as one picture.
 #include "calendar/CCalendarObject.h"
@@ -179,13 +179,14 @@ TEST(CalendarDrawing, TransparentFrameInsetsTheWeekdayBarAndShowsNoTitleBar)
     EXPECT_EQ(framed.pixel(L + 5, T + 400), 0xFFC8C800) << "plain body";
 }
 
-TEST(CalendarDrawing, HandlesOnlyAtZoomOneAndNotWhileExporting)
+TEST(CalendarDrawing, HandlesAtEveryZoomButNotWhileExporting)
 {
     struct Case {
         double zoom;
         BOOL exporting;
         bool handles;
-    } cases[] = {{1.0, FALSE, true}, {1.5, FALSE, true}, {2.0, FALSE, false}, {0.5, FALSE, false}, {1.0, TRUE, false}};
+    } cases[] = {{1.0, FALSE, true}, {1.5, FALSE, true}, {2.0, FALSE, true},
+                 {0.5, FALSE, true}, {4.0, FALSE, true}, {1.0, TRUE, false}, {2.0, TRUE, false}};
     for (const Case& k : cases) {
         FakePageView view;
         view.m_dZoom = k.zoom;

@@ -1,35 +1,18 @@
-#include "platform/mfc/Profile.h"
 #include "shapes/CDrawObject.h"
 #include "support/PictureDifferences.h"
-#include "view/CZeltoViewWidget.h"
 #include "view/FreshPaint.h"
+#include "view/WidgetPageFixture.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 
 namespace {
-class ViewWidgetTest : public ::testing::Test {
+class ViewWidgetTest : public WidgetPageTest {
 protected:
     void SetUp() override
     {
-        SetProfileFile(m_dir.filePath(QStringLiteral("p.ini")));
-        m_view = std::make_unique<CZeltoView>();
-        m_widget = std::make_unique<CZeltoViewWidget>(m_view.get());
-        m_widget->resize(1000, 800);
-        m_widget->show();
-        QApplication::processEvents();
-        m_view->OnInitialUpdate();
+        WidgetPageTest::SetUp();
         client = m_view->GetClientSize();
-    }
-    void TearDown() override
-    {
-        m_widget.reset();
-        m_view.reset();
-        SetProfileFile(QString());
     }
     void Wheel(int delta, Qt::KeyboardModifiers mods)
     {
@@ -37,9 +20,6 @@ protected:
                       Qt::NoScrollPhase, false);
         QApplication::sendEvent(m_widget->viewport(), &e);
     }
-    QTemporaryDir m_dir;
-    std::unique_ptr<CZeltoView> m_view;
-    std::unique_ptr<CZeltoViewWidget> m_widget;
     CSize client;
 };
 }

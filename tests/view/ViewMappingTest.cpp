@@ -1,40 +1,27 @@
 // One mapping for painting and for the mouse: for every ruler unit and zoom, a press on the
 // painted centre of a shape selects it, a rubber band drawn tight around what is painted
 // selects it, and the tracker lies on the painted shape.
-#include "platform/mfc/Profile.h"
 #include "platform/mfc/VirtualKey.h"
 #include "shapes/CDrawObject.h"
-#include "view/CZeltoViewWidget.h"
+#include "view/WidgetPageFixture.h"
 #include "core/ViewSettings.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
 constexpr QRgb kFill = 0x00C800; // RGB(0, 200, 0) painted
 
-class ViewMappingTest : public ::testing::Test {
+class ViewMappingTest : public WidgetPageTest {
 protected:
     void SetUp() override
     {
-        SetProfileFile(m_dir.filePath(QStringLiteral("p.ini")));
         m_savedRuler = g_nRulerType;
-        m_view = std::make_unique<CZeltoView>();
-        m_widget = std::make_unique<CZeltoViewWidget>(m_view.get());
-        m_widget->resize(1000, 800);
-        m_widget->show();
-        QApplication::processEvents();
-        m_view->OnInitialUpdate();
+        WidgetPageTest::SetUp();
     }
     void TearDown() override
     {
         g_nRulerType = m_savedRuler;
-        m_widget.reset();
-        m_view.reset();
-        SetProfileFile(QString());
+        WidgetPageTest::TearDown();
     }
     // The client rectangle of the shape's fill as painted; empty when it is not in view.
     QRect PaintedFill()
@@ -59,10 +46,7 @@ protected:
         m_view->OnMouseMove(MK_LBUTTON, CPoint(to.x(), to.y()));
         m_view->OnLButtonUp(0, CPoint(to.x(), to.y()));
     }
-    QTemporaryDir m_dir;
     int m_savedRuler = 0;
-    std::unique_ptr<CZeltoView> m_view;
-    std::unique_ptr<CZeltoViewWidget> m_widget;
 };
 }
 
