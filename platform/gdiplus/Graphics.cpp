@@ -109,12 +109,35 @@ bool FillDeviceRect(QPainter& painter, const QRectF& world, const QColor& colour
 }
 
 // A solid pen the engine draws with its one-pixel line drawer: one device pixel wide (a
-// thinner one is drawn fainter, a wider one as an outline), flat caps, no dashes.
-bool DrawsHairline(const QPen& pen, qreal deviceScale)
+// thinner one is drawn fainter, a wider one as an outline), flat caps, no dashes; with
+// `anyDashes` a dashed one of any caps too.
+bool DrawsHairline(const QPen& pen, qreal deviceScale, bool anyDashes = false)
 {
-    const qreal deviceWidth = pen.widthF() * deviceScale;
-    return pen.style() == Qt::SolidLine && pen.capStyle() == Qt::FlatCap && pen.brush().style() == Qt::SolidPattern
-           && deviceWidth <= 1.0 && deviceWidth > 1.0 - 1e-9;
+    const qreal deviceWidth = pen.isCosmetic() ? std::max(qreal(1), pen.widthF()) : pen.widthF() * deviceScale;
+    return (anyDashes || (pen.style() == Qt::SolidLine && pen.capStyle() == Qt::FlatCap))
+           && pen.brush().style() == Qt::SolidPattern && deviceWidth <= 1.0 && deviceWidth > 1.0 - 1e-9;
+}
+
+// The engine draws a solid pen thinner than a device pixel with its line drawer, faded by the
+// width, and rounds that fading one way under a rectangular clip and another without one: an
+// area painted again under its own clip would not match the paint of the whole device. The
+// fading goes into the colour instead, of a cosmetic pen one pixel wide, which the drawer
+// draws alike either way.
+void FadeThinPen(QPen& pen, const QPainter& painter, qreal deviceWidth)
+{
+    if (!(deviceWidth > 0 && deviceWidth < 1) || pen.brush().style() != Qt::SolidPattern || !painter.paintEngine()
+        || painter.paintEngine()->type() != QPaintEngine::Raster)
+        return;
+    // Unsmoothed, the drawer takes only a pen that is moved, not scaled.
+    if (!painter.testRenderHint(QPainter::Antialiasing) && painter.transform().type() > QTransform::TxTranslate)
+        return;
+    // Faded as the drawer fades: in 256ths, truncated.
+    const int opacity = std::clamp(int(256 * deviceWidth), 0, 256);
+    QColor colour = pen.color();
+    colour.setAlphaF(colour.alphaF() * float(opacity) / 256.0f);
+    pen.setColor(colour);
+    pen.setWidthF(1);
+    pen.setCosmetic(true);
 }
 
 bool RasterSourceOver(QPainter& p)
@@ -512,35 +535,79 @@ Status Graphics::Restore(GraphicsState state)
 
 // ---------------------------------------------------------------- clip
 
-QRect Graphics::UnclippedDeviceArea() const
+namespace {
+// The rectangle a clip path outlines when it is one rectangle along the axes, within reach of
+// whole-pixel arithmetic.
+std::optional<QRectF> OneRectangle(const QPainterPath& clip)
 {
-    const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
-    if (!device)
-        return QRect();
-    const QRect whole(0, 0, device->width(), device->height());
-    bool inf = true;
-    const QPainterPath clip = DeviceClip(&inf);
-    if (inf)
-        return m_painter->hasClipping() ? QRect() : whole;
-    // One rectangle: the painter rounds its edges, shifted by at most half a pixel, to whole
-    // pixels; two pixels in from them no pixel is cut. Other clips may cut any pixel.
     if (clip.elementCount() != 5)
-        return QRect();
+        return std::nullopt;
     const QRectF r = clip.boundingRect();
     for (int i = 0; i < 5; ++i) {
         const QPainterPath::Element& e = clip.elementAt(i);
         if ((i == 0) != e.isMoveTo() || e.isCurveTo() || (e.x != r.left() && e.x != r.right()) ||
             (e.y != r.top() && e.y != r.bottom()))
-            return QRect();
+            return std::nullopt;
         if (i > 0 && e.x != clip.elementAt(i - 1).x && e.y != clip.elementAt(i - 1).y)
-            return QRect();
+            return std::nullopt;
     }
     if (!(std::fabs(r.left()) < 1e7 && std::fabs(r.top()) < 1e7 && std::fabs(r.right()) < 1e7 &&
           std::fabs(r.bottom()) < 1e7))
+        return std::nullopt;
+    return r;
+}
+
+// The area of `painter`'s device in `whole` and `clip` in `rect` when it is one rectangle (unset
+// when `unclipped`); false where the clip is another shape or nothing is painted on.
+bool ClipRectangle(const QPainter* painter, bool unclipped, const QPainterPath& clip, QRect& whole,
+                   std::optional<QRectF>& rect)
+{
+    const QPaintDevice* device = painter ? painter->device() : nullptr;
+    if (!device)
+        return false;
+    whole = QRect(0, 0, device->width(), device->height());
+    if (unclipped) {
+        rect.reset();
+        return !painter->hasClipping();
+    }
+    rect = OneRectangle(clip);
+    return rect.has_value();
+}
+}
+
+QRect Graphics::UnclippedDeviceArea() const
+{
+    bool inf = true;
+    const QPainterPath clip = DeviceClip(&inf);
+    QRect whole;
+    std::optional<QRectF> one;
+    if (!ClipRectangle(m_painter, inf, clip, whole, one))
         return QRect();
+    if (!one)
+        return whole;
+    // One rectangle: the painter rounds its edges, shifted by at most half a pixel, to whole
+    // pixels; two pixels in from them no pixel is cut. Other clips may cut any pixel.
+    const QRectF& r = *one;
     const QRect inside(QPoint(int(std::ceil(r.left())) + 2, int(std::ceil(r.top())) + 2),
                        QPoint(int(std::floor(r.right())) - 3, int(std::floor(r.bottom())) - 3));
     return inside.intersected(whole);
+}
+
+QRect Graphics::PixelClipRect(bool antialias) const
+{
+    bool inf = true;
+    const QPainterPath clip = DeviceClip(&inf);
+    QRect whole;
+    std::optional<QRectF> r;
+    if (!ClipRectangle(m_painter, inf, inf ? clip : ShiftedClip(clip, GridShift(antialias)), whole, r))
+        return QRect();
+    if (!r)
+        return whole;
+    // A rectangle on whole pixels keeps the pixels it covers; any other edge cuts them.
+    if (r->left() != std::floor(r->left()) || r->top() != std::floor(r->top()) || r->right() != std::floor(r->right())
+        || r->bottom() != std::floor(r->bottom()))
+        return QRect();
+    return QRect(QPoint(int(r->left()), int(r->top())), QPoint(int(r->right()) - 1, int(r->bottom()) - 1)).intersected(whole);
 }
 
 QPainterPath Graphics::DeviceClip(bool* infinite) const
@@ -1020,8 +1087,12 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
         return SetStatus(InvalidParameter);
     // Pens one QPen cannot draw are filled as their outline, unless thinner than a pixel on
     // the device, where only a hairline shows anything.
-    const bool native = PenStroker::IsQtNative(*pen)
-                        || (PenStroker::IsQtNativeOnClosedFigures(*pen) && PenStroker::AllFiguresClosed(path));
+    // The engine's dasher also starts its pattern again where the device's edge cuts the line, so
+    // a scroll would move the dashes of a wide pen: those are laid out along the whole line.
+    const bool wideDashes = !pen->DashLengths().empty() && width * deviceScale > 1.0;
+    const bool native = !wideDashes
+                        && (PenStroker::IsQtNative(*pen)
+                            || (PenStroker::IsQtNativeOnClosedFigures(*pen) && PenStroker::AllFiguresClosed(path)));
     if (!native && pen->GetWidth() * deviceScale >= 1.0) {
         const REAL flatness = REAL(0.25 / deviceScale);
         if (m_printer || m_recording || KeptFillRasters::OneOffPaint::Active()) {
@@ -1037,9 +1108,27 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
         if (const std::optional<QRectF> box = AxisBox(path); box && StrokeWholePixelBox(*pen, qb, width, *box))
             return Ok;
     const QPainterPath lines = LinesToStroke(path, deviceScale, width * deviceScale);
-    const QPen qp = NativePen(*pen, qb, width);
-    if (!m_printer && !m_recording && DrawsHairline(qp, deviceScale)
-        && HairlineSpans::Stroke(*m_painter, lines, qb.color(), UnclippedDeviceArea()))
+    QPen qp = NativePen(*pen, qb, width);
+    if (m_printer || m_recording) {
+        m_painter->strokePath(lines, qp);
+        return Ok;
+    }
+    FadeThinPen(qp, *m_painter, width * deviceScale);
+    const QRect pixels = PixelClipRect(m_painter->testRenderHint(QPainter::Antialiasing));
+    if (qp.style() == Qt::CustomDashLine && DrawsHairline(qp, deviceScale, true)) {
+        // The line drawer's dashes restart where the device's edge cuts a line: these are laid
+        // along the whole line, so a scroll keeps them where they were.
+        const QPainterPath dashes = HairlineSpans::Dashes(lines, deviceScale, qp.dashPattern(), qp.dashOffset(),
+                                                          qp.capStyle() == Qt::FlatCap ? 0.0 : 0.5);
+        if (!dashes.isEmpty()) {
+            qp.setStyle(Qt::SolidLine);
+            qp.setCapStyle(Qt::FlatCap);
+            if (!HairlineSpans::Stroke(*m_painter, dashes, qp.color(), pixels))
+                m_painter->strokePath(dashes, qp);
+            return Ok;
+        }
+    }
+    if (DrawsHairline(qp, deviceScale) && HairlineSpans::Stroke(*m_painter, lines, qp.color(), pixels))
         return Ok;
     m_painter->strokePath(lines, qp);
     return Ok;

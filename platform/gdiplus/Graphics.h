@@ -255,6 +255,10 @@ public:
     QRectF DeviceClipAreaBounds() const;
     // The device pixels that no clip edge cuts: empty where the clip is not one rectangle.
     QRect UnclippedDeviceArea() const;
+    // The device pixels the painter keeps of what is drawn now (`antialias` as it is set):
+    // the whole device unclipped, or the pixels of a clip of one rectangle on whole pixels;
+    // empty where the clip is any other shape.
+    QRect PixelClipRect(bool antialias) const;
     // The painter underneath (null when recording only); state is set per call.
     QPainter* Painter() const { return m_painter; }
 

@@ -1,6 +1,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Font.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
 
@@ -196,4 +197,90 @@ TEST(GraphicsOnDc, SmoothPaintingKeepsToTheDcClipPixels)
                         wrong += img.pixel(x, y) != (row.clip.contains(x, y) ? kRed : kWhite);
                 EXPECT_EQ(wrong, 0) << row.what << ", " << paint.what << (mode == SmoothingModeNone ? ", aliased" : ", smooth");
             }
+}
+
+// Lines a device pixel wide or thinner, and dashed lines of any width, at fractional zooms: under
+// a DC clip of one rectangle each pixel inside the clip is the pixel an unclipped paint gives,
+// and moved by whole pixels across the image's edge they keep their pixels, so an area of a
+// window painted again, or the part a scroll keeps, matches the paint of the whole window.
+TEST(GraphicsOnDc, ThinAndDashedLinesKeepThePixelsOfAWholePaintUnderAClipAndAMove)
+{
+    const QRect clips[] = {QRect(0, 0, 100, 10), QRect(0, 0, 10, 100), QRect(31, 27, 40, 33), QRect(90, 0, 10, 100),
+                           QRect(-5, 60, 120, 3)};
+    const struct {
+        const char* what;
+        std::function<void(Graphics&)> paint;
+    } paints[] = {
+        {"rounded outline, inset",
+         [](Graphics& g) {
+             GraphicsPath path;
+             path.AddArc(5.0f, 5.0f, 40.0f, 40.0f, 180.0f, 90.0f);
+             path.AddArc(195.0f, 5.0f, 40.0f, 40.0f, 270.0f, 90.0f);
+             path.AddArc(195.0f, 195.0f, 40.0f, 40.0f, 0.0f, 90.0f);
+             path.AddArc(5.0f, 195.0f, 40.0f, 40.0f, 90.0f, 90.0f);
+             path.CloseFigure();
+             Pen pen(Color(255, 40, 60, 90), 1.0f);
+             pen.SetAlignment(PenAlignmentInset);
+             g.DrawPath(&pen, &path);
+         }},
+        {"ellipse", [](Graphics& g) { Pen pen(Color(255, 20, 30, 40), 1.0f); g.DrawEllipse(&pen, -20.0f, 8.0f, 230.0f, 170.0f); }},
+        {"translucent slanted lines",
+         [](Graphics& g) {
+             Pen pen(Color(140, 200, 30, 20), 1.0f);
+             g.DrawLine(&pen, -30.0f, 3.0f, 260.0f, 200.0f);
+             g.DrawLine(&pen, 120.0f, -40.0f, 40.0f, 280.0f);
+         }},
+        {"hairline", [](Graphics& g) { Pen pen(Color(255, 0, 0, 0), 0.0f); g.DrawRectangle(&pen, 7.3f, 9.6f, 150.0f, 120.0f); }},
+        {"thin dashes",
+         [](Graphics& g) {
+             Pen pen(Color(255, 20, 30, 40), 1.0f);
+             pen.SetDashStyle(DashStyleDashDot);
+             g.DrawEllipse(&pen, -20.0f, -30.0f, 230.0f, 170.0f);
+         }},
+        {"wide round dashes",
+         [](Graphics& g) {
+             Pen pen(Color(255, 20, 30, 40), 3.0f);
+             pen.SetDashStyle(DashStyleDash);
+             pen.SetDashCap(DashCapRound);
+             g.DrawEllipse(&pen, -20.0f, -30.0f, 230.0f, 170.0f);
+         }},
+    };
+    // A move up and left by whole pixels, as a scroll moves the page.
+    constexpr int kMove = 13;
+    for (const float zoom : {0.4f, 0.75f, 0.9f, 1.0f})
+        for (const auto& paint : paints) {
+            const auto draw = [&](const QRect* clip, int move = 0) {
+                QImage img(100, 100, QImage::Format_ARGB32_Premultiplied);
+                img.fill(kWhite);
+                CDC dc;
+                EXPECT_TRUE(dc.AttachImage(&img));
+                const QRegion region(clip ? *clip : QRect());
+                if (clip)
+                    dc.SelectClipRegion(&region);
+                {
+                    Graphics g(&dc);
+                    g.SetSmoothingMode(SmoothingModeAntiAlias);
+                    g.TranslateTransform(0.3f - float(move), 0.6f - float(move));
+                    g.ScaleTransform(zoom, zoom);
+                    paint.paint(g);
+                }
+                dc.EndPainting();
+                return img;
+            };
+            const QImage whole = draw(nullptr);
+            for (const QRect& clip : clips) {
+                const QImage cut = draw(&clip);
+                int wrong = 0;
+                for (int y = 0; y < 100; ++y)
+                    for (int x = 0; x < 100; ++x)
+                        wrong += cut.pixel(x, y) != (clip.contains(x, y) ? whole.pixel(x, y) : kWhite);
+                EXPECT_EQ(wrong, 0) << paint.what << " at zoom " << zoom << " clipped to " << clip.x() << "," << clip.y();
+            }
+            const QImage moved = draw(nullptr, kMove);
+            int wrong = 0;
+            for (int y = 0; y + kMove < 100; ++y)
+                for (int x = 0; x + kMove < 100; ++x)
+                    wrong += moved.pixel(x, y) != whole.pixel(x + kMove, y + kMove);
+            EXPECT_EQ(wrong, 0) << paint.what << " at zoom " << zoom << " moved";
+        }
 }

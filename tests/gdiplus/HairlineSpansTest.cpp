@@ -102,12 +102,55 @@ TEST(HairlineSpans, LinesPaintWhatTheEngineDraws)
     EXPECT_GT(pixels, 50000);
 }
 
+// Under a clip, a pixel inside it is written as the whole line writes it, and none outside:
+// an area painted again under its own clip, or a line moved by whole pixels across the
+// image's edge, keeps the pixels of the paint of the whole.
+TEST(HairlineSpans, LinesCutByTheClipKeepThePixelsOfTheWholeLine)
+{
+    std::mt19937 random(5);
+    const QRect clips[] = {QRect(0, 0, 220, 220), QRect(37, 41, 90, 70), QRect(-20, 100, 400, 1),
+                           QRect(150, -10, 1, 300), QRect(200, 200, 50, 50)};
+    // The whole line is drawn on a larger image, moved by whole pixels clear of its edges.
+    constexpr int kMargin = 120;
+    for (int n = 0; n < 60; ++n) {
+        const double scale = n % 3 == 0 ? 2.5 : n % 3 == 1 ? 0.75 : 1.0;
+        const QPointF place(n % 2 ? -40.37 : 10.5, n % 4 < 2 ? -25.25 : 10.5);
+        const QPainterPath path = Polyline(random, 2 + int(random() % 6), n % 2 == 1);
+        const QColor colour(int(random() % 256), int(random() % 256), int(random() % 256), n % 5 == 0 ? 90 : 255);
+        QImage whole(220 + 2 * kMargin, 220 + 2 * kMargin, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(0xff405060u);
+        {
+            QPainter p(&whole);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setTransform(QTransform(scale, 0, 0, scale, place.x() + kMargin, place.y() + kMargin));
+            ASSERT_TRUE(Gdiplus::HairlineSpans::Stroke(p, path, colour, whole.rect()));
+        }
+        for (const QRect& clip : clips) {
+            SCOPED_TRACE(testing::Message() << "line " << n << " clip " << clip.x() << "," << clip.y() << " "
+                                            << clip.width() << "x" << clip.height());
+            QImage cut(220, 220, QImage::Format_ARGB32_Premultiplied);
+            cut.fill(0xff405060u);
+            {
+                QPainter p(&cut);
+                p.setRenderHint(QPainter::Antialiasing);
+                p.setTransform(QTransform(scale, 0, 0, scale, place.x(), place.y()));
+                ASSERT_TRUE(Gdiplus::HairlineSpans::Stroke(p, path, colour, clip));
+            }
+            int wrong = 0;
+            for (int y = 0; y < cut.height(); ++y)
+                for (int x = 0; x < cut.width(); ++x)
+                    wrong += cut.pixel(x, y) != (clip.contains(x, y) ? whole.pixel(x + kMargin, y + kMargin) : 0xff405060u);
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}
+
 TEST(HairlineSpans, WhatThePixelsCannotMatchIsLeftToTheEngine)
 {
     struct Case {
         const char* what;
         QTransform transform;
-        QRect clear;
+        QRect clip;
         std::function<void(QPainter&)> setUp;
         std::function<void(QPainterPath&)> change;
     };
@@ -117,8 +160,8 @@ TEST(HairlineSpans, WhatThePixelsCannotMatchIsLeftToTheEngine)
         {"a turned line", QTransform().rotate(10), whole, {}, {}},
         {"a scale unequal across and down", QTransform::fromScale(1, 2), whole, {}, {}},
         {"a curve", QTransform(), whole, {}, [](QPainterPath& p) { p.cubicTo(60, 10, 80, 90, 120, 40); }},
-        {"a clip edge within a pixel of a line", QTransform(), QRect(0, 0, 101, 200), {}, {}},
-        {"a line past the image", QTransform::fromTranslate(150, 0), whole, {}, {}},
+        {"a clip that is not one rectangle", QTransform(), QRect(), {}, {}},
+        {"an end too far off the device", QTransform::fromTranslate(2e7, 0), whole, {}, {}},
         {"a painter with opacity", QTransform(), whole, [](QPainter& p) { p.setOpacity(0.5); }, {}},
         {"a composition other than source over", QTransform(), whole,
          [](QPainter& p) { p.setCompositionMode(QPainter::CompositionMode_Plus); }, {}},
@@ -139,7 +182,7 @@ TEST(HairlineSpans, WhatThePixelsCannotMatchIsLeftToTheEngine)
         p.setTransform(c.transform);
         if (c.setUp)
             c.setUp(p);
-        EXPECT_FALSE(Gdiplus::HairlineSpans::Stroke(p, path, QColor(200, 100, 50), c.clear));
+        EXPECT_FALSE(Gdiplus::HairlineSpans::Stroke(p, path, QColor(200, 100, 50), c.clip));
         p.end();
         EXPECT_EQ(image, before);
     }

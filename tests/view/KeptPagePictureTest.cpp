@@ -134,6 +134,22 @@ QByteArray CalendarToolDocument()
     });
 }
 
+// Shapes of every outline kind, thin and wide, solid and dashed, in rows and columns across
+// page units (200, 250).
+QByteArray ShapesDocument()
+{
+    return seeds::Build(1, [](CZeltoView& page, int) {
+        for (int i = 0; i < 24; ++i) {
+            const int left = 120 + 150 * (i % 6), top = 170 + 120 * (i / 6);
+            auto* s = new CDrawObject(4, 1, 1 + i % 12, i < 12 ? 1.0f : 2.0f, i % 3, RGB(20, 30, 40), TRUE,
+                                      RGB(60 + i * 37 % 190, 90 + i * 53 % 160, 120 + i * 29 % 130), left, top,
+                                      left + 130, top + 100);
+            s->m_nPage = page.m_nPageIndex;
+            page.m_objects.AddTail(s);
+        }
+    });
+}
+
 class KeptPagePictureTest : public ::testing::Test {
 protected:
     void SetUp() override { SetProfileFile(m_dir.filePath(QStringLiteral("p.ini"))); }
@@ -273,12 +289,14 @@ TEST_F(KeptPagePictureTest, PastesOnAReopenedDocumentLeaveThePictureOfAFreshPain
     }
 }
 
-// A calendar read back from its file and scrolled across the client's edges: areas painted
-// again there, and the strips a scroll uncovers, leave the picture a paint from scratch gives,
-// the calendar's pixels on the client's first row and column included.
-TEST_F(KeptPagePictureTest, AreasAtTheClientEdgesOverACalendarLeaveThePictureOfAFreshPaint)
+// Calendars, and shapes with thin, wide and dashed outlines, read back from their file and
+// scrolled across the client's edges at whole and fractional zooms: areas painted again there,
+// and the strips a scroll uncovers, leave the picture a paint from scratch gives, the pixels on
+// the client's first row and column included.
+TEST_F(KeptPagePictureTest, AreasAtTheClientEdgesOverCalendarsAndShapesLeaveThePictureOfAFreshPaint)
 {
-    const QByteArray data = CalendarToolDocument();
+    const std::pair<const char*, QByteArray> documents[] = {{"calendars", CalendarToolDocument()},
+                                                            {"shapes", ShapesDocument()}};
     struct Row {
         const char* what;
         std::function<void(CZeltoView&)> change;
@@ -306,21 +324,22 @@ TEST_F(KeptPagePictureTest, AreasAtTheClientEdgesOverACalendarLeaveThePictureOfA
         {"scroll right", scroll(23, 0)},
         {"scroll up and left", scroll(-19, -29)},
     };
-    for (const double zoom : {1.0, 1.5})
-        for (const Row& row : rows) {
-            SCOPED_TRACE(testing::Message() << row.what << " at zoom " << zoom);
-            Reopened page;
-            ASSERT_TRUE(page.Read(data));
-            CZeltoView& view = *page.view;
-            view.SetZoom(zoom);
-            // Page units (200, 250) at the client's top-left corner: both calendars cross it.
-            const CPoint corner = view.PageToClient(CRect(200, 250, 200, 250)).TopLeft();
-            const CPoint s = view.GetScrollPosition();
-            view.ScrollToPosition(CPoint(s.x + corner.x, s.y + corner.y));
-            view.PaintKept();
-            row.change(view);
-            EXPECT_EQ(PictureDifferences(view.PaintKept(), FreshPaint(view)), "");
-        }
+    for (const auto& [name, data] : documents)
+        for (const double zoom : {1.0, 1.5, 0.75, 0.9, 0.4, 0.2, 1.25, 2.25})
+            for (const Row& row : rows) {
+                SCOPED_TRACE(testing::Message() << name << ", " << row.what << " at zoom " << zoom);
+                Reopened page;
+                ASSERT_TRUE(page.Read(data));
+                CZeltoView& view = *page.view;
+                view.SetZoom(zoom);
+                // Page units (200, 250) at the client's top-left corner: both calendars, and shapes, cross it.
+                const CPoint corner = view.PageToClient(CRect(200, 250, 200, 250)).TopLeft();
+                const CPoint s = view.GetScrollPosition();
+                view.ScrollToPosition(CPoint(s.x + corner.x, s.y + corner.y));
+                view.PaintKept();
+                row.change(view);
+                EXPECT_EQ(PictureDifferences(view.PaintKept(), FreshPaint(view)), "");
+            }
 }
 
 // The spirals grow by fixed steps of page units and reach far past their frame: moved, each
