@@ -5,6 +5,7 @@
 #include "core/CDiagramObject.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/KeptFillRasters.h"
+#include "platform/gdiplus/ScanFill.h"
 #include "platform/io/LargePages.h"
 #include "view/CZeltoView.h"
 #include "view/DrawWithinMemory.h"
@@ -138,13 +139,14 @@ std::vector<CDiagramObject*> WithoutHidden(CZeltoView& page, const std::vector<C
 }
 
 // Runs `draw` with the page marked for output: the objects leave out their handles and
-// trackers, and fills are painted once, not kept.
+// trackers, and fills are painted once, not kept, opaque ones scan-converted by our own fill.
 template <class Draw>
 void AsOutput(CZeltoView& page, Draw draw)
 {
     const BOOL wasOutput = page.m_bOutputRender;
     page.m_bOutputRender = TRUE;
     const Gdiplus::KeptFillRasters::OneOffPaint once;
+    const Gdiplus::ScanFill::WholePicture whole;
     draw();
     page.m_bOutputRender = wasOutput;
 }

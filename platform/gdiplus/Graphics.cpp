@@ -18,6 +18,7 @@
 #include "platform/gdiplus/PenStroker.h"
 #include "platform/gdiplus/RectSpans.h"
 #include "platform/gdiplus/Region.h"
+#include "platform/gdiplus/ScanFill.h"
 #include "platform/gdiplus/SmallFillCache.h"
 #include "platform/gdiplus/SolidBrush.h"
 #include "platform/gdiplus/StringFormat.h"
@@ -1043,6 +1044,9 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
         if (KeptFillRasters::Fill(*m_painter, path, qb, clear(), made))
             return Ok;
         if (qb.style() == Qt::SolidPattern && CoverageFill::Fill(*m_painter, path, qb.color(), clear(), made))
+            return Ok;
+        if (qb.style() == Qt::SolidPattern && ScanFill::WholePicture::Active() &&
+            ScanFill::Fill(*m_painter, path, qb.color(), clear()))
             return Ok;
         m_painter->fillPath(path.ToQPainterPath(), qb);
         return Ok;
