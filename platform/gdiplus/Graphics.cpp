@@ -1118,7 +1118,8 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
         return Ok;
     }
     FadeThinPen(qp, *m_painter, width * deviceScale);
-    const QRect pixels = PixelClipRect(m_painter->testRenderHint(QPainter::Antialiasing));
+    // Worked out only for the lines written as pixels.
+    const auto pixels = [this] { return PixelClipRect(m_painter->testRenderHint(QPainter::Antialiasing)); };
     if (qp.style() == Qt::CustomDashLine && DrawsHairline(qp, deviceScale, true)) {
         // The line drawer's dashes restart where the device's edge cuts a line: these are laid
         // along the whole line, so a scroll keeps them where they were.
@@ -1127,12 +1128,12 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
         if (!dashes.isEmpty()) {
             qp.setStyle(Qt::SolidLine);
             qp.setCapStyle(Qt::FlatCap);
-            if (!HairlineSpans::Stroke(*m_painter, dashes, qp.color(), pixels))
+            if (!HairlineSpans::Stroke(*m_painter, dashes, qp.color(), pixels()))
                 m_painter->strokePath(dashes, qp);
             return Ok;
         }
     }
-    if (DrawsHairline(qp, deviceScale) && HairlineSpans::Stroke(*m_painter, lines, qp.color(), pixels))
+    if (DrawsHairline(qp, deviceScale) && HairlineSpans::Stroke(*m_painter, lines, qp.color(), pixels()))
         return Ok;
     m_painter->strokePath(lines, qp);
     return Ok;
