@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,11 @@ namespace {
 constexpr double kFarOff = 1e7;
 
 thread_local int t_wholePictureDepth = 0;
+
+// Rows of more cells than this are sorted at once rather than cell by cell.
+constexpr std::ptrdiff_t kFewCells = 32;
+// The cells' room kept from fill to fill: a few megabytes.
+constexpr size_t kKeptCells = size_t(1) << 17;
 
 // floor(v) for the device coordinates kept here (well inside int), without a call to libm.
 inline int Floor(double v)
@@ -152,16 +158,26 @@ void Rasteriser::Sweep(const QImage& image, uint32_t pixel, bool evenOdd)
         if (begin != end)
             SweepRow(RectSpans::PixelRow(image, m_box.top() + y) + m_box.left(), begin, end, pixel, evenOdd);
     }
+    // A figure of very many cells does not hold their room for the rest of the thread's life.
+    if (m_cells.capacity() > kKeptCells) {
+        std::vector<Cell>().swap(m_cells);
+        std::vector<Cell>().swap(m_sorted);
+    }
 }
 
 // A row's cells in order across: each cell's pixel by its own coverage, the pixels up to the
 // next cell by the cover of every edge left of them.
 void Rasteriser::SweepRow(uint32_t* row, Cell* begin, Cell* end, uint32_t pixel, bool evenOdd) const
 {
-    // A row holds a few cells, mostly in order already.
-    for (Cell* i = begin + 1; i < end; ++i)
-        for (Cell* j = i; j > begin && j[-1].x > j->x; --j)
-            std::swap(j[-1], *j);
+    // A row mostly holds a few cells, mostly in order already; a row crossed by many edges of
+    // many figures is sorted as a whole.
+    if (end - begin > kFewCells) {
+        std::sort(begin, end, [](const Cell& a, const Cell& b) { return a.x < b.x; });
+    } else {
+        for (Cell* i = begin + 1; i < end; ++i)
+            for (Cell* j = i; j > begin && j[-1].x > j->x; --j)
+                std::swap(j[-1], *j);
+    }
     double cover = 0;
     for (const Cell* c = begin; c < end;) {
         const int x = c->x;

@@ -81,6 +81,15 @@ GraphicsPath Squares()
     return p;
 }
 
+// Narrow bars side by side, added right to left: each row crosses many figures' edges.
+GraphicsPath Bars()
+{
+    GraphicsPath p;
+    for (int i = 38; i >= 0; --i)
+        p.AddRectangle(RectF(2.3f + float(i) * 6.1f, 5.6f + float(i % 5) * 3.3f, 4.35f, 150.2f));
+    return p;
+}
+
 struct Figure {
     const char* what;
     std::function<GraphicsPath()> make;
@@ -110,6 +119,7 @@ const Figure kFigures[] = {
     {"a rounded rectangle", [] { return RoundedRectangle(6.6f, 5.3f, 210.0f, 150.0f, 24.0f); }, {}, true},
     {"an open curve", [] { GraphicsPath p; p.AddBezier(PointF(2, 170), PointF(60, 1), PointF(180, 200), PointF(235, 15)); return p; }, {}, true},
     {"many squares", Squares, {}},
+    {"many bars across each row", Bars, {}},
     {"a triangle inside one pixel", [] { return Polygon({{50.2f, 60.1f}, {50.9f, 60.3f}, {50.4f, 60.95f}}); }, {}},
     {"a sliver", [] { return Polygon({{3.1f, 80.2f}, {236.7f, 80.45f}, {236.7f, 80.6f}}); }, {}},
     {"a figure along the image's edges", [] { return Polygon({{0, 0}, {240, 0}, {240, 180}, {0, 180}, {0, 0}, {120.5f, 90.25f}}); }, {}},
