@@ -27,7 +27,7 @@ struct Fixed {
 
 class LineWriter {
 public:
-    LineWriter(const QImage& image, uint32_t pixel, const QRect& clip) : m_image(image), m_pixel(pixel), m_clip(clip) {}
+    LineWriter(const QImage& image, uint32_t pixel, const QRect& clip) : m_rows(image), m_pixel(pixel), m_clip(clip) {}
 
     void Draw(Fixed from, Fixed to) const
     {
@@ -76,11 +76,11 @@ private:
         if (coverage <= 0 || !m_clip.contains(x, y))
             return;
         const uint32_t source = coverage >= 255 ? m_pixel : PixelBlend::ByteMul(m_pixel, uint32_t(coverage));
-        uint32_t& d = RectSpans::PixelRow(m_image, y)[x];
+        uint32_t& d = m_rows[y][x];
         d = source + PixelBlend::ByteMul(d, (~source) >> 24);
     }
 
-    const QImage& m_image;
+    RectSpans::PixelRows m_rows;
     uint32_t m_pixel;
     QRect m_clip;
 };

@@ -35,9 +35,11 @@ QImage* SpanImage(QPainter& painter)
 
 uint32_t EnginePixel(const QColor& colour) { return colour.rgba64().premultiplied().toArgb32(); }
 
-uint32_t* PixelRow(const QImage& image, int y)
+uint32_t* PixelRow(const QImage& image, int y) { return PixelRows(image)[y]; }
+
+PixelRows::PixelRows(const QImage& image)
+    : m_bits(const_cast<uchar*>(image.constBits())), m_stride(image.bytesPerLine())
 {
-    return reinterpret_cast<uint32_t*>(const_cast<uchar*>(image.constBits()) + qsizetype(y) * image.bytesPerLine());
 }
 
 namespace {
@@ -167,9 +169,10 @@ bool Fill(QPainter& painter, const QRectF& device, const QColor& colour, const Q
     const uint32_t pixel = EnginePixel(colour);
     if (pixel == 0)
         return true;
+    const PixelRows rows(*image);
     for (int y = y0; y <= y1; ++y) {
         const auto& c = (*coverage)[size_t(y == y0 ? 0 : y == y1 ? 2 : 1)];
-        uint32_t* row = PixelRow(*image, y);
+        uint32_t* row = rows[y];
         if (c[0])
             PixelBlend::BlendSolid(Covered(pixel, c[0]), row + x0, 1);
         if (x1 - x0 >= 2 && c[1])

@@ -25,6 +25,18 @@ uint32_t EnginePixel(const QColor& colour);
 // Row `y` of a 32-bit image, written in place without detaching it.
 uint32_t* PixelRow(const QImage& image, int y);
 
+// The rows of a 32-bit image as PixelRow gives them, its bits and stride read once: for
+// writers that reach a row for every few pixels.
+class PixelRows {
+public:
+    explicit PixelRows(const QImage& image);
+    uint32_t* operator[](int y) const { return reinterpret_cast<uint32_t*>(m_bits + qsizetype(y) * m_stride); }
+
+private:
+    uchar* m_bits;
+    qsizetype m_stride;
+};
+
 // Fills `device` (device pixels, sides at any fraction) in `colour` on `painter`'s image as
 // the engine's fill of the rectangle would (antialiased as the painter is). Draws
 // nothing and returns false where the caller must fill: a painter that is not a raster one on
