@@ -508,7 +508,7 @@ constexpr FrameEnableRule kEnableRuleRows[] = {
     {IDC_COMBINEOBJECT, T::ShapeOrCurveAndMoreThanOneSelected},
     {ID_COMBINEAS_ADD, T::ShapeOrCurveAndMoreThanOneSelected},
     {ID_COMBINEAS_INTERSECTION, T::ShapeOrCurveAndMoreThanOneSelected},
-    {956, T::ImageAreaSelection},  // Crop
+    {956, T::CanCropImage},  // Crop
     {108, T::ImageAreaSelection},  // Trim
     {944, T::Image},
     {945, T::Image},
@@ -844,6 +844,7 @@ bool Decide(EnableTest test, const CZeltoView& page)
     case T::CanApplyGradientFill: return CanApplyGradientFill(page);
     case T::ShapeOrCurveAndMoreThanOneSelected: return KindIs(o, {OBJ_SHAPE, OBJ_CURVE}) && selected > 1;
     case T::ImageAreaSelection: return page.m_bImageSelect;
+    case T::CanCropImage: return page.CanCropImage();
     case T::Image: return KindIs(o, {OBJ_IMAGE});
     case T::ConnectorOrTable: return KindIs(o, {OBJ_CONNECTOR, OBJ_TABLE});
     case T::CanApplyTextureFill: return CanApplyTextureFill(page);

@@ -51,6 +51,7 @@ enum class EnableTest : uint8_t {
     CanApplyGradientFill,
     ShapeOrCurveAndMoreThanOneSelected,
     ImageAreaSelection,
+    CanCropImage,  // an area marked over a current bitmap picture
     Image,
     ConnectorOrTable,
     CanApplyTextureFill,

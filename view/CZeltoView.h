@@ -612,6 +612,9 @@ public:
     void OnAddPerspective();
     void OnTrimImage() { ApplyImageSelection(); }
     void OnCropImage();
+    // Crop applies: the current object is an image holding a bitmap picture and the image
+    // selection marks a part of it to keep. Crop's button follows it.
+    BOOL CanCropImage() const;
     // Crops the current picture to the image selection and writes the "_Crop" file.
     void CropCurrentImage();
     // Saving the page or its selection (CZeltoViewSaveAs.cpp).

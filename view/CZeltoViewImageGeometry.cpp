@@ -8,6 +8,7 @@
 #include "platform/gdi/CRgn.h"
 #include "platform/gdiplus/GraphicsPath.h"
 #include "platform/gdiplus/Image.h"
+#include "platform/gdiplus/ImageCodec.h"
 #include "view/ImageCommandSteps.h"
 
 #include <QFileInfo>
@@ -148,13 +149,24 @@ void CZeltoView::OnAddPerspective()
     m_nToolMode = 29;
 }
 
+BOOL CZeltoView::CanCropImage() const
+{
+    const CImageObject* image = GuardedImage(*this, kPicture | kBitmap);
+    if (!image)
+        return FALSE;
+    if (!m_rcImageSel.IsRectEmpty()) {
+        // A rectangle that holds the whole picture, or misses it, leaves nothing to crop.
+        CRect kept;
+        return kept.IntersectRect(m_rcImageSel, image->m_rcBounds) && kept != image->m_rcBounds;
+    }
+    return !m_rcFreeSel.IsRectEmpty() && m_aFreeSel.size() >= 3;
+}
+
 void CZeltoView::OnCropImage()
 {
-    if (m_rcImageSel.IsRectEmpty() && m_rcFreeSel.IsRectEmpty())
+    if (!CanCropImage())
         return;
-    CImageObject* image = GuardedImage(*this, kPicture | kNotMetafile | kNotPngGif);
-    if (!image)
-        return;
+    CImageObject* image = CurrentImage(*this);
     RecordedEdit(*this, *image, 3, [&] {
         CropCurrentImage();
         MarkModified();
@@ -179,10 +191,21 @@ void CZeltoView::CropCurrentImage()
     } else {
         return;
     }
-    // The cropped picture goes into its own file, never over one that exists.
-    const CString path = FreshPictureName(image->m_strFilePath);
-    const QImage* pixels = image->m_pImage ? image->m_pImage->GetNativeImage() : nullptr;
-    if (!path.IsEmpty() && pixels && pixels->save(path.ToQString()))
+    // The cropped picture goes into its own file, never over one that exists, in the format
+    // its name says (a GIF as a GIF); a name no encoder here writes is kept as PNG. A picture
+    // without a file of its own (pasted) gets none: the document keeps its pixels.
+    const QString source = image->m_strFilePath.ToQString();
+    const QString suffix = QFileInfo(source).suffix();
+    if (suffix.isEmpty() || !image->m_pImage)
+        return;
+    CLSID encoder{};
+    QString wanted = source;
+    if (Gdiplus::GetEncoderClsidForFileName(source, &encoder) < 0) {
+        wanted = source.left(source.size() - suffix.size()) + QStringLiteral("png");
+        Gdiplus::GetEncoderClsid(QStringLiteral("image/png"), &encoder);
+    }
+    const CString path = FreshPictureName(CString(wanted));
+    if (!path.IsEmpty() && image->m_pImage->Save(path.ToQString(), &encoder) == Gdiplus::Ok)
         image->m_strFilePath = path;
 }
 

@@ -50,7 +50,7 @@ inline constexpr OpGuard kGuards[] = {
     {Op::InnerFade, kBitmapNotPngGif},     {Op::SelectiveFade, kBitmapNotPngGif},
     {Op::Bevel, kBitmapOnly},              {Op::Frame, kBitmapOnly},
     {Op::Convolve, kBitmapOnly},           {Op::OilPaint, kBitmapOnly},
-    {Op::Crop, kBitmapNotPngGif},          {Op::Erase, kBitmapOnly},
+    {Op::Crop, kBitmapOnly},               {Op::Erase, kBitmapOnly},
     {Op::EraseRegion, kBitmapNotPngGif},   {Op::Pixelate, kBitmapNotPngGif},
     {Op::Distort, kBitmapOnly},            {Op::Smoke, kBitmapOnly},
     {Op::Mix, kBitmapOnly},

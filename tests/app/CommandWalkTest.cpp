@@ -291,6 +291,9 @@ const std::vector<PageState>& PageStates()
              image->TakePictureFile(CString(file));
              p.m_pCurrent = image;
              p.m_bImageSelect = TRUE;
+             // A rectangle marked inside the picture.
+             p.m_nImageSelectShape = 1;
+             p.m_rcImageSel = CRect(20, 20, 60, 50);
          }},
         {"two bitmap images",
          [](CZeltoView& p, const QString& folder) {

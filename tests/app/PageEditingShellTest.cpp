@@ -8,6 +8,8 @@
 #include "app/CMainFrame.h"
 #include "connectors/CConnector.h"
 #include "images/barcode/CBarCodeDialog.h"
+#include "platform/gdiplus/GifEncoder.h"
+#include "images/CImageObject.h"
 #include "core/CDiagramObject.h"
 #include "document/CTabbedViewView.h"
 #include "document/CZeltoDoc.h"
@@ -23,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -255,6 +258,74 @@ TEST_F(PageEditingShell, AfterUndoTheRestoredSelectionCanBeCombinedAgain)
         EXPECT_TRUE(Enabled(IDC_ALIGNTOP));
         m_frame->OnCommand(c.id ? c.id : ID_COMBINEAS_ADD);
         EXPECT_EQ(Count(), 1) << "the operation runs on the restored circles";
+    }
+}
+
+// A PNG or GIF picture from Insert Image is cropped as any picture is: Crop is on once a
+// rectangle is dragged over it, cuts it to the rectangle and writes the part beside it in its
+// own format; it is off while nothing is marked and once the area is used up.
+TEST_F(PageEditingShell, CropCutsAnInsertedPngOrGifPicture)
+{
+    QTemporaryDir dir;
+    QImage picture(60, 40, QImage::Format_ARGB32);
+    picture.fill(0xFF3060C0);
+    for (int y = 10; y < 30; ++y)
+        for (int x = 20; x < 40; ++x)
+            picture.setPixel(x, y, 0xFFC03020);
+    // Crop is an item of the picture's context menu, which the frame enables.
+    const auto cropOn = [&] { return Enabled(956); };
+    for (const char* name : {"photo.png", "photo.gif"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QString::fromLatin1(name).endsWith(QStringLiteral(".gif")) ? Gdiplus::GifEncoder::Write(picture, &file)
+                                                                               : picture.save(&file, "PNG"));
+        file.close();
+        m_page->ClearPage();
+        const FileDialogRunner previous = SetFileDialogRunner([&](FileDialogRequest& r) {
+            r.chosen = {path};
+            return true;
+        });
+        m_frame->OnCommand(IDC_INSERTIMAGE);
+        SetFileDialogRunner(previous);
+        ASSERT_EQ(Count(), 1);
+        auto* image = dynamic_cast<CImageObject*>(m_page->m_pCurrent);
+        ASSERT_NE(image, nullptr);
+        ASSERT_TRUE(image->m_bPngGif);
+        ASSERT_EQ(image->m_rcBounds.Size(), CSize(60, 40));
+        // Where the user moved it, in sight on the page.
+        const CRect placed(120, 100, 180, 140);
+        image->PlaceAt(placed);
+
+        m_frame->OnCommand(925);   // Rectangle selection
+        EXPECT_FALSE(cropOn()) << "nothing marked yet";
+        // The red square, dragged from its top-left to its bottom-right corner.
+        QWidget* viewport = m_widget->viewport();
+        const auto mouse = [&](QEvent::Type type, int x, int y, Qt::MouseButtons held) {
+            const CPoint c = m_page->PageToClient(CRect(x, y, x + 1, y + 1)).TopLeft();
+            QMouseEvent e(type, QPointF(c.x, c.y), viewport->mapToGlobal(QPointF(c.x, c.y)), Qt::LeftButton, held,
+                          Qt::NoModifier);
+            QApplication::sendEvent(viewport, &e);
+        };
+        mouse(QEvent::MouseButtonPress, placed.left + 20, placed.top + 10, Qt::LeftButton);
+        mouse(QEvent::MouseMove, placed.left + 30, placed.top + 20, Qt::LeftButton);
+        mouse(QEvent::MouseMove, placed.left + 40, placed.top + 30, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, placed.left + 40, placed.top + 30, Qt::NoButton);
+        ASSERT_TRUE(cropOn());
+        m_frame->OnCommand(956);
+        image = dynamic_cast<CImageObject*>(m_page->m_pCurrent);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->m_rcBounds, CRect(placed.left + 20, placed.top + 10, placed.left + 40, placed.top + 30));
+        const QString written = image->m_strFilePath.ToQString();
+        EXPECT_TRUE(written.endsWith(QString::fromLatin1(name).replace(QStringLiteral("."), QStringLiteral("_Crop."))))
+            << written.toStdString();
+        const QImage cut(written);
+        ASSERT_EQ(cut.size(), QSize(20, 20));
+        EXPECT_EQ(cut.pixel(0, 0), 0xFFC03020u);
+        EXPECT_EQ(cut.pixel(19, 19), 0xFFC03020u);
+        EXPECT_EQ(QImage(path).size(), QSize(60, 40)) << "the source file is kept";
+        EXPECT_FALSE(cropOn()) << "the marked area is used up";
     }
 }
 

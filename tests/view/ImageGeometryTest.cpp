@@ -5,8 +5,11 @@
 #include "resources/CommandIds.h"
 #include "shapes/CDrawObject.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -142,6 +145,97 @@ TEST_F(ImageGeometry, CropWritesAFreshFileBesideThePicture)
     EXPECT_EQ(image->m_strFilePath.ToQString(), m_dir.filePath(QStringLiteral("dog_Crop_1.png")));
     EXPECT_EQ(QImage(image->m_strFilePath.ToQString()).size(), QSize(20, 15));
     EXPECT_EQ(QImage(m_dir.filePath(QStringLiteral("dog_Crop.png"))).size(), QSize(4, 4));
+}
+
+// A PNG or GIF picture is cropped as any bitmap is, and its crop file keeps its format; a
+// name no encoder writes gets a PNG file. Undo gives the whole picture back.
+TEST_F(ImageGeometry, CropCutsEveryBitmapPictureAndWritesItsOwnFormat)
+{
+    const struct {
+        const char* file;
+        BOOL pngGif;
+        const char* written;
+        bool exact;   // the file keeps every pixel (not JPEG)
+    } cases[] = {
+        {"cat.jpg", FALSE, "cat_Crop.jpg", false},
+        {"cat.png", TRUE, "cat_Crop.png", true},
+        {"cat.gif", TRUE, "cat_Crop.gif", true},
+        {"dog.tif", FALSE, "dog_Crop.png", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        m_view->ClearPage();
+        CImageObject* image = AddImage(Quadrants(40, 30));
+        image->m_strFilePath = CString(m_dir.filePath(QString::fromLatin1(c.file)));
+        image->m_strExtension = CString(QString::fromLatin1(c.file).right(3));
+        image->m_bPngGif = c.pngGif;
+        m_view->m_nImageSelectShape = 1;
+        // The top-right quadrant.
+        m_view->m_rcImageSel = CRect(120, 80, 140, 95);
+        ASSERT_TRUE(m_view->CanCropImage());
+        const int steps = Steps();
+        Run(956);
+        EXPECT_EQ(Steps(), steps + 1);
+        EXPECT_EQ(image->m_rcBounds, CRect(120, 80, 140, 95));
+        const QImage kept = Pixels(*image);
+        ASSERT_EQ(kept.size(), QSize(20, 15));
+        EXPECT_EQ(kept.pixel(0, 0), 0xFFC02040u);
+        EXPECT_EQ(kept.pixel(19, 14), 0xFFC02040u);
+        EXPECT_TRUE(image->m_bImageModified) << "saving the document keeps the cut pixels";
+        const QString written = m_dir.filePath(QString::fromLatin1(c.written));
+        EXPECT_EQ(image->m_strFilePath.ToQString(), written);
+        const QImage file(written);
+        ASSERT_EQ(file.size(), QSize(20, 15));
+        if (c.exact) {
+            EXPECT_EQ(file.pixel(10, 7), 0xFFC02040u);
+        }
+        EXPECT_FALSE(m_view->CanCropImage()) << "the marked area is used up";
+
+        m_view->OnUndo();
+        auto* whole = dynamic_cast<CImageObject*>(m_view->m_pCurrent);
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(whole->m_rcBounds, CRect(100, 80, 140, 110));
+        EXPECT_EQ(Pixels(*whole).size(), QSize(40, 30));
+    }
+}
+
+// Crop is offered only where it cuts something away, and does nothing, writes nothing and
+// records nothing where it is not.
+TEST_F(ImageGeometry, CropIsRefusedWhereItWouldCutNothing)
+{
+    const struct {
+        const char* name;
+        CRect selection;
+        std::function<void(CImageObject&)> make;
+    } cases[] = {
+        {"a metafile", CRect(120, 80, 140, 95), [](CImageObject& i) { i.m_nImageType = 2; }},
+        {"the whole picture", CRect(100, 80, 140, 110), [](CImageObject&) {}},
+        {"a band round the whole picture", CRect(90, 70, 150, 120), [](CImageObject&) {}},
+        {"beside the picture", CRect(200, 80, 220, 95), [](CImageObject&) {}},
+        {"no area marked", CRect(), [](CImageObject&) {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_view->ClearPage();
+        CImageObject* image = AddImage(Quadrants(40, 30));
+        image->m_strFilePath = CString(m_dir.filePath(QStringLiteral("bird.png")));
+        image->m_bPngGif = TRUE;
+        c.make(*image);
+        m_view->m_nImageSelectShape = 1;
+        m_view->m_rcImageSel = c.selection;
+        EXPECT_FALSE(m_view->CanCropImage());
+        const int steps = Steps();
+        Run(956);
+        EXPECT_EQ(Steps(), steps);
+        EXPECT_EQ(image->m_rcBounds, CRect(100, 80, 140, 110));
+        EXPECT_TRUE(QDir(m_dir.path()).entryList({QStringLiteral("bird*")}).isEmpty()) << "no file written";
+    }
+    // A shape current over the marked area of a picture: nothing to crop either.
+    m_view->ClearPage();
+    AddImage(Quadrants(40, 30));
+    m_view->m_pCurrent = AddShape(*m_view, CRect(0, 0, 40, 20), true);
+    m_view->m_rcImageSel = CRect(120, 80, 140, 95);
+    EXPECT_FALSE(m_view->CanCropImage());
 }
 
 TEST_F(ImageGeometry, AfterACropOrHomeSelectionAClickSelectsAgain)
