@@ -176,10 +176,11 @@ public:
     void UpdateElbowBetweenObjects();
 
     // Hit testing: 1 on a hit, recording the point, segment or label box under (x, y); the
-    // label box takes the point only while the label shows.
-    BOOL HitTest(int32_t x, int32_t y);
+    // label box takes the point only while the label shows. A route point takes presses on
+    // its handle's pixels at the page's zoom.
+    BOOL HitTest(int32_t x, int32_t y, double zoom = 1.0);
     BOOL FindSegmentAt(int32_t x, int32_t y);
-    BOOL FindPointAt(int32_t x, int32_t y);
+    BOOL FindPointAt(int32_t x, int32_t y, double zoom = 1.0);
     // Adds the connector's outline by type to `pPath`.
     void BuildOutlinePath(Gdiplus::GraphicsPath* pPath);
     void AddAlignedDimensionOutline(Gdiplus::GraphicsPath* pPath);

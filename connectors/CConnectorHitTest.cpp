@@ -489,7 +489,7 @@ void CConnector::AddOffsetDimensionOutline(GraphicsPath* pPath)
 
 // ---------------------------------------------------------------- hit tests
 
-BOOL CConnector::HitTest(int32_t x, int32_t y)
+BOOL CConnector::HitTest(int32_t x, int32_t y, double zoom)
 {
     m_nSelectedSegment = -1;
     m_nSelectedPoint = -1;
@@ -505,7 +505,7 @@ BOOL CConnector::HitTest(int32_t x, int32_t y)
         // The line is held, not the label box behind it.
         m_bLabelGrabbed = FALSE;
         FindSegmentAt(x, y);
-        FindPointAt(x, y);
+        FindPointAt(x, y, zoom);
         return TRUE;
     }
     // A label box with nothing in it is invisible: a click there belongs to whatever lies
@@ -514,15 +514,17 @@ BOOL CConnector::HitTest(int32_t x, int32_t y)
                       y < m_rcLabel.bottom;
     if (m_bLabelGrabbed)
         return TRUE;
-    return FindPointAt(x, y);
+    return FindPointAt(x, y, zoom);
 }
 
-BOOL CConnector::FindPointAt(int32_t x, int32_t y)
+BOOL CConnector::FindPointAt(int32_t x, int32_t y, double zoom)
 {
     m_nSelectedPoint = -1;
+    // Four units round the point, and below full size as far as the handle's 6 pixels reach.
+    const int32_t reach = zoom > 0.0 && zoom < 1.0 ? int32_t(std::ceil(4.0 / zoom)) : 4;
     for (int32_t i = 0; i < RouteCount(); ++i) {
         const CPoint& p = m_aRoute[i];
-        if (p.x - 4 <= x && x < p.x + 4 && p.y - 4 <= y && y < p.y + 4) {
+        if (p.x - reach <= x && x < p.x + reach && p.y - reach <= y && y < p.y + reach) {
             m_nSelectedPoint = i;
             return TRUE;
         }

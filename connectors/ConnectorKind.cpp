@@ -1,6 +1,7 @@
 #include "connectors/ConnectorKind.h"
 
 #include "connectors/CConnector.h"
+#include "core/CPageViewServices.h"
 #include "core/ObjectStyleTypes.h"
 #include "core/ObjectFacts.h"
 #include "core/ObjectEditOps.h"
@@ -12,10 +13,10 @@ namespace {
 CConnector* AsConnector(CDiagramObject& o) { return dynamic_cast<CConnector*>(&o); }
 const CConnector* AsConnector(const CDiagramObject& o) { return dynamic_cast<const CConnector*>(&o); }
 
-BOOL HitConnector(CPageViewServices&, CDiagramObject& object, CPoint page)
+BOOL HitConnector(CPageViewServices& view, CDiagramObject& object, CPoint page)
 {
     CConnector* c = AsConnector(object);
-    return c ? c->HitTest(page.x, page.y) : FALSE;
+    return c ? c->HitTest(page.x, page.y, view.GetZoom()) : FALSE;
 }
 
 // A selection move takes the route and the label box along.

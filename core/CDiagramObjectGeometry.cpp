@@ -301,15 +301,12 @@ void CDiagramObject::DrawTracker(Gdiplus::Graphics* pGraphics) const
 {
     if (!pGraphics || !g_pActiveView || g_pActiveView->IsOutputRender() || !m_bSelected)
         return;
-    // Handles are drawn only at zooms whose integer part is 1.
-    const double zoom = g_pActiveView->GetZoom();
-    if (!(zoom >= 1.0 && zoom < 2.0))
-        return;
     const CRect rc = GetBoundingRect();
     // Curves and symbols paint in coordinates relative to their bounds; the handles do not.
     if (m_nKind == OBJ_CURVE || m_nKind == OBJ_SYMBOL)
         pGraphics->ResetTransform();
     CMyRectTracker tracker(rc, CRectTracker::resizeOutside);
     tracker.m_nHandleSize = 6;
-    tracker.DrawHandles(pGraphics);
+    // Shown at every zoom, on the pixels where the page takes a press on them.
+    tracker.DrawHandlesOnDevice(pGraphics);
 }

@@ -10,8 +10,10 @@
 #include "platform/mfc/WinTypes.h"
 
 #include <cstdint>
+#include <functional>
 
 class CDC;
+class QTransform;
 namespace Gdiplus {
 class Graphics;
 }
@@ -36,6 +38,15 @@ public:
     // page's hit test maps that rectangle to: at every zoom they keep their size and sit where a
     // press takes them.
     void DrawHandlesOnDevice(CDC* pDC) const;
+    // The same for m_rect in the graphics' world units as they are now.
+    void DrawHandlesOnDevice(Gdiplus::Graphics* pGraphics) const;
+
+    // Runs `paint` with `pGraphics` drawing in whole device pixels, anti-aliased; `toPixel`
+    // gives the pixel a point of the graphics' world units (as they were) falls on, rounded as
+    // the page view's DC rounds. The graphics' state is restored afterwards.
+    using PixelMapper = std::function<CPoint(CPoint)>;
+    static void PaintInDevicePixels(Gdiplus::Graphics* pGraphics,
+                                    const std::function<void(Gdiplus::Graphics&, const PixelMapper& toPixel)>& paint);
 
     // The position-and-size text of a rectangle in a measurement unit (0 inches, 1 millimetres,
     // 2 pixels); empty for any other unit.

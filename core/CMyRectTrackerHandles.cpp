@@ -3,8 +3,13 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdiplus/Graphics.h"
+#include "platform/gdiplus/Matrix.h"
 #include "platform/gdiplus/Pen.h"
 #include "platform/gdiplus/SolidBrush.h"
+
+#include <QTransform>
+
+#include <cmath>
 
 void CMyRectTracker::DrawHandles(Gdiplus::Graphics* pGraphics) const
 {
@@ -28,21 +33,46 @@ void CMyRectTracker::DrawHandlesOnDevice(CDC* pDC) const
 {
     if (!pDC)
         return;
-    CRect device = m_rect;
-    pDC->LPtoDP(&device);
-    device.NormalizeRect();
-    CMyRectTracker onDevice(device, m_nStyle);
-    onDevice.m_nHandleStyle = m_nHandleStyle;
-    onDevice.m_nHandleMask = m_nHandleMask;
-    // One logical unit is one device pixel while the handles paint; the clip is the DC's own.
-    pDC->SaveDC();
-    pDC->SetMapMode(MM_TEXT);
-    pDC->SetWindowOrg(0, 0);
-    pDC->SetViewportOrg(0, 0);
-    {
-        Gdiplus::Graphics graphics(pDC);
-        graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    Gdiplus::Graphics graphics(pDC);
+    DrawHandlesOnDevice(&graphics);
+}
+
+void CMyRectTracker::DrawHandlesOnDevice(Gdiplus::Graphics* pGraphics) const
+{
+    PaintInDevicePixels(pGraphics, [this](Gdiplus::Graphics& graphics, const PixelMapper& toPixel) {
+        CRect device(toPixel(m_rect.TopLeft()), toPixel(m_rect.BottomRight()));
+        device.NormalizeRect();
+        CMyRectTracker onDevice(device, m_nStyle);
+        onDevice.m_nHandleStyle = m_nHandleStyle;
+        onDevice.m_nHandleMask = m_nHandleMask;
         onDevice.DrawHandles(&graphics);
+    });
+}
+
+void CMyRectTracker::PaintInDevicePixels(
+    Gdiplus::Graphics* pGraphics, const std::function<void(Gdiplus::Graphics&, const PixelMapper& toPixel)>& paint)
+{
+    if (!pGraphics)
+        return;
+    const QTransform toDevice = pGraphics->WorldToDevice();
+    const PixelMapper toPixel = [toDevice](CPoint p) {
+        // Halves away from zero, as the DC maps the rectangles the page's hit test uses; the
+        // nudge keeps a half that double arithmetic lands just short of.
+        const auto round = [](double v) { return int32_t(std::lround(v + std::copysign(1e-7, v))); };
+        const QPointF d = toDevice.map(QPointF(p.x, p.y));
+        return CPoint(round(d.x()), round(d.y()));
+    };
+    const Gdiplus::GraphicsState state = pGraphics->Save();
+    pGraphics->ResetTransform();
+    bool invertible = false;
+    const QTransform fromDevice = pGraphics->WorldToDevice().inverted(&invertible);
+    if (invertible) {
+        const Gdiplus::Matrix pixels(Gdiplus::REAL(fromDevice.m11()), Gdiplus::REAL(fromDevice.m12()),
+                                     Gdiplus::REAL(fromDevice.m21()), Gdiplus::REAL(fromDevice.m22()),
+                                     Gdiplus::REAL(fromDevice.dx()), Gdiplus::REAL(fromDevice.dy()));
+        pGraphics->SetTransform(&pixels);
+        pGraphics->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        paint(*pGraphics, toPixel);
     }
-    pDC->RestoreDC(-1);
+    pGraphics->Restore(state);
 }

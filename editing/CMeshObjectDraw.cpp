@@ -423,8 +423,6 @@ void CMeshObject::DrawTracker(Graphics& graphics) const
 {
     if (!g_pActiveView || g_pActiveView->IsOutputRender() || !m_bSelected)
         return;
-    if (int64_t(g_pActiveView->GetZoom()) != 1)
-        return;
     CRect rect = GetBoundingRect();
     rect.NormalizeRect();
     graphics.ResetTransform();
@@ -432,5 +430,6 @@ void CMeshObject::DrawTracker(Graphics& graphics) const
     tracker.m_nHandleSize = 8;
     tracker.m_nHandleStyle = 5;
     tracker.m_nHandleMask = 8;
-    tracker.DrawHandles(&graphics);
+    // Shown at every zoom, on the pixels where the page takes a press on them.
+    tracker.DrawHandlesOnDevice(&graphics);
 }

@@ -79,7 +79,10 @@ void CImageObject::Draw(CDC* pDC)
     if (!pDC)
         return;
     if (!m_pImage) {
+        // An empty frame is resized from its handles as a picture is.
         DrawNoPicture(pDC);
+        Graphics graphics(pDC);
+        DrawSelectionTracker(&graphics);
         return;
     }
     DrawContent(pDC);
@@ -446,16 +449,14 @@ void CImageObject::DrawSelectionTracker(Graphics* pGraphics) const
 {
     if (!pGraphics || !g_pActiveView || g_pActiveView->IsOutputRender() || !m_bSelected)
         return;
-    if (int(g_pActiveView->GetZoom()) != 1)
-        return;
     // Rotated bounds give their box; a grouped image the group's rectangle.
     const CRect rc = GetBoundingRect();
     pGraphics->ResetTransform();
-    pGraphics->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     CMyRectTracker tracker(rc, CRectTracker::resizeOutside);
     tracker.m_nHandleStyle = 8;
     tracker.m_nHandleSize = 6;
-    tracker.DrawHandles(pGraphics);
+    // Shown at every zoom, on the pixels where the page takes a press on them.
+    tracker.DrawHandlesOnDevice(pGraphics);
 }
 
 void CImageObject::DrawPerspectiveOverlay(Graphics* pGraphics) const

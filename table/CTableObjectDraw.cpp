@@ -161,8 +161,6 @@ void CTableObject::DrawSelectionOverlay(Graphics* pGraphics)
 {
     if (!g_pActiveView || g_pActiveView->IsOutputRender() || !m_bSelected)
         return;
-    if (TruncToInt(float(g_pActiveView->GetZoom())) != 1)
-        return;
     pGraphics->ResetTransform();
     DrawTracker(pGraphics);
     if (!m_bShowArrow)

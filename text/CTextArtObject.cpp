@@ -390,14 +390,15 @@ void CTextArtObject::DrawSelectionTracker(Gdiplus::Graphics* pGraphics)
 {
     if (!pGraphics || !g_pActiveView || g_pActiveView->IsOutputRender() || !m_bSelected)
         return;
-    // Handles only at zooms whose integer part is 1.
-    const double zoom = g_pActiveView->GetZoom();
-    if (!(zoom >= 1.0 && zoom < 2.0))
-        return;
-    // Text art is moved, never resized: the selection shows as a frame, without handles.
+    // Text art is moved, never resized: the selection shows as a frame, without handles, one
+    // pixel wide at every zoom.
     const CRect r = m_bGrouped ? m_rcGroup : m_rcBounds;
-    Gdiplus::Pen frame(Gdiplus::Color(0xFF369847), 1.0f);
-    pGraphics->DrawRectangle(&frame, r.left, r.top, r.Width(), r.Height());
+    CMyRectTracker::PaintInDevicePixels(pGraphics, [&r](Gdiplus::Graphics& graphics, const CMyRectTracker::PixelMapper& toPixel) {
+        CRect device(toPixel(r.TopLeft()), toPixel(r.BottomRight()));
+        device.NormalizeRect();
+        Gdiplus::Pen frame(Gdiplus::Color(0xFF369847), 1.0f);
+        graphics.DrawRectangle(&frame, device.left, device.top, device.Width(), device.Height());
+    });
 }
 
 void CTextArtObject::RotateAndFlip(Gdiplus::GraphicsPath& path, float cx, float cy, bool flip)

@@ -190,18 +190,10 @@ void CTextObject::DrawHandles(CDC* pDC)
 {
     if (!pDC || !g_pActiveView || g_pActiveView->IsOutputRender() || !m_bSelected)
         return;
-    const double zoom = g_pActiveView->GetZoom();
-    if (!(zoom >= 1.0 && zoom < 2.0))
-        return;
-    Gdiplus::Graphics graphics(pDC);
-    graphics.SetPageUnit(Gdiplus::UnitWorld);
-    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintClearTypeGridFit);
-    graphics.SetTextContrast(100);
-    graphics.ResetTransform();
+    // Shown at every zoom, on the pixels where the page takes a press on them.
     CMyRectTracker tracker(m_bGrouped ? m_rcGroup : m_rcBounds, CRectTracker::resizeOutside);
     tracker.m_nHandleSize = 8;
     tracker.m_nHandleStyle = 7;
     tracker.m_nHandleMask = 8;
-    tracker.DrawHandles(&graphics);
+    tracker.DrawHandlesOnDevice(pDC);
 }

@@ -5,6 +5,7 @@
 
 #include "connectors/ConnectorCatalogue.h"
 #include "connectors/painting/RoutePaint.h"
+#include "core/CMyRectTracker.h"
 #include "core/CPageViewServices.h"
 #include "platform/gdiplus/Graphics.h"
 #include "platform/gdiplus/GraphicsPath.h"
@@ -180,24 +181,31 @@ void CConnector::DrawSelectionHandles(CDC* pDC)
 
 void CConnector::PaintSelectionHandles(Graphics& graphics)
 {
-    const double zoom = g_pActiveView ? g_pActiveView->GetZoom() : 1.0;
     const BOOL exporting = g_pActiveView ? g_pActiveView->IsOutputRender() : FALSE;
-    // Handles show at the zooms that keep them one unit a pixel, never in output.
-    if (exporting || !m_bSelected || int32_t(zoom) != 1)
+    // Handles show at every zoom, 6 pixels wide on the pixel of their point; never in output.
+    if (exporting || !m_bSelected)
         return;
-    Gdiplus::SolidBrush fill{Color(kHandleFill)};
-    Pen frame(Color(kHandleFrame), 1.0f);
-    for (int32_t i = 0; i < RouteCount(); ++i) {
-        const CPoint& p = m_aRoute[i];
-        graphics.FillRectangle(&fill, p.x - 3, p.y - 3, 6, 6);
-        graphics.DrawRectangle(&frame, p.x - 3, p.y - 3, 6, 6);
-    }
-    if (m_strLabel.IsEmpty())
+    const bool labelled = !m_strLabel.IsEmpty();
+    CMyRectTracker::PaintInDevicePixels(&graphics, [&](Graphics& pixels, const CMyRectTracker::PixelMapper& toPixel) {
+        Gdiplus::SolidBrush fill{Color(kHandleFill)};
+        Pen frame(Color(kHandleFrame), 1.0f);
+        for (int32_t i = 0; i < RouteCount(); ++i) {
+            const CPoint p = toPixel(m_aRoute[i]);
+            pixels.FillRectangle(&fill, p.x - 3, p.y - 3, 6, 6);
+            pixels.DrawRectangle(&frame, p.x - 3, p.y - 3, 6, 6);
+        }
+        if (!labelled)
+            return;
+        const CRect& r = m_rcLabel;
+        for (const CPoint& corner : {CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(r.left, r.bottom),
+                                     CPoint(r.right, r.bottom)}) {
+            const CPoint p = toPixel(corner);
+            pixels.FillRectangle(&fill, p.x - 3, p.y - 3, 6, 6);
+        }
+    });
+    if (!labelled)
         return;
     const CRect& r = m_rcLabel;
-    for (const CPoint& corner : {CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(r.left, r.bottom),
-                                 CPoint(r.right, r.bottom)})
-        graphics.FillRectangle(&fill, corner.x - 3, corner.y - 3, 6, 6);
     Pen tie(Color(kLabelTie), 1.0f);
     tie.SetDashStyle(Gdiplus::DashStyleDash);
     const CRect& b = m_rcBounds;

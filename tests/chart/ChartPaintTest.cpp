@@ -1,5 +1,5 @@
 // The chart painted on the recording Graphics: the frame by background fill and drop shadow,
-// the title, the handles by zoom, what the screen and an image show of the spin plot, the plot
+// the title, the handles at every zoom, what the screen and an image show of the spin plot, the plot
 // origin and value scale, the axes and grid, the 3D box, value labels, legends, the category
 // label row and the point markers, each at the numbers of its layout on a 300 x 300 chart.
 #include "ChartFixture.h"
@@ -166,14 +166,14 @@ TEST(ChartFrame, OneSeriesOrAHiddenLegendShowsNoLegend)
     }
 }
 
-TEST(ChartFrame, HandlesShowOnlyAtZoomOneOutsideOutputRenders)
+TEST(ChartFrame, HandlesShowAtEveryZoomOutsideOutputRenders)
 {
     struct Case {
         double zoom;
         BOOL output, selected;
         bool handles;
-    } cases[] = {{1.0, FALSE, TRUE, true},  {1.5, FALSE, TRUE, true}, {2.0, FALSE, TRUE, false},
-                 {0.5, FALSE, TRUE, false}, {1.0, TRUE, TRUE, false},  {1.0, FALSE, FALSE, false}};
+    } cases[] = {{1.0, FALSE, TRUE, true},  {1.5, FALSE, TRUE, true}, {2.0, FALSE, TRUE, true},
+                 {0.5, FALSE, TRUE, true}, {1.0, TRUE, TRUE, false},  {1.0, FALSE, FALSE, false}};
     for (const Case& k : cases) {
         FakePageView view;
         view.m_dZoom = k.zoom;

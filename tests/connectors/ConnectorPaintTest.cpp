@@ -146,7 +146,7 @@ TEST_F(ConnectorPaint, AGraphicsTargetDrawsTheLinesTheScreenDrawsAndTheLabel)
     }
 }
 
-TEST_F(ConnectorPaint, HandlesShowAtZoomsFromOneToTwoAndNeverInOutput)
+TEST_F(ConnectorPaint, HandlesShowAtEveryZoomAndNeverInOutput)
 {
     struct Case {
         double zoom;
@@ -157,7 +157,8 @@ TEST_F(ConnectorPaint, HandlesShowAtZoomsFromOneToTwoAndNeverInOutput)
     };
     const Case cases[] = {
         {1.0, FALSE, false, 4, 0}, {1.5, FALSE, true, 8, 1}, {1.0, FALSE, true, 8, 1},
-        {2.0, FALSE, true, 0, 0},  {0.5, FALSE, true, 0, 0}, {1.0, TRUE, true, 0, 0},
+        {2.0, FALSE, true, 8, 1},  {0.5, FALSE, true, 8, 1}, {4.0, FALSE, false, 4, 0},
+        {1.0, TRUE, true, 0, 0},   {2.0, TRUE, true, 0, 0},
     };
     for (const Case& c : cases) {
         CConnector& elbow = *Line(106, {{0, 0}, {100, 60}});

@@ -53,7 +53,7 @@ TEST(DrawTracker, DrawsEightHandlesAtZoomOne)
     EXPECT_EQ(PixelAt(bmp, 90, 70), kWhite);       // inside the object
 }
 
-TEST(DrawTracker, DrawsNothingOffZoomOneWhileExportingOrUnselected)
+TEST(DrawTracker, DrawsAtEveryZoomButNothingWhileExportingOrUnselected)
 {
     struct Case {
         double zoom;
@@ -63,7 +63,8 @@ TEST(DrawTracker, DrawsNothingOffZoomOneWhileExportingOrUnselected)
     };
     const Case cases[] = {
         {1.0, FALSE, TRUE, true},  {1.5, FALSE, TRUE, true},   {1.99, FALSE, TRUE, true},
-        {2.0, FALSE, TRUE, false}, {0.5, FALSE, TRUE, false},  {1.0, TRUE, TRUE, false},
+        {2.0, FALSE, TRUE, true},  {0.5, FALSE, TRUE, true},   {4.0, FALSE, TRUE, true},
+        {1.0, TRUE, TRUE, false},  {2.0, TRUE, TRUE, false},
         {1.0, FALSE, FALSE, false},
     };
     for (const Case& c : cases) {

@@ -405,7 +405,7 @@ TEST_F(MeshPaintingTest, TheEditOverlayFramesInnerEdgesAndMarksAnchorsAndTheSele
     EXPECT_EQ(recorder.Named("FillRectangle").size(), 4u * 9u);
 }
 
-TEST_F(MeshPaintingTest, TheSelectionHandlesShowOnlyAtZoomsWhoseWholePartIsOne)
+TEST_F(MeshPaintingTest, TheSelectionHandlesShowAtEveryZoomButNotInOutput)
 {
     auto mesh = Mesh();
     mesh->m_bSelected = TRUE;
@@ -413,7 +413,7 @@ TEST_F(MeshPaintingTest, TheSelectionHandlesShowOnlyAtZoomsWhoseWholePartIsOne)
         double zoom;
         BOOL output;
         bool handles;
-    } cases[] = {{1.0, FALSE, true}, {1.5, FALSE, true}, {0.5, FALSE, false}, {2.0, FALSE, false}, {1.0, TRUE, false}};
+    } cases[] = {{1.0, FALSE, true}, {1.5, FALSE, true}, {0.5, FALSE, true}, {2.0, FALSE, true}, {1.0, TRUE, false}};
     for (const auto& c : cases) {
         m_view.m_dZoom = c.zoom;
         m_view.m_bOutputRender = c.output;

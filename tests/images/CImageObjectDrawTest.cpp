@@ -339,12 +339,12 @@ TEST(ImageDraw, HandlesAndTheNoPictureRectangle)
     failed.m_bSelected = FALSE;
     painted = Paint(failed);
     EXPECT_EQ(painted.pixel(40, 40), kWhite);
-    // No handles at zoom 2 or while rendering off screen.
+    // Handles at every zoom, none while rendering off screen.
     failed.m_bSelected = TRUE;
-    page.m_dZoom = 2.0;
-    EXPECT_EQ(Paint(failed).pixel(40, 40), kWhite);
-    page.m_dZoom = 1.5;
-    EXPECT_NE(Paint(failed).pixel(40, 40), kWhite);
+    for (const double zoom : {0.5, 2.0, 1.5}) {
+        page.m_dZoom = zoom;
+        EXPECT_NE(Paint(failed).pixel(40, 40), kWhite) << zoom;
+    }
     page.m_bOutputRender = TRUE;
     EXPECT_EQ(Paint(failed).pixel(40, 40), kWhite);
 

@@ -1,5 +1,5 @@
 // Table painting on the recording graphics: the soft shadow's steps, the shadow offsets, the
-// title bar moved with a shadow, handles only at integer zoom 1, the crop clip and the grids.
+// title bar moved with a shadow, handles at every zoom, the crop clip and the grids.
 #include "support/FakePageView.h"
 #include "table/CTableObject.h"
 
@@ -102,7 +102,7 @@ TEST(TablePainting, RectangularTitleMovesWithAShadowAndShapeTwoHasNone)
         EXPECT_NE(c.brushColor, 0xFFD4D4D4u) << "a rounded title bar suppresses the shadow";
 }
 
-TEST(TablePainting, HandlesOnlyAtIntegerZoomOne)
+TEST(TablePainting, HandlesAtEveryZoomButNotInOutput)
 {
     FakePageView view;
     auto t = Grid(1);
@@ -119,10 +119,11 @@ TEST(TablePainting, HandlesOnlyAtIntegerZoomOne)
         t->m_bSelected = TRUE;
         return n;
     }();
-    EXPECT_GT(count(1.5), plain);
-    EXPECT_EQ(count(2.0), plain);
+    for (const double zoom : {0.5, 1.0, 1.5, 2.0, 4.0})
+        EXPECT_GT(count(zoom), plain) << zoom;
     view.m_bOutputRender = TRUE;
     EXPECT_EQ(count(1.0), plain);
+    EXPECT_EQ(count(2.0), plain);
 }
 
 TEST(TablePainting, DesignsWithoutAGridPaintOnlyBackgroundAndTitle)

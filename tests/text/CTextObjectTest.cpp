@@ -1,4 +1,4 @@
-// The text object: defaults, copies, the placeholder frame, handles by zoom, the rotation
+// The text object: defaults, copies, the placeholder frame, handles at every zoom, the rotation
 // pivot by alignment and the shadow, as recorded calls and pixel probes.
 #include "TextLayoutFixture.h"
 #include "platform/gdi/CDC.h"
@@ -166,7 +166,7 @@ TEST(TextObject, AnEmptyTextShowsItsDashedFrameOnScreenOnly)
     EXPECT_TRUE(Record([&](Gdiplus::Graphics* g) { t.DrawToGraphics(g); }, "DrawPath").empty());
 }
 
-TEST(TextObject, HandlesShowFromZoomOneUpToTwo)
+TEST(TextObject, HandlesShowAtEveryZoomButNotInOutput)
 {
     FakePageView page;
     CTextObject t;
@@ -177,7 +177,8 @@ TEST(TextObject, HandlesShowFromZoomOneUpToTwo)
         double zoom;
         BOOL output;
         bool handles;
-    } cases[] = {{1.0, FALSE, true}, {1.5, FALSE, true}, {0.5, FALSE, false}, {2.0, FALSE, false}, {1.0, TRUE, false}};
+    } cases[] = {{1.0, FALSE, true}, {1.5, FALSE, true}, {0.5, FALSE, true},
+                 {2.0, FALSE, true}, {4.0, FALSE, true}, {1.0, TRUE, false}, {2.0, TRUE, false}};
     for (const Case& c : cases) {
         page.m_dZoom = c.zoom;
         page.m_bOutputRender = c.output;

@@ -1,5 +1,5 @@
 // The text-art object: defaults and copies, the measuring rule, alignments, the style and
-// effect dispatch, handles by zoom, the 3D tilt and exports painting what the page shows.
+// effect dispatch, the selection frame at every zoom, the 3D tilt and exports painting what the page shows.
 #include "TextArtFixture.h"
 #include "core/CMyRectTracker.h"
 #include "platform/gdiplus/Font.h"
@@ -134,14 +134,14 @@ TEST(TextArtObject, StylesWithoutAPainterStillShowTheirSelection)
 }
 
 // Text art is moved, never resized: its selection is a frame without resize handles, shown
-// from zoom one up to two.
-TEST(TextArtObject, TheSelectionFrameShowsFromZoomOneUpToTwoWithoutHandles)
+// at every zoom.
+TEST(TextArtObject, TheSelectionFrameShowsAtEveryZoomWithoutHandles)
 {
     FakePageView page;
     const struct {
         double zoom;
         int frames;
-    } cases[] = {{1.0, 1}, {1.5, 1}, {0.75, 0}, {2.0, 0}};
+    } cases[] = {{1.0, 1}, {1.5, 1}, {0.75, 1}, {2.0, 1}, {4.0, 1}};
     for (const auto& c : cases) {
         page.m_dZoom = c.zoom;
         CTextArtObject art;
