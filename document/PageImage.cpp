@@ -218,8 +218,13 @@ QImage RenderPageArea(CZeltoView& page, const CRect& area)
     return RenderObjectsArea(page, OutputObjects(page), area, Qt::white);
 }
 
+QImage RenderPageAreaAliased(CZeltoView& page, const CRect& area)
+{
+    return RenderObjectsArea(page, OutputObjects(page), area, Qt::white, false);
+}
+
 QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area,
-                         const QColor& background)
+                         const QColor& background, bool smooth)
 {
     if (!PagePictureFits(int64_t(area.right) - area.left, int64_t(area.bottom) - area.top))
         return QImage();
@@ -230,6 +235,7 @@ QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& o
     image.fill(background);
     CDC dc;
     dc.AttachImage(&image);
+    dc.SetSmoothingAllowed(smooth);
     AsOutput(page, [&] { DrawObjectsAtPixels(page, WithoutHidden(page, objects, area), area, dc); });
     return image;
 }

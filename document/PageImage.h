@@ -30,11 +30,15 @@ QString PageOnlyMessage(const QString& path, const QString& leftOut);
 bool PagePictureFits(int64_t width, int64_t height);
 // The same drawing of one page area, its top-left corner at pixel (0, 0).
 QImage RenderPageArea(CZeltoView& page, const CRect& area);
+// The same again without smoothing: whole pixels, no line thinner than one, so that an outline
+// closed on the page, however thin and however curved, is closed in the picture too.
+QImage RenderPageAreaAliased(CZeltoView& page, const CRect& area);
 // The given objects of the page alone drawn for output over `area` on `background` (a
-// translucent one gives a picture with alpha); null like the page's. Objects that later opaque
-// fills paint over wholly are passed over: the picture is the same without them.
+// translucent one gives a picture with alpha), smoothed unless `smooth` is false; null like
+// the page's. Objects that later opaque fills paint over wholly are passed over: the picture
+// is the same without them.
 QImage RenderObjectsArea(CZeltoView& page, const std::vector<CDiagramObject*>& objects, const CRect& area,
-                         const QColor& background);
+                         const QColor& background, bool smooth = true);
 // Whether outputs pass over the objects that later opaque fills paint over wholly (on unless
 // turned off); the benchmarks turn it off to time the painting of every object.
 void SetPassOverHiddenObjects(bool on);

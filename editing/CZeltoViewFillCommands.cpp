@@ -250,7 +250,9 @@ void CZeltoView::OnFloodFill()
     const CRect area = FloodFillBounds();
     if (area.IsRectEmpty() || int64_t(area.Width()) * area.Height() > kMaxFloodPixels)
         return;
-    QImage picture = RenderPageArea(*this, area);
+    // Smoothed, an outline one unit wide that runs across pixels fades below the threshold and
+    // breaks; painted on whole pixels it stays as closed as it is on the page.
+    QImage picture = RenderPageAreaAliased(*this, area);
     if (picture.isNull())
         return;
     // The picture stays in memory, beside the page: it is not one of its objects.

@@ -65,6 +65,11 @@ public:
 
     BOOL IsPrinting() const { return m_bPrinting; }
     BOOL IsMemoryDC() const { return m_bMemory; }
+    // Whether the graphics made on this DC may smooth their edges (on unless turned off). Off,
+    // every edge falls on whole pixels and no line is thinner than one pixel, so an outline
+    // closed on the page stays closed in the pixels however thin it is.
+    void SetSmoothingAllowed(bool allowed) { m_bSmoothingAllowed = allowed; }
+    bool SmoothingAllowed() const { return m_bSmoothingAllowed; }
     // The painter on the current target, begun on first use; nullptr without a target.
     QPainter* GetPainter();
     // Ends the painter so the target's pixels may be read or handed on; the next
@@ -289,6 +294,7 @@ private:
     std::unique_ptr<QPainter> m_pScratchPainter;
     bool m_bPrinting = false;
     bool m_bMemory = false;
+    bool m_bSmoothingAllowed = true;
     bool m_bDocStarted = false;
     int m_nPage = 0;
     CBitmap* m_pSelectedBitmap = nullptr;

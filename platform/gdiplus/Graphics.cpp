@@ -230,6 +230,7 @@ void Graphics::InitOnDC(CDC* dc)
         return;
     }
     m_printer = dc->IsPrinting() != FALSE;
+    m_aliased = !dc->SmoothingAllowed();
     m_dcDevice = dc->GetDevice();
     if (m_dcDevice) {
         m_dpiX = REAL(m_dcDevice->logicalDpiX());
@@ -250,9 +251,9 @@ bool Graphics::MatchesDC(CDC* dc) const
 {
     QPainter* painter = dc->GetPainter();
     return m_painter && painter == m_painter && dc->GetDevice() == m_dcDevice &&
-           m_printer == (dc->IsPrinting() != FALSE) && QRectF(dc->GetDeviceBounds()) == m_deviceBounds &&
-           dc->GetMappingTransform() == m_deviceMapping && dc->HasClip() == m_dcClipped &&
-           (!m_dcClipped || dc->GetDeviceClip() == m_dcClip);
+           m_printer == (dc->IsPrinting() != FALSE) && m_aliased == !dc->SmoothingAllowed() &&
+           QRectF(dc->GetDeviceBounds()) == m_deviceBounds && dc->GetMappingTransform() == m_deviceMapping &&
+           dc->HasClip() == m_dcClipped && (!m_dcClipped || dc->GetDeviceClip() == m_dcClip);
 }
 
 void Graphics::ResetForObject()
@@ -443,6 +444,11 @@ QTransform Graphics::GridShift(bool antialias) const
     // fills already agree (a pixel is in when its centre is); smooth edges need half a pixel.
     const bool halfOffset = m_pixelOffset == PixelOffsetModeHalf || m_pixelOffset == PixelOffsetModeHighQuality;
     return m_rasterGrid && antialias && !halfOffset ? QTransform::fromTranslate(0.5, 0.5) : QTransform();
+}
+
+bool Graphics::Smooths() const
+{
+    return !m_aliased && (m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality);
 }
 
 Status Graphics::SetSmoothingMode(SmoothingMode mode)
@@ -970,7 +976,7 @@ GraphicsCall Graphics::MakeCall(const QString& name, const GraphicsPath* path, c
     const QPainterPath clip = DeviceClip(&inf);
     call.clipBounds = inf ? QRectF() : clip.boundingRect();
     call.text = text;
-    call.antialias = m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality;
+    call.antialias = Smooths();
     const QTransform shift = GridShift(call.antialias);
     call.deviceTransform = call.worldToDevice * shift;
     call.clipped = !inf;
@@ -1011,7 +1017,7 @@ Status Graphics::FillGraphicsPath(const QString& name, const Brush* brush, const
     Record(name, &path, nullptr, brush);
     const bool keepable = !m_printer && !m_recording;
     const bool solid = brush->GetType() == BrushTypeSolidColor;
-    const bool antialias = m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality;
+    const bool antialias = Smooths();
     // A fill landed from kept pixels needs no clip on the painter: setting one costs more.
     if (path.GetPointCount() == 0 || !Prepare(antialias, keepable && !solid))
         return Ok;
@@ -1078,10 +1084,13 @@ Status Graphics::StrokePath(const QString& name, const Pen* pen, const GraphicsP
     if (!pen || !pen->IsValid())
         return SetStatus(InvalidParameter);
     Record(name, &path, pen, nullptr);
-    if (path.GetPointCount() < 2 || !Prepare(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
+    if (path.GetPointCount() < 2 || !Prepare(Smooths()))
         return Ok;
-    const qreal width = pen->GetWidth() * LengthScale(pen->Transform().ToQTransform());
     const qreal deviceScale = LengthScale(m_painter->transform());
+    qreal width = pen->GetWidth() * LengthScale(pen->Transform().ToQTransform());
+    // Unsmoothed, a line is at least one pixel wide: the engine fades thinner ones.
+    if (m_aliased && width * deviceScale < 1.0 && deviceScale > 0)
+        width = 1.0 / deviceScale;
     // Only a brush laid out over an area needs the stroke's bounds.
     QPainterPath boundsPath;
     if (pen->GetBrush()->GetType() != BrushTypeSolidColor)
@@ -1221,7 +1230,7 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
     if (!brush || !region)
         return SetStatus(InvalidParameter);
     Record(QStringLiteral("FillRegion"), nullptr, nullptr, brush);
-    if (!Prepare(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
+    if (!Prepare(Smooths()))
         return Ok;
     QPainterPath area = region->Path();
     if (region->Infinite()) {
@@ -1551,7 +1560,7 @@ Status Graphics::FillPathPerPixel(const GraphicsPath* path, const PixelRowShader
     if (m_recorder || m_printer || !m_painter || !m_painter->paintEngine() ||
         m_painter->paintEngine()->type() != QPaintEngine::Raster || !m_painter->device())
         return NotImplemented;
-    if (path->GetPointCount() == 0 || !Prepare(m_smoothing == SmoothingModeAntiAlias || m_smoothing == SmoothingModeHighQuality))
+    if (path->GetPointCount() == 0 || !Prepare(Smooths()))
         return Ok;
     const QPainterPath area = path->ToQPainterPath();
     const QTransform w2d = m_painter->transform();

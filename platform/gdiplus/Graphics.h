@@ -295,6 +295,8 @@ private:
     QTransform PageTransform() const;
     QPainterPath DeviceArea() const;
     QTransform GridShift(bool antialias) const;
+    // Whether the smoothing mode smooths edges here: never on a DC that allows none.
+    bool Smooths() const;
     // The device clip `deviceClip` as the painter takes it under `shift`: the DC's own clip
     // stays on its whole pixels, only this Graphics' clip moves with the painting.
     QPainterPath ShiftedClip(const QPainterPath& deviceClip, const QTransform& shift) const;
@@ -341,6 +343,7 @@ private:
     bool m_ownsPainter = false;
     bool m_restorePainter = false;
     bool m_printer = false;
+    bool m_aliased = false;           // made on a DC that allows no smoothing
     bool m_rasterGrid = false;
     QTransform m_deviceMapping;       // page units -> device pixels (the DC's mapping)
     bool m_baseClipInfinite = true;   // the DC's clip, kept through ResetClip

@@ -15,7 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,59 @@ public:
         m_view.m_objects.AddTail(s);
         m_view.m_pCurrent = s;
         return s;
+    }
+    // A typed-path curve one unit wide, black, not filled: Bezier arcs of the circle about
+    // `centre` from `from` degrees through `sweep`, closed when the sweep is whole.
+    CCurveObject* AddArc(Gdiplus::PointF centre, float radius, double from, double sweep, float width = 1.0f)
+    {
+        std::vector<Gdiplus::PointF> points;
+        std::vector<BYTE> types;
+        const auto at = [&](double a, double r) {
+            return Gdiplus::PointF(centre.X + float(r * std::cos(a)), centre.Y + float(r * std::sin(a)));
+        };
+        const int pieces = int(std::ceil(std::abs(sweep) / 90.0));
+        const double step = sweep / pieces * std::numbers::pi / 180.0;
+        const double k = 4.0 / 3.0 * std::tan(step / 4.0) * radius;
+        double a = from * std::numbers::pi / 180.0;
+        points.push_back(at(a, radius));
+        types.push_back(0);
+        for (int i = 0; i < pieces; ++i, a += step) {
+            const Gdiplus::PointF p0 = at(a, radius), p3 = at(a + step, radius);
+            points.emplace_back(p0.X - float(k * std::sin(a)), p0.Y + float(k * std::cos(a)));
+            points.emplace_back(p3.X + float(k * std::sin(a + step)), p3.Y - float(k * std::cos(a + step)));
+            points.push_back(p3);
+            types.insert(types.end(), {3, 3, 3});
+        }
+        return AddPath(points, types, std::abs(sweep) >= 360.0, width);
+    }
+    CCurveObject* AddPath(std::vector<Gdiplus::PointF> points, std::vector<BYTE> types, bool closed,
+                          float width = 1.0f)
+    {
+        if (closed)
+            types.back() |= 0x80;
+        float l = points[0].X, t = points[0].Y, r = l, b = t;
+        for (const Gdiplus::PointF& p : points) {
+            l = std::min(l, p.X), r = std::max(r, p.X), t = std::min(t, p.Y), b = std::max(b, p.Y);
+        }
+        auto* c = new CCurveObject(points.data(), types.data(), int32_t(points.size()), width, 0, RGB(0, 0, 0),
+                                   int(std::floor(l)), int(std::floor(t)), int(std::ceil(r)), int(std::ceil(b)));
+        c->m_bClosed = closed;
+        c->m_bFilled = FALSE;
+        m_view.m_objects.AddTail(c);
+        return c;
+    }
+    // The curve a flood-fill click made, painted black without its outline on white.
+    static QImage Painted(CCurveObject& curve, QSize size)
+    {
+        curve.m_bNoOutline = TRUE;
+        curve.m_clrFill = RGB(0, 0, 0);
+        Gdiplus::Bitmap canvas(size.width(), size.height());
+        {
+            Gdiplus::Graphics g(&canvas);
+            g.Clear(Gdiplus::Color(0xFFFFFFFFu));
+            curve.DrawToGraphics(&g);
+        }
+        return canvas.GetNativeImage()->convertToFormat(QImage::Format_RGB32);
     }
     void Run(UINT id) { ASSERT_TRUE(m_view.OnCmdMsg(id, CmdMsgKind::Execute, nullptr)) << id; }
     int Undo() const { return m_view.GetUndoIndex(); }
@@ -293,8 +350,9 @@ TEST_F(FillCommands, AFloodFillClickTracesTheRegionIntoOneFilledCurve)
     EXPECT_EQ(Undo(), undo + 1);
     m_view.OnUndo();
     EXPECT_TRUE(ObjectsOf<CCurveObject>().empty());
-    // A click with no outline to its left makes nothing.
-    Press(CPoint(99, 150));
+    // A click with no outline to its left makes nothing (the outline, two wide about x = 100,
+    // covers 99 to 101).
+    Press(CPoint(98, 150));
     EXPECT_TRUE(ObjectsOf<CCurveObject>().empty());
 }
 
@@ -339,5 +397,89 @@ TEST_F(FillCommands, AFloodFillClickInsideCoversTheInsideWhateverTheOutlinesWidt
                 wrong += (in && !painted) || (out && painted);
             }
         EXPECT_EQ(wrong, 0);
+    }
+}
+
+// Thin curved outlines one unit wide or less, their smoothed pixels mostly paler than the
+// threshold, each clicked inside: the curve made covers what they enclose and nothing past
+// them. A ring open by two units lets the click out to the paper round it, as paint runs out.
+TEST_F(FillCommands, AFloodFillClickKeepsInsideThinCurvedOutlines)
+{
+    enum Side { Edge, In, Out };
+    const auto circle = [](double cx, double cy, double r, double x, double y) {
+        const double d = std::hypot(x - cx, y - cy);
+        return d < r - 2 ? In : d > r + 2 ? Out : Edge;
+    };
+    // A square of half-diagonal 70 about (200, 200), its corners turned 30 degrees.
+    std::vector<Gdiplus::PointF> square;
+    for (int i = 0; i < 4; ++i) {
+        const double a = (30.0 + 90.0 * i) * std::numbers::pi / 180.0;
+        square.emplace_back(200.0f + float(70.0 * std::cos(a)), 200.0f + float(70.0 * std::sin(a)));
+    }
+    const auto inSquare = [&](double x, double y) {
+        // Signed distance past each side, the sides' normals pointing out.
+        double past = -1e9;
+        for (size_t i = 0; i < 4; ++i) {
+            const Gdiplus::PointF p = square[i], q = square[(i + 1) % 4];
+            const double nx = q.Y - p.Y, ny = p.X - q.X, len = std::hypot(nx, ny);
+            past = std::max(past, ((x - p.X) * nx + (y - p.Y) * ny) / len);
+        }
+        return past < -2 ? In : past > 2 ? Out : Edge;
+    };
+    // Half the ring's gap of two units, in degrees of its radius of 90.2.
+    const double halfGap = 1.0 / 90.2 * 180.0 / std::numbers::pi;
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+        CPoint click;
+        std::function<Side(double, double)> side; // of a pixel centre
+    };
+    const Case cases[] = {
+        {"the lens of two overlapping circles",
+         [&] {
+             AddShape(3, CRect(100, 100, 261, 261), false)->m_fLineWidth = 1.0f;
+             AddShape(3, CRect(197, 103, 358, 264), false)->m_fLineWidth = 1.0f;
+         },
+         {229, 181},
+         [&](double x, double y) {
+             const Side a = circle(180.5, 180.5, 80.5, x, y), b = circle(277.5, 183.5, 80.5, x, y);
+             return a == In && b == In ? In : a == Out || b == Out ? Out : Edge;
+         }},
+        {"an ellipse", [&] { AddShape(4, CRect(101, 203, 402, 324), false)->m_fLineWidth = 1.0f; }, {251, 263},
+         [&](double x, double y) {
+             const double shrunk = std::hypot((x - 251.5) / 148.5, (y - 263.5) / 58.5);
+             const double grown = std::hypot((x - 251.5) / 152.5, (y - 263.5) / 62.5);
+             return shrunk < 1 ? In : grown > 1 ? Out : Edge;
+         }},
+        {"a circular curve", [&] { AddArc({300.3f, 200.6f}, 90.2f, 10.0, 360.0); }, {300, 200},
+         [&](double x, double y) { return circle(300.3, 200.6, 90.2, x, y); }},
+        {"a circular curve half a unit wide", [&] { AddArc({150.6f, 120.2f}, 40.7f, 0.0, 360.0, 0.5f); }, {150, 120},
+         [&](double x, double y) { return circle(150.6, 120.2, 40.7, x, y); }},
+        {"a turned square", [&] { AddPath(square, {0, 1, 1, 1}, true); }, {200, 200}, inSquare},
+        // The gap lies across the ring's lower right, where its outline runs diagonally.
+        {"a ring open by two units",
+         [&] { AddArc({300.3f, 200.6f}, 90.2f, 45.0 + halfGap, 360.0 - 2 * halfGap); }, {300, 200},
+         [&](double x, double y) { return circle(300.3, 200.6, 90.2, x, y) == Edge ? Edge : Out; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_view.ClearPage();
+        c.draw();
+        Run(290);
+        Press(c.click);
+        Release(c.click);
+        const auto curves = ObjectsOf<CCurveObject>();
+        int wrong = 0, painted = 0;
+        if (curves.size() > 0 && curves.back()->m_bFilled) {
+            const QImage image = Painted(*curves.back(), QSize(600, 500));
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool ink = qRed(image.pixel(x, y)) < 128;
+                    const Side side = c.side(x + 0.5, y + 0.5);
+                    painted += ink;
+                    wrong += (side == In && !ink) || (side == Out && ink);
+                }
+        }
+        EXPECT_EQ(wrong, 0) << painted << " painted";
     }
 }

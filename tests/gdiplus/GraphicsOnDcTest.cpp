@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Gdiplus;
 
@@ -282,5 +283,65 @@ TEST(GraphicsOnDc, ThinAndDashedLinesKeepThePixelsOfAWholePaintUnderAClipAndAMov
                 for (int x = 0; x + kMove < 100; ++x)
                     wrong += moved.pixel(x, y) != whole.pixel(x + kMove, y + kMove);
             EXPECT_EQ(wrong, 0) << paint.what << " at zoom " << zoom << " moved";
+        }
+}
+
+// On a DC that allows no smoothing, smoothed circles come out in whole pixels of full colour,
+// and their outlines, however thin on the device, stay closed: the paper inside, spread
+// through pixel sides, never reaches the paper outside.
+TEST(GraphicsOnDc, ADcWithoutSmoothingPaintsWholePixelsAndClosedOutlines)
+{
+    const struct {
+        const char* what;
+        float width;
+        bool halfZoom;
+    } rows[] = {{"one unit", 1.0f, false}, {"half a unit", 0.5f, false}, {"one unit at half zoom", 1.0f, true},
+                {"three units", 3.0f, false}};
+    for (const auto& row : rows)
+        for (const bool allowed : {true, false}) {
+            SCOPED_TRACE(row.what);
+            QImage img(100, 100, QImage::Format_RGB32);
+            img.fill(kWhite);
+            CDC dc;
+            ASSERT_TRUE(dc.AttachImage(&img));
+            dc.SetSmoothingAllowed(allowed);
+            const float scale = row.halfZoom ? 2.0f : 1.0f;
+            if (row.halfZoom) {
+                HalfZoom(dc);
+                dc.SetViewportOrg(0, 0);
+            }
+            {
+                Graphics g(&dc);
+                g.SetSmoothingMode(SmoothingModeAntiAlias);
+                Pen pen(Color(0xFF000000), row.width);
+                g.DrawEllipse(&pen, 10.3f * scale, 12.6f * scale, 70.4f * scale, 61.9f * scale);
+                SolidBrush red{Color(kRed)};
+                g.FillEllipse(&red, 40.2f * scale, 3.7f * scale, 9.5f * scale, 5.1f * scale);
+            }
+            dc.EndPainting();
+            int blended = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 100; ++x) {
+                    const QRgb p = img.pixel(x, y);
+                    blended += p != kWhite && p != kRed && p != 0xFF000000u;
+                }
+            std::vector<QPoint> pending{QPoint(45, 43)};
+            std::vector<bool> reached(100 * 100);
+            bool out = false;
+            while (!pending.empty() && !out) {
+                const QPoint p = pending.back();
+                pending.pop_back();
+                if (!img.rect().contains(p) || reached[size_t(p.y() * 100 + p.x())] || img.pixel(p) != kWhite)
+                    continue;
+                reached[size_t(p.y() * 100 + p.x())] = true;
+                out = p.x() == 0 || p.y() == 0 || p.x() == 99 || p.y() == 99;
+                pending.insert(pending.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+            }
+            if (allowed) {
+                EXPECT_GT(blended, 0) << "smoothed";
+                continue;
+            }
+            EXPECT_EQ(blended, 0);
+            EXPECT_FALSE(out);
         }
 }
