@@ -289,14 +289,23 @@ TEST_F(KeptPagePictureTest, PastesOnAReopenedDocumentLeaveThePictureOfAFreshPain
     }
 }
 
-// Calendars, and shapes with thin, wide and dashed outlines, read back from their file and
-// scrolled across the client's edges at whole and fractional zooms: areas painted again there,
+// Calendars, shapes with thin, wide and dashed outlines, and extruded and shadowed symbols,
+// read back from their file and scrolled across the client's edges at whole and fractional zooms: areas painted again there,
 // and the strips a scroll uncovers, leave the picture a paint from scratch gives, the pixels on
 // the client's first row and column included.
 TEST_F(KeptPagePictureTest, AreasAtTheClientEdgesOverCalendarsAndShapesLeaveThePictureOfAFreshPaint)
 {
-    const std::pair<const char*, QByteArray> documents[] = {{"calendars", CalendarToolDocument()},
-                                                            {"shapes", ShapesDocument()}};
+    // Each document with the page point put at the client's top-left corner: both calendars,
+    // shapes, and the extruded symbol and the shadowed glyph cross it.
+    const struct {
+        const char* name;
+        QByteArray data;
+        CPoint corner;
+    } documents[] = {{"calendars", CalendarToolDocument(), CPoint(200, 250)},
+                     {"shapes", ShapesDocument(), CPoint(200, 250)},
+                     {"symbols", seeds::Symbols(), CPoint(50, 40)},
+                     {"symbols, extrusion across the top", seeds::Symbols(), CPoint(0, 60)},
+                     {"symbols, glyph across the corner", seeds::Symbols(), CPoint(250, 70)}};
     struct Row {
         const char* what;
         std::function<void(CZeltoView&)> change;
@@ -324,7 +333,7 @@ TEST_F(KeptPagePictureTest, AreasAtTheClientEdgesOverCalendarsAndShapesLeaveTheP
         {"scroll right", scroll(23, 0)},
         {"scroll up and left", scroll(-19, -29)},
     };
-    for (const auto& [name, data] : documents)
+    for (const auto& [name, data, at] : documents)
         for (const double zoom : {1.0, 1.5, 0.75, 0.9, 0.4, 0.2, 1.25, 2.25})
             for (const Row& row : rows) {
                 SCOPED_TRACE(testing::Message() << name << ", " << row.what << " at zoom " << zoom);
@@ -332,8 +341,7 @@ TEST_F(KeptPagePictureTest, AreasAtTheClientEdgesOverCalendarsAndShapesLeaveTheP
                 ASSERT_TRUE(page.Read(data));
                 CZeltoView& view = *page.view;
                 view.SetZoom(zoom);
-                // Page units (200, 250) at the client's top-left corner: both calendars, and shapes, cross it.
-                const CPoint corner = view.PageToClient(CRect(200, 250, 200, 250)).TopLeft();
+                const CPoint corner = view.PageToClient(CRect(at, at)).TopLeft();
                 const CPoint s = view.GetScrollPosition();
                 view.ScrollToPosition(CPoint(s.x + corner.x, s.y + corner.y));
                 view.PaintKept();
