@@ -152,11 +152,12 @@ void Rasteriser::Sweep(const QImage& image, uint32_t pixel, bool evenOdd)
     if (m_cells.empty())
         return;
     SortByRow();
+    const RectSpans::PixelRows rows(image);
     for (int y = 0; y < m_box.height(); ++y) {
         Cell* begin = m_sorted.data() + m_rowStart[size_t(y)];
         Cell* end = m_sorted.data() + m_rowStart[size_t(y) + 1];
         if (begin != end)
-            SweepRow(RectSpans::PixelRow(image, m_box.top() + y) + m_box.left(), begin, end, pixel, evenOdd);
+            SweepRow(rows[m_box.top() + y] + m_box.left(), begin, end, pixel, evenOdd);
     }
     // A figure of very many cells does not hold their room for the rest of the thread's life.
     if (m_cells.capacity() > kKeptCells) {
@@ -207,14 +208,10 @@ void Rasteriser::Span(uint32_t* row, int x, int n, double coverage, uint32_t pix
     const int from = std::max(x, 0), to = std::min(x + n, m_box.width());
     if (level == 0 || from >= to)
         return;
-    if (level == 255) {
+    if (level == 255)
         std::fill(row + from, row + to, pixel);
-    } else if (to - from == 1) {
-        // Most partial pixels come one at a time: blended as the engine blends one.
-        row[from] = PixelBlend::ByteMul(pixel, uint32_t(level)) + PixelBlend::ByteMul(row[from], uint32_t(255 - level));
-    } else {
+    else
         PixelBlend::BlendSolid(PixelBlend::ByteMul(pixel, uint32_t(level)), row + from, to - from);
-    }
 }
 
 // The thread's lists, reused from fill to fill.
