@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class CDC;
 class QTransform;
@@ -34,6 +35,9 @@ public:
     // Paints the eight handles as 6 x 6 green squares centred on the corners and side
     // middles of m_rect; nothing with handle style 5 and a mask other than 8.
     void DrawHandles(Gdiplus::Graphics* pGraphics) const;
+    // Paints one such square centred on each point, with its dark outline unless `framed` is
+    // false; every kind that shows handles paints them here.
+    static void PaintHandleSquares(Gdiplus::Graphics& graphics, std::span<const CPoint> centres, bool framed = true);
     // The same handles for m_rect in the DC's logical units, painted on the device pixels the
     // page's hit test maps that rectangle to: at every zoom they keep their size and sit where a
     // press takes them.

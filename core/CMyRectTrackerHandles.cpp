@@ -21,11 +21,17 @@ void CMyRectTracker::DrawHandles(Gdiplus::Graphics* pGraphics) const
     // Clockwise from the top-left corner.
     const CPoint handles[8] = {{r.left, r.top},     {midX, r.top},    {r.right, r.top}, {r.right, midY},
                                {r.right, r.bottom}, {midX, r.bottom}, {r.left, r.bottom}, {r.left, midY}};
+    PaintHandleSquares(*pGraphics, handles);
+}
+
+void CMyRectTracker::PaintHandleSquares(Gdiplus::Graphics& graphics, std::span<const CPoint> centres, bool framed)
+{
     Gdiplus::SolidBrush fill(Gdiplus::Color(0xFF369847));
     Gdiplus::Pen outline(Gdiplus::Color(0xFF0B3718), 1.0f);
-    for (const CPoint& p : handles) {
-        pGraphics->FillRectangle(&fill, p.x - 3, p.y - 3, 6, 6);
-        pGraphics->DrawRectangle(&outline, p.x - 3, p.y - 3, 6, 6);
+    for (const CPoint& p : centres) {
+        graphics.FillRectangle(&fill, p.x - 3, p.y - 3, 6, 6);
+        if (framed)
+            graphics.DrawRectangle(&outline, p.x - 3, p.y - 3, 6, 6);
     }
 }
 

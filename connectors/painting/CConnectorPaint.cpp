@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 using Gdiplus::Color;
 using Gdiplus::Graphics;
@@ -104,8 +105,6 @@ void PaintWithMainPen(CConnector& c, Graphics& graphics)
     c.RememberPlacedEnds(c.GetStartObject(), c.GetEndObject());
 }
 
-constexpr Gdiplus::ARGB kHandleFill = 0xFF369847;
-constexpr Gdiplus::ARGB kHandleFrame = 0xFF0B3718;
 constexpr Gdiplus::ARGB kLabelTie = 0xFF808080;
 
 } // namespace
@@ -186,26 +185,22 @@ void CConnector::PaintSelectionHandles(Graphics& graphics)
     if (exporting || !m_bSelected)
         return;
     const bool labelled = !m_strLabel.IsEmpty();
+    const CRect& r = m_rcLabel;
     CMyRectTracker::PaintInDevicePixels(&graphics, [&](Graphics& pixels, const CMyRectTracker::PixelMapper& toPixel) {
-        Gdiplus::SolidBrush fill{Color(kHandleFill)};
-        Pen frame(Color(kHandleFrame), 1.0f);
-        for (int32_t i = 0; i < RouteCount(); ++i) {
-            const CPoint p = toPixel(m_aRoute[i]);
-            pixels.FillRectangle(&fill, p.x - 3, p.y - 3, 6, 6);
-            pixels.DrawRectangle(&frame, p.x - 3, p.y - 3, 6, 6);
-        }
+        CPoint route[kMaxRoutePoints];
+        const int32_t count = RouteCount();
+        for (int32_t i = 0; i < count; ++i)
+            route[i] = toPixel(m_aRoute[i]);
+        CMyRectTracker::PaintHandleSquares(pixels, std::span<const CPoint>(route, size_t(count)));
         if (!labelled)
             return;
-        const CRect& r = m_rcLabel;
-        for (const CPoint& corner : {CPoint(r.left, r.top), CPoint(r.right, r.top), CPoint(r.left, r.bottom),
-                                     CPoint(r.right, r.bottom)}) {
-            const CPoint p = toPixel(corner);
-            pixels.FillRectangle(&fill, p.x - 3, p.y - 3, 6, 6);
-        }
+        // The label box's corners show filled, without an outline.
+        const CPoint corners[] = {toPixel(CPoint(r.left, r.top)), toPixel(CPoint(r.right, r.top)),
+                                  toPixel(CPoint(r.left, r.bottom)), toPixel(CPoint(r.right, r.bottom))};
+        CMyRectTracker::PaintHandleSquares(pixels, corners, false);
     });
     if (!labelled)
         return;
-    const CRect& r = m_rcLabel;
     Pen tie(Color(kLabelTie), 1.0f);
     tie.SetDashStyle(Gdiplus::DashStyleDash);
     const CRect& b = m_rcBounds;
